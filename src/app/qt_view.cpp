@@ -1,0 +1,91 @@
+#include "app/qt_view.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QInputDialog>
+#include <QMediaDevices>
+#include <QAudioDevice>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace quorv {
+
+QtView::QtView(QWidget* owner) : owner_(owner) { clock_.start(); }
+
+void QtView::dispatchPending(double maxWaitSeconds) {
+    if (maxWaitSeconds <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    // Wait for events without spinning; a timer wakes the loop at the deadline.
+    int ms = static_cast<int>(std::min(maxWaitSeconds, 0.1) * 1000) + 1;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+double QtView::now() { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+
+void QtView::tableChanged() {
+    if (owner_) owner_->update();
+}
+
+void QtView::message(const std::string& text, const std::string& title) {
+    QMessageBox::information(owner_, QString::fromStdString(title), QString::fromStdString(text));
+}
+
+bool QtView::askYesNo(const std::string& text, const std::string& title) {
+    return QMessageBox::question(owner_, QString::fromStdString(title),
+                                 QString::fromStdString(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtView::askText(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultText) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(owner_, QString::fromStdString(title),
+                                           QString::fromStdString(prompt), QLineEdit::Normal,
+                                           QString::fromStdString(defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return answer.toStdString();
+}
+
+void QtView::showModal(ModalWindow, const std::string& text) {
+    QDialog dlg(owner_);
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* body = new QPlainTextEdit(QString::fromStdString(text));
+    body->setReadOnly(true);
+    body->setFont(QFont("monospace"));
+    layout->addWidget(body);
+    dlg.resize(520, 360);
+    dlg.exec();
+}
+
+bool QtView::hasWaveOut() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+
+void QtView::say(const std::string&, Language) {}
+
+void QtView::effect(const std::string&) {}
+
+void QtView::showHelp(const std::filesystem::path& page) {
+    static QPointer<QTextBrowser> help;
+    if (!help) {
+        help = new QTextBrowser;
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->setOpenLinks(true);
+        help->resize(640, 480);
+    }
+    help->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    help->setWindowTitle(QObject::tr("Help"));
+    help->show();
+    help->raise();
+}
+
+}  // namespace quorv

@@ -1,0 +1,35 @@
+// The game flow's view, implemented on Qt.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include "flow/view.h"
+
+namespace quorv {
+
+class QtView : public View {
+public:
+    explicit QtView(QWidget* owner = nullptr);
+
+    void setOwner(QWidget* w) { owner_ = w; }
+    void dispatchPending(double maxWaitSeconds) override;
+    double now() override;
+    void tableChanged() override;
+    void message(const std::string& text, const std::string& title) override;
+    bool askYesNo(const std::string& text, const std::string& title) override;
+    std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText) override;
+    void showModal(ModalWindow which, const std::string& text) override;
+    bool hasWaveOut() override;
+    void say(const std::string& word, Language lang) override;
+    void effect(const std::string& name) override;
+    void showHelp(const std::filesystem::path& page) override;
+
+private:
+    QPointer<QWidget> owner_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace quorv

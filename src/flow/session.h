@@ -1,0 +1,33 @@
+// Everything one running program holds: the game, the settings, the services.
+#pragma once
+
+#include "flow/commands.h"
+#include "flow/table_model.h"
+#include "flow/view.h"
+#include "model/game.h"
+#include "model/paths.h"
+#include "model/random.h"
+#include "model/table_geometry.h"
+#include "settings/settings.h"
+#include "settings/words.h"
+
+namespace quorv {
+
+struct Session {
+    Game game;
+    Settings settings;
+    RandomTable randomTable;
+    Rng rng;  // the general generator: every draw other than the deal table
+    TableModel table;
+    TableGeometry geometry;
+    CommandStates commands;
+    Paths paths;
+    View* view = nullptr;
+    GameLog* log = nullptr;
+
+    Language language() const { return settings.language; }
+    const Words& words() const { return WordsFor(settings.language); }
+    View& ui() { return *view; }
+};
+
+}  // namespace quorv

@@ -1,0 +1,78 @@
+// What the table shows, as plain data in twips. The flow writes it; the window
+// draws it; tests read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/types.h"
+
+namespace quorv {
+
+constexpr int kTwipsPerPixel = 15;  // at 96 dpi
+constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int PixelsToTwips(int px) { return px * kTwipsPerPixel; }
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A card picture: 0..51 the faces (CardImageIndex), 52..103 the backs.
+struct CardPicture {
+    Rect rect;
+    bool visible = false;
+    bool enabled = false;  // takes clicks (human's card, hand editor, modify)
+    int z = 0;             // stacking order: higher is drawn later
+};
+
+struct LabelModel {
+    Rect rect;
+    std::string text;
+    bool visible = false;
+    bool highlighted = false;
+    uint32_t foreColor = 0x000000;
+    uint32_t backColor = 0xFFFFFF;
+};
+
+struct CallPicture {
+    Rect rect;
+    bool visible = false;
+    Call call{};
+};
+
+struct ButtonModel {
+    Rect rect;
+    std::string caption;
+    bool visible = true;
+    bool enabled = true;
+    uint32_t backColor = 0xC0C0C0;
+};
+
+enum PlayButton { BtnHint, BtnStep, BtnTakeback, BtnProb, BtnShowPlay, kPlayButtons };
+
+constexpr int kStatusPanels = 10;
+
+struct TableModel {
+    std::string caption = "Quorvantile V5.0";
+    std::array<std::string, kStatusPanels> status{};  // panels 1..10 at 0..9
+    std::array<CardPicture, kCardPictures> cards{};
+    std::array<LabelModel, 4> seatLabels{};   // Label1
+    std::array<LabelModel, 4> evalLabels{};   // Label6
+    LabelModel comment;                       // Label5
+    std::array<CallPicture, 4> callPictures{};  // Image2
+    std::array<ButtonModel, 4> seatButtons{};   // Command1: N, E, S, W
+    std::array<ButtonModel, kPlayButtons> playButtons{};
+    std::array<Rect, 4> handAreas{};  // Image3
+    Rect tableArea;                   // Image4
+    Rect centre;                      // Picture1
+    uint32_t tableColor = 0x008000;
+    int cardBack = 0;
+    bool busy = false;  // the wait pointer
+    int nextZ = 1;
+
+    void raise(int picture) { cards[picture].z = nextZ++; }
+};
+
+}  // namespace quorv

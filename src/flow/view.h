@@ -1,0 +1,55 @@
+// What the game flow needs of the world around it. The application implements
+// it on Qt; tests and the headless driver implement it with scripted fakes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "model/types.h"
+
+namespace quorv {
+
+struct Session;
+
+enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary };
+
+class View {
+public:
+    virtual ~View() = default;
+
+    // Pump and clock. `dispatchPending` handles the pending events, waiting at
+    // most `maxWaitSeconds` for one to arrive; `now` is a monotonic clock in seconds.
+    virtual void dispatchPending(double maxWaitSeconds = 0) = 0;
+    virtual double now() = 0;
+
+    // The table model changed: repaint when convenient.
+    virtual void tableChanged() {}
+
+    // Dialogs.
+    virtual void message(const std::string& text, const std::string& title) = 0;
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // A text prompt; nullopt when cancelled.
+    virtual std::optional<std::string> askText(const std::string& prompt,
+                                               const std::string& title,
+                                               const std::string& defaultText) = 0;
+    // A modal window such as the rubber summary, shown with the given text.
+    virtual void showModal(ModalWindow which, const std::string& text) = 0;
+
+    // Sound.
+    virtual bool hasWaveOut() = 0;
+    virtual void say(const std::string& word, Language lang) = 0;
+    virtual void effect(const std::string& name) = 0;
+
+    // Help: show a help page.
+    virtual void showHelp(const std::filesystem::path& page) = 0;
+};
+
+// Where a finished deal is appended (the PBN log).
+class GameLog {
+public:
+    virtual ~GameLog() = default;
+    virtual void appendDeal(Session& s) = 0;
+};
+
+}  // namespace quorv

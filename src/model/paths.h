@@ -1,0 +1,29 @@
+// Where the program reads its resources and writes its files.
+#pragma once
+
+#include <filesystem>
+
+namespace quorv {
+
+struct Paths {
+    std::filesystem::path programDir;  // resources: cards, wav, mid, help
+    std::filesystem::path dataDir;     // quorv.ini, hand.hnd, pbn/quorv.pbn, input.dat
+
+    std::filesystem::path settingsFile() const { return dataDir / "quorv.ini"; }
+    std::filesystem::path lastDealFile() const { return dataDir / "hand.hnd"; }
+    std::filesystem::path pbnLog() const { return dataDir / "pbn" / "quorv.pbn"; }
+    std::filesystem::path gibInput() const { return dataDir / "input.dat"; }
+    std::filesystem::path resource(const std::filesystem::path& rel) const { return programDir / rel; }
+
+    // The data folder is the program folder when it is writable, otherwise the
+    // per-user data folder (created on demand). Chosen once at start-up.
+    static Paths Choose(const std::filesystem::path& programDir,
+                        const std::filesystem::path& userDataDir);
+    // Both folders the same (tests use a temporary folder).
+    static Paths At(const std::filesystem::path& dir) { return {dir, dir}; }
+};
+
+// True when a file can be created in `dir`.
+bool FolderWritable(const std::filesystem::path& dir);
+
+}  // namespace quorv

@@ -1,0 +1,109 @@
+// A scripted view for tests: a fake clock that jumps, a pump that runs queued
+// actions, dialogs answered from queues, and a record of everything shown or said.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/session.h"
+#include "flow/view.h"
+
+namespace quorv::test {
+
+class FakeView : public View {
+public:
+    // Clock: each dispatch advances the clock by `tick` seconds.
+    double clock = 0;
+    double tick = 1.0;
+    int dispatches = 0;
+    // Actions run by the pump, one per dispatch, in order.
+    std::deque<std::function<void()>> script;
+
+    void dispatchPending(double maxWaitSeconds) override {
+        ++dispatches;
+        clock += std::max(tick, maxWaitSeconds > 0 ? std::min(tick, maxWaitSeconds) : 0.0);
+        if (!script.empty()) {
+            auto action = std::move(script.front());
+            script.pop_front();
+            action();
+        }
+    }
+    double now() override { return clock; }
+
+    std::vector<std::pair<std::string, std::string>> messages;  // text, title
+    std::deque<bool> yesNoAnswers;
+    bool defaultYesNo = true;
+    std::vector<std::string> questions;
+    std::deque<std::optional<std::string>> textAnswers;
+    std::vector<std::string> prompts;
+    std::vector<std::pair<ModalWindow, std::string>> modals;
+
+    void message(const std::string& text, const std::string& title) override {
+        messages.emplace_back(text, title);
+    }
+    bool askYesNo(const std::string& text, const std::string&) override {
+        questions.push_back(text);
+        if (yesNoAnswers.empty()) return defaultYesNo;
+        bool a = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return a;
+    }
+    std::optional<std::string> askText(const std::string& prompt, const std::string&,
+                                       const std::string& defaultText) override {
+        prompts.push_back(prompt);
+        if (textAnswers.empty()) return defaultText;
+        auto a = textAnswers.front();
+        textAnswers.pop_front();
+        return a;
+    }
+    void showModal(ModalWindow which, const std::string& text) override {
+        modals.emplace_back(which, text);
+    }
+
+    bool waveOut = false;
+    std::vector<std::string> said;
+    std::vector<std::string> effects;
+    bool hasWaveOut() override { return waveOut; }
+    void say(const std::string& word, Language) override { said.push_back(word); }
+    void effect(const std::string& name) override { effects.push_back(name); }
+
+    std::vector<std::filesystem::path> helpPages;
+    void showHelp(const std::filesystem::path& page) override { helpPages.push_back(page); }
+};
+
+// A game log that records each finished deal.
+class RecordingLog : public GameLog {
+public:
+    int appended = 0;
+    std::vector<std::string> contracts;
+    void appendDeal(Session& s) override {
+        ++appended;
+        contracts.push_back(s.game.contractText);
+    }
+};
+
+// A temporary folder removed at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A session wired to a FakeView and a RecordingLog in a temporary folder.
+struct TestSession {
+    TempDir dir;
+    FakeView view;
+    RecordingLog log;
+    Session s;
+    TestSession();
+};
+
+}  // namespace quorv::test
