@@ -2,6 +2,7 @@
 #pragma once
 
 #include "flow/commands.h"
+#include "flow/engines.h"
 #include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
@@ -24,6 +25,7 @@ struct Session {
     Paths paths;
     View* view = nullptr;
     GameLog* log = nullptr;
+    Engines engines = DefaultEngines();
 
     Language language() const { return settings.language; }
     const Words& words() const { return WordsFor(settings.language); }
