@@ -87,6 +87,20 @@ TEST(HelpPages, KeywordsDifferingInCaseShareAPage) {
               HelpPage(kProgramDir, Language::French, "STAYMAN"));
 }
 
+TEST(HelpPages, ItalianDialogKeywordsOpenTheDialogsTopic) {
+    const std::pair<const char*, const char*> same[] = {
+        {"IMPOSTA IL CONTRATTO", "SET CONTRACT"},
+        {"IMPOSTA IL MAZZIERE", "SET DEALER"},
+        {"GIOCATORE UMANO", "HUMAN PLAYER"},
+        {"MANO CONDIZIONATA", "CONDITIONED HAND"},
+    };
+    for (const auto& [italian, english] : same) {
+        auto page = HelpPage(kProgramDir, Language::Italian, italian);
+        EXPECT_EQ(page, HelpPage(kProgramDir, Language::Italian, english)) << italian;
+        EXPECT_NE(page.filename(), "index.html") << italian;
+    }
+}
+
 TEST(HelpPages, UnknownOrEmptyKeywordOpensTheIndex) {
     for (const char* key : {"", "   ", "NOT A TOPIC"}) {
         EXPECT_EQ(HelpPage(kProgramDir, Language::Italian, key).filename(), "index.html") << key;
