@@ -162,6 +162,8 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
+    std::string declarerName;           // set when the contract is announced
+    bool distributingCards = false;     // DealToHands is moving the card backs
 
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).
