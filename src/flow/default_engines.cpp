@@ -1,6 +1,7 @@
 #include "flow/engines.h"
 
 #include "flow/session.h"
+#include "flow/system_selection.h"
 
 namespace quorv {
 
@@ -50,7 +51,7 @@ Engines DefaultEngines() {
     e.interpretCall = [](Session&) {};
     e.resetAuction = [](Session& s) { s.game.resetAuction(); };
     e.setPointThresholds = [](Session&) {};
-    e.applyBiddingSystem = [](Session&) {};
+    e.applyBiddingSystem = ApplyBiddingSystem;
     e.makePass = PassStandIn;
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};
