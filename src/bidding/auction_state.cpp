@@ -2,6 +2,7 @@
 // around a recommendation.
 #include "bidding/engine.h"
 #include "flow/session.h"
+#include "model/version.h"
 
 namespace quorv {
 
@@ -39,7 +40,8 @@ void ResetAuction(Session& s) {
     // Contract, calls, double flags, record and the seats' ranges.
     g.resetAuction();
 
-    s.table.caption = "Quorvantile V5.0";
+    s.table.caption = ProductTitle();
+    s.table.status[0] = g.dealStatusText;
     if (s.view) s.ui().tableChanged();
 }
 

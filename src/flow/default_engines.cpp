@@ -2,6 +2,7 @@
 
 #include "bidding/engine.h"
 #include "flow/session.h"
+#include "flow/system_selection.h"
 
 namespace quorv {
 
@@ -44,7 +45,7 @@ Engines DefaultEngines() {
     e.interpretCall = [](Session&) {};
     e.resetAuction = [](Session& s) { ResetAuction(s); };
     e.setPointThresholds = [](Session& s) { SetPointThresholds(s); };
-    e.applyBiddingSystem = [](Session&) {};
+    e.applyBiddingSystem = ApplyBiddingSystem;
     e.makePass = [](Session& s) { MakePass(s); };
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};

@@ -164,6 +164,17 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
+    std::string declarerName;           // set when the contract is announced
+    bool distributingCards = false;     // DealToHands is moving the card backs
+
+    // Game flow.
+    int randomSystemWe = 0;  // sets drawn for the two sides of this table
+    int randomSystemThey = 0;
+    bool gibForSide = false;
+    std::string dealStatusText;
+    int auctionRun = 0;  // a new token for every auction and play started
+    int playRun = 0;
+
     // Trick points below the line in the current rubber game (100 makes game).
     int rubberBelowNS = 0;
     int rubberBelowEW = 0;
