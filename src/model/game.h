@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bidding/bidding_state.h"
+#include "files/game_tags.h"
 #include "model/maybe_rank.h"
 #include "model/types.h"
 #include "play/play_state.h"
@@ -162,6 +163,9 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
+
+    // Player names and result tags of the game in hand (loaded or logged).
+    GameTags tags;
 
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).
