@@ -2,6 +2,7 @@
 
 #include "flow/session.h"
 #include "scoring/score_deal.h"
+#include "flow/system_selection.h"
 
 namespace quorv {
 
@@ -51,7 +52,7 @@ Engines DefaultEngines() {
     e.interpretCall = [](Session&) {};
     e.resetAuction = [](Session& s) { s.game.resetAuction(); };
     e.setPointThresholds = [](Session&) {};
-    e.applyBiddingSystem = [](Session&) {};
+    e.applyBiddingSystem = ApplyBiddingSystem;
     e.makePass = PassStandIn;
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};

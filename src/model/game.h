@@ -167,6 +167,14 @@ struct Game {
     // Player names and result tags of the game in hand (loaded or logged).
     GameTags tags;
 
+    // Game flow.
+    int randomSystemWe = 0;  // sets drawn for the two sides of this table
+    int randomSystemThey = 0;
+    bool gibForSide = false;
+    std::string dealStatusText;
+    int auctionRun = 0;  // a new token for every auction and play started
+    int playRun = 0;
+
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).
     void resetForStartup();
