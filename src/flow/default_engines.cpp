@@ -2,6 +2,7 @@
 
 #include "bidding/engine.h"
 #include "flow/session.h"
+#include "scoring/score_deal.h"
 #include "flow/system_selection.h"
 
 namespace quorv {
@@ -49,7 +50,7 @@ Engines DefaultEngines() {
     e.makePass = [](Session& s) { MakePass(s); };
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};
-    e.scoreDeal = [](Session&) {};
+    e.scoreDeal = ScoreDeal;
     return e;
 }
 
