@@ -17,6 +17,15 @@ void ConventionFlags::assign(const std::array<bool, 48>& own, const std::array<b
     opponentsOneNTDefenceCappelletti = opp[37];
 }
 
+std::array<bool, 48> ConventionFlags::asSet() const {
+    std::array<bool, 48> set{};
+    int k = 0;
+#define QUORV_READ_SWITCH(name) set[k++] = name;
+    QUORV_CONVENTION_SWITCHES(QUORV_READ_SWITCH)
+#undef QUORV_READ_SWITCH
+    return set;
+}
+
 void ApplyConventionSets(Game& g, const std::array<bool, 48>& own,
                          const std::array<bool, 48>& opponents) {
     g.bid.active.assign(own, opponents);

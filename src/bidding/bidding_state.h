@@ -34,6 +34,8 @@ struct ConventionFlags {
     // Fills the 48 switches from one set and the three defence copies from the
     // opponents' set (indexes as in the settings file, 0-based).
     void assign(const std::array<bool, 48>& own, const std::array<bool, 48>& opponents);
+    // The 48 switches back as a set.
+    std::array<bool, 48> asSet() const;
     friend bool operator==(const ConventionFlags&, const ConventionFlags&) = default;
 };
 
