@@ -12,6 +12,14 @@ namespace {
 bool DidPass(const Game& g) { return !g.callWasBid; }
 bool OverOneLevel(const Game& g) { return g.contract.isBid() && g.contract.level == LevelCodeOf(1); }
 
+// A defender who acted becomes the tracked seat; a double or an action over a
+// one-level bid leads to the competitive dispatcher.
+void AfterDefenderAction(Game& g) {
+    if (DidPass(g)) return;
+    g.declarerSeat = g.currentSeat;
+    SetBiddingPhase(g, g.doubled || OverOneLevel(g) ? 2 : 7);
+}
+
 // The exit guard: a refused call is never booked; the seat passes instead.
 void GuardCall(Session& s, const AuctionBefore& before) {
     Game& g = s.game;
@@ -106,10 +114,7 @@ void ChooseCall(Session& s, const BiddingRoutines& r) {
                 r.responderBid(s);
             } else if (b.active.interference) {
                 r.secondHandOvercall(s);
-                if (!DidPass(g)) {
-                    g.declarerSeat = seat;
-                    SetBiddingPhase(g, g.doubled || OverOneLevel(g) ? 2 : 7);
-                }
+                AfterDefenderAction(g);
             } else {
                 MakePass(s);
             }
@@ -135,10 +140,7 @@ void ChooseCall(Session& s, const BiddingRoutines& r) {
                 }
             } else if (seat != g.openerSeat && b.active.interference) {
                 r.actAfterResponse(s);
-                if (!DidPass(g)) {
-                    g.declarerSeat = seat;
-                    SetBiddingPhase(g, g.doubled || OverOneLevel(g) ? 2 : 7);
-                }
+                AfterDefenderAction(g);
             } else {
                 MakePass(s);
             }
