@@ -146,6 +146,8 @@ struct Settings {
     int windowState = kWindowMaximised;  // as read; a save writes the window's own state
     bool showPlayedCards = true;
     std::string pbnFolder;  // the program folder unless the file says otherwise
+    // The user's regional one, set by the application; not in the file.
+    std::string decimalSeparator = ".";  // the user's regional one, set by the application
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -124,4 +124,8 @@ std::string TranslateContract(std::string_view contract, Language lang) {
     return out;
 }
 
+const std::array<std::string, 19>& ColumnHeadings(Language lang) {
+    return WordsFor(lang).columnHeadings;
+}
+
 }  // namespace quorv
