@@ -147,7 +147,7 @@ struct Settings {
     bool showPlayedCards = true;
     std::string pbnFolder;  // the program folder unless the file says otherwise
     // The user's regional one, set by the application; not in the file.
-    std::string decimalSeparator = ".";  // the user's regional one, set by the application
+    std::string decimalSeparator = ".";
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
