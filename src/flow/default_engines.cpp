@@ -1,6 +1,7 @@
 #include "flow/engines.h"
 
 #include "flow/session.h"
+#include "scoring/score_deal.h"
 #include "flow/system_selection.h"
 
 namespace quorv {
@@ -55,7 +56,7 @@ Engines DefaultEngines() {
     e.makePass = PassStandIn;
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};
-    e.scoreDeal = [](Session&) {};
+    e.scoreDeal = ScoreDeal;
     return e;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bidding/bidding_state.h"
+#include "files/game_tags.h"
 #include "model/maybe_rank.h"
 #include "model/types.h"
 #include "play/play_state.h"
@@ -164,6 +165,9 @@ struct Game {
     std::string helpKey = "Main window";
     std::string declarerName;           // set when the contract is announced
     bool distributingCards = false;     // DealToHands is moving the card backs
+
+    // Player names and result tags of the game in hand (loaded or logged).
+    GameTags tags;
 
     // Game flow.
     int randomSystemWe = 0;  // sets drawn for the two sides of this table

@@ -18,6 +18,9 @@ struct Words {
 // The tables of a language (any value other than Italian and French is English).
 const Words& WordsFor(Language lang);
 
+// The nineteen score-sheet column headings of a language, blanks included.
+const std::array<std::string, 19>& ColumnHeadings(Language lang);
+
 }  // namespace quorv
 
 namespace quorv {
