@@ -162,6 +162,7 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
+    bool pbnViewerOn = false;  // the PBN viewer replays stored auctions and plays
 
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).
