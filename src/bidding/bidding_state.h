@@ -9,6 +9,12 @@ namespace quorv {
 // The convention switches in force for the side to call.
 struct ConventionFlags {
     bool twoDiamondsRoman = false;
+    // The 48 switches of the set in force, in settings-file order (ConventionSet).
+    std::array<bool, 48> switches{};
+    // The opponents' defence to a 1NT opening, from their set.
+    bool opponentsOneNTDefenceAstro = false;
+    bool opponentsOneNTDefenceLandy = false;
+    bool opponentsOneNTDefenceCappelletti = false;
 };
 
 // Point limits the engine compares with, set before every call.

@@ -1,6 +1,8 @@
 #include "flow/engines.h"
 
 #include "flow/session.h"
+#include "scoring/score_deal.h"
+#include "flow/system_selection.h"
 
 namespace quorv {
 
@@ -50,11 +52,11 @@ Engines DefaultEngines() {
     e.interpretCall = [](Session&) {};
     e.resetAuction = [](Session& s) { s.game.resetAuction(); };
     e.setPointThresholds = [](Session&) {};
-    e.applyBiddingSystem = [](Session&) {};
+    e.applyBiddingSystem = ApplyBiddingSystem;
     e.makePass = PassStandIn;
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};
-    e.scoreDeal = [](Session&) {};
+    e.scoreDeal = ScoreDeal;
     return e;
 }
 

@@ -78,6 +78,7 @@ struct TableModel {
     uint32_t tableColor = 0x008000;
     int cardBack = 0;
     bool busy = false;  // the wait pointer
+    bool estimatesVisible = false;  // the estimates side window
     int nextZ = 1;
     // Toolbar pictures that the game changes ("Claim", "Modify", "TopDown", ...):
     // key -> picture number; the window shows them on its buttons.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bidding/bidding_state.h"
+#include "files/game_tags.h"
 #include "model/maybe_rank.h"
 #include "model/types.h"
 #include "play/play_state.h"
@@ -162,6 +163,19 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
+    std::string declarerName;           // set when the contract is announced
+    bool distributingCards = false;     // DealToHands is moving the card backs
+
+    // Player names and result tags of the game in hand (loaded or logged).
+    GameTags tags;
+
+    // Game flow.
+    int randomSystemWe = 0;  // sets drawn for the two sides of this table
+    int randomSystemThey = 0;
+    bool gibForSide = false;
+    std::string dealStatusText;
+    int auctionRun = 0;  // a new token for every auction and play started
+    int playRun = 0;
     bool pbnViewerOn = false;  // the PBN viewer replays stored auctions and plays
 
     // --- Reset points ---

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{Language::French, "it", "", "en", "en", "en", "en"},
         CommentCase{Language::Italian, "it", "", "en", "it", "en", "en"},
         // Nothing at all.
-        CommentCase{Language::English, "", "", "", "", "", ""}));
+        CommentCase{Language::English, "", "", "", "", "", ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(SetCommentItEn, FrenchShowsEnglishAndEmptyEnglishTakesItalian) {
     struct Row {

@@ -1,0 +1,95 @@
+// Small deals for the play tests: hands from strings "AKQ2.T98.-.J765"
+// (spades.hearts.diamonds.clubs, '-' or nothing for a void).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+#include "play/apply_card.h"
+
+namespace quorv::test {
+
+inline int RankOfChar(char c) {
+    static const std::string kRanks = "AKQJT98765432";
+    auto p = kRanks.find(c);
+    return p == std::string::npos ? -1 : static_cast<int>(p);
+}
+
+// Fills hands, the slot tables and the play-time copies for one seat.
+inline void SetHand(Game& g, Seat seat, const std::string& text) {
+    std::array<std::vector<int>, 4> suits;
+    int x = 0;
+    for (char c : text) {
+        if (c == '.') {
+            ++x;
+            continue;
+        }
+        if (c == '-') continue;
+        int r = RankOfChar(c);
+        if (r >= 0 && x < 4) suits[x].push_back(r);
+    }
+    for (SuitIndex s = 0; s < 4; ++s) {
+        std::sort(suits[s].begin(), suits[s].end());
+        for (int p = 0; p < 13; ++p)
+            g.hands[seat][s][p] =
+                p < static_cast<int>(suits[s].size()) ? MaybeRank(suits[s][p]) : MaybeRank::None();
+    }
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return suits[a].size() > suits[b].size(); });
+    for (int slot = 0; slot < 4; ++slot) {
+        g.suitOrder[seat][slot] = order[slot];
+        g.slotOfSuit[seat][order[slot]] = slot;
+        g.lengthBySlot[seat][slot] = static_cast<int>(suits[order[slot]].size());
+    }
+}
+
+// A game ready for the opening lead: contract, declarer and the play set-up.
+inline Game MakeGame(const std::array<std::string, 4>& hands, StrainCode strain, Seat declarer,
+                     int level = 4) {
+    Game g;
+    for (Seat s = 0; s < 4; ++s) SetHand(g, s, hands[s]);
+    g.contractStrain = strain;
+    g.contract = Call::Bid(level, strain);
+    g.declarerSeat = declarer;
+    g.resetForPlayCard();
+    // resetForPlayCard empties the hands before a new deal; lay them again.
+    for (Seat s = 0; s < 4; ++s) SetHand(g, s, hands[s]);
+    g.resetForPlayOutHand();
+    g.setSeatRing(g.openingLeader);
+    g.trickRecords[0].leader = g.openingLeader;
+    g.trickRecords[0].position = 0;
+    return g;
+}
+
+// Plays cards "SA" style (suit letter then rank) from the seat to play on,
+// moving the seat ring and the trick number as the play loop does.
+inline bool PlayCards(Game& g, const std::vector<std::string>& cards) {
+    static const std::string kSuits = "SHDC";
+    for (const auto& c : cards) {
+        SuitIndex x = static_cast<int>(kSuits.find(c[0]));
+        RankIndex r = RankOfChar(c[1]);
+        if (!ApplyPlayedCard(g, g.currentSeat, x, r)) return false;
+        TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+        int played = 0;
+        for (int s : t.suitBySeat) played += s >= 0;
+        if (played == 4) {
+            Seat w = GatherTrick(g);
+            ++g.trickNumber;
+            if (g.trickNumber <= 13) {
+                g.trickRecords[g.trickNumber - 1].leader = w;
+                g.trickRecords[g.trickNumber - 1].position = 0;
+            }
+            g.setSeatRing(w);
+        } else {
+            g.setSeatRing(NextSeat(g.currentSeat));
+            t.position = played;
+        }
+    }
+    return true;
+}
+
+}  // namespace quorv::test
