@@ -34,6 +34,16 @@ struct MainWindowHooks {
     std::function<void(int)> endProgram;
 };
 
+// The menu items that mirror an option: the check mark shows the value, or its
+// opposite for the inverted ones; a plain toggle flips it and saves.
+struct OptionItem {
+    const char* name;
+    bool Settings::*value;
+    bool inverted;
+    bool plainToggle;
+};
+const std::vector<OptionItem>& OptionItems();
+
 class frmQuorvant : public QMainWindow {
     Q_OBJECT
 public:

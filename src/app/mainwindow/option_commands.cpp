@@ -23,27 +23,29 @@ void frmQuorvant::wireOwnCommands() {
     onMenu("mnuViewerON", [this] { mnuViewerON_Click(); });
     onMenu("mnuDefaultPositions", [this] { mnuDefaultPositions_Click(); });
 
-    struct Toggle {
-        const char* name;
-        bool Settings::*value;
-        bool inverted;
+    for (const OptionItem& t : OptionItems())
+        if (t.plainToggle) onMenu(t.name, [this, t] { toggle(t.name, t.value, t.inverted); });
+}
+
+const std::vector<OptionItem>& OptionItems() {
+    static const std::vector<OptionItem> items = {
+        {"mnuComments", &Settings::showComments, false, true},
+        {"mnuMessages", &Settings::hideMessages, true, true},
+        {"mnuStep", &Settings::stepByStep, false, true},
+        {"mnuTakeback", &Settings::allowTakeback, false, true},
+        {"mnuRecBid", &Settings::recommendBid, false, true},
+        {"mnuRecPlay", &Settings::recommendPlay, false, true},
+        {"mnuShowAuction", &Settings::showAuctionWindow, false, true},
+        {"mnuShowEstimate", &Settings::showEstimates, false, true},
+        {"mnuScoreSummary", &Settings::showScoreSummary, false, true},
+        {"mnuPlaySummary", &Settings::showPlaySummary, false, true},
+        {"mnuPlayedCards", &Settings::showPlayedCards, false, true},
+        {"mnuMusic", &Settings::musicOn, false, false},
+        {"mnuSpeaking", &Settings::speechOn, false, false},
+        {"mnuGamedata", &Settings::showGameData, false, true},
+        {"mnuPBNcomments", &Settings::showPbnComments, true, false},
     };
-    static const Toggle toggles[] = {
-        {"mnuComments", &Settings::showComments, false},
-        {"mnuMessages", &Settings::hideMessages, true},
-        {"mnuTakeback", &Settings::allowTakeback, false},
-        {"mnuStep", &Settings::stepByStep, false},
-        {"mnuRecBid", &Settings::recommendBid, false},
-        {"mnuRecPlay", &Settings::recommendPlay, false},
-        {"mnuShowAuction", &Settings::showAuctionWindow, false},
-        {"mnuShowEstimate", &Settings::showEstimates, false},
-        {"mnuPlaySummary", &Settings::showPlaySummary, false},
-        {"mnuScoreSummary", &Settings::showScoreSummary, false},
-        {"mnuPlayedCards", &Settings::showPlayedCards, false},
-        {"mnuGamedata", &Settings::showGameData, false},
-    };
-    for (const Toggle& t : toggles)
-        onMenu(t.name, [this, t] { toggle(t.name, t.value, t.inverted); });
+    return items;
 }
 
 void frmQuorvant::toggle(const std::string& name, bool Settings::*value, bool inverted) {

@@ -47,21 +47,8 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     applyLanguage();
 
     const Settings& o = s.settings;
-    setChecked("mnuComments", o.showComments);
-    setChecked("mnuMessages", !o.hideMessages);
-    setChecked("mnuStep", o.stepByStep);
-    setChecked("mnuTakeback", o.allowTakeback);
-    setChecked("mnuRecBid", o.recommendBid);
-    setChecked("mnuRecPlay", o.recommendPlay);
-    setChecked("mnuShowAuction", o.showAuctionWindow);
-    setChecked("mnuShowEstimate", o.showEstimates);
-    setChecked("mnuScoreSummary", o.showScoreSummary);
-    setChecked("mnuPlaySummary", o.showPlaySummary);
-    setChecked("mnuPlayedCards", o.showPlayedCards);
-    setChecked("mnuMusic", o.musicOn);
-    setChecked("mnuSpeaking", o.speechOn);
-    setChecked("mnuGamedata", o.showGameData);
-    setChecked("mnuPBNcomments", !o.showPbnComments);
+    for (const OptionItem& item : OptionItems())
+        setChecked(item.name, item.inverted ? !(o.*item.value) : o.*item.value);
     setChecked("mnuClaim", false);
     setButtonPicture("Speaking", o.speechOn ? 30 : 20);
     setButtonPicture("Music", o.musicOn ? 31 : 21);
