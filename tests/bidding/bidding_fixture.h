@@ -23,6 +23,14 @@ namespace quorv::test {
 // The three default systems (sets 0, 1, 2).
 inline std::array<ConventionSet, 3> DefaultSystems() { return DefaultConventionSets(); }
 
+// A test name from a row's description.
+inline std::string RowName(std::string n) {
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+}
+#define QUORV_ROW_NAMES [](const auto& info) { return ::quorv::test::RowName(info.param.name); }
+
 // Index of a switch by name, for tests that turn one on or off.
 inline int SwitchIndex(std::string_view name) {
     static constexpr std::string_view kNames[] = {

@@ -110,12 +110,7 @@ TEST_P(NoTrumpSafety, Answer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, NoTrumpSafety, ::testing::ValuesIn(kSafety),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         QUORV_ROW_NAMES);
 
 TEST(NoTrumpSafety, WeakSuitWithoutPartnerFails) {
     // Three small cards and a partner who has shown nothing: the suit fails step 3.

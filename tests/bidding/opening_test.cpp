@@ -120,12 +120,7 @@ TEST_P(Opening, CallTypeAndRanges) {
     EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Opening, ::testing::ValuesIn(kRows), [](const auto& info) {
-    std::string n = info.param.name;
-    for (char& c : n)
-        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Rows, Opening, ::testing::ValuesIn(kRows), QUORV_ROW_NAMES);
 
 TEST(Opening, RecordsSuitsAndLengths) {
     // Five-card majors: 1S shows five; the suit is the opener's and the first bid suit.
