@@ -1,6 +1,6 @@
 #include "flow/engines.h"
-
 #include "flow/session.h"
+#include "play/choose_card.h"
 
 namespace quorv {
 
@@ -13,35 +13,6 @@ void PassStandIn(Session& s) {
     g.callWasBid = false;
 }
 
-// The lowest card of the suit led, else the lowest card of the longest suit.
-void LowestCardStandIn(Session& s, int& suit, int& rank) {
-    Game& g = s.game;
-    Seat seat = g.currentSeat;
-    auto lowest = [&](SuitIndex x) -> int {
-        int r = -1;
-        for (const MaybeRank& c : g.handsInPlay[seat][x])
-            if (c.has()) r = c.value();
-        return r;
-    };
-    const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
-    if (t.suitLed >= 0 && lowest(t.suitLed) >= 0) {
-        suit = t.suitLed;
-        rank = lowest(suit);
-        return;
-    }
-    suit = -1;
-    rank = -1;
-    int best = 0;
-    for (SuitIndex x = 0; x < 4; ++x) {
-        int n = g.lengthInPlay(seat, x);
-        if (n > best) {
-            best = n;
-            suit = x;
-            rank = lowest(x);
-        }
-    }
-}
-
 }  // namespace
 
 Engines DefaultEngines() {
@@ -52,8 +23,8 @@ Engines DefaultEngines() {
     e.setPointThresholds = [](Session&) {};
     e.applyBiddingSystem = [](Session&) {};
     e.makePass = PassStandIn;
-    e.chooseCard = LowestCardStandIn;
-    e.readSignal = [](Session&) {};
+    e.chooseCard = ChooseCard;
+    e.readSignal = ReadSignal;
     e.scoreDeal = [](Session&) {};
     return e;
 }
