@@ -1,31 +1,24 @@
 #include "flow/engines.h"
+
+#include "bidding/engine.h"
 #include "flow/session.h"
+#include "flow/system_selection.h"
 #include "play/choose_card.h"
+#include "scoring/score_deal.h"
 
 namespace quorv {
 
-namespace {
-
-void PassStandIn(Session& s) {
-    Game& g = s.game;
-    Call prev = g.lastCallBySeat[g.currentSeat];
-    g.lastCallBySeat[g.currentSeat] = prev == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
-    g.callWasBid = false;
-}
-
-}  // namespace
-
 Engines DefaultEngines() {
     Engines e;
-    e.chooseCall = PassStandIn;
+    e.chooseCall = [](Session& s) { ChooseCall(s); };
     e.interpretCall = [](Session&) {};
-    e.resetAuction = [](Session& s) { s.game.resetAuction(); };
-    e.setPointThresholds = [](Session&) {};
-    e.applyBiddingSystem = [](Session&) {};
-    e.makePass = PassStandIn;
+    e.resetAuction = [](Session& s) { ResetAuction(s); };
+    e.setPointThresholds = [](Session& s) { SetPointThresholds(s); };
+    e.applyBiddingSystem = ApplyBiddingSystem;
+    e.makePass = [](Session& s) { MakePass(s); };
     e.chooseCard = ChooseCard;
     e.readSignal = ReadSignal;
-    e.scoreDeal = [](Session&) {};
+    e.scoreDeal = ScoreDeal;
     return e;
 }
 

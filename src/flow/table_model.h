@@ -70,6 +70,7 @@ struct TableModel {
     uint32_t tableColor = 0x008000;
     int cardBack = 0;
     bool busy = false;  // the wait pointer
+    bool estimatesVisible = false;  // the estimates side window
     int nextZ = 1;
 
     void raise(int picture) { cards[picture].z = nextZ++; }

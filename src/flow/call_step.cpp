@@ -1,0 +1,186 @@
+#include "flow/call_step.h"
+
+#include <algorithm>
+
+#include "flow/session.h"
+#include "model/auction_record.h"
+#include "model/numbers.h"
+
+namespace quorv {
+
+namespace {
+
+bool SameSide(Seat a, Seat b) { return a >= 0 && b >= 0 && (a - b) % 2 == 0; }
+
+// The auction facts a call is judged against.
+struct AuctionFacts {
+    Call contract;
+    bool doubled, redoubled;
+    Seat lastBidder, doubler;
+    static AuctionFacts Of(const Game& g) {
+        return {g.contract, g.doubled, g.redoubled, g.lastBidder, g.doublerSeat};
+    }
+};
+
+bool IsLegalAgainst(const AuctionFacts& f, Seat seat, Call c) {
+    if (c.isPass()) return true;
+    if (c.isBid()) return c.higherThan(f.contract);
+    const bool haveBid = f.contract.isBid();
+    if (c.isDouble()) return haveBid && !f.doubled && !f.redoubled && !SameSide(f.lastBidder, seat);
+    if (c.isRedouble())
+        return haveBid && f.doubled && !f.redoubled && SameSide(f.lastBidder, seat) &&
+               !SameSide(f.doubler, seat);
+    return false;
+}
+
+}  // namespace
+
+bool IsLegalCall(const Game& g, Seat seat, Call c) {
+    return IsLegalAgainst(AuctionFacts::Of(g), seat, c);
+}
+
+Call PassFor(const Game& g, Seat seat) {
+    return g.lastCallBySeat[seat] == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
+}
+
+void StartAuction(Session& s, AuctionCounter& a) {
+    Game& g = s.game;
+    s.engines.resetAuction(s);
+    g.setSeatRing(g.firstCaller);
+    g.bid.phase = 0;
+    g.callCount = 0;
+    g.lastBidder = 0;
+    a.passCount = 0;
+}
+
+void CapPartnerMaximum(Game& g) {
+    int unbalanced = 0;
+    for (const HandEvaluation& e : g.eval)
+        if (e.shapeClass != ShapeClass::Balanced) ++unbalanced;
+    const double u = 40 + 2 * unbalanced;
+    const double t = u - g.eval[g.currentSeat].handPoints - g.shown[g.lhoSeat].shownMinPoints -
+                     g.shown[g.rhoSeat].shownMinPoints;
+    const int cap = std::max<int64_t>(0, RoundHalfEven(t));
+    int& partnerMax = g.shown[g.partnerSeat].shownMaxPoints;
+    if (partnerMax > cap) partnerMax = cap;
+}
+
+void FixLengthRanges(Game& g) {
+    SeatInference& me = g.shown[g.currentSeat];
+    for (SuitIndex x = 0; x < 4; ++x)
+        if (me.shownMaxLength[x] < me.shownMinLength[x])
+            me.shownMaxLength[x] = me.shownMinLength[x];
+}
+
+void FixPointRanges(Game& g) {
+    for (SeatInference& si : g.shown)
+        if (si.shownMinPoints > si.shownMaxPoints) si.shownMinPoints = si.shownMaxPoints;
+}
+
+void PrepareCall(Session& s) {
+    s.engines.applyBiddingSystem(s);
+    s.engines.setPointThresholds(s);
+    s.game.callWasBid = false;
+    CapPartnerMaximum(s.game);
+    FixLengthRanges(s.game);
+}
+
+bool ChooseEngineCall(Session& s) {
+    Game& g = s.game;
+    const Seat seat = g.currentSeat;
+    // Judged against the auction as it stood before the engine ran.
+    const Call before = g.lastCallBySeat[seat];
+    const AuctionFacts facts = AuctionFacts::Of(g);
+    s.engines.chooseCall(s);
+    if (IsLegalAgainst(facts, seat, g.lastCallBySeat[seat])) return true;
+    g.lastCallBySeat[seat] = before == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
+    g.callWasBid = false;
+    return false;
+}
+
+bool RecordLatestCall(Session& s) {
+    Game& g = s.game;
+    if (g.callCount >= kMaxCalls) return false;
+    ++g.callCount;
+    RecordCall(s, g.callCount);
+    return true;
+}
+
+void BookCall(Game& g, AuctionCounter& a) {
+    const Call c = g.lastCallBySeat[g.currentSeat];
+    if (c.isBid()) {
+        g.contract = c;
+        g.lastBidder = g.currentSeat;
+        g.doubled = g.redoubled = false;
+        a.passCount = 1;
+    } else if (c.isDouble()) {
+        g.doubled = true;
+        g.doublerSeat = g.currentSeat;
+        a.passCount = 1;
+    } else if (c.isRedouble()) {
+        g.redoubled = true;
+        a.passCount = 1;
+    }
+}
+
+CallStepResult CallStep(Session& s, AuctionCounter& a) {
+    Game& g = s.game;
+    PrepareCall(s);
+    ++a.passCount;
+    CallStepResult r;
+    r.engineCallWasLegal = ChooseEngineCall(s);
+    FixPointRanges(g);
+    RecordLatestCall(s);
+    r.call = g.lastCallBySeat[g.currentSeat];
+    BookCall(g, a);
+    g.setSeatRing(NextSeat(g.currentSeat));
+    return r;
+}
+
+bool SettleContract(Game& g) {
+    if (g.contract.strain < 0) return false;
+    g.contractStrain = g.contract.strain;
+    const int n = std::min(g.callCount, kMaxCalls);
+    for (int i = 0; i < n; ++i) {
+        const AuctionEntry& e = g.auction[i];
+        if (e.vacant() || e.strain != g.contractStrain || e.levelCode < 0 || e.strain > 4) continue;
+        if (!SameSide(e.seat, g.lastBidder)) continue;
+        g.declarerSeat = e.seat;
+        break;
+    }
+    g.dummySeat = PartnerOf(g.declarerSeat);
+    return true;
+}
+
+void RestoreGameState(Game& g, const Game& saved) {
+    const bool playStopped = g.playStopped, auctionStopped = g.auctionStopped;
+    const bool waiting = g.waitingForUser, allPass = g.allPassRequested;
+    const bool takeback = g.takebackRequested, paced = g.playPaced, inProgress = g.dealInProgress;
+    const int human = g.humanSeatPlusOne;
+    const bool allHuman = g.allHuman;
+    const Call humanCall = g.humanCall;
+    g = saved;
+    g.playStopped = playStopped;
+    g.auctionStopped = auctionStopped;
+    g.waitingForUser = waiting;
+    g.allPassRequested = allPass;
+    g.takebackRequested = takeback;
+    g.playPaced = paced;
+    g.dealInProgress = inProgress;
+    g.humanSeatPlusOne = human;
+    g.allHuman = allHuman;
+    g.humanCall = humanCall;
+}
+
+bool RunSilentAuction(Session& s, int* illegalCalls) {
+    AuctionCounter a;
+    StartAuction(s, a);
+    int illegal = 0;
+    while (!a.ended()) {
+        if (!CallStep(s, a).engineCallWasLegal) ++illegal;
+    }
+    if (illegalCalls) *illegalCalls = illegal;
+    return SettleContract(s.game);
+}
+
+}  // namespace quorv

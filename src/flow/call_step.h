@@ -1,0 +1,73 @@
+// One call of an auction: the steps every auction takes for each call, shared by
+// the auction loop, the bidding at another table and the engine's robustness runs.
+#pragma once
+
+#include "model/game.h"
+#include "model/types.h"
+
+namespace quorv {
+
+struct Session;
+
+// The legality of a call by `seat` against the auction as it stands (contract,
+// doubled, redoubled, lastBidder). A bid has strain 0..4, level code 0..6 and
+// outranks the contract; a double needs an undoubled bid by an opponent; a
+// redouble needs an opponents' double not yet redoubled; a pass is (5,0) or (5,5).
+bool IsLegalCall(const Game& g, Seat seat, Call c);
+
+// What one auction carries from call to call.
+struct AuctionCounter {
+    int passCount = 0;
+    bool ended() const { return passCount >= 4; }
+};
+
+// The start of an auction: ResetAuction, the first caller to act, phase 0, no calls.
+void StartAuction(Session& s, AuctionCounter& a);
+
+// The preparation of a call for currentSeat: the side's system, the point
+// thresholds, callWasBid cleared, then the range upkeep before the choice.
+void PrepareCall(Session& s);
+// The cap on the partner's maximum and the fix of crossed length ranges.
+void CapPartnerMaximum(Game& g);
+void FixLengthRanges(Game& g);
+// After the choice: a minimum above its maximum comes down to it, every seat.
+void FixPointRanges(Game& g);
+
+// ChooseCall for currentSeat. A call that is not legal is never used: the seat
+// passes instead and the result is false.
+bool ChooseEngineCall(Session& s);
+
+// The seat's pass: (5,5) after its own pass (5,0), else (5,0).
+Call PassFor(const Game& g, Seat seat);
+
+// callCount + 1 and the record of lastCallBySeat(currentSeat). False when the
+// record is full (never for a legal auction).
+bool RecordLatestCall(Session& s);
+
+// Books lastCallBySeat(currentSeat) into the contract, the double state and the count.
+void BookCall(Game& g, AuctionCounter& a);
+
+// Result of one computer call.
+struct CallStepResult {
+    Call call{};
+    bool engineCallWasLegal = true;
+};
+
+// One whole call by the engine for currentSeat: prepare, count, choose, upkeep,
+// record, book, and the turn passes to the next seat.
+CallStepResult CallStep(Session& s, AuctionCounter& a);
+
+// After the closing passes: the contract strain, declarer (the first of the
+// last bidder's side to name the strain) and dummy. False when passed out.
+bool SettleContract(Game& g);
+
+// Puts a saved game back, keeping the run state that belongs to the window
+// (stop flags, waits and requests, human seat).
+void RestoreGameState(Game& g, const Game& saved);
+
+// A whole auction with the engine for all four seats and no pauses, from
+// StartAuction to SettleContract. The count of engine calls that were not legal
+// is returned through `illegalCalls` when given.
+bool RunSilentAuction(Session& s, int* illegalCalls = nullptr);
+
+}  // namespace quorv

@@ -1,0 +1,56 @@
+// Scripted engines for the flow tests: calls and cards taken from queues.
+#pragma once
+
+#include <deque>
+#include <utility>
+
+#include "flow/session.h"
+
+namespace quorv::test {
+
+// Calls handed to ChooseCall in turn; an empty queue passes.
+struct ScriptedCalls {
+    std::deque<Call> calls;
+    int asked = 0;
+    int interpreted = 0;
+
+    void install(Session& s) {
+        s.engines.chooseCall = [this](Session& ss) {
+            ++asked;
+            Game& g = ss.game;
+            Call c = g.lastCallBySeat[g.currentSeat] == Call::Pass() ? Call::RepeatedPass()
+                                                                     : Call::Pass();
+            if (!calls.empty()) {
+                c = calls.front();
+                calls.pop_front();
+                if (c == Call::Pass() && g.lastCallBySeat[g.currentSeat] == Call::Pass())
+                    c = Call::RepeatedPass();
+            }
+            g.lastCallBySeat[g.currentSeat] = c;
+            g.callWasBid = c.isBid();
+            // An engine raises the phase after the opening and marks what it saw.
+            if (c.isBid() && g.bid.phase == 0) {
+                g.bid.phase = 1;
+                g.openerSeat = g.declarerSeat = g.currentSeat;
+            }
+            g.bid.thresholds.extraValuesPoints += 1;
+        };
+        s.engines.interpretCall = [this](Session& ss) {
+            ++interpreted;
+            Game& g = ss.game;
+            const Call c = g.lastCallBySeat[g.currentSeat];
+            if (c.isBid() && g.bid.phase == 0) {
+                g.bid.phase = 1;
+                g.openerSeat = g.declarerSeat = g.currentSeat;
+            }
+        };
+    }
+};
+
+inline Call B(int level, StrainCode strain) { return Call::Bid(level, strain); }
+inline constexpr Call P = Call::Pass();
+inline constexpr Call X = Call::Double();
+inline constexpr Call XX = Call::Redouble();
+inline constexpr StrainCode NT = 0, S = 1, H = 2, D = 3, C = 4;
+
+}  // namespace quorv::test
