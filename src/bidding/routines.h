@@ -15,8 +15,31 @@ struct Session;
 // opening.cpp
 void OpeningBid(Session& s);
 
-// Routines of later pieces of the engine; until they land they pass.
+// responses.cpp
 void ResponderBid(Session& s);
+void RespondToOneSuit(Session& s);
+
+// placement.cpp, no_fit.cpp
+void PlaceContract(Session& s);
+void BidWithoutFit(Session& s, bool fit, int& suit);
+void SeekFitOrPass(Session& s);
+
+// Routines of later pieces of the engine; until they land they pass.
+void RespondToRoman2D(Session& s);
+void RespondToRomanClub(Session& s);
+void RespondTo1NT(Session& s);
+void RespondTo2NT(Session& s);
+void RespondToPreempt(Session& s);
+void RespondToCrodo(Session& s);
+void RespondToStrongTwo(Session& s);
+void RespondToStrong2C(Session& s);
+void RespondToWeakTwo(Session& s);
+void RespondToFlannery(Session& s);
+void PlaceSlamWithFit(Session& s);
+void BidSmallSlam(Session& s, SuitIndex suit);
+void BidGrandSlam(Session& s, SuitIndex suit);
+void TryGrandSlamInSuit(Session& s);
+void InvestigateSlam(Session& s, int mode);
 void SecondHandOvercall(Session& s);
 void CompetitiveDispatch(Session& s);
 void OpenerRebid(Session& s);
@@ -29,6 +52,6 @@ void AdvanceDoubleAfterResponse(Session& s);
 void LaterRoundBid(Session& s);
 
 // The routines that are still stand-ins which pass.
-extern const std::array<std::string_view, 11> kStubbedRoutines;
+extern const std::array<std::string_view, 25> kStubbedRoutines;
 
 }  // namespace quorv

@@ -6,13 +6,29 @@
 
 namespace quorv {
 
-const std::array<std::string_view, 11> kStubbedRoutines{
-    "ResponderBid",          "SecondHandOvercall",       "CompetitiveDispatch",
-    "OpenerRebid",           "ActAfterResponse",         "ForcedContinuation",
-    "ContinueInCompetition", "OpenerRebidInCompetition", "ShouldPenaltyDouble",
-    "AdvanceDoubleAfterResponse", "LaterRoundBid"};
+const std::array<std::string_view, 25> kStubbedRoutines{
+    "SecondHandOvercall", "CompetitiveDispatch", "OpenerRebid", "ActAfterResponse",
+    "ForcedContinuation", "ContinueInCompetition", "OpenerRebidInCompetition",
+    "ShouldPenaltyDouble", "AdvanceDoubleAfterResponse", "LaterRoundBid", "RespondToRoman2D",
+    "RespondToRomanClub", "RespondTo1NT", "RespondTo2NT", "RespondToPreempt", "RespondToCrodo",
+    "RespondToStrongTwo", "RespondToStrong2C", "RespondToWeakTwo", "RespondToFlannery",
+    "PlaceSlamWithFit", "BidSmallSlam", "BidGrandSlam", "TryGrandSlamInSuit", "InvestigateSlam"};
 
-void ResponderBid(Session& s) { MakePass(s); }
+void RespondToRoman2D(Session& s) { MakePass(s); }
+void RespondToRomanClub(Session& s) { MakePass(s); }
+void RespondTo1NT(Session& s) { MakePass(s); }
+void RespondTo2NT(Session& s) { MakePass(s); }
+void RespondToPreempt(Session& s) { MakePass(s); }
+void RespondToCrodo(Session& s) { MakePass(s); }
+void RespondToStrongTwo(Session& s) { MakePass(s); }
+void RespondToStrong2C(Session& s) { MakePass(s); }
+void RespondToWeakTwo(Session& s) { MakePass(s); }
+void RespondToFlannery(Session& s) { MakePass(s); }
+void PlaceSlamWithFit(Session& s) { MakePass(s); }
+void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
+void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
+void TryGrandSlamInSuit(Session& s) { MakePass(s); }
+void InvestigateSlam(Session& s, int) { MakePass(s); }
 void SecondHandOvercall(Session& s) { MakePass(s); }
 void CompetitiveDispatch(Session& s) { MakePass(s); }
 void OpenerRebid(Session& s) { MakePass(s); }

@@ -19,6 +19,14 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"3 senza Gambling", "3 SA Gambling", "Gambling 3NT", "GAMBLING3NT"},
     {"barrage", "barrage", "pre-empt", "PREEMPT"},
     {"sottoapertura", "2 Faible", "weak 2-bid", "Weak 2-bids"},
+    {"minori invertiti", "", "Inverted minors", nullptr},
+    {"minori invertiti", "", "inverted minors", nullptr},
+    {"1 senza forzante", "1 SA forcing", "forcing 1 NT", nullptr},
+    {"2 senza Jacoby", "2 SA Jacoby", "Jacoby 2 NT", nullptr},
+    {"Splinter", "", "Splinter bid", nullptr},
+    {"2 su 1 forzante manche", "2/1 forcing manche", "2 over 1 game forcing", nullptr},
+    {"contro punitivo", "contre punitif", "penalty double", nullptr},
+    {"Lebensohl", "", "", "LEBENSOHL"},
 }};
 
 }  // namespace

@@ -15,6 +15,14 @@ enum class Explain : int {
     GamblingThreeNT,
     Preempt,
     WeakTwo,
+    InvertedMinorsWeak,
+    InvertedMinorsStrong,
+    ForcingOneNT,
+    Jacoby2NT,
+    Splinter,
+    TwoOverOneGameForcing,
+    PenaltyDouble,
+    Lebensohl,
     kCount
 };
 
