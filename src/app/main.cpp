@@ -4,6 +4,8 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
+#include "app/sound/sound_player.h"
+#include "flow/speech.h"
 #include "flow/session.h"
 
 int main(int argc, char** argv) {
@@ -18,10 +20,13 @@ int main(int argc, char** argv) {
     session.randomTable.fill();
     session.game.resetForStartup();
 
+    quorv::SoundPlayer sound(session.paths.programDir);
     quorv::QtView view;
+    view.setSound(&sound);
     session.view = &view;
     quorv::frmQuorvant window(session);
     view.setOwner(&window);
+    quorv::StartMusic(session);
     window.show();
     return app.exec();
 }
