@@ -9,6 +9,7 @@
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
+#include "scoring/score_book.h"
 #include "settings/settings.h"
 #include "settings/words.h"
 
@@ -26,6 +27,7 @@ struct Session {
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
+    ScoreBook score;  // running score, rubber, score sheet
 
     Language language() const { return settings.language; }
     const Words& words() const { return WordsFor(settings.language); }
