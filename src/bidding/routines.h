@@ -24,7 +24,27 @@ void PlaceContract(Session& s);
 void BidWithoutFit(Session& s, bool fit, int& suit);
 void SeekFitOrPass(Session& s);
 
-// Routines of later pieces of the engine; until they land they pass.
+// opener_rebid.cpp, two_suited_rebids.cpp
+void MinimumOpenerRebid(Session& s);
+void ChooseRebidTwoSuiter(Session& s);
+void ChooseRebidStrongHand(Session& s);
+
+// Routines of later pieces of the engine; until they land they pass (the
+// strong rebid places the contract).
+void StrongOpenerRebid(Session& s);
+void RebidAfterRoman2D(Session& s);
+void RebidAfter1NT(Session& s);
+void RebidAfter2NT(Session& s);
+void RebidAfterPreempt(Session& s);
+void RebidAfterCrodo(Session& s);
+void RebidAfterStrongTwo(Session& s);
+void RebidAfterStrong2C(Session& s);
+void RebidAfterWeakTwo(Session& s);
+void RebidAfterFlannery(Session& s);
+void AnswerBlackwood(Session& s, int askedHonour, int answerLevelCode);
+void AnswerGerber(Session& s, int askedHonour, int answerLevelCode);
+void AnswerDopi(Session& s);
+void AnswerQueenRelay(Session& s);
 void RespondToRoman2D(Session& s);
 void RespondToRomanClub(Session& s);
 void RespondTo1NT(Session& s);
@@ -52,6 +72,6 @@ void AdvanceDoubleAfterResponse(Session& s);
 void LaterRoundBid(Session& s);
 
 // The routines that are still stand-ins which pass.
-extern const std::array<std::string_view, 25> kStubbedRoutines;
+extern const std::array<std::string_view, 37> kStubbedRoutines;
 
 }  // namespace quorv

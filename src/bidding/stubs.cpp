@@ -6,13 +6,16 @@
 
 namespace quorv {
 
-const std::array<std::string_view, 25> kStubbedRoutines{
-    "SecondHandOvercall", "CompetitiveDispatch", "OpenerRebid", "ActAfterResponse",
+const std::array<std::string_view, 37> kStubbedRoutines{
+    "SecondHandOvercall", "CompetitiveDispatch", "ActAfterResponse",
     "ForcedContinuation", "ContinueInCompetition", "OpenerRebidInCompetition",
-    "ShouldPenaltyDouble", "AdvanceDoubleAfterResponse", "LaterRoundBid", "RespondToRoman2D",
+    "ShouldPenaltyDouble", "AdvanceDoubleAfterResponse", "RespondToRoman2D",
     "RespondToRomanClub", "RespondTo1NT", "RespondTo2NT", "RespondToPreempt", "RespondToCrodo",
     "RespondToStrongTwo", "RespondToStrong2C", "RespondToWeakTwo", "RespondToFlannery",
-    "PlaceSlamWithFit", "BidSmallSlam", "BidGrandSlam", "TryGrandSlamInSuit", "InvestigateSlam"};
+    "PlaceSlamWithFit", "BidSmallSlam", "BidGrandSlam", "TryGrandSlamInSuit", "InvestigateSlam",
+    "StrongOpenerRebid", "RebidAfterRoman2D", "RebidAfter1NT", "RebidAfter2NT", "RebidAfterPreempt",
+    "RebidAfterCrodo", "RebidAfterStrongTwo", "RebidAfterStrong2C", "RebidAfterWeakTwo",
+    "RebidAfterFlannery", "AnswerBlackwood", "AnswerGerber", "AnswerDopi", "AnswerQueenRelay"};
 
 void RespondToRoman2D(Session& s) { MakePass(s); }
 void RespondToRomanClub(Session& s) { MakePass(s); }
@@ -31,14 +34,26 @@ void TryGrandSlamInSuit(Session& s) { MakePass(s); }
 void InvestigateSlam(Session& s, int) { MakePass(s); }
 void SecondHandOvercall(Session& s) { MakePass(s); }
 void CompetitiveDispatch(Session& s) { MakePass(s); }
-void OpenerRebid(Session& s) { MakePass(s); }
 void ActAfterResponse(Session& s) { MakePass(s); }
 void ForcedContinuation(Session& s) { MakePass(s); }
 void ContinueInCompetition(Session& s) { MakePass(s); }
 void OpenerRebidInCompetition(Session& s) { MakePass(s); }
 bool ShouldPenaltyDouble(Session&) { return false; }
 void AdvanceDoubleAfterResponse(Session& s) { MakePass(s); }
-void LaterRoundBid(Session& s) { MakePass(s); }
+void StrongOpenerRebid(Session& s) { PlaceContract(s); }
+void RebidAfterRoman2D(Session& s) { MakePass(s); }
+void RebidAfter1NT(Session& s) { MakePass(s); }
+void RebidAfter2NT(Session& s) { MakePass(s); }
+void RebidAfterPreempt(Session& s) { MakePass(s); }
+void RebidAfterCrodo(Session& s) { MakePass(s); }
+void RebidAfterStrongTwo(Session& s) { MakePass(s); }
+void RebidAfterStrong2C(Session& s) { MakePass(s); }
+void RebidAfterWeakTwo(Session& s) { MakePass(s); }
+void RebidAfterFlannery(Session& s) { MakePass(s); }
+void AnswerBlackwood(Session& s, int, int) { MakePass(s); }
+void AnswerGerber(Session& s, int, int) { MakePass(s); }
+void AnswerDopi(Session& s) { MakePass(s); }
+void AnswerQueenRelay(Session& s) { MakePass(s); }
 
 const BiddingRoutines& DefaultRoutines() {
     static const BiddingRoutines routines{

@@ -27,6 +27,7 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"2 su 1 forzante manche", "2/1 forcing manche", "2 over 1 game forcing", nullptr},
     {"contro punitivo", "contre punitif", "penalty double", nullptr},
     {"Lebensohl", "", "", "LEBENSOHL"},
+    {"rever", "", "", "REVER"},
 }};
 
 }  // namespace

@@ -23,6 +23,7 @@ enum class Explain : int {
     TwoOverOneGameForcing,
     PenaltyDouble,
     Lebensohl,
+    Reverse,
     kCount
 };
 
