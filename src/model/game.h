@@ -24,6 +24,7 @@ struct HandEvaluation {
     int distributionPoints = 0;  // survives ResetTable
     float losers = 0;            // multiples of 0.5
     ShapeClass shapeClass = ShapeClass::Balanced;  // survives ResetTable
+    friend bool operator==(const HandEvaluation&, const HandEvaluation&) = default;
 };
 
 struct SeatInference {
@@ -37,6 +38,7 @@ struct SeatInference {
     SuitIndex secondBidSuit = NoSuit;
 
     void resetRanges();  // the values ResetTable writes (the bid suits are kept)
+    friend bool operator==(const SeatInference&, const SeatInference&) = default;
 };
 
 // One call of the auction record. A vacant entry has seat -1; every recorded
@@ -177,6 +179,10 @@ struct Game {
     int auctionRun = 0;  // a new token for every auction and play started
     int playRun = 0;
     bool pbnViewerOn = false;  // the PBN viewer replays stored auctions and plays
+
+    // Trick points below the line in the current rubber game (100 makes game).
+    int rubberBelowNS = 0;
+    int rubberBelowEW = 0;
 
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).

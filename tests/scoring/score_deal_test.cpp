@@ -33,6 +33,7 @@ struct ScoreDealTest : ::testing::Test {
         s.log = &log;
         t.view.waveOut = true;
         s.settings.speechOn = true;
+        s.settings.showScoreSummary = false;  // the cases that want it turn it on
         g.dealShortName = " R12";
         g.dealer = West;
         g.humanSeatPlusOne = 3;
