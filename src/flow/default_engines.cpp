@@ -1,5 +1,4 @@
 #include "flow/engines.h"
-
 #include "flow/session.h"
 #include "flow/system_selection.h"
 

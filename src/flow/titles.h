@@ -1,9 +1,8 @@
-// The product title of message boxes and the window caption.
+// The product title of the message boxes of the game flow.
 #pragma once
 
 namespace quorv {
 
-inline constexpr const char* kVersionText = "5.0";
 inline constexpr const char* kProductTitle = "Quorvantile V5.0";
 
 }  // namespace quorv

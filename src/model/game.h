@@ -170,6 +170,8 @@ struct Game {
     std::string dealStatusText;
     int auctionRun = 0;  // a new token for every auction and play started
     int playRun = 0;
+    bool humanCallIsBid = false;
+    bool distributing = false;  // the cards are being dealt out: no new deal now
 
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).
