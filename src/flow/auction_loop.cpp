@@ -6,7 +6,8 @@
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
-#include "flow/titles.h"
+#include "model/version.h"
+#include "model/auction_record.h"
 #include "model/helpers.h"
 
 namespace quorv {
@@ -66,20 +67,6 @@ std::string TakebackCaption(Language lang) {
     }
 }
 
-// The contract of the recorded auction from the codes: level, strain letters, X or XX.
-std::string ContractOfRecord(const Game& g) {
-    static const char* kLetters[] = {"NT", "S", "H", "D", "C"};
-    std::string text;
-    for (int i = 0; i < g.callCount && i < kMaxCalls; ++i) {
-        const Call c = g.auction[i].call();
-        if (c.isBid())
-            text = std::to_string(c.bidLevel()) + kLetters[c.strain];
-        else if ((c.isDouble() || c.isRedouble()) && !text.empty())
-            text += "X";
-    }
-    return text.empty() ? g.contractText : text;
-}
-
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
 
 // The human's own call against the engine's recommendation now in lastCallBySeat.
@@ -98,7 +85,7 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     SetComment(s, "", "", "");
     bool yes = true;
     if (s.settings.recommendBid)
-        yes = s.ui().askYesNo(RecommendedBidQuestion(s.language(), recommended), kProductTitle);
+        yes = s.ui().askYesNo(RecommendedBidQuestion(s.language(), recommended), ProductTitle());
     if (!yes) return true;
     RestoreGameState(g, callSnapshot);
     g.lastCallBySeat[seat] = g.humanCall;
@@ -133,12 +120,13 @@ void EndOfAuction(Session& s) {
     if (g.contract.strain < 0) {
         if (s.ui().hasWaveOut() && s.settings.speechOn) s.ui().say("passed", s.language());
         s.ui().message(s.language() == Language::Italian ? "Tutti passano" : "Passed out",
-                       kProductTitle);
+                       ProductTitle());
         s.engines.scoreDeal(s);
         g.contractText = "Pass";
     } else {
         SettleContract(g);
-        g.contractText = ContractOfRecord(g);
+        g.contractText = AuctionContractString(g);
+        AnnounceContract(s);
         EnablePlayCommand(c);
     }
     EnableBidCommand(c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/session.h"
+#include "model/auction_record.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -10,25 +11,6 @@ namespace quorv {
 namespace {
 
 bool SameSide(Seat a, Seat b) { return a >= 0 && b >= 0 && (a - b) % 2 == 0; }
-
-// Entry n (1-based) of the auction record from lastCallBySeat(currentSeat).
-void RecordEntry(Session& s, int n) {
-    Game& g = s.game;
-    const Call c = g.lastCallBySeat[g.currentSeat];
-    if (c.strain < 0 || n < 1 || n > kMaxCalls) return;
-    AuctionEntry& e = g.auction[n - 1];
-    const Words& w = s.words();
-    e.seat = g.currentSeat;
-    e.strain = c.strain;
-    e.levelCode = c.level;
-    if (c.strain <= 4) {
-        e.level = LevelOfCode(c.level);
-        e.callText = w.callWords[c.strain];
-    } else {
-        e.level = 0;
-        e.callText = c.level == CodeRepeatedPass ? w.callWords[5] : w.callWords[5 + c.level];
-    }
-}
 
 // The auction facts a call is judged against.
 struct AuctionFacts {
@@ -123,7 +105,7 @@ bool RecordLatestCall(Session& s) {
     Game& g = s.game;
     if (g.callCount >= kMaxCalls) return false;
     ++g.callCount;
-    RecordEntry(s, g.callCount);
+    RecordCall(s, g.callCount);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "flow/engines.h"
+
 #include "flow/session.h"
 #include "flow/system_selection.h"
 

@@ -15,7 +15,7 @@ struct Session;
 enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary };
 
 class View {
-  public:
+public:
     virtual ~View() = default;
 
     // Pump and clock. `dispatchPending` handles the pending events, waiting at
@@ -30,7 +30,8 @@ class View {
     virtual void message(const std::string& text, const std::string& title) = 0;
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
     // A text prompt; nullopt when cancelled.
-    virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+    virtual std::optional<std::string> askText(const std::string& prompt,
+                                               const std::string& title,
                                                const std::string& defaultText) = 0;
     // A modal window such as the rubber summary, shown with the given text.
     virtual void showModal(ModalWindow which, const std::string& text) = 0;
@@ -46,7 +47,7 @@ class View {
 
 // Where a finished deal is appended (the PBN log).
 class GameLog {
-  public:
+public:
     virtual ~GameLog() = default;
     virtual void appendDeal(Session& s) = 0;
 };

@@ -162,6 +162,8 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
+    std::string declarerName;           // set when the contract is announced
+    bool distributingCards = false;     // DealToHands is moving the card backs
 
     // Game flow.
     int randomSystemWe = 0;  // sets drawn for the two sides of this table

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "flow/session.h"
 #include "model/numbers.h"
@@ -93,13 +94,28 @@ std::string HelpSlug(const std::string& keyword) {
     return out;
 }
 
+// The dialogs set an Italian keyword in Italian; it names the same topic.
+static std::string TopicSlug(const std::string& keyword) {
+    static constexpr std::pair<const char*, const char*> kSameTopic[] = {
+        {"imposta-il-contratto", "set-contract"},
+        {"imposta-il-mazziere", "set-dealer"},
+        {"giocatore-umano", "human-player"},
+        {"mano-condizionata", "conditioned-hand"},
+    };
+    std::string slug = HelpSlug(keyword);
+    for (const auto& [italian, topic] : kSameTopic)
+        if (slug == italian) return topic;
+    return slug;
+}
+
 std::filesystem::path HelpPage(const std::filesystem::path& programDir, Language lang,
                                const std::string& keyword) {
     const char* code = lang == Language::Italian ? "it" : lang == Language::French ? "fr" : "en";
     auto dir = programDir / "help" / code;
-    auto page = dir / (HelpSlug(keyword) + ".html");
+    std::string slug = TopicSlug(keyword);
+    auto page = dir / (slug + ".html");
     std::error_code ec;
-    if (!HelpSlug(keyword).empty() && std::filesystem::is_regular_file(page, ec)) return page;
+    if (!slug.empty() && std::filesystem::is_regular_file(page, ec)) return page;
     return dir / "index.html";
 }
 

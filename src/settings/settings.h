@@ -57,6 +57,7 @@ struct Settings {
     int windowState = 0;
     bool showPlayedCards = false;
     std::string pbnFolder;
+    std::string decimalSeparator = ".";  // the user's regional one, set by the application
 
     WindowPos historyWindow, handsWindow, scoreWindow, estimatesWindow, gamesWindow,
         gameDataWindow, biddingBox, commentWindow;

@@ -1,0 +1,217 @@
+#include "model/dealing.h"
+
+#include "flow/session.h"
+#include "model/helpers.h"
+#include "model/version.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr int kCardsPerSeat = 13;
+
+// Standard duplicate vulnerability, row k for board k + 1: North-South, East-West.
+struct BoardVulnerability {
+    bool nsVulnerable;
+    bool ewVulnerable;
+};
+constexpr std::array<BoardVulnerability, 16> kBoardCycle{{
+    {false, false},
+    {true, false},
+    {false, true},
+    {true, true},
+    {true, false},
+    {false, true},
+    {true, true},
+    {false, false},
+    {false, true},
+    {true, true},
+    {false, false},
+    {true, false},
+    {true, true},
+    {false, false},
+    {true, false},
+    {false, true},
+}};
+
+}  // namespace
+
+DeckDrawer::DeckDrawer(const RandomTable& table) {
+    for (int i = 0; i < kRandomTableSize; ++i) {
+        // In double precision 52 x u stays below 52 for every u below 1.
+        card_[i] = static_cast<uint8_t>(52.0 * static_cast<double>(table.values[i]));
+    }
+}
+
+int DeckDrawer::draw(int dealNumber, Deck& deck) const {
+    int index = static_cast<int>((static_cast<int64_t>(dealNumber) * 99) % kRandomTableSize);
+    if (index < 0) index += kRandomTableSize;
+    uint64_t used = 0;
+    for (int i = 0; i < 52; ++i) {
+        int card;
+        int misses = 0;
+        for (;;) {
+            if (++index == kRandomTableSize) index = 0;
+            card = card_[index];
+            if (!((used >> card) & 1u)) break;
+            // A table that never reaches some card position would loop for
+            // ever; after a whole lap without a new card take the lowest free one.
+            if (++misses > kRandomTableSize) {
+                card = 0;
+                while ((used >> card) & 1u) ++card;
+                break;
+            }
+        }
+        used |= uint64_t{1} << card;
+        deck[i] = static_cast<int8_t>(card);
+    }
+    return index;
+}
+
+bool IsFullDeck(const Deck& deck) {
+    uint64_t used = 0;
+    for (int8_t c : deck) {
+        if (c < 0 || c > 51 || ((used >> c) & 1u)) return false;
+        used |= uint64_t{1} << c;
+    }
+    return true;
+}
+
+std::string RandomDealName(Language lang, int number) {
+    return ModelWordsFor(lang).randomDealTitle + std::to_string(number);
+}
+
+std::string ConstrainedDealName(Language lang, int number) {
+    return ModelWordsFor(lang).constrainedDealTitle + std::to_string(number);
+}
+
+namespace {
+
+void AnnounceDealName(Session& s) {
+    s.table.caption = ProductTitle() + " - " + s.game.dealName;
+    s.table.status[0] = s.game.dealName;
+    s.ui().tableChanged();
+}
+
+}  // namespace
+
+bool GenerateDeck(Session& s) {
+    Game& g = s.game;
+    g.deck.fill(-1);
+    if (g.noConstraints) {
+        int max = g.maxRandomDealNumber > 0 ? g.maxRandomDealNumber : 10000;
+        g.randomDealNumber = (g.randomDealNumber % max + max) % max + 1;
+        g.recomputeDealNumberSum();
+        g.dealName = RandomDealName(s.language(), g.randomDealNumber);
+        g.dealKindTag = " R";
+        g.dealShortName = " R" + std::to_string(g.randomDealNumber);
+        AnnounceDealName(s);
+        Delay(s, 1);
+        DeckDrawer drawer(s.randomTable);
+        g.randomIndex = drawer.draw(g.randomDealNumber, g.deck);
+        return true;
+    }
+    ++g.conditionedDealNumber;
+    if (g.conditionedDealNumber > g.maxConditionedDealNumber || g.conditionedDealNumber < 1)
+        g.conditionedDealNumber = 1;
+    g.dealName = ConstrainedDealName(s.language(), g.conditionedDealNumber);
+    g.dealKindTag = " C";
+    g.dealShortName = " C" + std::to_string(g.conditionedDealNumber);
+    g.recomputeDealNumberSum();
+    AnnounceDealName(s);
+    Delay(s, 1);
+    g.randomIndex =
+        static_cast<int>((static_cast<int64_t>(g.conditionedDealNumber) * 99) % kRandomTableSize);
+    if (!s.engines.searchConstrainedDeal) return false;
+    return s.engines.searchConstrainedDeal(s) && IsFullDeck(g.deck);
+}
+
+bool FillHandTables(Game& g) {
+    if (!IsFullDeck(g.deck)) return false;
+    for (Seat s = 0; s < 4; ++s) {
+        for (auto& suit : g.hands[s]) suit.fill(MaybeRank::None());
+        g.lengthBySlot[s] = {0, 0, 0, 0};
+        g.suitOrder[s] = {0, 1, 2, 3};
+    }
+    for (int j = 0; j < 4; ++j) {
+        Seat seat = (g.dealer + 1 + j) % 4;
+        for (int k = 0; k < kCardsPerSeat; ++k) {
+            CardCode code = g.deck[k + 13 * j];
+            SuitIndex suit = SuitOfCode(code);
+            auto& cells = g.hands[seat][suit];
+            // Insertion keeps each suit highest card (lowest rank index) first.
+            int p = g.lengthBySlot[seat][suit]++;
+            RankIndex r = RankOfCode(code);
+            while (p > 0 && cells[p - 1] > r) {
+                cells[p] = cells[p - 1];
+                --p;
+            }
+            cells[p] = r;
+        }
+    }
+    for (Seat s = 0; s < 4; ++s) {
+        auto& len = g.lengthBySlot[s];
+        auto& order = g.suitOrder[s];
+        // A strictly shorter suit in front is needed to swap, so equal lengths
+        // keep spades, hearts, diamonds, clubs.
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3 - i; ++j) {
+                if (len[j] < len[j + 1]) {
+                    std::swap(len[j], len[j + 1]);
+                    std::swap(order[j], order[j + 1]);
+                }
+            }
+        }
+        for (int slot = 0; slot < 4; ++slot) g.slotOfSuit[s][order[slot]] = slot;
+    }
+    g.currentSeat = 0;
+    return true;
+}
+
+bool DealToHands(Session& s, bool animate) {
+    Game& g = s.game;
+    if (!FillHandTables(g)) return false;
+    const TableGeometry& geo = s.geometry;
+    const bool wasDistributing = g.distributingCards;
+    g.distributingCards = true;
+    for (int k = 0; k < kCardsPerSeat; ++k) {
+        for (int j = 0; j < 4; ++j) {
+            Seat seat = (g.dealer + 1 + j) % 4;
+            int picture = kFirstBack + 4 * k + j;
+            CardPicture& back = s.table.cards[picture];
+            const TablePoint& area = geo.handOrigin[seat];
+            back.rect.left = area.left + 200 * k;
+            // East and South backs share their lower edge with the hand area.
+            back.rect.top = (seat == East || seat == South)
+                                ? area.top + geo.handAreaHeight - geo.cardHeight
+                                : area.top;
+            back.rect.width = geo.cardWidth;
+            back.rect.height = geo.cardHeight;
+            back.visible = true;
+            s.table.raise(picture);
+        }
+        s.ui().tableChanged();
+        if (animate && s.settings.allowTakeback) Delay(s, 0.005);
+        if (s.ui().hasWaveOut() && s.settings.speechOn && !g.dealInProgress) {
+            s.ui().effect("suono3");
+            Delay(s, 0.005);
+        }
+    }
+    g.distributingCards = wasDistributing;
+    g.currentSeat = 0;
+    return true;
+}
+
+void SetBoardVulnerability(Game& g) {
+    int k = ((g.randomDealNumber % 16) + 16) % 16;
+    g.seatNotVulnerable[North] = g.seatNotVulnerable[South] = !kBoardCycle[k].nsVulnerable;
+    g.seatNotVulnerable[East] = g.seatNotVulnerable[West] = !kBoardCycle[k].ewVulnerable;
+}
+
+const std::string& VulnerabilityText(const Game& g, Language lang, bool northSouth) {
+    const Words& w = WordsFor(lang);
+    bool notVulnerable = g.seatNotVulnerable[northSouth ? North : East];
+    return notVulnerable ? w.notVulnerableText : w.vulnerableText;
+}
+
+}  // namespace quorv

@@ -1,0 +1,59 @@
+// Random dealing by deal number, laying a deck out into the hands, and the
+// board vulnerability of duplicate bridge.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/random.h"
+#include "model/types.h"
+
+namespace quorv {
+
+struct Game;
+struct Session;
+
+using Deck = std::array<int8_t, 52>;
+
+// The deck draw of random deal numbers from the start-up random table. Each
+// cell of the table is turned into its card position once, so a deal costs a
+// few hundred table reads and no allocation.
+class DeckDrawer {
+  public:
+    explicit DeckDrawer(const RandomTable& table);
+    // Fills `deck` with random deal `dealNumber` (the draw starts after cell
+    // dealNumber x 99 mod 10000 and wraps). Returns the last cell read.
+    int draw(int dealNumber, Deck& deck) const;
+
+  private:
+    std::array<uint8_t, kRandomTableSize> card_{};
+};
+
+// True when the deck holds 52 distinct codes 0..51.
+bool IsFullDeck(const Deck& deck);
+
+// The next deal: a random deal by number, or a constrained deal through the
+// constrained-deal search. Numbers and names the deal, sets the caption and the
+// first status panel, pauses 1 second. False when no full deck was produced.
+bool GenerateDeck(Session& s);
+
+// The title words of a deal as GenerateDeck writes them ("random hand n.17").
+std::string RandomDealName(Language lang, int number);
+std::string ConstrainedDealName(Language lang, int number);
+
+// Fills hands, lengthBySlot, suitOrder and slotOfSuit from deck (block j to
+// seat dealer + 1 + j), clearing what those tables held; currentSeat ends at 0.
+// False, with nothing changed, when deck is not a full deal.
+bool FillHandTables(Game& g);
+// The same, and the card backs move from the pack to the hands four at a time,
+// with the short pauses and the dealing sound.
+bool DealToHands(Session& s, bool animate);
+
+// seatNotVulnerable from the 16-board cycle: board (randomDealNumber mod 16) + 1,
+// called before GenerateDeck advances the number, so random deal N plays board N.
+void SetBoardVulnerability(Game& g);
+// The display text of a side's vulnerability in a language.
+const std::string& VulnerabilityText(const Game& g, Language lang, bool northSouth);
+
+}  // namespace quorv

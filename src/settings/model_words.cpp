@@ -1,0 +1,61 @@
+#include "settings/words.h"
+
+namespace quorv {
+
+namespace {
+const ModelWords kEnglishModel{"random hand n.",
+                               "hand with constraints n.",
+                               "bid summary",
+                               "playing contract: ",
+                               "doubled",
+                               "and redoubled",
+                               "declarer is ",
+                               "leader is ",
+                               "",
+                               " - contract: ",
+                               {"balanc", "1suited", "2suited", "3suited"},
+                               " losers",
+                               "error in file <hand.hnd>",
+                               "cannot write the file "};
+const ModelWords kFrenchModel{"donne aléatoire n.",
+                              "donne avec des contraintes n.",
+                              "résumé",
+                              "contrat ",
+                              "contrèe",
+                              "et surcontrèe",
+                              "déclaré par ",
+                              "",
+                              " entame",
+                              " - contrat: ",
+                              {"régul.", "unicol", "bicol", "tricol"},
+                              " perd.",
+                              "erreur dans le fichier <hand.hnd>",
+                              "impossible d'écrire le fichier "};
+const ModelWords kItalianModel{"mano randomica n.",
+                               "mano condizionata n.",
+                               "riepilogo",
+                               "si gioca il contratto di ",
+                               "contrato",
+                               "e surcontrato",
+                               "dichiarante è ",
+                               "attacca ",
+                               "",
+                               " - contratto: ",
+                               {"bilanc", "monocol", "bicol", "tricol"},
+                               " perd.",
+                               "errore nel file <hand.hnd>",
+                               "impossibile scrivere il file "};
+}  // namespace
+
+const ModelWords& ModelWordsFor(Language lang) {
+    switch (lang) {
+        case Language::Italian:
+            return kItalianModel;
+        case Language::French:
+            return kFrenchModel;
+        default:
+            return kEnglishModel;
+    }
+}
+
+}  // namespace quorv
