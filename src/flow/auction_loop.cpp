@@ -6,9 +6,9 @@
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
-#include "model/version.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
+#include "model/version.h"
 
 namespace quorv {
 
@@ -214,10 +214,8 @@ void AwaitHumanCall(Session& s) {
             g.rhoSeat == human && g.callCount > 0 && s.settings.allowTakeback;
         if (!offerTakeback && !s.settings.stepByStep) return;
         ButtonModel& takeback = s.table.playButtons[BtnTakeback];
-        if (offerTakeback) {
-            takeback.caption = TakebackCaption(s.language());
-            takeback.visible = takeback.enabled = true;
-        }
+        takeback.caption = TakebackCaption(s.language());
+        takeback.visible = takeback.enabled = offerTakeback;
         ButtonModel& step = s.table.playButtons[BtnStep];
         step.caption = GoOnCaption(s.language());
         step.visible = step.enabled = true;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "flow/session.h"
-#include "model/version.h"
 #include "model/numbers.h"
+#include "model/version.h"
 
 namespace quorv {
 
