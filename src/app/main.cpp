@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QDir>
 #include <QStandardPaths>
+#include <string>
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
@@ -11,17 +11,23 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Quorvantile");
     QApplication::setApplicationName("Quorvantile");
 
+    // The whole command line is one path, blanks included.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+
     quorv::Session session;
     session.paths = quorv::Paths::Choose(
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
-    session.randomTable.fill();
-    session.game.resetForStartup();
 
     quorv::QtView view;
     session.view = &view;
     quorv::frmQuorvant window(session);
     view.setOwner(&window);
-    window.show();
+    view.onTableChanged = [&window] { window.syncFromModel(); };
+    window.Form_Load(commandLine);
     return app.exec();
 }

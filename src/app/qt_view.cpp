@@ -34,7 +34,10 @@ void QtView::dispatchPending(double maxWaitSeconds) {
 double QtView::now() { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
 
 void QtView::tableChanged() {
-    if (owner_) owner_->update();
+    if (onTableChanged)
+        onTableChanged();
+    else if (owner_)
+        owner_->update();
 }
 
 void QtView::message(const std::string& text, const std::string& title) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "flow/view.h"
 
@@ -14,6 +15,8 @@ public:
     explicit QtView(QWidget* owner = nullptr);
 
     void setOwner(QWidget* w) { owner_ = w; }
+    // Called when the table model changed (the main window redraws from it).
+    std::function<void()> onTableChanged;
     void dispatchPending(double maxWaitSeconds) override;
     double now() override;
     void tableChanged() override;

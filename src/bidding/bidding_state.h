@@ -3,30 +3,128 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace quorv {
 
-// The convention switches in force for the side to call.
+// The 48 switches of a bidding system, in the settings-file order.
+#define QUORV_CONVENTION_SWITCHES(X)                                                       \
+    X(interference) X(longestSuitFirst) X(fiveCardMajors) X(preempts) X(texasTransfers)    \
+    X(jacobyTransfers) X(cuebids) X(aggressiveBidding) X(twoBidsNatural) X(twoClubsCrodo)  \
+    X(twoDiamondsRoman) X(twoClubsStrong) X(twoDiamondsFlannery) X(gerber) X(jacoby2NT)    \
+    X(michaelsCuebids) X(gambling3NT) X(forcingTwoOverOne) X(forcingOneNT) X(dopi)         \
+    X(oneNT12to14) X(oneNT13to15) X(oneNT15to17) X(oneNT16to18) X(staymanBasic)            \
+    X(lebensohl) X(splinters) X(staymanForcing) X(variableOneNT) X(grandSlamForce)         \
+    X(unusual2NT) X(quantitative4NT) X(minorSuitStayman) X(minorSuitTransfer)              \
+    X(oneNTDefenceNatural) X(oneNTDefenceAstro) X(oneNTDefenceLandy)                       \
+    X(oneNTDefenceCappelletti) X(blackwood) X(romanKeyCard) X(twoNT20to21) X(twoNT21to22)  \
+    X(twoNT20to22) X(invertedMinors) X(romanClub) X(jumpOvercallWeak)                      \
+    X(jumpOvercallIntermediate) X(jumpOvercallStrong)
+
+// The convention switches in force for the side to call: its own 48 and the
+// opponents' three notrump-defence switches.
 struct ConventionFlags {
-    bool twoDiamondsRoman = false;
-    // The 48 switches of the set in force, in settings-file order (ConventionSet).
-    std::array<bool, 48> switches{};
-    // The opponents' defence to a 1NT opening, from their set.
+#define QUORV_DECLARE_SWITCH(name) bool name = false;
+    QUORV_CONVENTION_SWITCHES(QUORV_DECLARE_SWITCH)
+#undef QUORV_DECLARE_SWITCH
     bool opponentsOneNTDefenceAstro = false;
     bool opponentsOneNTDefenceLandy = false;
     bool opponentsOneNTDefenceCappelletti = false;
+
+    // Fills the 48 switches from one set and the three defence copies from the
+    // opponents' set (indexes as in the settings file, 0-based).
+    void assign(const std::array<bool, 48>& own, const std::array<bool, 48>& opponents);
+    // The 48 switches back as a set.
+    std::array<bool, 48> asSet() const;
+    friend bool operator==(const ConventionFlags&, const ConventionFlags&) = default;
 };
 
-// Point limits the engine compares with, set before every call.
+// Point limits the engine compares with, set before every call. The ranges
+// keep the previous call's values when no switch of their group is set.
 struct BiddingThresholds {
+    int minOpenPoints = 0;
     int extraValuesPoints = 0;  // 0 until the first SetPointThresholds of a run
+    int maxRebidPoints = 0;
+    int suitNTRangeMin = 0;
+    int suitNTRangeMax = 0;
+    int oneNTMin = 0;
+    int oneNTMax = 0;
+    int strongBalancedMax = 0;
+    int twoNTMax = 0;
+    int weakTwoMinPoints = 0;
+    int minResponsePoints = 0;
+    int constructivePoints = 0;
+    int twoOverOnePoints = 0;
+    int jumpShiftPoints = 0;
+    int combinedPartscore = 0;
+    int combinedGame = 0;
+    int combinedSlam = 0;
+    int combinedGrand = 0;
+    friend bool operator==(const BiddingThresholds&, const BiddingThresholds&) = default;
 };
+
+// Opening types kept in openingType.
+namespace opening {
+constexpr int None = -1, RomanThreeSuiter = 0, OneSuit = 1, OneNT = 2, TwoNT = 3, Preempt = 4,
+              Crodo = 5, StrongTwo = 6, SevenLevel = 7, ThreeNT = 8, StrongTwoClubs = 9,
+              WeakTwo = 10, Flannery = 11;
+}
+
+using SeatSuitControls = std::array<std::array<int, 4>, 4>;  // seat, suit: 1 shown, 0 denied, -1 unknown
 
 struct BiddingState {
-    int phase = 0;         // biddingPhase
-    int openingType = -1;  // none
+    int phase = 0;                  // biddingPhase, 0..7
+    int openingType = opening::None;
     ConventionFlags active{};
     BiddingThresholds thresholds{};
+
+    // Conventions in progress.
+    bool staymanAsked = false;
+    bool staymanFollowUp = false;
+    bool gerberAsked = false;
+    bool astroOvercallUsed = false;
+    bool cappellettiOvercallUsed = false;
+
+    // Suits of the auction (-1 none).
+    int openerSuit = -1;
+    int lebensohlSuit = -1;
+    int grandSlamForceSuit = -1;
+    int slamTrumpSuit = -1;
+
+    // Slam investigation.
+    int slamPhase = -1;
+    SeatSuitControls firstRoundControls = AllUnknown();
+    SeatSuitControls secondRoundControls = AllUnknown();
+    int trumpQueenState = -1;
+    bool queenRelayPending = false;
+    bool fitAgreed = false;
+
+    // Aces decoded by the CRODO answers.
+    struct AceMap {
+        std::array<int, 4> ownAceSuits{-1, -1, -1, -1};
+        std::array<int, 4> partnerHasAce{0, 0, 0, 0};
+        friend bool operator==(const AceMap&, const AceMap&) = default;
+    } aceMap{};
+
+    // Working values, each written before it is read within an auction.
+    int workSuit = -1;
+    int interferenceSuit = -1;
+    float combinedMinPoints = 0;
+    float combinedMaxPoints = 0;
+
+    // The call being chosen: whether a routine wrote it, and which rule did.
+    bool callWritten = false;
+    const char* rule = "";
+    // Calls the exit guard refused (never booked), with the last refusal.
+    int guardHits = 0;
+    std::string lastGuardReport;
+
+    static constexpr SeatSuitControls AllUnknown() {
+        SeatSuitControls c{};
+        for (auto& row : c) row = {-1, -1, -1, -1};
+        return c;
+    }
+    friend bool operator==(const BiddingState&, const BiddingState&) = default;
 };
 
 }  // namespace quorv

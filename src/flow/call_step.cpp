@@ -162,11 +162,11 @@ void RestoreGameState(Game& g, const Game& saved) {
     const int human = g.humanSeatPlusOne;
     const bool allHuman = g.allHuman;
     const Call humanCall = g.humanCall;
-    const bool humanCallIsBid = g.humanCallIsBid, distributing = g.distributing;
+    const bool humanCallIsBid = g.humanCallIsBid, distributing = g.distributingCards;
     const int auctionRun = g.auctionRun, playRun = g.playRun;
     g = saved;
     g.humanCallIsBid = humanCallIsBid;
-    g.distributing = distributing;
+    g.distributingCards = distributing;
     g.auctionRun = auctionRun;
     g.playRun = playRun;
     g.playStopped = playStopped;

@@ -1,18 +1,13 @@
 #include "flow/engines.h"
 
+#include "bidding/engine.h"
 #include "flow/session.h"
+#include "scoring/score_deal.h"
 #include "flow/system_selection.h"
 
 namespace quorv {
 
 namespace {
-
-void PassStandIn(Session& s) {
-    Game& g = s.game;
-    Call prev = g.lastCallBySeat[g.currentSeat];
-    g.lastCallBySeat[g.currentSeat] = prev == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
-    g.callWasBid = false;
-}
 
 // The lowest card of the suit led, else the lowest card of the longest suit.
 void LowestCardStandIn(Session& s, int& suit, int& rank) {
@@ -47,15 +42,15 @@ void LowestCardStandIn(Session& s, int& suit, int& rank) {
 
 Engines DefaultEngines() {
     Engines e;
-    e.chooseCall = PassStandIn;
+    e.chooseCall = [](Session& s) { ChooseCall(s); };
     e.interpretCall = [](Session&) {};
-    e.resetAuction = [](Session& s) { s.game.resetAuction(); };
-    e.setPointThresholds = [](Session&) {};
+    e.resetAuction = [](Session& s) { ResetAuction(s); };
+    e.setPointThresholds = [](Session& s) { SetPointThresholds(s); };
     e.applyBiddingSystem = ApplyBiddingSystem;
-    e.makePass = PassStandIn;
+    e.makePass = [](Session& s) { MakePass(s); };
     e.chooseCard = LowestCardStandIn;
     e.readSignal = [](Session&) {};
-    e.scoreDeal = [](Session&) {};
+    e.scoreDeal = ScoreDeal;
     return e;
 }
 

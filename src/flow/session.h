@@ -10,6 +10,7 @@
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
+#include "scoring/score_book.h"
 #include "settings/settings.h"
 #include "settings/words.h"
 
@@ -27,6 +28,7 @@ struct Session {
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
+    ScoreBook score;  // running score, rubber, score sheet
     BiddingBoxModel biddingBox;
 
     Language language() const { return settings.language; }

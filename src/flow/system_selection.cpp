@@ -31,12 +31,7 @@ void ApplyBiddingSystem(Session& s) {
         s.ui().message(text + std::to_string(3 - own), ProductTitle());
     }
 
-    ConventionFlags& a = g.bid.active;
-    a.switches = st.systems[own];
-    const ConventionSet& opp = st.systems[opponents];
-    a.opponentsOneNTDefenceAstro = opp[kSwitchOneNTDefenceAstro];
-    a.opponentsOneNTDefenceLandy = opp[kSwitchOneNTDefenceLandy];
-    a.opponentsOneNTDefenceCappelletti = opp[kSwitchOneNTDefenceCappelletti];
+    g.bid.active.assign(st.systems[own], st.systems[opponents]);
 }
 
 }  // namespace quorv

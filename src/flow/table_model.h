@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "model/types.h"
@@ -13,6 +14,11 @@ namespace quorv {
 constexpr int kTwipsPerPixel = 15;  // at 96 dpi
 constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 constexpr int PixelsToTwips(int px) { return px * kTwipsPerPixel; }
+
+// Colours in the model are 0xRRGGBB; the settings file keeps the 0xBBGGRR form.
+constexpr uint32_t SwapRedBlue(uint32_t c) {
+    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -65,13 +71,18 @@ struct TableModel {
     std::array<ButtonModel, 4> seatButtons{};   // Command1: N, E, S, W
     std::array<ButtonModel, kPlayButtons> playButtons{};
     std::array<Rect, 4> handAreas{};  // Image3
+    bool handAreasVisible = false;    // modify and edit modes
     Rect tableArea;                   // Image4
+    bool tableAreaEnabled = false;    // a drop target while the human's card is awaited
     Rect centre;                      // Picture1
     uint32_t tableColor = 0x008000;
     int cardBack = 0;
     bool busy = false;  // the wait pointer
     bool estimatesVisible = false;  // the estimates side window
     int nextZ = 1;
+    // Toolbar pictures that the game changes ("Claim", "Modify", "TopDown", ...):
+    // key -> picture number; the window shows them on its buttons.
+    std::map<std::string, int> buttonPicture;
 
     void raise(int picture) { cards[picture].z = nextZ++; }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bidding/bidding_state.h"
+#include "files/game_tags.h"
 #include "model/maybe_rank.h"
 #include "model/types.h"
 #include "play/play_state.h"
@@ -23,6 +24,7 @@ struct HandEvaluation {
     int distributionPoints = 0;  // survives ResetTable
     float losers = 0;            // multiples of 0.5
     ShapeClass shapeClass = ShapeClass::Balanced;  // survives ResetTable
+    friend bool operator==(const HandEvaluation&, const HandEvaluation&) = default;
 };
 
 struct SeatInference {
@@ -36,6 +38,7 @@ struct SeatInference {
     SuitIndex secondBidSuit = NoSuit;
 
     void resetRanges();  // the values ResetTable writes (the bid suits are kept)
+    friend bool operator==(const SeatInference&, const SeatInference&) = default;
 };
 
 // One call of the auction record. A vacant entry has seat -1; every recorded
@@ -165,6 +168,9 @@ struct Game {
     std::string declarerName;           // set when the contract is announced
     bool distributingCards = false;     // DealToHands is moving the card backs
 
+    // Player names and result tags of the game in hand (loaded or logged).
+    GameTags tags;
+
     // Game flow.
     int randomSystemWe = 0;  // sets drawn for the two sides of this table
     int randomSystemThey = 0;
@@ -173,7 +179,11 @@ struct Game {
     int auctionRun = 0;  // a new token for every auction and play started
     int playRun = 0;
     bool humanCallIsBid = false;
-    bool distributing = false;  // the cards are being dealt out: no new deal now
+    bool pbnViewerOn = false;  // the PBN viewer replays stored auctions and plays
+
+    // Trick points below the line in the current rubber game (100 makes game).
+    int rubberBelowNS = 0;
+    int rubberBelowEW = 0;
 
     // --- Reset points ---
     // Start-up values (the table of random values lives in the session).

@@ -12,55 +12,147 @@ namespace quorv {
 // The 48 switches of one bidding system, in settings-file order.
 using ConventionSet = std::array<bool, 48>;
 
+// Names of the switches of a ConventionSet: set[conv::twoDiamondsRoman].
+namespace conv {
+enum Switch : int {
+    interference,
+    longestSuitFirst,  // as the engine reads it; the dialog shows it inverted
+    fiveCardMajors,
+    preempts,
+    texasTransfers,
+    jacobyTransfers,
+    cuebids,
+    aggressiveBidding,
+    twoBidsNatural,
+    twoClubsCrodo,
+    twoDiamondsRoman,
+    twoClubsStrong,
+    twoDiamondsFlannery,
+    gerber,
+    jacoby2NT,
+    michaelsCuebids,
+    gambling3NT,
+    forcingTwoOverOne,
+    forcingOneNT,
+    dopi,
+    oneNT12to14,
+    oneNT13to15,
+    oneNT15to17,
+    oneNT16to18,
+    staymanBasic,  // true basic, false extended
+    lebensohl,
+    splinters,
+    staymanForcing,
+    variableOneNT,
+    grandSlamForce,
+    unusual2NT,
+    quantitative4NT,
+    minorSuitStayman,
+    minorSuitTransfer,
+    oneNTDefenceNatural,
+    oneNTDefenceAstro,
+    oneNTDefenceLandy,
+    oneNTDefenceCappelletti,
+    blackwood,
+    romanKeyCard,
+    twoNT20to21,
+    twoNT21to22,
+    twoNT20to22,
+    invertedMinors,
+    romanClub,
+    jumpOvercallWeak,
+    jumpOvercallIntermediate,
+    jumpOvercallStrong,
+    kCount
+};
+static_assert(kCount == 48);
+
+// Switches of which exactly one is on in each set: [first, last].
+struct ExclusiveGroup {
+    Switch first;
+    Switch last;
+};
+inline constexpr std::array<ExclusiveGroup, 6> kExclusiveGroups{{
+    {twoBidsNatural, twoDiamondsFlannery},
+    {oneNT12to14, oneNT16to18},
+    {oneNTDefenceNatural, oneNTDefenceCappelletti},
+    {blackwood, romanKeyCard},
+    {twoNT20to21, twoNT20to22},
+    {jumpOvercallWeak, jumpOvercallStrong},
+}};
+}  // namespace conv
+
+// The built-in switches of sets 0, 1 and 2 (the user sees set s as system 3 - s).
+const std::array<ConventionSet, 3>& DefaultConventionSets();
+
 // Per team column: 0 We/A, 1 They/A, 2 We/B, 3 They/B.
 struct TeamColumnOptions {
     bool playByGib = false;
     bool bidByGib = false;
-    int gibSeconds = 10;
-    int attitudeCarding = 1;
-    int suitPreferenceCarding = 1;
+    int gibSeconds = 10;            // 1..600
+    int attitudeCarding = 1;        // tick-box value 0 or 1
+    int suitPreferenceCarding = 1;  // tick-box value 0 or 1
+    friend bool operator==(const TeamColumnOptions&, const TeamColumnOptions&) = default;
 };
 
+// A side window's remembered place, in twips.
 struct WindowPos {
     int top = 0;
     int left = 0;
+    friend bool operator==(const WindowPos&, const WindowPos&) = default;
 };
+
+// Main window states as the settings file holds them.
+constexpr int kWindowNormal = 0, kWindowMinimised = 1, kWindowMaximised = 2;
 
 struct Settings {
     bool musicOn = true;
     bool speechOn = true;
     bool showPlaySummary = true;
+    // Scoring: exactly one of the three is on.
     bool rubberMode = true;
     bool duplicateMode = false;
     bool mitchellMode = false;
     bool largeCards = true;
     bool stepByStep = false;
-    bool allowTakeback = true;
+    bool allowTakeback = false;
     bool showComments = true;
-    bool showAuctionWindow = false;
-    bool showEstimates = false;
+    bool showAuctionWindow = true;
+    bool showEstimates = true;
     bool hideMessages = false;
-    bool showScoreSummary = false;
+    bool showScoreSummary = true;
     bool recommendBid = false;
     bool recommendPlay = false;
-    bool cardsTopDown = false;
-    int pairsScoring = 0;
-    int delaySeconds = 1;
-    int systemWeA = 0, systemTheyA = 0, systemWeB = 0, systemTheyB = 0;
-    std::array<ConventionSet, 3> systems{};
+    bool cardsTopDown = true;
+    int pairsScoring = 0;  // 0 IMPs, 1 matchpoints 1/0.5/0, 2 matchpoints 2/1/0
+    int delaySeconds = 0;  // 0..10
+    // Bidding system per team column: set 0..2, or 3 drawn at random each deal.
+    int systemWeA = 2, systemTheyA = 2, systemWeB = 3, systemTheyB = 3;
+    std::array<ConventionSet, 3> systems = DefaultConventionSets();
     std::array<TeamColumnOptions, 4> columns{};
-    int cardBack = 0;
-    int desktopColor = 0x008000;
-    bool showGameData = false;
+    int cardBack = 0;                        // 0..8
+    int desktopColor = 30464;                // red + 256 green + 65536 blue
+    WindowPos historyWindow{2280, 1305};     // frmHistory
+    WindowPos handsWindow{660, 12135};       // frmHands
+    WindowPos scoreWindow{5760, 5415};       // frmScore and frmSumry
+    WindowPos estimatesWindow{1660, 11220};  // frmStima
+    WindowPos gamesWindow{4755, 975};        // frmGames
+    WindowPos gameDataWindow{1335, 1245};    // frmGamedata
+    WindowPos biddingBox{7695, 11190};       // frmHumanBid
+    WindowPos commentWindow{6180, 345};      // frmComment
+    bool showGameData = true;
     bool showPbnComments = true;
     Language language = Language::English;
-    int windowState = 0;
-    bool showPlayedCards = false;
-    std::string pbnFolder;
-    std::string decimalSeparator = ".";  // the user's regional one, set by the application
+    int windowState = kWindowMaximised;  // as read; a save writes the window's own state
+    bool showPlayedCards = true;
+    std::string pbnFolder;  // the program folder unless the file says otherwise
+    // The user's regional one, set by the application; not in the file.
+    std::string decimalSeparator = ".";
 
-    WindowPos historyWindow, handsWindow, scoreWindow, estimatesWindow, gamesWindow,
-        gameDataWindow, biddingBox, commentWindow;
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
+
+// The defaults, with the PBN folder set to the program folder.
+Settings DefaultSettings(const std::string& programFolder);
 
 }  // namespace quorv

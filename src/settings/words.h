@@ -2,21 +2,53 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/types.h"
 
 namespace quorv {
 
 struct Words {
-    std::array<std::string, 8> callWords;  // notrump, spades, hearts, diamonds, clubs, pass, double, redouble
+    std::array<std::string, 8>
+        callWords;  // notrump, spades, hearts, diamonds, clubs, pass, double, redouble
     std::array<std::string, 4> seatNames;
     std::string notVulnerableText;
     std::string vulnerableText;
+    // Score-sheet column headings, printed as they stand: their blanks count.
+    std::array<std::string, 19> columnHeadings;
+    // A "&" marks the access key of a caption.
+    std::string showCaption;          // show/hide state while the closed hands are hidden
+    std::string hideCaption;          // that state while all four hands are face up
+    std::string goOnCaption;          // cmdStep
+    std::string takebackCaption;      // cmdTakeback
+    std::string playCardFromCaption;  // cmdPlayhint, followed by a seat name
+    std::string dealerWord;           // window caption and first status panel of a new deal
+    std::string toCallWord;
+    std::string continuePrompt;  // while a deal is being modified
 };
 
 // The tables of a language (any value other than Italian and French is English).
 const Words& WordsFor(Language lang);
+
+// 0 Italian, 1 French, 2 English (any other value): the column of a text that
+// is given in the three languages.
+int LanguageColumn(Language lang);
+
+// A side's vulnerability as text in a language.
+const std::string& VulnerabilityText(bool notVulnerable, Language lang);
+// Reads a stored vulnerability text of any of the three languages (blanks
+// around it ignored): true for not vulnerable, false for vulnerable, nullopt
+// for anything else.
+std::optional<bool> ParseVulnerabilityText(std::string_view text);
+
+// A contract written with English strain letters ("4S", "3NTX", "6DXX") in the
+// letters of the language; anything else comes back unchanged.
+std::string TranslateContract(std::string_view contract, Language lang);
+
+// The nineteen score-sheet column headings of a language, blanks included.
+const std::array<std::string, 19>& ColumnHeadings(Language lang);
 
 }  // namespace quorv
 

@@ -324,7 +324,7 @@ TEST(SystemSelection, Table) {
         s.game.setSeatRing(c.seat);
         ApplyBiddingSystem(s);
         const ConventionFlags& a = s.game.bid.active;
-        EXPECT_EQ(a.switches, s.settings.systems[c.expectOwnSet]) << c.name;
+        EXPECT_EQ(a.asSet(), s.settings.systems[c.expectOwnSet]) << c.name;
         EXPECT_EQ(a.opponentsOneNTDefenceAstro, c.expectOppSet == 0) << c.name;
         EXPECT_EQ(a.opponentsOneNTDefenceLandy, c.expectOppSet == 1) << c.name;
         EXPECT_EQ(a.opponentsOneNTDefenceCappelletti, c.expectOppSet == 2) << c.name;

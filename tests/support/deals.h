@@ -34,12 +34,17 @@ inline Deck DeckFromHands(const std::array<std::string, 4>& handsBySeat, Seat de
             if (pos >= 13 * (j + 1)) throw std::invalid_argument("more than 13 cards");
             deck[pos++] = static_cast<int8_t>(CardCodeOf(RankOfChar(c), suit));
         }
+        if (!handsBySeat[seat].empty() && pos != 13 * (j + 1))
+            throw std::invalid_argument("fewer than 13 cards: " + handsBySeat[seat]);
+        if (!handsBySeat[seat].empty() && pos != 13 * (j + 1))
+            throw std::invalid_argument("fewer than 13 cards: " + handsBySeat[seat]);
     }
     return deck;
 }
 
 // Lays the hands out into g (deck and every hand table), dealer unchanged.
-// Seats left empty in handsBySeat are filled with the remaining cards in order.
+// A hand given must hold 13 cards; seats left empty ("") share the remaining
+// cards in order.
 inline void SetHands(Game& g, std::array<std::string, 4> handsBySeat) {
     std::array<bool, 52> used{};
     Deck deck = DeckFromHands(handsBySeat, g.dealer);

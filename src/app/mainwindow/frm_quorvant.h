@@ -1,22 +1,136 @@
-// The main window.
+// The main window: menus, toolbar, status bar and the green table.
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "app/qt_view.h"
 #include "flow/session.h"
 
+class QLabel;
+class QMenu;
+class QToolBar;
+
 namespace quorv {
+
+class TableWidget;
+
+// What start-up and exit need of pieces that live elsewhere. Each is optional.
+struct MainWindowHooks {
+    std::function<void()> startMusic;
+    std::function<void()> stopMusic;
+    std::function<void()> closeMedia;                        // both players get "close"
+    std::function<bool()> gibRunning;                        // bExecute
+    std::function<void()> stopGib;                           // mnuStopGIB_Click
+    std::function<void(const std::string&)> openGameList;    // frmGames for a PBN file
+    std::function<std::string()> pbnFileName;                // the loaded PBN file
+    std::function<void()> reloadGameList;                    // frmGames read again
+    std::function<void()> focusHint;                         // the hint button takes the focus
+    std::vector<std::function<void()>> beforeExit;           // e.g. the bidding box stores its place
+    // Ends the process at once; tests record the call instead.
+    std::function<void(int)> endProgram;
+};
+
+// The menu items that mirror an option: the check mark shows the value, or its
+// opposite for the inverted ones; a plain toggle flips it and saves.
+struct OptionItem {
+    const char* name;
+    bool Settings::*value;
+    bool inverted;
+    bool plainToggle;
+};
+const std::vector<OptionItem>& OptionItems();
 
 class frmQuorvant : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmQuorvant(Session& session, QWidget* parent = nullptr);
+    ~frmQuorvant() override;
 
     Session& session() { return session_; }
+    MainWindowHooks hooks;
+
+    // The whole start-up of the program (the window's Load event).
+    void Form_Load(const std::string& commandLine);
+
+    // Menu items and menu titles by control name; toolbar buttons by Key or position.
+    QAction* menuItem(const std::string& name) const;
+    QAction* button(const std::string& key) const;
+    QAction* buttonAt(int position) const;
+    std::vector<std::string> menuItemNames() const;
+    QLabel* statusPanel(int n) const;  // 1..10
+    QToolBar* toolbar() const { return toolbar_; }
+    TableWidget* tableWidget() const { return table_; }
+
+    // The picture shown on a toolbar button.
+    int buttonPicture(const std::string& key) const;
+    void setButtonPicture(const std::string& key, int picture);
+
+    // Commands: others attach handlers by menu item name or toolbar Key.
+    // A button without a handler of its own runs the menu item it repeats.
+    void onMenu(const std::string& name, std::function<void()> f);
+    void onButton(const std::string& key, std::function<void()> f);
+    void runMenu(const std::string& name);
+    void Toolbar1_ButtonClick(const std::string& key);
+
+    // Exit: the question, then ExitProgram on Yes (never returns in the program).
+    void mnuExit_Click();
+    void ExitProgram();
+    bool exiting() const { return exiting_; }
+
+    // The window half of SetLanguage: menu captions, tooltips, status labels,
+    // seat labels and buttons of the language in force.
+    void applyLanguage();
+    // Writes the settings file; a failure is reported once per attempt.
+    bool saveSettings();
+    // Reads the settings file or sets the defaults.
+    void loadSettings();
+
+    // The view of the model: command states, status panels, pictures, table.
+    void syncCommandStates();
+    void syncFromModel();
+
+    // The window state stored in the settings: 0 normal, 1 minimised, 2 maximised.
+    int liveWindowState() const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    void wireOwnCommands();
+    void setChecked(const std::string& name, bool on);
+    void toggle(const std::string& name, bool Settings::*value, bool inverted);
+    void startupCommandLine(const std::string& commandLine, bool& viewerOpened);
+
+    // Commands of this window.
+    void mnuClaim_Click();
+    void mnuSpeaking_Click();
+    void mnuMusic_Click();
+    void mnuDelay_Click();
+    void mnuPBNcomments_Click();
+    void mnuViewerON_Click();
+    void mnuSetLanguage_Click();
+    void mnuAbout_Click();
+    void mnuDefaultPositions_Click();
+
     Session& session_;
+    TableWidget* table_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::map<std::string, QAction*> menuItems_;
+    std::vector<std::string> menuOrder_;
+    std::map<std::string, QAction*> buttons_;
+    std::map<std::string, int> pictures_;
+    std::vector<QAction*> positions_;  // 1..30, separators included
+    std::vector<QLabel*> panels_;      // 1..10 at 0..9
+    std::map<std::string, std::function<void()>> menuHandlers_;
+    std::map<std::string, std::function<void()>> buttonHandlers_;
+    bool exiting_ = false;
 };
 
 }  // namespace quorv

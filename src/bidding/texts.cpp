@@ -1,0 +1,34 @@
+#include "bidding/texts.h"
+
+#include <array>
+
+#include "flow/session.h"
+#include "model/helpers.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanations{{
+    {"contro informativo", "contre d'appel", "takeout double", "takeout double"},
+    {"2 fiori forte", "2 Trèfles fort", "strong 2 clubs", "strong 2 clubs"},
+    {"2 fiori CRODO", "2 Trèfles CRODO", "CRODO 2 clubs", "CRODO"},
+    {"2 quadri Flannery", "2 Carreaux Flannery", "Flannery 2 diamonds", "FLANNERY"},
+    {"fiori romano", "Trèfles romain", "roman clubs", "ROMANCLUBS"},
+    {"tricolore forte", "tricolore fort", "strong 3-suited", "roman 2 diamonds"},
+    {"3 senza Gambling", "3 SA Gambling", "Gambling 3NT", "GAMBLING3NT"},
+    {"barrage", "barrage", "pre-empt", "PREEMPT"},
+    {"sottoapertura", "2 Faible", "weak 2-bid", "Weak 2-bids"},
+}};
+
+}  // namespace
+
+const Explanation& ExplanationOf(Explain id) { return kExplanations[static_cast<int>(id)]; }
+
+void GiveExplanation(Session& s, Explain id) {
+    const Explanation& e = ExplanationOf(id);
+    SetComment(s, e.italian, e.french, e.english);
+    if (e.helpKey) s.game.helpKey = e.helpKey;
+}
+
+}  // namespace quorv

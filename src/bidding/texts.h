@@ -1,0 +1,33 @@
+// Every explanation the engine gives, with its help key, in one table.
+#pragma once
+
+namespace quorv {
+
+struct Session;
+
+enum class Explain : int {
+    TakeoutDouble,
+    StrongTwoClubs,
+    CrodoTwoClubs,
+    FlanneryTwoDiamonds,
+    RomanClub,
+    RomanTwoDiamonds,
+    GamblingThreeNT,
+    Preempt,
+    WeakTwo,
+    kCount
+};
+
+struct Explanation {
+    const char* italian;
+    const char* french;
+    const char* english;
+    const char* helpKey;  // nullptr: the help key stays as it is
+};
+
+const Explanation& ExplanationOf(Explain id);
+
+// SetComment with the triple and, when the entry has one, the help key.
+void GiveExplanation(Session& s, Explain id);
+
+}  // namespace quorv

@@ -1,0 +1,38 @@
+// The parts of start-up, exit and the menu commands that need no window.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/helpers.h"
+#include "model/types.h"
+
+namespace quorv {
+
+struct Session;
+
+inline constexpr const char* kVersionText = "5.0";
+// "Quorvantile V5.0": the window title and the title of its message boxes.
+std::string ProgramTitle();
+
+// The whole command line taken as one path: a leading double quote removes the
+// first and the last character. Empty (or a lone quote) gives nothing.
+std::optional<std::string> CommandLineFile(const std::string& commandLine);
+// True when the command-line file exists and its name ends in "PBN" in any case.
+bool CommandLineOpensViewer(const std::string& file, const FileProbe& probe = ProbeFile);
+
+// The Delay prompt's answer: the first four characters read as a number,
+// rounded half to even and held to 0..10; an empty answer keeps `current`.
+int ParseDelayAnswer(const std::string& answer, int current);
+
+// Texts of the language in force.
+std::string ExitQuestion(Language lang);
+// The caption of mnuViewerON: the command that undoes the viewer's state.
+std::string ViewerCaption(bool viewerOn, Language lang);
+std::string DelayTitle(Language lang);
+std::string DelayPrompt(Language lang);
+
+// The starting values of every run (whether or not a settings file exists).
+void SetRunStartValues(Session& s);
+
+}  // namespace quorv

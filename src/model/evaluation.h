@@ -1,0 +1,34 @@
+// Hand evaluation: points with short-honour adjustments, distribution points,
+// losers and shape class of every seat, and the losers of one suit in play.
+#pragma once
+
+#include <string>
+
+#include "model/game.h"
+
+namespace quorv {
+
+struct Session;
+
+// The four HandEvaluation rows from the hands and what the auction has shown.
+// withFit: the bidding has found a trump fit for the side (short suits count more).
+void EvaluateRows(Game& g, bool withFit);
+// The rows and the four evaluation labels.
+void EvaluateHands(Session& s, bool withFit);
+
+// Losers of one suit of a seat's full hand, 0 to 3 in steps of 0.5.
+float SuitLosers(const Game& g, Seat seat, SuitIndex suit);
+
+// Losers of one suit during the play, judged by relativeRank and the
+// opponents' remaining length. `lengths` is laid out like lengthInPlayBySlot
+// (slots of the dealt hand), `cards` like handsInPlay; trial copies may be passed.
+float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
+                       const HandTable& cards);
+
+// The one-line label of a row: "balanc 12.5+0; 8.5 losers".
+std::string EvaluationLabel(const HandEvaluation& e, Language lang,
+                            const std::string& decimalSeparator);
+// Shows the labels of the seats whose hands the user sees, hides the others.
+void UpdateEvaluationLabels(Session& s);
+
+}  // namespace quorv

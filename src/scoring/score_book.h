@@ -1,0 +1,51 @@
+// What the scoring keeps from deal to deal: the running score, the rubber, the
+// score sheet and the summary window's texts. Lives in the session from start-up
+// to exit; the score reset clears the totals.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace quorv {
+
+struct Session;
+struct DealScore;
+
+struct RubberScore {
+    int aboveNS = 0;
+    int aboveEW = 0;
+    int belowNS = 0;
+    int belowEW = 0;
+};
+
+// The summary window: a wide text area at the top, the two sides' totals above
+// the line (0 North-South, 1 East-West) and below it (2, 3).
+struct SummaryWindow {
+    std::string title;
+    std::array<std::string, 5> text;
+    std::string joined() const;  // the five areas as one text, for a plain dialog
+};
+
+constexpr int kPairTotals = 201;
+
+struct ScoreBook {
+    RubberScore rubber;
+    float runningScore = 0;
+    int boardsPlayed = 0;
+    std::array<float, kPairTotals> mitchellNsTotals{};
+    std::array<float, kPairTotals> mitchellEwTotals{};
+
+    // The score window: the latest headings line and one line per deal scored.
+    std::string headings;
+    std::string sheet;
+    SummaryWindow summary;
+
+    // The teams and pairs comparisons. Each returns true when it has finished
+    // the deal itself (running score, sheet end and sound included); unset, the
+    // deal is logged without a comparison and the common steps follow.
+    std::function<bool(Session&, DealScore&)> teams;
+    std::function<bool(Session&, DealScore&)> pairs;
+};
+
+}  // namespace quorv

@@ -1,0 +1,52 @@
+// quorv.ini: 211 positional lines, CR LF, numbers written as "-1 " or " 0 ",
+// the PBN folder whole on the last line.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/result.h"
+#include "settings/settings.h"
+
+namespace quorv {
+
+struct Session;
+
+constexpr int kSettingsLines = 211;
+constexpr int kWindowStateLine = 209;
+constexpr int kPbnFolderLine = 211;
+
+// A settings file as read. A missing file, a value that is missing, not a
+// number or out of its range, and an exclusive group without exactly one
+// switch on each take their defaults; the rest still loads.
+struct SettingsLoad {
+    Settings settings;
+    bool fileFound = false;
+    std::string error;                // the file exists but could not be read
+    std::vector<int> defaultedLines;  // 1-based, in order
+};
+
+// The bytes of the file; line 209 holds `windowStateNow` (the main window's
+// state at the moment of writing), not settings.windowState.
+std::string FormatSettings(const Settings& settings, int windowStateNow);
+SettingsLoad ParseSettings(std::string_view text, const std::string& programFolder);
+
+SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& programFolder);
+// Writes a temporary file beside `file` and renames it over the old one: a
+// failed save leaves the old file whole.
+Status SaveSettings(const std::filesystem::path& file, const Settings& settings,
+                    int windowStateNow);
+
+// The side windows' default places for a screen of the given size in twips.
+void SetDefaultPositions(Settings& settings, int screenWidth, int screenHeight);
+
+// The session's settings file (paths.settingsFile()). Loading keeps the
+// defaults when the file is missing and tells the user when it cannot be read;
+// a failed save is told to the user in the language in force.
+SettingsLoad LoadSettings(Session& s);
+Status SaveSettings(Session& s, int windowStateNow);
+Status SetDefaultPositions(Session& s, int screenWidth, int screenHeight, int windowStateNow);
+
+}  // namespace quorv

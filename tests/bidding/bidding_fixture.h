@@ -1,0 +1,232 @@
+// A bidding table for tests: a deal from a PBN deal string, dealer,
+// vulnerability and both sides' systems; the engine asked for calls one at a
+// time, with the calls booked as the auction loop books them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bidding/engine.h"
+#include "bidding/judgement.h"
+#include "flow/session.h"
+#include "support/fake_view.h"
+
+namespace quorv::test {
+
+using ConventionSet = std::array<bool, 48>;
+
+// The three default systems (sets 0, 1, 2), switch by switch.
+inline std::array<ConventionSet, 3> DefaultSystems() {
+    static constexpr std::string_view kBits =
+        "111 011 001 111 111 111 011 000 000 000 100 001 010 011 011 011 011 000 000 011 010 000 "
+        "001 100 011 000 011 000 010 011 011 011 011 010 000 100 010 001 010 101 011 100 000 011 "
+        "100 001 010 100";
+    std::array<ConventionSet, 3> sets{};
+    for (int k = 0; k < 48; ++k)
+        for (int set = 0; set < 3; ++set) sets[set][k] = kBits[k * 4 + set] == '1';
+    return sets;
+}
+
+// Index of a switch by name, for tests that turn one on or off.
+inline int SwitchIndex(std::string_view name) {
+    static constexpr std::string_view kNames[] = {
+#define QUORV_NAME_SWITCH(name) #name,
+        QUORV_CONVENTION_SWITCHES(QUORV_NAME_SWITCH)
+#undef QUORV_NAME_SWITCH
+    };
+    for (int k = 0; k < 48; ++k)
+        if (kNames[k] == name) return k;
+    ADD_FAILURE() << "no switch " << name;
+    return 0;
+}
+
+inline int RankFromChar(char c) {
+    static constexpr std::string_view kRanks = "AKQJT98765432";
+    auto p = kRanks.find(c);
+    return p == std::string_view::npos ? -1 : static_cast<int>(p);
+}
+
+inline Seat SeatFromChar(char c) {
+    switch (c) {
+        case 'N': return North;
+        case 'E': return East;
+        case 'S': return South;
+        default: return West;
+    }
+}
+
+// Lays out one seat's hand and its slot tables.
+inline void SetHand(Game& g, Seat seat, const std::array<std::vector<int>, 4>& suits) {
+    std::array<int, 4> lengths{};
+    for (SuitIndex x = 0; x < 4; ++x) {
+        auto cards = suits[x];
+        std::sort(cards.begin(), cards.end());
+        g.hands[seat][x].fill(MaybeRank::None());
+        for (size_t i = 0; i < cards.size() && i < 13; ++i) g.hands[seat][x][i] = cards[i];
+        lengths[x] = static_cast<int>(cards.size());
+    }
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return lengths[a] > lengths[b]; });
+    for (int slot = 0; slot < 4; ++slot) {
+        g.suitOrder[seat][slot] = order[slot];
+        g.slotOfSuit[seat][order[slot]] = slot;
+        g.lengthBySlot[seat][slot] = lengths[order[slot]];
+    }
+}
+
+// "N:AKQ2.KJ3.Q92.A87 ..." (seats clockwise from the first; "-" for a hand
+// left empty).
+inline void DealPbn(Game& g, std::string_view pbn) {
+    Seat seat = SeatFromChar(pbn[0]);
+    std::string_view rest = pbn.substr(2);
+    for (int h = 0; h < 4; ++h) {
+        auto end = rest.find(' ');
+        std::string_view hand = rest.substr(0, end);
+        std::array<std::vector<int>, 4> suits;
+        int suit = 0;
+        for (char c : hand) {
+            if (c == '.') ++suit;
+            else if (RankFromChar(c) >= 0 && suit < 4) suits[suit].push_back(RankFromChar(c));
+        }
+        SetHand(g, seat, suits);
+        seat = NextSeat(seat);
+        if (end == std::string_view::npos) break;
+        rest = rest.substr(end + 1);
+    }
+}
+
+// A plain evaluation (high-card points, shape, distribution, losers) for tests
+// that need one for every seat.
+inline void EvaluateForTest(Game& g) {
+    for (Seat seat = 0; seat < 4; ++seat) {
+        HandEvaluation& e = g.eval[seat];
+        float hcp = 0;
+        for (SuitIndex x = 0; x < 4; ++x)
+            for (const MaybeRank& c : g.hands[seat][x])
+                if (c <= Jack) hcp += static_cast<float>(4 - c.value());
+        e.handPoints = hcp;
+        const auto& l = g.lengthBySlot[seat];
+        const SuitIndex longSuit = g.suitOrder[seat][0];
+        if ((l[3] >= 2 && l[0] == 4) || (l[0] == 5 && l[1] == 3 && longSuit >= Diamonds))
+            e.shapeClass = ShapeClass::Balanced;
+        else if (hcp > 15 && l[2] == 4 && g.bid.active.twoDiamondsRoman)
+            e.shapeClass = ShapeClass::ThreeSuited;
+        else if (l[0] >= 5 && l[1] >= 4)
+            e.shapeClass = ShapeClass::TwoSuited;
+        else if (l[2] == 4)
+            e.shapeClass = ShapeClass::ThreeSuited;
+        else
+            e.shapeClass = ShapeClass::OneSuited;
+        e.distributionPoints = 0;
+        if (e.shapeClass != ShapeClass::Balanced)
+            for (int n : l) e.distributionPoints += (n <= 2 ? 3 - n : 0) + (n > 6 ? n - 6 : 0);
+        e.losers = 0;
+        for (SuitIndex x = 0; x < 4; ++x) e.losers += HandSuitLosers(g, seat, x);
+    }
+}
+
+struct BiddingTable {
+    TestSession ts;
+    Session& s = ts.s;
+    Game& g = s.game;
+    std::array<ConventionSet, 2> systems;  // North-South, East-West
+    int passCount = 0;
+
+    explicit BiddingTable(std::string_view pbn = "", Seat dealer = North, bool nsVul = false,
+                          bool ewVul = false, int nsSystem = 0, int ewSystem = 0) {
+        auto sets = DefaultSystems();
+        systems = {sets[nsSystem], sets[ewSystem]};
+        g.dealer = g.firstCaller = dealer;
+        g.seatNotVulnerable = {!nsVul, !ewVul, !nsVul, !ewVul};
+        g.resetTable();
+        if (!pbn.empty()) {
+            DealPbn(g, pbn);
+            EvaluateForTest(g);
+        }
+        start();
+    }
+
+    void start() {
+        ResetAuction(s);
+        g.setSeatRing(g.dealer);
+        g.bid.phase = 0;
+        g.callCount = 0;
+        g.lastBidder = 0;
+        passCount = 0;
+        prepare();
+    }
+
+    // Turns one switch of a side's system on or off.
+    void setSwitch(int side, std::string_view name, bool on) {
+        systems[side][SwitchIndex(name)] = on;
+        prepare();
+    }
+
+    // The switches and thresholds of the seat to call.
+    void prepare() {
+        const int side = g.currentSeat % 2;
+        ApplyConventionSets(g, systems[side], systems[1 - side]);
+        SetPointThresholds(g);
+    }
+
+    // The engine's call for the seat to call, not yet booked.
+    Call ask() {
+        prepare();
+        g.callWasBid = false;
+        ChooseCall(s);
+        for (SeatInference& si : g.shown)
+            if (si.shownMinPoints > si.shownMaxPoints) si.shownMinPoints = si.shownMaxPoints;
+        return g.lastCallBySeat[g.currentSeat];
+    }
+
+    // Books the call in lastCallBySeat of the seat to call and moves on.
+    void book() {
+        const Call c = g.lastCallBySeat[g.currentSeat];
+        ++g.callCount;
+        AuctionEntry& e = g.auction[g.callCount - 1];
+        e.seat = g.currentSeat;
+        e.strain = c.strain;
+        e.levelCode = c.level;
+        e.level = c.isBid() ? c.bidLevel() : 0;
+        ++passCount;
+        if (c.isBid()) {
+            g.contract = c;
+            g.lastBidder = g.currentSeat;
+            g.doubled = g.redoubled = false;
+            passCount = 1;
+        } else if (c.isDouble()) {
+            g.doubled = true;
+            g.doublerSeat = g.currentSeat;
+            passCount = 1;
+        } else if (c.isRedouble()) {
+            g.redoubled = true;
+            passCount = 1;
+        }
+        g.setSeatRing(NextSeat(g.currentSeat));
+        prepare();
+    }
+
+    // The engine calls and the call is booked.
+    Call call() {
+        Call c = ask();
+        book();
+        return c;
+    }
+
+    // A call made without the engine (an opponent's call in a test).
+    void force(Call c) {
+        g.lastCallBySeat[g.currentSeat] = c;
+        g.callWasBid = !c.isPass();
+        book();
+    }
+
+    bool ended() const { return passCount >= 4; }
+};
+
+}  // namespace quorv::test
