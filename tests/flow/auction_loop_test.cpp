@@ -180,8 +180,7 @@ TEST_F(AuctionFixture, HintWithNothingToAdoptReopensTheBox) {
 TEST_F(AuctionFixture, TakebackRightAfterTheHumanCall) {
     g.humanSeatPlusOne = 3;
     g.firstCaller = South;
-    s.settings.stepByStep = false;
-    s.engines.scoreDeal = [this](Session&) { ++scored; };
+    s.settings.allowTakeback = true;
     // South's recommendation, then West's turn is taken back; South calls again.
     engine.calls = {P, /*again*/ P, P, P, P, P};
     human.bid(1, D);
@@ -190,18 +189,12 @@ TEST_F(AuctionFixture, TakebackRightAfterTheHumanCall) {
         PressTakeback(s);
     });
     human.bid(2, D);
-    // Play must not start: stop at the end of the auction through step mode later.
-    s.settings.stepByStep = false;
-    int playCalled = 0;
-    (void)playCalled;
     Bid(s);
-    ASSERT_GE(human.takebackOffered.size(), 1u);
-    EXPECT_TRUE(human.takebackOffered[0]);
+    // Offered at West right after each call of South, and nowhere else.
+    EXPECT_EQ(human.takebackOffered, (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(record(), (std::vector<Call>{B(2, D), P, P, P}));
     EXPECT_EQ(g.contractText, "2D");
     EXPECT_EQ(human.boxSeen.size(), 2u);
-    // After the second call of South takeback is offered again at West only.
-    EXPECT_EQ(human.steps, 2);
 }
 
 TEST_F(AuctionFixture, AllPassInAllHumanMode) {
