@@ -105,14 +105,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrickWinner,
                                                       true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-bool SameHands(const HandTable& a, const HandTable& b) {
-    for (int s = 0; s < 4; ++s)
-        for (int x = 0; x < 4; ++x)
-            for (int p = 0; p < 13; ++p)
-                if (!a[s][x][p].same(b[s][x][p])) return false;
-    return true;
-}
-
 TEST(ApplyPlayedCard, KeepsCountsBoundsAndRecord) {
     Game g = MakeGame(kDeal, StrainNotrump, North);
     g.minSuitLengthInPlay[East][Hearts] = 1;
@@ -146,7 +138,7 @@ TEST(ApplyPlayedCard, RefusesCardsNotHeldOrOutOfRange) {
         {East, Spades, Ace}, {East, -1, 0}, {East, 4, 0}, {East, Hearts, 13}, {4, Hearts, Ace}};
     for (const Bad& b : bad) {
         EXPECT_FALSE(ApplyPlayedCard(g, b.seat, b.suit, b.rank));
-        EXPECT_TRUE(SameHands(g.handsInPlay, before.handsInPlay));
+        EXPECT_TRUE(test::SameHands(g.handsInPlay, before.handsInPlay));
         EXPECT_EQ(g.cardsLeftInSuit, before.cardsLeftInSuit);
         EXPECT_EQ(g.trickRecords[0].suitLed, -1);
     }

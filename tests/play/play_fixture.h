@@ -65,6 +65,14 @@ inline Game MakeGame(const std::array<std::string, 4>& hands, StrainCode strain,
     return g;
 }
 
+inline bool SameHands(const HandTable& a, const HandTable& b) {
+    for (int s = 0; s < 4; ++s)
+        for (int x = 0; x < 4; ++x)
+            for (int p = 0; p < 13; ++p)
+                if (!a[s][x][p].same(b[s][x][p])) return false;
+    return true;
+}
+
 // Plays cards "SA" style (suit letter then rank) from the seat to play on,
 // moving the seat ring and the trick number as the play loop does.
 inline bool PlayCards(Game& g, const std::vector<std::string>& cards) {
