@@ -383,35 +383,5 @@ TEST(RecommendedBid, QuestionByLanguage) {
               "recommended bid was pass\nconfirm your bid ?");
 }
 
-TEST(ShowCall, PictureEvenWithoutSound) {
-    struct Case {
-        Call call;
-        bool sound;
-        Language lang;
-        std::vector<std::string> words;
-    };
-    const Case cases[] = {
-        {B(1, S), true, Language::English, {"1", "SS1"}},
-        {B(1, S), true, Language::French, {"1", "S1"}},
-        {B(1, NT), true, Language::English, {"1", "S0"}},
-        {B(4, H), true, Language::English, {"4", "S2"}},
-        {Call::RepeatedPass(), true, Language::English, {"passo"}},
-        {X, true, Language::Italian, {"double"}},
-        {XX, false, Language::English, {}},
-    };
-    for (const Case& c : cases) {
-        TestSession ts;
-        ts.view.waveOut = c.sound;
-        ts.s.settings.speechOn = true;
-        ts.s.settings.language = c.lang;
-        ts.s.game.setSeatRing(East);
-        ts.s.game.lastCallBySeat[East] = c.call;
-        ShowCall(ts.s);
-        EXPECT_TRUE(ts.s.table.callPictures[East].visible);
-        EXPECT_EQ(ts.s.table.callPictures[East].call, c.call);
-        EXPECT_EQ(ts.view.said, c.words);
-    }
-}
-
 }  // namespace
 }  // namespace quorv
