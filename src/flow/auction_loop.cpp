@@ -46,28 +46,6 @@ void WaitForUser(Session& s, int token) {
     while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
 }
 
-std::string GoOnCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "&Vai avanti";
-        case Language::French:
-            return "A&vant";
-        default:
-            return "&Go on";
-    }
-}
-
-std::string TakebackCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "I&ndietro";
-        case Language::French:
-            return "Arri&ère";
-        default:
-            return "&Takeback";
-    }
-}
-
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
 
 // The human's own call against the engine's recommendation now in lastCallBySeat.
@@ -190,10 +168,10 @@ void AwaitHumanCall(Session& s) {
             g.rhoSeat == human && g.callCount > 0 && s.settings.allowTakeback;
         if (!offerTakeback && !s.settings.stepByStep) return;
         ButtonModel& takeback = s.table.playButtons[BtnTakeback];
-        takeback.caption = TakebackCaption(s.language());
+        takeback.caption = s.words().takebackCaption;
         takeback.visible = takeback.enabled = offerTakeback;
         ButtonModel& step = s.table.playButtons[BtnStep];
-        step.caption = GoOnCaption(s.language());
+        step.caption = s.words().goOnCaption;
         step.visible = step.enabled = true;
         s.ui().tableChanged();
         WaitForUser(s, token);
