@@ -47,6 +47,17 @@ void TakeForcedSeats(Game& g) {
     }
 }
 
+// The cards go out from the dealer's left and the table is drawn.
+void DealOut(Session& s) {
+    Game& g = s.game;
+    g.setSeatRing(g.dealer);
+    g.distributingCards = true;
+    DealToHands(s, true);
+    g.distributingCards = false;
+    if (s.redrawTable) s.redrawTable(s);
+    Delay(s, 0.5);
+}
+
 void ShowOrHideCommands(Session& s) {
     CommandStates& c = s.commands;
     if (s.game.humanSeatPlusOne > 0) {
@@ -161,12 +172,7 @@ void Deal(Session& s) {
     const Status written = WriteLastDeal(s);
     if (!written.ok()) s.ui().message(written.error, ProductTitle());
 
-    g.setSeatRing(g.dealer);
-    g.distributingCards = true;
-    DealToHands(s, true);
-    g.distributingCards = false;
-    if (s.redrawTable) s.redrawTable(s);
-    Delay(s, 0.5);
+    DealOut(s);
 
     EnableBidCommand(c);
     EnableEditCommand(c);
@@ -223,12 +229,7 @@ void ReDeal(Session& s) {
     if (!g.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);
     SpeakDealer(s);
-    g.setSeatRing(g.dealer);
-    g.distributingCards = true;
-    DealToHands(s, true);
-    g.distributingCards = false;
-    if (s.redrawTable) s.redrawTable(s);
-    Delay(s, 0.5);
+    DealOut(s);
 
     EnableBidCommand(c);
     DisablePlayCommand(c);

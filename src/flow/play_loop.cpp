@@ -22,23 +22,9 @@ int BackOf(const Game& g, Seat seat, int trick) {
     return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
 }
 
-void Highlight(Session& s, Seat seat, bool on) {
-    if (seat < 0) return;
-    s.table.seatLabels[seat].highlighted = on;
-    s.ui().tableChanged();
-}
-
 void CopySideOptions(Session& s) {
     Game& g = s.game;
-    const Seat seat = g.currentSeat;
-    int column;
-    if (g.humanSeatPlusOne > 0) {
-        const Seat human = g.humanSeatPlusOne - 1;
-        column = seat == human || seat == PartnerOf(human) ? 0 : 1;
-    } else {
-        column = IsNorthSouth(seat) ? 0 : 1;
-    }
-    const TeamColumnOptions& o = s.settings.columns[column];
+    const TeamColumnOptions& o = s.settings.columns[TeamColumnOf(g, g.currentSeat)];
     g.play.side.gibForSide = o.playByGib;
     g.play.side.gibTime = o.gibSeconds;
     g.play.side.attitudeSignals = o.attitudeCarding != 0;
@@ -50,13 +36,7 @@ void CopySideOptions(Session& s) {
 // the play was stopped during the wait.
 bool StepWait(Session& s, int token, bool takeback) {
     Game& g = s.game;
-    ButtonModel& tb = s.table.playButtons[BtnTakeback];
-    tb.caption = s.words().takebackCaption;
-    tb.visible = tb.enabled = takeback;
-    ButtonModel& step = s.table.playButtons[BtnStep];
-    step.caption = s.words().goOnCaption;
-    step.visible = step.enabled = true;
-    s.ui().tableChanged();
+    ShowStepButtons(s, takeback);
     g.waitingForUser = true;
     while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
     return !Stopped(g, token);
@@ -256,13 +236,13 @@ void PlayOutHand(Session& s) {
         for (int j = 0; j < 4; ++j) {
             if (g.playPaced) s.ui().dispatchPending(0);
             if (Stopped(g, token)) return;
-            Highlight(s, previous, false);
+            HighlightSeat(s, previous, false);
             g.setSeatRing((leader + j) % 4);
             previous = g.currentSeat;
             if (g.allHuman) g.humanSeatPlusOne = g.currentSeat + 1;
             t.position = j;
             CopySideOptions(s);
-            Highlight(s, g.currentSeat, true);
+            HighlightSeat(s, g.currentSeat, true);
 
             int suit = -1, rank = -1;
             bool onlyCard = false, humanCard = false;
@@ -303,7 +283,7 @@ void PlayOutHand(Session& s) {
             if (g.trickNumber == 1 && g.currentSeat == g.openingLeader) ExposeDummy(s);
         }
 
-        Highlight(s, g.currentSeat, false);
+        HighlightSeat(s, g.currentSeat, false);
         g.takebackRequested = false;
         if (g.playPaced) {
             if (s.settings.stepByStep || s.settings.allowTakeback) {
