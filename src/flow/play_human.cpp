@@ -190,6 +190,7 @@ void PressCardHint(Session& s) {
         in.chosenRank = a.rank;
     }
     if (in.chosenSuit < 0) return;  // nothing to play: the turn waits on
+    in.markedCard = -1;
     in.cardChosen = true;
     ButtonModel& hint = s.table.playButtons[BtnHint];
     hint.enabled = hint.visible = false;

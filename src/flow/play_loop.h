@@ -18,6 +18,11 @@ struct CardInput {
     int chosenRank = -1;
     bool playedCardsShown = false;
     Seat awaitedSeat = NoSeat;  // the seat whose card the human chooses now, -1 none
+    // The keyboard cursor: a place (suit, position) in the hand in play of
+    // currentSeat, kept across tricks and deals; the marked card picture.
+    int keyCursorSuit = 0;
+    int keyCursorPosition = 0;
+    int markedCard = -1;
 };
 
 // PlayOutHand: plays the 13 tricks and scores the deal. Returns at once, unscored,
