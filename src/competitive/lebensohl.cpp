@@ -28,6 +28,15 @@ void PenaltyDouble(Session& s, int minPoints) {
     GiveExplanation(s, Explain::PenaltyDouble);
 }
 
+// Four cards in the overcalled suit double it.
+bool PenaltyDoubleWithLength(Session& s, const LebensohlValues& v) {
+    Game& g = s.game;
+    if (g.length(g.currentSeat, v.overcall) < 4) return false;
+    PenaltyDouble(s, v.weakLimit);
+    if (g.callWasBid) g.shown[g.currentSeat].shownMinLength[v.overcall] = 4;
+    return true;
+}
+
 void Relay(Session& s, SuitIndex overcall) {
     Game& g = s.game;
     if (!BidNotrump(g, 5, "LebensohlResponse: 2NT relay")) return;
@@ -82,11 +91,7 @@ void WithLebensohl(Session& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const SuitIndex T = v.overcall;
-    if (h.len(T) >= 4) {
-        PenaltyDouble(s, v.weakLimit);
-        if (g.callWasBid) h.me.shownMinLength[T] = 4;
-        return;
-    }
+    if (PenaltyDoubleWithLength(s, v)) return;
     if (v.stopper) {
         Relay(s, T);
         return;
@@ -110,11 +115,7 @@ void WithoutLebensohl(Session& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const SuitIndex T = v.overcall;
-    if (h.len(T) >= 4) {
-        PenaltyDouble(s, v.weakLimit);
-        if (g.callWasBid) h.me.shownMinLength[T] = 4;
-        return;
-    }
+    if (PenaltyDoubleWithLength(s, v)) return;
     if (h.len(Spades) >= 4 || h.len(Hearts) >= 4) {
         GameValuesBid(s, T, 4, 0, "LebensohlResponse: cue-bid as Stayman", v);
         if (IsMajor(T)) {

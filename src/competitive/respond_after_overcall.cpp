@@ -83,6 +83,16 @@ struct Responder {
         return true;
     }
 
+    // A five-card suit with extra values, else pass.
+    void strongLongSuitOrPass() {
+        if (h.lenAt(0) >= 5 && P >= t.extraValuesPoints) {
+            newSuit(L, CheapestLevel(g, L), 5, "RespondAfterOvercall: strong long suit");
+            h.me.shownMinPoints = t.extraValuesPoints;
+        } else {
+            MakePass(g);
+        }
+    }
+
     void overOneNT();
     void overOneLevel();
     void overTwoLevel();
@@ -291,12 +301,7 @@ void Responder::overThreeLevel() {
         recordFit();
         return;
     }
-    if (h.lenAt(0) >= 5 && P >= t.extraValuesPoints) {
-        newSuit(L, CheapestLevel(g, L), 5, "RespondAfterOvercall: strong long suit");
-        h.me.shownMinPoints = t.extraValuesPoints;
-        return;
-    }
-    MakePass(g);
+    strongLongSuitOrPass();
 }
 
 void Responder::overHigher() {
@@ -310,12 +315,7 @@ void Responder::overHigher() {
         recordFit();
         return;
     }
-    if (h.lenAt(0) >= 5 && P >= t.extraValuesPoints) {
-        newSuit(L, CheapestLevel(g, L), 5, "RespondAfterOvercall: strong long suit");
-        h.me.shownMinPoints = t.extraValuesPoints;
-        return;
-    }
-    MakePass(g);
+    strongLongSuitOrPass();
 }
 
 }  // namespace
