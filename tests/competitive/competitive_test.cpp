@@ -93,7 +93,97 @@ Spot OpeningDoubled(Call opening, int openerLength, float hp, int dp) {
     return Points(p, hp, dp);
 }
 
+// East opened 1NT, North made a conventional call, West passed; South answers.
+Spot AfterPartnerOverOneNT(Call partner, int phase, Switches sw) {
+    Spot p = Base(phase, East, North, partner, North, opening::OneNT, NoSuit);
+    p.partnerCall = partner;
+    p.switches = std::move(sw);
+    p.callCount = 3;
+    return p;
+}
+
+const Switches kUnusualAndCapp = {{"unusual2NT", true}, {"oneNTDefenceCappelletti", true},
+                                  {"oneNTDefenceAstro", false}, {"oneNTDefenceLandy", false},
+                                  {"oneNTDefenceNatural", false}};
+const Switches kCappOnly = {{"unusual2NT", false}, {"oneNTDefenceCappelletti", true},
+                            {"oneNTDefenceAstro", false}, {"oneNTDefenceLandy", false},
+                            {"oneNTDefenceNatural", false}};
+
+// South overcalled East's 1NT with ownCall; North answered; South continues.
+Spot Continue(Call own, Call partner, int phase) {
+    Spot p = Base(phase, East, North, partner, North, opening::OneNT, NoSuit);
+    p.ownCall = own;
+    p.partnerCall = partner;
+    p.callCount = 5;
+    return p;
+}
+
 const SpotRow kRows[] = {
+    // The dispatcher's conventional advances.
+    {"partner's 2NT over 1NT is Unusual when both switches are on", "32.32.KQ32.J5432",
+     [] {
+         Spot p = AfterPartnerOverOneNT(B(2, NT), 2, kUnusualAndCapp);
+         p.partnerMinLength = {{Diamonds, 5}, {Clubs, 5}};
+         p.partnerMinPoints = 8;
+         return p;
+     }(),
+     {B(3, D), 2}},
+    {"Cappelletti 2C: a weak hand relays 2D and sets phase 4", "432.432.Q432.J32",
+     AfterPartnerOverOneNT(B(2, C), 2, kCappOnly), {B(2, D), 4, -1, -1, {}, {}, nullptr, "alert"}},
+    {"Cappelletti 2C: five spades bid 2S", "KJ932.432.Q43.32",
+     AfterPartnerOverOneNT(B(2, C), 2, kCappOnly), {B(2, S), 5, -1, -1, {{Spades, 5}}}},
+    {"Cappelletti 2D: four spades jump to 3S", "KJ93.432.Q432.32",
+     AfterPartnerOverOneNT(B(2, D), 2, kCappOnly), {B(3, S), 5, -1, -1, {{Spades, 4}}}},
+    {"Cappelletti 2H: short hearts ask for the minor", "KJ932.2.Q432.432",
+     AfterPartnerOverOneNT(B(2, H), 2, kCappOnly), {B(2, NT), 5}},
+    {"over interference after a weak two the responder passes with at most 12", "KJ932.2.Q432.432",
+     [] {
+         Spot p = Base(2, North, East, B(3, C), East, opening::WeakTwo, Hearts);
+         return p;
+     }(),
+     {kP, 2, -1, 12}},
+    // Continuations.
+    {"after the relay a club one-suiter bids 3C", "32.32.K32.AQJ932", Continue(B(2, C), B(2, D), 4),
+     {B(3, C), 7, -1, -1, {{Clubs, 5}}}},
+    {"after the relay a diamond one-suiter passes", "32.32.AQJ932.K32", Continue(B(2, C), B(2, D), 4),
+     {kP, 7, -1, -1, {{Diamonds, 5}}}},
+    {"after the relay a spade one-suiter bids 2S", "AQJ932.32.K32.32", Continue(B(2, C), B(2, D), 4),
+     {B(2, S), 7, -1, -1, {{Spades, 5}}}},
+    {"partner's 2NT: five clubs bid 3C", "3.32.KQJ32.Q5432", Continue(B(2, H), B(2, NT), 4),
+     {B(3, C), 7}},
+    {"partner's 2NT: five diamonds and four clubs bid 3D", "32.32.KQJ32.Q432",
+     Continue(B(2, H), B(2, NT), 4), {B(3, D), 7}},
+    {"ASTRO relay: four diamonds pass", "3.KQ982.KJ92.432",
+     [] {
+         Spot p = Continue(B(2, C), B(2, D), 5);
+         p.astroUsed = true;
+         return p;
+     }(),
+     {kP, 5, -1, -1, {{Diamonds, 4}}}},
+    {"ASTRO relay: exactly three spades bid 2S", "K32.KQ982.32.432",
+     [] {
+         Spot p = Continue(B(2, C), B(2, D), 5);
+         p.astroUsed = true;
+         return p;
+     }(),
+     {B(2, S), 7, -1, -1, {{Spades, 3}}}},
+    {"partner's new major above the opened suit is raised to game", "KQ32.K32.432.432",
+     [] {
+         Spot p = Base(5, East, North, B(2, H), North, opening::OneSuit, Clubs);
+         p.ownCall = kX;
+         p.partnerCall = B(2, H);
+         return p;
+     }(),
+     {B(4, H), 7}},
+    {"partner's last call is not a bid: pass", "KQ32.K32.432.432",
+     [] {
+         Spot p = Base(5, East, North, B(1, C), East, opening::OneSuit, Clubs);
+         p.ownCall = B(1, S);
+         p.partnerCall = kX;
+         return p;
+     }(),
+     {kP}},
+
     // Responder after an overcall.
     {"1C (1D): 8 points with 4-4 majors and a club fit bids 1H", "KJ32.Q432..K5432",
      AfterOvercall(Clubs, B(1, D), 3, 5, 3),
@@ -252,6 +342,25 @@ TEST_P(Competitive, CallPhaseAndWhatItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Competitive, testing::ValuesIn(kRows), QUORV_ROW_NAMES);
+
+TEST(CompetitiveDispatch, PartnersOneNTOvercallMakesTheAuctionANotrumpOne) {
+    SpotTable table;
+    Spot p = Base(2, East, North, B(1, NT), North, opening::OneSuit, Hearts);
+    p.partnerCall = B(1, NT);
+    table.setUp({"1NT overcall", "KQ32.K32.432.432", p, {}});
+    table.choose();
+    EXPECT_EQ(table.g.bid.openingType, opening::OneNT);
+    EXPECT_EQ(table.g.bid.guardHits, 0);
+}
+
+TEST(CompetitiveDispatch, ResponderDoubleKeepsPhaseTwoForTheNextSeats) {
+    // 1H (1S) X: West and then North are dispatched again in phase 2.
+    SpotTable table;
+    table.setUp({"negative double", "432.32.KQ32.AJ32", AfterOvercall(Hearts, B(1, S), 5, 9, 0), {}});
+    ASSERT_EQ(table.choose(), kX);
+    EXPECT_EQ(table.g.bid.phase, 2);
+    EXPECT_EQ(table.g.declarerSeat, South);
+}
 
 }  // namespace
 }  // namespace quorv::test
