@@ -176,8 +176,9 @@ void AdvanceDoubleAfterResponse(Session& s) {
         return;
     }
     if (longest != O && h.lenAt(0) >= 5) {
-        const LevelCode at = oneLevel ? (RanksAbove(longest, bidSuit) ? LevelCodeOf(2) : LevelCodeOf(3))
-                                      : Over(longest, bidSuit, level);
+        const LevelCode at = oneLevel
+                                 ? (RanksAbove(longest, bidSuit) ? LevelCodeOf(2) : LevelCodeOf(3))
+                                 : Over(longest, bidSuit, level);
         bid(longest, at, 5, "AdvanceDoubleAfterResponse: long suit");
         h.me.shownMinPoints = t.constructivePoints;
         return;

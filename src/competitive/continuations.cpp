@@ -23,7 +23,8 @@ void ContinueInCompetition(Session& s) {
     }
     const float strength = h.strength();
     const SuitIndex O = b.openerSuit;
-    const SuitIndex partnerSuit = partnerCall.strain > 0 ? SuitOfStrain(partnerCall.strain) : NoSuit;
+    const SuitIndex partnerSuit =
+        partnerCall.strain > 0 ? SuitOfStrain(partnerCall.strain) : NoSuit;
     const bool partnerNewSuit = partnerCall.level == LevelCodeOf(2) && RanksAbove(partnerSuit, O);
     const bool partnerThreeNT = partnerCall == Call::Bid(3, StrainNotrump);
     const bool stopper = O < 0 || HasStopper(g, O);
@@ -78,9 +79,9 @@ void ContinueInCompetition(Session& s) {
             Bid(g, partnerSuit, partnerCall.level - 1, "ContinueInCompetition: raise");
             h.points(t.extraValuesPoints + 1, t.maxRebidPoints);
         } else if (RateLongSuit(g, 1) == kStrong && longest != O) {
-            const LevelCode at =
-                RanksAbove(longest, HighestSuit(g)) && g.contract.strain > 0 ? g.contract.level - 1
-                                                                             : g.contract.level - 2;
+            const LevelCode at = RanksAbove(longest, HighestSuit(g)) && g.contract.strain > 0
+                                     ? g.contract.level - 1
+                                     : g.contract.level - 2;
             bid(longest, at, 5, "ContinueInCompetition: jump in the long suit");
             h.me.shownMinPoints = t.maxRebidPoints + 1;
         } else {

@@ -90,8 +90,8 @@ void OvercallOneNT(Session& s) {
         return;
     }
     const bool sixCardSuit = RateLongSuit(g, 2) == kStrong && P >= W + 2;
-    const bool fiveCardSuit = RateLongSuit(g, 1) == kStrong && P >= W + 2 &&
-                              (t.oneNTMax < 16 || g.callCount == 3);
+    const bool fiveCardSuit =
+        RateLongSuit(g, 1) == kStrong && P >= W + 2 && (t.oneNTMax < 16 || g.callCount == 3);
     if (sixCardSuit || fiveCardSuit) {
         Bid(g, v.longest, 5, "OvercallOneNT: natural overcall");
         h.me.firstBidSuit = v.longest;

@@ -62,8 +62,7 @@ void OpenerRebidInCompetition(Session& s) {
                 h.me.shownMinLength[x] = 4;
                 return;
             }
-            const bool opponentDoubled =
-                g.doubled && (g.declarerSeat % 2) != (h.seat % 2);
+            const bool opponentDoubled = g.doubled && (g.declarerSeat % 2) != (h.seat % 2);
             if (RanksAbove(longest, second) && h.lenAt(1) >= 5) {
                 TwoSuiter(s);
                 h.me.shownMinLength[second] = 5;
@@ -108,8 +107,7 @@ void OpenerRebidInCompetition(Session& s) {
         // Over a 2NT interference there is no 2NT rebid: pass with nothing shown.
         const bool twoNTFree = BidStands(g, StrainNotrump, LevelCodeOf(2));
         if (h.eval.shapeClass == ShapeClass::OneSuited) {
-            const bool suitRebid =
-                longest != I && (strength <= t.maxRebidPoints || minorOpening);
+            const bool suitRebid = longest != I && (strength <= t.maxRebidPoints || minorOpening);
             if (!suitRebid && !twoNTFree) {
                 MakePass(g);
                 return;

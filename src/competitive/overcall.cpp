@@ -72,10 +72,10 @@ void OverOneOfASuit(Session& s, const OvercallValues& v) {
     const int W = v.w, M = v.m;
     const bool notVulnerable = g.seatNotVulnerable[h.seat];
     const bool stopper = T < 0 || HasStopper(g, T);
-    const bool preemptive = RateLongSuit(g, 2) == kStrong && v.longest != T &&
-                            h.eval.losers <= (notVulnerable ? 7 : 6);
-    const bool sixCard = v.longest != T && v.longLength >= 6 &&
-                         (notVulnerable || RateLongSuit(g, 1) == kStrong);
+    const bool preemptive =
+        RateLongSuit(g, 2) == kStrong && v.longest != T && h.eval.losers <= (notVulnerable ? 7 : 6);
+    const bool sixCard =
+        v.longest != T && v.longLength >= 6 && (notVulnerable || RateLongSuit(g, 1) == kStrong);
     SuitIndex S = NoSuit;
     if (v.longLength >= 5 && v.longest != T) S = v.longest;
     if (v.secondLength >= 5 && v.second != T) S = v.second;
@@ -107,7 +107,7 @@ void OverOneOfASuit(Session& s, const OvercallValues& v) {
     }
 
     // Unusual 2NT: the two lowest unbid suits.
-    const bool lowestUnbid = IsMajor(T) ? Takes(v, Diamonds, Clubs)
+    const bool lowestUnbid = IsMajor(T)   ? Takes(v, Diamonds, Clubs)
                              : T == Clubs ? Takes(v, Hearts, Diamonds)
                                           : Takes(v, Hearts, Clubs);
     if (c.unusual2NT && v.secondLength >= 5 && P >= W - 1 && lowestUnbid) {
@@ -251,12 +251,19 @@ void SecondHandOvercall(Session& s) {
     const OvercallValues v = OvercallValues::Of(g);
     g.bid.interferenceSuit = v.opened;
     switch (g.bid.openingType) {
-        case opening::OneSuit: OverOneOfASuit(s, v); break;
-        case opening::OneNT: OvercallOneNT(s); break;
-        default: OverOtherOpenings(s, v); break;
+        case opening::OneSuit:
+            OverOneOfASuit(s, v);
+            break;
+        case opening::OneNT:
+            OvercallOneNT(s);
+            break;
+        default:
+            OverOtherOpenings(s, v);
+            break;
     }
     // A passed hand has limited values whatever it bids now.
-    if (g.callCount >= 4) g.shown[g.currentSeat].shownMaxPoints = g.bid.thresholds.weakTwoMinPoints + 2;
+    if (g.callCount >= 4)
+        g.shown[g.currentSeat].shownMaxPoints = g.bid.thresholds.weakTwoMinPoints + 2;
 }
 
 }  // namespace quorv

@@ -50,6 +50,19 @@ struct Responder {
         h.me.shownMaxPoints = maxPoints;
     }
     void raise(LevelCode level, const char* rule) { Bid(g, O, level, rule); }
+    // Two, three or four of the opened major by strength.
+    void raiseMajor() {
+        if (P <= t.constructivePoints) {
+            raise(LevelCodeOf(2), "RespondAfterOvercall: raise");
+            h.points(t.minResponsePoints, t.constructivePoints);
+        } else if (P <= t.twoOverOnePoints) {
+            raise(LevelCodeOf(3), "RespondAfterOvercall: jump raise");
+            h.points(t.constructivePoints + 1, t.twoOverOnePoints);
+        } else {
+            raise(LevelCodeOf(4), "RespondAfterOvercall: game raise");
+            h.me.shownMinPoints = t.twoOverOnePoints + 1;
+        }
+    }
     void invertedRaise(LevelCode level) {
         Bid(g, O, level, "RespondAfterOvercall: Inverted Minors raise");
         GiveExplanation(s, Explain::InvertedMinors);
@@ -124,16 +137,7 @@ void Responder::overOneLevel() {
     if (fit && IsMajor(O)) {
         recordFit();
         g.bid.fitAgreed = true;
-        if (P <= t.constructivePoints) {
-            raise(LevelCodeOf(2), "RespondAfterOvercall: raise");
-            h.points(t.minResponsePoints, t.constructivePoints);
-        } else if (P <= t.twoOverOnePoints) {
-            raise(LevelCodeOf(3), "RespondAfterOvercall: jump raise");
-            h.points(t.constructivePoints + 1, t.twoOverOnePoints);
-        } else {
-            raise(LevelCodeOf(4), "RespondAfterOvercall: game raise");
-            h.me.shownMinPoints = t.twoOverOnePoints + 1;
-        }
+        raiseMajor();
         return;
     }
     if (fit) {
@@ -208,20 +212,11 @@ void Responder::overTwoLevel() {
         return;
     }
     if (fit && IsMajor(O)) {
-        if (P <= t.constructivePoints) {
-            if (!aboveOvercall) {
-                pass(t.constructivePoints - 1);
-                return;
-            }
-            raise(LevelCodeOf(2), "RespondAfterOvercall: raise");
-            h.points(t.minResponsePoints, t.constructivePoints);
-        } else if (P <= t.twoOverOnePoints) {
-            raise(LevelCodeOf(3), "RespondAfterOvercall: raise to three");
-            h.points(t.constructivePoints + 1, t.twoOverOnePoints);
-        } else {
-            raise(LevelCodeOf(4), "RespondAfterOvercall: game raise");
-            h.me.shownMinPoints = t.twoOverOnePoints + 1;
+        if (P <= t.constructivePoints && !aboveOvercall) {
+            pass(t.constructivePoints - 1);
+            return;
         }
+        raiseMajor();
         recordFit();
         return;
     }

@@ -114,10 +114,9 @@ struct SpotTable {
         const Expect& x = row.expect;
         const Call c = choose();
         const SeatInference& me = g.shown[South];
-        const std::string at = std::string(row.name) + " (points " +
-                               std::to_string(g.eval[South].handPoints) + "+" +
-                               std::to_string(g.eval[South].distributionPoints) + ", rule " +
-                               g.bid.rule + ")";
+        const std::string at =
+            std::string(row.name) + " (points " + std::to_string(g.eval[South].handPoints) + "+" +
+            std::to_string(g.eval[South].distributionPoints) + ", rule " + g.bid.rule + ")";
         EXPECT_EQ(g.bid.guardHits, 0) << at << " " << g.bid.lastGuardReport;
         EXPECT_EQ(c.strain, x.call.strain) << at;
         EXPECT_EQ(c.level, x.call.level) << at;

@@ -33,8 +33,8 @@ Spot AfterOvercall(SuitIndex opened, Call overcall, int openerLength, float hp, 
     return Points(p, hp, dp);
 }
 
-const Switches k15to17 = {{"oneNT15to17", true}, {"oneNT12to14", false}, {"oneNT13to15", false},
-                          {"oneNT16to18", false}};
+const Switches k15to17 = {
+    {"oneNT15to17", true}, {"oneNT12to14", false}, {"oneNT13to15", false}, {"oneNT16to18", false}};
 
 Switches Lebensohl(bool on) {
     Switches s = k15to17;
@@ -46,8 +46,10 @@ Switches Lebensohl(bool on) {
 Spot OverOneNT(Call overcall, float hp, int dp, Switches sw) {
     Spot p = Base(2, North, East, overcall, East, opening::OneNT, NoSuit);
     p.switches = std::move(sw);
-    p.theirSwitches = {{"oneNTDefenceAstro", false}, {"oneNTDefenceLandy", false},
-                       {"oneNTDefenceCappelletti", false}, {"oneNTDefenceNatural", true}};
+    p.theirSwitches = {{"oneNTDefenceAstro", false},
+                       {"oneNTDefenceLandy", false},
+                       {"oneNTDefenceCappelletti", false},
+                       {"oneNTDefenceNatural", true}};
     return Points(p, hp, dp);
 }
 
@@ -77,8 +79,8 @@ Spot Fourth(SuitIndex opened, Call response, float hp, int dp) {
 // South opened ownCall; the auction is back to South in phase 2.
 Spot OpenerAgain(Call own, Call contract, Seat lastBidder, Seat declarer, bool doubled, float hp,
                  int dp) {
-    Spot p = Base(2, South, declarer, contract, lastBidder, opening::OneSuit,
-                  SuitOfStrain(own.strain));
+    Spot p =
+        Base(2, South, declarer, contract, lastBidder, opening::OneSuit, SuitOfStrain(own.strain));
     p.ownCall = own;
     p.doubled = doubled;
     p.callCount = 4;
@@ -102,11 +104,15 @@ Spot AfterPartnerOverOneNT(Call partner, int phase, Switches sw) {
     return p;
 }
 
-const Switches kUnusualAndCapp = {{"unusual2NT", true}, {"oneNTDefenceCappelletti", true},
-                                  {"oneNTDefenceAstro", false}, {"oneNTDefenceLandy", false},
+const Switches kUnusualAndCapp = {{"unusual2NT", true},
+                                  {"oneNTDefenceCappelletti", true},
+                                  {"oneNTDefenceAstro", false},
+                                  {"oneNTDefenceLandy", false},
                                   {"oneNTDefenceNatural", false}};
-const Switches kCappOnly = {{"unusual2NT", false}, {"oneNTDefenceCappelletti", true},
-                            {"oneNTDefenceAstro", false}, {"oneNTDefenceLandy", false},
+const Switches kCappOnly = {{"unusual2NT", false},
+                            {"oneNTDefenceCappelletti", true},
+                            {"oneNTDefenceAstro", false},
+                            {"oneNTDefenceLandy", false},
                             {"oneNTDefenceNatural", false}};
 
 // South overcalled East's 1NT with ownCall; North answered; South continues.
@@ -356,7 +362,8 @@ TEST(CompetitiveDispatch, PartnersOneNTOvercallMakesTheAuctionANotrumpOne) {
 TEST(CompetitiveDispatch, ResponderDoubleKeepsPhaseTwoForTheNextSeats) {
     // 1H (1S) X: West and then North are dispatched again in phase 2.
     SpotTable table;
-    table.setUp({"negative double", "432.32.KQ32.AJ32", AfterOvercall(Hearts, B(1, S), 5, 9, 0), {}});
+    table.setUp(
+        {"negative double", "432.32.KQ32.AJ32", AfterOvercall(Hearts, B(1, S), 5, 9, 0), {}});
     ASSERT_EQ(table.choose(), kX);
     EXPECT_EQ(table.g.bid.phase, 2);
     EXPECT_EQ(table.g.declarerSeat, South);

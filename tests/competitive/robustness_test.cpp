@@ -43,8 +43,10 @@ TEST(CompetitiveRobustness, DefendersComeIn) {
         int openerSide = -1;
         for (size_t i = 0; i < a.calls.size(); ++i) {
             const int side = static_cast<int>((ts.s.game.firstCaller + i) % 2);
-            if (openerSide < 0 && a.calls[i].isBid()) openerSide = side;
-            else if (openerSide >= 0 && side != openerSide && !a.calls[i].isPass()) ++defenderCalls;
+            if (openerSide < 0 && a.calls[i].isBid())
+                openerSide = side;
+            else if (openerSide >= 0 && side != openerSide && !a.calls[i].isPass())
+                ++defenderCalls;
         }
     }
     EXPECT_GT(defenderCalls, 5);
