@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+// Rows leave the checks they do not need at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -120,15 +123,25 @@ struct SpotTable {
         EXPECT_EQ(g.bid.guardHits, 0) << at << " " << g.bid.lastGuardReport;
         EXPECT_EQ(c.strain, x.call.strain) << at;
         EXPECT_EQ(c.level, x.call.level) << at;
-        if (x.phase >= 0) EXPECT_EQ(g.bid.phase, x.phase) << at;
-        if (x.minPoints >= 0) EXPECT_EQ(me.shownMinPoints, x.minPoints) << at;
-        if (x.maxPoints >= 0) EXPECT_EQ(me.shownMaxPoints, x.maxPoints) << at;
+        if (x.phase >= 0) {
+            EXPECT_EQ(g.bid.phase, x.phase) << at;
+        }
+        if (x.minPoints >= 0) {
+            EXPECT_EQ(me.shownMinPoints, x.minPoints) << at;
+        }
+        if (x.maxPoints >= 0) {
+            EXPECT_EQ(me.shownMaxPoints, x.maxPoints) << at;
+        }
         for (const auto& [suit, n] : x.minLength)
             EXPECT_EQ(me.shownMinLength[suit], n) << at << " min length of suit " << suit;
         for (const auto& [suit, n] : x.maxLength)
             EXPECT_EQ(me.shownMaxLength[suit], n) << at << " max length of suit " << suit;
-        if (x.helpKey) EXPECT_EQ(g.helpKey, x.helpKey) << at;
-        if (x.comment) EXPECT_EQ(g.commentText, x.comment) << at;
+        if (x.helpKey) {
+            EXPECT_EQ(g.helpKey, x.helpKey) << at;
+        }
+        if (x.comment) {
+            EXPECT_EQ(g.commentText, x.comment) << at;
+        }
     }
 };
 
