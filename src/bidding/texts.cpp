@@ -19,6 +19,22 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"3 senza Gambling", "3 SA Gambling", "Gambling 3NT", "GAMBLING3NT"},
     {"barrage", "barrage", "pre-empt", "PREEMPT"},
     {"sottoapertura", "2 Faible", "weak 2-bid", "Weak 2-bids"},
+    // Competitive bidding.
+    {"Michael's cue-bid", "", "", "MICHAEL"},
+    {"2 senza Inusuale", "2 SA Inhabituel", "Unusual 2 NT", "UNUSUAL2NT"},
+    {"Salto debole", "Intervention à saut faible", "Weak jump overcall", "JUMPOVERCALL"},
+    {"Salto intermedio", "Saut intermediaire", "Intermediate jump overcall", "JUMPOVERCALL"},
+    {"Salto forte", "Intervention à saut fort", "Strong jump overcall", "JUMPOVERCALL"},
+    {"ASTRO", "", "", "ASTRO"},
+    {"Landy", "", "", "LANDY"},
+    {"Cappelletti", "", "", "CAPPS"},
+    {"convenzionale", "", "alert", nullptr},
+    {"contro punitivo", "contre punitif", "penalty double", nullptr},
+    {"contro Sputnik", "contre Spoutnik", "negative double", "negative double"},
+    {"sopradichiarazione", "cuebid", "cuebid", nullptr},
+    {"minori invertiti", "", "Inverted minors", "INVERTED"},
+    {"Lebensohl", "", "", "LEBENSOHL"},
+    {"cue-bid = Stayman", "", "", nullptr},
 }};
 
 }  // namespace

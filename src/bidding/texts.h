@@ -15,6 +15,22 @@ enum class Explain : int {
     GamblingThreeNT,
     Preempt,
     WeakTwo,
+    // Competitive bidding.
+    Michaels,
+    UnusualTwoNT,
+    WeakJumpOvercall,
+    IntermediateJumpOvercall,
+    StrongJumpOvercall,
+    Astro,
+    Landy,
+    Cappelletti,
+    ConventionalAdvance,
+    PenaltyDouble,
+    NegativeDouble,
+    CueBid,
+    InvertedMinors,
+    Lebensohl,
+    CueBidStayman,
     kCount
 };
 
