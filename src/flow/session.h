@@ -5,6 +5,7 @@
 #include "flow/engines.h"
 #include "flow/table_model.h"
 #include "flow/view.h"
+#include "files/pbn_files.h"
 #include "model/game.h"
 #include "model/paths.h"
 #include "model/random.h"
@@ -28,6 +29,7 @@ struct Session {
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
     ScoreBook score;  // running score, rubber, score sheet
+    PbnFiles pbn;     // the PBN file in hand and its game list
 
     Language language() const { return settings.language; }
     const Words& words() const { return WordsFor(settings.language); }

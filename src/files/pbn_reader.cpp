@@ -1,0 +1,394 @@
+#include "files/pbn_reader.h"
+
+#include <cstring>
+#include <cstdio>
+
+#include "files/pbn_text.h"
+#include "model/numbers.h"
+#include "scoring/contract_score.h"
+#include "scoring/score_deal.h"
+
+namespace quorv {
+
+void PbnLineStore::clear() {
+    text_.clear();
+    starts_.clear();
+    lengths_.clear();
+    gameStarts_.clear();
+}
+
+std::string_view PbnLineStore::line(int index) const {
+    if (index < 0 || index >= lineCount()) return {};
+    return std::string_view(text_).substr(starts_[index], lengths_[index]);
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
+
+bool IsEmptyLine(std::string_view line) { return TrimBlanks(line).empty(); }
+
+bool IsRemark(std::string_view line) {
+    std::string_view t = TrimBlanks(line);
+    return !t.empty() && t[0] == '%';
+}
+
+void PbnLineStore::read(std::string bytes, bool keepComments) {
+    clear();
+    size_t in = 0;
+    // Valid UTF-8 is used as it stands, without a copy; the compaction below
+    // drops a byte-order mark.
+    if (IsValidUtf8(bytes)) {
+        text_ = std::move(bytes);
+        if (std::string_view(text_).substr(0, 3) == "\xEF\xBB\xBF") in = 3;
+    } else {
+        text_ = DecodeText(bytes);
+    }
+    size_t lines = 1;
+    for (const char* p = text_.data(); (p = static_cast<const char*>(
+                                            std::memchr(p, '\n', text_.data() + text_.size() - p)));
+         ++p)
+        ++lines;
+    starts_.reserve(lines);
+    lengths_.reserve(lines);
+    // Lines are compacted in place: what is kept is never longer than what is read.
+    char* buf = text_.data();
+    size_t n = text_.size(), out = 0;
+    bool inside = false;
+    size_t lineStart = 0;
+    auto endLine = [&] {
+        starts_.push_back(static_cast<uint32_t>(lineStart));
+        lengths_.push_back(static_cast<uint32_t>(out - lineStart));
+        lineStart = out;
+    };
+    while (in < n) {
+        const char* nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
+        size_t end = nl ? static_cast<size_t>(nl - buf) : n;
+        size_t len = end - in;
+        size_t plain = len > 0 && buf[end - 1] == '\r' ? len - 1 : len;
+        if (!inside && !std::memchr(buf + in, '{', plain) && !std::memchr(buf + in, '\r', plain)) {
+            if (out != in) std::memmove(buf + out, buf + in, plain);
+            out += plain;
+        } else {
+            for (size_t i = in; i < end; ++i) {
+                char c = buf[i];
+                if (c == '\r') continue;
+                bool keep = !inside || keepComments;
+                if (c == '{') {
+                    if (keep) buf[out++] = c;
+                    inside = true;
+                } else if (c == '}') {
+                    if (keep) buf[out++] = c;
+                    inside = false;
+                } else if (keep) {
+                    buf[out++] = c;
+                }
+            }
+        }
+        in = end;
+        if (in < n) {
+            ++in;  // the LF
+            if (inside) buf[out++] = '\n';
+            else endLine();
+        }
+    }
+    if (out > lineStart) endLine();
+    text_.resize(out);
+
+    bool pending = true;
+    for (int i = 0; i < lineCount(); ++i) {
+        std::string_view l = line(i);
+        if (IsRemark(l)) continue;
+        if (IsEmptyLine(l)) pending = true;
+        else if (pending) {
+            gameStarts_.push_back(i);
+            pending = false;
+        }
+    }
+}
+
+Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments) {
+    clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return Status::Fail("cannot open " + path.string());
+    std::string bytes;
+    char chunk[65536];
+    size_t got;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size < 0xF0000000u) bytes.reserve(static_cast<size_t>(size));
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return Status::Fail("cannot read " + path.string());
+    if (bytes.size() >= 0xF0000000u) return Status::Fail("file too large: " + path.string());
+    read(std::move(bytes), keepComments);
+    return Status::Ok();
+}
+
+bool TagCursor::next() {
+    const std::string_view l = line_;
+    size_t i = pos_, n = l.size();
+    auto blanks = [&] {
+        while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
+    };
+    for (;;) {
+        blanks();
+        if (i >= n) break;
+        if (l[i] == '{') {
+            size_t close = l.find('}', i);
+            if (close == std::string_view::npos) break;
+            i = close + 1;
+            continue;
+        }
+        if (l[i] != '[') break;
+        ++i;
+        blanks();
+        size_t b = i;
+        while (i < n && l[i] != ' ' && l[i] != '\t' && l[i] != '"' && l[i] != ']') ++i;
+        name_ = l.substr(b, i - b);
+        value_ = {};
+        blanks();
+        if (i < n && l[i] == '"') {
+            size_t vb = ++i;
+            bool escaped = false;
+            while (i < n && l[i] != '"') {
+                if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
+                    escaped = true;
+                    ++i;
+                }
+                ++i;
+            }
+            value_ = l.substr(vb, i - vb);
+            if (escaped) {
+                unescaped_.clear();
+                for (size_t k = 0; k < value_.size(); ++k) {
+                    if (value_[k] == '\\' && k + 1 < value_.size()) ++k;
+                    unescaped_ += value_[k];
+                }
+                value_ = unescaped_;
+            }
+            if (i < n) ++i;  // the closing quote
+        }
+        while (i < n && l[i] != ']') ++i;
+        if (i < n) ++i;
+        if (name_.empty()) continue;
+        pos_ = i;
+        return true;
+    }
+    pos_ = n;
+    return false;
+}
+
+std::vector<PbnTag> ParseTagLine(std::string_view line) {
+    std::vector<PbnTag> tags;
+    TagCursor c(line);
+    while (c.next()) tags.push_back({std::string(c.name()), std::string(c.value())});
+    return tags;
+}
+
+std::string PbnTagValue(std::string_view line) {
+    std::vector<PbnTag> tags = ParseTagLine(line);
+    return tags.empty() ? std::string() : tags[0].value;
+}
+
+namespace {
+
+
+std::string TrimmedString(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return std::string(s.substr(b, e - b));
+}
+
+Seat SeatOfLetter(char c) {
+    switch (c) {
+        case 'N': case 'n': return North;
+        case 'E': case 'e': return East;
+        case 'S': case 's': return South;
+        case 'W': case 'w': return West;
+        default: return NoSeat;
+    }
+}
+
+// The vulnerability of a Vulnerable value; false when the value names none.
+bool ReadVulnerable(const std::string& v, SideVulnerability& vul) {
+    std::string two = v.substr(0, 2);
+    if (v == "-" || two == "No" || two == "Lo") vul = {false, false};
+    else if (two == "NS") vul = {true, false};
+    else if (two == "EW") vul = {false, true};
+    else if (two == "Al" || two == "Bo") vul = {true, true};
+    else return false;
+    return true;
+}
+
+// Table tags have a column list for a value and data lines after them.
+bool IsTableTag(std::string_view name) {
+    return name.size() >= 5 && name.substr(name.size() - 5) == "Table";
+}
+
+// A Result given as "NS 10" or "EW 3": the declaring side's tricks.
+std::string DeclarerTricks(const std::string& result, Seat declarer) {
+    std::string r = TrimmedString(result);
+    if (r.size() >= 3 && (r.compare(0, 3, "NS ") == 0 || r.compare(0, 3, "EW ") == 0)) {
+        bool nsSide = r[0] == 'N';
+        int tricks = static_cast<int>(std::clamp(Val(r.substr(3)), 0.0, 13.0));
+        if (nsSide != IsNorthSouth(declarer)) tricks = 13 - tricks;
+        return std::to_string(tricks);
+    }
+    return r;
+}
+
+struct Scan {
+    GameList out;
+    GameListRow row;
+    bool inGame = false;
+    Seat seat = North;
+    double scoreValue = 0;
+    SideVulnerability vul;
+    std::string lastRound;
+    std::string tableHead;
+    std::vector<std::string> tableRows;
+    int startLine = 0;
+
+    Scan() { resetCells(true); }
+
+    void resetCells(bool all) {
+        if (all) {
+            for (int c : {ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth})
+                row[c].clear();
+        }
+        row[ColDeclarer] = std::string(2, ' ');
+        row[ColContract] = std::string(6, ' ');
+        row[ColResult] = std::string(6, ' ');
+        row[ColScore] = std::string(9, ' ');
+        row[ColScoreImp] = std::string(7, ' ');
+        row[ColScoreRubber].clear();
+        row[ColHome] = std::string(9, ' ');
+        row[ColVisit] = std::string(9, ' ');
+    }
+
+    void tag(std::string_view n, std::string_view sv) {
+        if (n.empty() || n.size() > 11) return;
+        std::string v(sv);
+        if (n == "Score") row[ColScore] = Fit(v, 8) + " ";
+        else if (n == "ScoreIMP") row[ColScoreImp] = Fit(v, 6) + " ";
+        else if (n == "ScoreRubber") row[ColScoreRubber] = Fit(v, 20) + " ";
+        else if (n == "HomeTeam") row[ColHome] = Fit(Fit(v, 3), 8) + " ";
+        else if (n == "Contract") row[ColContract] = Fit(v, 5) + " ";
+        else if (n == "Declarer") row[ColDeclarer] = Fit(v, 1) + " ";
+        else if (n == "Result") row[ColResult] = (v.size() > 2 ? Fit(v, 5) : Fit(v, 2)) + " ";
+        else if (n == "VisitTeam") row[ColVisit] = Fit(Fit(v, 3), 8) + " ";
+        else if (n == "Round") row[ColRound] = Fit(v, 2) + " ";
+        else if (n == "Board") row[ColBoard] = Fit(v, 4) + " ";
+        else if (n == "Vulnerable") ReadVulnerable(v, vul);
+        else if (n == "West") row[ColWest] = v + " ";
+        else if (n == "North") row[ColNorth] = v + " ";
+        else if (n == "East") row[ColEast] = v + " ";
+        else if (n == "South") row[ColSouth] = v + " ";
+        else if (n == "Deal") row[ColDeal] = v;
+    }
+
+    void endRow() {
+        inGame = false;
+        std::string round = TrimmedString(row[ColRound]);
+        if (round == "#") row[ColRound] = lastRound;
+        else lastRound = row[ColRound];
+        if (!row[ColScoreRubber].empty()) row[ColScore].clear();
+        int k = static_cast<int>(out.rows.size()) + 1;
+        char num[16];
+        std::snprintf(num, sizeof num, "%03d", k);
+        row[ColN] = num;
+        out.rows.push_back(row);
+
+        std::string declarer = TrimmedString(row[ColDeclarer]);
+        if (declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat) seat = SeatOfLetter(declarer[0]);
+        std::string contract = TrimmedString(row[ColContract]);
+        std::string result = TrimmedString(row[ColResult]);
+        std::string score = TrimmedString(row[ColScore]);
+        if (!result.empty() && score.empty() && contract != "Pass" && !contract.empty()) {
+            scoreValue = ScoreFromContract(contract, DeclarerTricks(result, seat), seat, vul);
+            score = NumberText(scoreValue);
+        } else if (!score.empty()) {
+            if (score.compare(0, 2, "NS") == 0 || score.compare(0, 2, "EW") == 0) {
+                double v = Val(score.substr(2));
+                if (score[0] == 'E') v = -v;
+                if (seat == East || seat == West) v = -v;
+                scoreValue = v;
+            } else {
+                scoreValue = Val(score);
+            }
+        }
+        GameListEntry e;
+        e.startLine = startLine;
+        e.declarer = seat;
+        e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
+        e.deal = row[ColDeal];
+        if (contract == "Pass") {
+            e.result = "Pass";
+        } else {
+            double over = TricksFromScore(contract, seat, vul, scoreValue);
+            e.result = contract;
+            if (over > 0) e.result += "+" + NumberText(over);
+            else if (over < 0) e.result += NumberText(over);
+        }
+        if (!tableHead.empty()) {
+            e.scoreTableHead = tableHead;
+            e.scoreTableRows = std::move(tableRows);
+        }
+        tableRows.clear();
+        out.entries.push_back(std::move(e));
+        resetCells(false);
+    }
+};
+
+}  // namespace
+
+GameList ScanGames(const PbnLineStore& store) {
+    Scan scan;
+    scan.out.rows.reserve(store.gameStarts().size());
+    scan.out.entries.reserve(store.gameStarts().size());
+    int n = store.lineCount();
+    for (int i = 0; i < n; ++i) {
+        std::string_view line = store.line(i);
+        if (IsRemark(line)) continue;
+        if (IsEmptyLine(line)) {
+            if (scan.inGame) scan.endRow();
+            continue;
+        }
+        if (!scan.inGame) {
+            scan.inGame = true;
+            scan.startLine = i;
+            scan.tableHead.clear();
+            scan.tableRows.clear();
+        }
+        std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.empty() || trimmed[0] != '[') continue;
+        TagCursor cursor(trimmed);
+        while (cursor.next()) {
+            std::string_view name = cursor.name();
+            if (IsTableTag(name)) {
+                bool keep = name == "ScoreTable";
+                if (keep) scan.tableHead = cursor.value();
+                // The rows run to the next tag line or the end of the game.
+                while (i + 1 < n) {
+                    std::string_view next = store.line(i + 1);
+                    std::string_view nt = TrimBlanks(next);
+                    if (nt.empty() || nt[0] == '[') break;
+                    if (keep && !IsRemark(next)) scan.tableRows.emplace_back(next);
+                    ++i;
+                }
+                break;
+            }
+            scan.tag(name, cursor.value());
+        }
+    }
+    if (scan.inGame) scan.endRow();
+    return std::move(scan.out);
+}
+
+}  // namespace quorv
