@@ -4,10 +4,7 @@
 
 #include "flow/session.h"
 #include "model/evaluation.h"
-#if __has_include("model/last_deal.h")
 #include "model/last_deal.h"
-#define QUORV_HAS_LAST_DEAL 1
-#endif
 #include "model/version.h"
 
 namespace quorv {
@@ -30,10 +27,8 @@ void CommitEditedDeal(Session& s) {
             }
     }
 
-#ifdef QUORV_HAS_LAST_DEAL
     Status written = WriteLastDeal(s);
     if (!written.ok() && s.view) s.view->message(written.error, ProductTitle());
-#endif
 
     for (Seat seat = 0; seat < 4; ++seat) {
         auto& len = g.lengthBySlot[seat];
