@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "files/commit_deal.h"
+#include "files/pbn_text.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/numbers.h"
@@ -33,16 +34,6 @@ const LoaderTexts& TextsFor(Language lang) {
         case Language::Italian: return kIt;
         case Language::French: return kFr;
         default: return kEn;
-    }
-}
-
-Seat SeatOfLetter(char c) {
-    switch (c) {
-        case 'N': case 'n': return North;
-        case 'E': case 'e': return East;
-        case 'S': case 's': return South;
-        case 'W': case 'w': return West;
-        default: return NoSeat;
     }
 }
 
@@ -369,11 +360,8 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
                 if (first == '#') p.messages.push_back(t.noDealer);
                 else if (SeatOfLetter(first) >= 0) p.firstCallerTag = SeatOfLetter(first);
             } else if (n == "Vulnerable") {
-                std::string two = v.substr(0, 2);
-                if (v == "-" || two == "No" || two == "Lo") p.vulnerable = std::array<bool, 2>{false, false};
-                else if (two == "NS") p.vulnerable = std::array<bool, 2>{true, false};
-                else if (two == "EW") p.vulnerable = std::array<bool, 2>{false, true};
-                else if (two == "Al" || two == "Bo") p.vulnerable = std::array<bool, 2>{true, true};
+                bool ns = false, ew = false;
+                if (ReadVulnerableValue(v, ns, ew)) p.vulnerable = std::array<bool, 2>{ns, ew};
             } else if (n == "Deal") {
                 std::string deal = first == '#' ? w.earlierDeal(w.i - 2) : v;
                 p.dealRead = true;

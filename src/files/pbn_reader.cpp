@@ -190,6 +190,16 @@ std::vector<PbnTag> ParseTagLine(std::string_view line) {
     return tags;
 }
 
+bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
+    std::string_view two = v.substr(0, 2);
+    if (v == "-" || two == "No" || two == "Lo") ns = ew = false;
+    else if (two == "NS") ns = true, ew = false;
+    else if (two == "EW") ns = false, ew = true;
+    else if (two == "Al" || two == "Bo") ns = ew = true;
+    else return false;
+    return true;
+}
+
 std::string PbnTagValue(std::string_view line) {
     std::vector<PbnTag> tags = ParseTagLine(line);
     return tags.empty() ? std::string() : tags[0].value;
@@ -205,25 +215,8 @@ std::string TrimmedString(std::string_view s) {
     return std::string(s.substr(b, e - b));
 }
 
-Seat SeatOfLetter(char c) {
-    switch (c) {
-        case 'N': case 'n': return North;
-        case 'E': case 'e': return East;
-        case 'S': case 's': return South;
-        case 'W': case 'w': return West;
-        default: return NoSeat;
-    }
-}
-
-// The vulnerability of a Vulnerable value; false when the value names none.
 bool ReadVulnerable(const std::string& v, SideVulnerability& vul) {
-    std::string two = v.substr(0, 2);
-    if (v == "-" || two == "No" || two == "Lo") vul = {false, false};
-    else if (two == "NS") vul = {true, false};
-    else if (two == "EW") vul = {false, true};
-    else if (two == "Al" || two == "Bo") vul = {true, true};
-    else return false;
-    return true;
+    return ReadVulnerableValue(v, vul.ns, vul.ew);
 }
 
 // Table tags have a column list for a value and data lines after them.

@@ -69,6 +69,10 @@ std::vector<PbnTag> ParseTagLine(std::string_view line);
 // The value of the first tag of a line ("" when none).
 std::string PbnTagValue(std::string_view line);
 
+// The sides a Vulnerable value makes vulnerable ("None", "Love" and "-" none,
+// "NS", "EW", "All" and "Both"); false, with nothing set, for any other value.
+bool ReadVulnerableValue(std::string_view value, bool& ns, bool& ew);
+
 // Sixteen cells in the game list's column order.
 enum GameListColumn {
     ColN, ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth, ColDeclarer,

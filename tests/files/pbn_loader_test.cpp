@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* kDeal = "N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932";
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct LoaderTest : ::testing::Test {
     TestSession t;
     Session& s = t.s;
