@@ -1,6 +1,11 @@
 #include "files/pbn_reader.h"
 
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 
 #include "files/pbn_text.h"
@@ -10,16 +15,33 @@
 
 namespace quorv {
 
+PbnLineStore::~PbnLineStore() { unmap(); }
+
+void PbnLineStore::unmap() {
+    if (map_) munmap(map_, mapLength_);
+    map_ = nullptr;
+    mapLength_ = 0;
+}
+
 void PbnLineStore::clear() {
-    text_.clear();
+    unmap();
+    owned_.clear();
+    text_ = {};
     starts_.clear();
-    lengths_.clear();
+    aside_.clear();
     gameStarts_.clear();
 }
 
 std::string_view PbnLineStore::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
-    return std::string_view(text_).substr(starts_[index], lengths_[index]);
+    uint32_t start = starts_[index];
+    if (start & kAside) return aside_[start & ~kAside];
+    const char* b = text_.data() + start;
+    size_t left = text_.size() - start;
+    const char* lf = static_cast<const char*>(std::memchr(b, '\n', left));
+    size_t len = lf ? static_cast<size_t>(lf - b) : left;
+    if (len > 0 && b[len - 1] == '\r') --len;
+    return {b, len};
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -38,65 +60,51 @@ bool IsRemark(std::string_view line) {
 
 void PbnLineStore::read(std::string bytes, bool keepComments) {
     clear();
-    size_t in = 0;
-    // Valid UTF-8 is used as it stands, without a copy; the compaction below
-    // drops a byte-order mark.
-    if (IsValidUtf8(bytes)) {
-        text_ = std::move(bytes);
-        if (std::string_view(text_).substr(0, 3) == "\xEF\xBB\xBF") in = 3;
-    } else {
-        text_ = DecodeText(bytes);
-    }
-    size_t lines = 1;
-    for (const char* p = text_.data(); (p = static_cast<const char*>(
-                                            std::memchr(p, '\n', text_.data() + text_.size() - p)));
-         ++p)
-        ++lines;
-    starts_.reserve(lines);
-    lengths_.reserve(lines);
-    // Lines are compacted in place: what is kept is never longer than what is read.
-    char* buf = text_.data();
-    size_t n = text_.size(), out = 0;
+    if (bytes.size() >= kAside) bytes.resize(kAside - 1);
+    owned_ = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
+    if (owned_.size() >= kAside) owned_.resize(kAside - 1);
+    text_ = owned_;
+    split(0, keepComments);
+}
+
+void PbnLineStore::split(size_t in, bool keepComments) {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") in = 3;
+    const char* buf = text_.data();
+    size_t n = text_.size();
+    // Reserved pages are only touched as lines are stored.
+    starts_.reserve(n / 12 + 16);
+    std::string changed;
     bool inside = false;
-    size_t lineStart = 0;
-    auto endLine = [&] {
-        starts_.push_back(static_cast<uint32_t>(lineStart));
-        lengths_.push_back(static_cast<uint32_t>(out - lineStart));
-        lineStart = out;
-    };
     while (in < n) {
         const char* nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
         size_t end = nl ? static_cast<size_t>(nl - buf) : n;
         size_t len = end - in;
         size_t plain = len > 0 && buf[end - 1] == '\r' ? len - 1 : len;
         if (!inside && !std::memchr(buf + in, '{', plain) && !std::memchr(buf + in, '\r', plain)) {
-            if (out != in) std::memmove(buf + out, buf + in, plain);
-            out += plain;
-        } else {
+            starts_.push_back(static_cast<uint32_t>(in));
+            in = end + 1;
+            continue;
+        }
+        // A line with a comment: read character by character, and on across
+        // line ends while the comment lasts.
+        changed.clear();
+        for (;;) {
             for (size_t i = in; i < end; ++i) {
                 char c = buf[i];
                 if (c == '\r') continue;
-                bool keep = !inside || keepComments;
-                if (c == '{') {
-                    if (keep) buf[out++] = c;
-                    inside = true;
-                } else if (c == '}') {
-                    if (keep) buf[out++] = c;
-                    inside = false;
-                } else if (keep) {
-                    buf[out++] = c;
-                }
+                if (!inside || keepComments) changed += c;
+                if (c == '{') inside = true;
+                else if (c == '}') inside = false;
             }
+            in = end + 1;
+            if (!inside || end >= n) break;
+            changed += '\n';
+            nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
+            end = nl ? static_cast<size_t>(nl - buf) : n;
         }
-        in = end;
-        if (in < n) {
-            ++in;  // the LF
-            if (inside) buf[out++] = '\n';
-            else endLine();
-        }
+        starts_.push_back(kAside | static_cast<uint32_t>(aside_.size()));
+        aside_.push_back(changed);
     }
-    if (out > lineStart) endLine();
-    text_.resize(out);
 
     bool pending = true;
     for (int i = 0; i < lineCount(); ++i) {
@@ -112,20 +120,34 @@ void PbnLineStore::read(std::string bytes, bool keepComments) {
 
 Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments) {
     clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return Status::Fail("cannot open " + path.string());
-    std::string bytes;
-    char chunk[65536];
-    size_t got;
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size < 0xF0000000u) bytes.reserve(static_cast<size_t>(size));
-    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return Status::Fail("cannot read " + path.string());
-    if (bytes.size() >= 0xF0000000u) return Status::Fail("file too large: " + path.string());
-    read(std::move(bytes), keepComments);
+    int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return Status::Fail("cannot open " + path.string());
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Status::Fail("cannot read " + path.string());
+    }
+    size_t size = static_cast<size_t>(st.st_size);
+    if (size >= kAside) {
+        ::close(fd);
+        return Status::Fail("file too large: " + path.string());
+    }
+    void* map = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : nullptr;
+    ::close(fd);
+    if (map == MAP_FAILED) return Status::Fail("cannot read " + path.string());
+    std::string_view bytes(static_cast<const char*>(map), size);
+    // Valid UTF-8 is read where it lies; anything else is decoded once.
+    if (size == 0 || IsValidUtf8(bytes)) {
+        map_ = map;
+        mapLength_ = size;
+        text_ = bytes;
+    } else {
+        owned_ = DecodeText(bytes);
+        munmap(map, size);
+        if (owned_.size() >= kAside) owned_.resize(kAside - 1);
+        text_ = owned_;
+    }
+    split(0, keepComments);
     return Status::Ok();
 }
 

@@ -19,6 +19,11 @@ namespace quorv {
 // comments not kept it leaves only its "{" and those LFs.
 class PbnLineStore {
 public:
+    PbnLineStore() = default;
+    PbnLineStore(const PbnLineStore&) = delete;
+    PbnLineStore& operator=(const PbnLineStore&) = delete;
+    ~PbnLineStore();
+
     // Any size; CR LF, LF and a last line without a line end.
     void read(std::string bytes, bool keepComments);
     Status readFile(const std::filesystem::path& path, bool keepComments);
@@ -32,9 +37,18 @@ public:
     const std::vector<int>& gameStarts() const { return gameStarts_; }
 
 private:
-    std::string text_;
+    // A line is read where it stands in the text, up to its LF; a line that
+    // needed changes (comments, stray CRs) is kept aside, its start marked by
+    // the high bit.
+    static constexpr uint32_t kAside = 0x80000000u;
+    void split(size_t from, bool keepComments);
+    void unmap();
+    std::string owned_;           // decoded text
+    void* map_ = nullptr;         // or the file itself, mapped
+    size_t mapLength_ = 0;
+    std::string_view text_;
     std::vector<uint32_t> starts_;
-    std::vector<uint32_t> lengths_;
+    std::vector<std::string> aside_;
     std::vector<int> gameStarts_;
 };
 
