@@ -44,8 +44,11 @@ Call PassFor(const Game& g, Seat seat) {
 }
 
 void StartAuction(Session& s, AuctionCounter& a) {
-    Game& g = s.game;
     s.engines.resetAuction(s);
+    BeginAuction(s.game, a);
+}
+
+void BeginAuction(Game& g, AuctionCounter& a) {
     g.setSeatRing(g.firstCaller);
     g.bid.phase = 0;
     g.callCount = 0;
@@ -152,6 +155,20 @@ bool SettleContract(Game& g) {
     return true;
 }
 
+int TeamColumnOf(const Game& g, Seat seat) {
+    if (g.humanSeatPlusOne > 0) {
+        const Seat human = g.humanSeatPlusOne - 1;
+        return seat == human || seat == PartnerOf(human) ? 0 : 1;
+    }
+    return IsNorthSouth(seat) ? 0 : 1;
+}
+
+void HighlightSeat(Session& s, Seat seat, bool on) {
+    if (seat < 0 || seat > 3) return;
+    s.table.seatLabels[seat].highlighted = on;
+    s.ui().tableChanged();
+}
+
 void RestoreGameState(Game& g, const Game& saved) {
     const bool playStopped = g.playStopped, auctionStopped = g.auctionStopped;
     const bool waiting = g.waitingForUser, allPass = g.allPassRequested;
@@ -159,7 +176,13 @@ void RestoreGameState(Game& g, const Game& saved) {
     const int human = g.humanSeatPlusOne;
     const bool allHuman = g.allHuman;
     const Call humanCall = g.humanCall;
+    const bool humanCallIsBid = g.humanCallIsBid, distributing = g.distributingCards;
+    const int auctionRun = g.auctionRun, playRun = g.playRun;
     g = saved;
+    g.humanCallIsBid = humanCallIsBid;
+    g.distributingCards = distributing;
+    g.auctionRun = auctionRun;
+    g.playRun = playRun;
     g.playStopped = playStopped;
     g.auctionStopped = auctionStopped;
     g.waitingForUser = waiting;

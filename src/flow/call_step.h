@@ -21,8 +21,10 @@ struct AuctionCounter {
     bool ended() const { return passCount >= 4; }
 };
 
-// The start of an auction: ResetAuction, the first caller to act, phase 0, no calls.
+// The start of an auction: ResetAuction, then BeginAuction.
 void StartAuction(Session& s, AuctionCounter& a);
+// The first caller to act, phase 0, no calls, no pass counted.
+void BeginAuction(Game& g, AuctionCounter& a);
 
 // The preparation of a call for currentSeat: the side's system, the point
 // thresholds, callWasBid cleared, then the range upkeep before the choice.
@@ -60,6 +62,13 @@ CallStepResult CallStep(Session& s, AuctionCounter& a);
 // After the closing passes: the contract strain, declarer (the first of the
 // last bidder's side to name the strain) and dummy. False when passed out.
 bool SettleContract(Game& g);
+
+// The team column of the side options for a seat: 0 for the human's side
+// (North-South without a human seat), 1 for the other side.
+int TeamColumnOf(const Game& g, Seat seat);
+
+// The seat label of the seat to act: highlighted or back to normal.
+void HighlightSeat(Session& s, Seat seat, bool on);
 
 // Puts a saved game back, keeping the run state that belongs to the window
 // (stop flags, waits and requests, human seat).
