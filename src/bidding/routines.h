@@ -71,7 +71,14 @@ bool ShouldPenaltyDouble(Session& s);
 void AdvanceDoubleAfterResponse(Session& s);
 void LaterRoundBid(Session& s);
 
+// Constructive routines the competitive routines hand over to.
+void RespondTo1NT(Session& s);
+void PlaceContract(Session& s);
+void BidWithoutFit(Session& s, bool fit, int& suit);
+void ChooseRebidStrongHand(Session& s);
+void ChooseRebidTwoSuiter(Session& s);
+
 // The routines that are still stand-ins which pass.
-extern const std::array<std::string_view, 37> kStubbedRoutines;
+extern const std::array<std::string_view, 30> kStubbedRoutines;
 
 }  // namespace quorv

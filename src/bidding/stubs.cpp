@@ -6,10 +6,8 @@
 
 namespace quorv {
 
-const std::array<std::string_view, 37> kStubbedRoutines{
-    "SecondHandOvercall", "CompetitiveDispatch", "ActAfterResponse",
-    "ForcedContinuation", "ContinueInCompetition", "OpenerRebidInCompetition",
-    "ShouldPenaltyDouble", "AdvanceDoubleAfterResponse", "RespondToRoman2D",
+const std::array<std::string_view, 30> kStubbedRoutines{
+    "ShouldPenaltyDouble", "RespondToRoman2D",
     "RespondToRomanClub", "RespondTo1NT", "RespondTo2NT", "RespondToPreempt", "RespondToCrodo",
     "RespondToStrongTwo", "RespondToStrong2C", "RespondToWeakTwo", "RespondToFlannery",
     "PlaceSlamWithFit", "BidSmallSlam", "BidGrandSlam", "TryGrandSlamInSuit", "InvestigateSlam",
@@ -32,14 +30,7 @@ void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
 void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
 void TryGrandSlamInSuit(Session& s) { MakePass(s); }
 void InvestigateSlam(Session& s, int) { MakePass(s); }
-void SecondHandOvercall(Session& s) { MakePass(s); }
-void CompetitiveDispatch(Session& s) { MakePass(s); }
-void ActAfterResponse(Session& s) { MakePass(s); }
-void ForcedContinuation(Session& s) { MakePass(s); }
-void ContinueInCompetition(Session& s) { MakePass(s); }
-void OpenerRebidInCompetition(Session& s) { MakePass(s); }
 bool ShouldPenaltyDouble(Session&) { return false; }
-void AdvanceDoubleAfterResponse(Session& s) { MakePass(s); }
 void StrongOpenerRebid(Session& s) { PlaceContract(s); }
 void RebidAfterRoman2D(Session& s) { MakePass(s); }
 void RebidAfter1NT(Session& s) { MakePass(s); }
