@@ -44,8 +44,11 @@ Call PassFor(const Game& g, Seat seat) {
 }
 
 void StartAuction(Session& s, AuctionCounter& a) {
-    Game& g = s.game;
     s.engines.resetAuction(s);
+    BeginAuction(s.game, a);
+}
+
+void BeginAuction(Game& g, AuctionCounter& a) {
     g.setSeatRing(g.firstCaller);
     g.bid.phase = 0;
     g.callCount = 0;
@@ -159,7 +162,13 @@ void RestoreGameState(Game& g, const Game& saved) {
     const int human = g.humanSeatPlusOne;
     const bool allHuman = g.allHuman;
     const Call humanCall = g.humanCall;
+    const bool humanCallIsBid = g.humanCallIsBid, distributing = g.distributingCards;
+    const int auctionRun = g.auctionRun, playRun = g.playRun;
     g = saved;
+    g.humanCallIsBid = humanCallIsBid;
+    g.distributingCards = distributing;
+    g.auctionRun = auctionRun;
+    g.playRun = playRun;
     g.playStopped = playStopped;
     g.auctionStopped = auctionStopped;
     g.waitingForUser = waiting;

@@ -21,8 +21,10 @@ struct AuctionCounter {
     bool ended() const { return passCount >= 4; }
 };
 
-// The start of an auction: ResetAuction, the first caller to act, phase 0, no calls.
+// The start of an auction: ResetAuction, then BeginAuction.
 void StartAuction(Session& s, AuctionCounter& a);
+// The first caller to act, phase 0, no calls, no pass counted.
+void BeginAuction(Game& g, AuctionCounter& a);
 
 // The preparation of a call for currentSeat: the side's system, the point
 // thresholds, callWasBid cleared, then the range upkeep before the choice.

@@ -1,6 +1,7 @@
 // Everything one running program holds: the game, the settings, the services.
 #pragma once
 
+#include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
 #include "flow/table_model.h"
@@ -28,6 +29,7 @@ struct Session {
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
     ScoreBook score;  // running score, rubber, score sheet
+    BiddingBoxModel biddingBox;
 
     Language language() const { return settings.language; }
     const Words& words() const { return WordsFor(settings.language); }

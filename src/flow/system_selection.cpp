@@ -3,8 +3,8 @@
 #include <string>
 
 #include "flow/session.h"
-#include "flow/titles.h"
 #include "model/numbers.h"
+#include "model/version.h"
 
 namespace quorv {
 
@@ -28,7 +28,7 @@ void ApplyBiddingSystem(Session& s) {
         const bool it = s.language() == Language::Italian;
         std::string text = ourSide ? (it ? "Noi usiamo il sistema " : "We are using system ")
                                    : (it ? "Loro usano il sistema " : "They are using system ");
-        s.ui().message(text + std::to_string(3 - own), kProductTitle);
+        s.ui().message(text + std::to_string(3 - own), ProductTitle());
     }
 
     g.bid.active.assign(st.systems[own], st.systems[opponents]);

@@ -178,6 +178,7 @@ struct Game {
     std::string dealStatusText;
     int auctionRun = 0;  // a new token for every auction and play started
     int playRun = 0;
+    bool humanCallIsBid = false;
     bool pbnViewerOn = false;  // the PBN viewer replays stored auctions and plays
 
     // Trick points below the line in the current rubber game (100 makes game).

@@ -10,6 +10,8 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "model/helpers.h"
+#include "settings/captions.h"
+#include "settings/settings_file.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -24,6 +26,16 @@ struct Window {
     Window() {
         t.s.paths = Paths::At(t.dir.path());
         w.hooks.endProgram = [this](int) { ++ended; };
+    }
+    // A settings file made from the defaults changed by `change`.
+    template <class F>
+    void writeSettings(F change) {
+        Settings o = DefaultSettings(t.s.paths.programDir.string());
+        change(o);
+        ASSERT_TRUE(SaveSettings(t.s.paths.settingsFile(), o, o.windowState).ok());
+    }
+    Settings readSettings() {
+        return LoadSettings(t.s.paths.settingsFile(), t.s.paths.programDir.string()).settings;
     }
     bool enabledButton(const std::string& key) { return w.button(key)->isEnabled(); }
     bool enabledMenu(const std::string& name) { return w.menuItem(name)->isEnabled(); }
@@ -77,13 +89,14 @@ TEST(MainWindow, StartWithoutSettingsFile) {
 TEST(MainWindow, StartSetsCheckMarksAndPicturesFromTheOptions) {
     for (bool on : {true, false}) {
         Window x;
-        Settings& o = x.t.s.settings;
-        o.hideMessages = on;
-        o.showPbnComments = on;
-        o.showComments = on;
-        o.speechOn = on;
-        o.musicOn = on;
-        o.cardsTopDown = on;
+        x.writeSettings([on](Settings& o) {
+            o.hideMessages = on;
+            o.showPbnComments = on;
+            o.showComments = on;
+            o.speechOn = on;
+            o.musicOn = on;
+            o.cardsTopDown = on;
+        });
         x.w.Form_Load("");
         EXPECT_EQ(x.checked("mnuMessages"), !on);
         EXPECT_EQ(x.checked("mnuPBNcomments"), !on);
@@ -100,7 +113,7 @@ TEST(MainWindow, StartSetsCheckMarksAndPicturesFromTheOptions) {
 
 TEST(MainWindow, ScoreWindowOpensBottomCentreAtEveryStart) {
     Window x;
-    x.t.s.settings.scoreWindow = {123, 456};
+    x.writeSettings([](Settings& o) { o.scoreWindow = {123, 456}; });
     x.w.Form_Load("");
     QSize screen = x.w.screen()->size();
     EXPECT_EQ(x.t.s.settings.scoreWindow.top, screen.height() * 15 - 4980 - 300);
@@ -137,8 +150,10 @@ TEST(MainWindow, GreetingNeedsSoundSpeechAndNotItalian) {
     for (const auto& c : cases) {
         Window x;
         x.t.view.waveOut = c.waveOut;
-        x.t.s.settings.speechOn = c.speech;
-        x.t.s.settings.language = c.lang;
+        x.writeSettings([&c](Settings& o) {
+            o.speechOn = c.speech;
+            o.language = c.lang;
+        });
         x.w.Form_Load("");
         const bool greeted = !x.t.view.said.empty() && x.t.view.said[0] == "welcome";
         EXPECT_EQ(greeted, c.greeted) << static_cast<int>(c.lang) << c.waveOut << c.speech;
@@ -164,6 +179,7 @@ TEST(MainWindow, CommandLineOpensTheViewerForAPbnFile) {
     for (const auto& c : cases) {
         Window x;
         x.t.view.waveOut = true;
+        x.writeSettings([](Settings& o) { o.speechOn = true; });
         std::string opened;
         int openings = 0;
         x.w.hooks.openGameList = [&](const std::string& f) {
@@ -185,6 +201,7 @@ TEST(MainWindow, CommandLineOpensTheViewerForAPbnFile) {
                 EXPECT_FALSE(x.enabledButton(key)) << key;
             EXPECT_FALSE(x.enabledMenu("mnuChangeConstraints"));
             EXPECT_TRUE(x.t.view.said.empty());
+            EXPECT_TRUE(std::filesystem::exists(x.t.s.paths.settingsFile()));
         } else {
             EXPECT_TRUE(x.enabledButton("Deal"));
             ASSERT_EQ(x.t.view.said.size(), 1u);
@@ -374,4 +391,126 @@ TEST(MainWindow, ExitFromANestedWaitRunsOnce) {
     EXPECT_EQ(x.ended, 1);
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(x.t.view.questions.size(), 1u);
+}
+
+TEST(MainWindow, StartWithoutSettingsFileTakesTheDefaults) {
+    Window x;
+    x.w.Form_Load("");
+    const Settings& o = x.t.s.settings;
+    EXPECT_EQ(o.language, Language::English);
+    EXPECT_TRUE(o.musicOn);
+    EXPECT_TRUE(o.speechOn);
+    EXPECT_TRUE(o.rubberMode);
+    EXPECT_EQ(o.pbnFolder, x.t.s.paths.programDir.string());
+    EXPECT_TRUE(x.w.isMaximized());
+    EXPECT_EQ(x.panel(2), "Vulner:");
+    EXPECT_FALSE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+}
+
+TEST(MainWindow, TogglesFlipCheckMarkAndSave) {
+    for (const OptionItem& item : OptionItems()) {
+        if (!item.plainToggle) continue;
+        Window x;
+        x.w.Form_Load("");
+        const bool before = x.t.s.settings.*item.value;
+        x.w.menuItem(item.name)->trigger();
+        const bool after = x.t.s.settings.*item.value;
+        EXPECT_EQ(after, !before) << item.name;
+        EXPECT_EQ(x.checked(item.name), item.inverted ? !after : after) << item.name;
+        EXPECT_EQ(x.readSettings().*item.value, after) << item.name;
+    }
+}
+
+TEST(MainWindow, SkippedPbnCommentsReloadOnlyALowerCasePbnFile) {
+    struct Case {
+        std::string file;
+        bool startShown;
+        int reloads;
+    };
+    const Case cases[] = {{"a.pbn", false, 1}, {"a.PBN", false, 0}, {"", false, 0}, {"a.pbn", true, 0}};
+    for (const auto& c : cases) {
+        Window x;
+        x.writeSettings([&c](Settings& o) { o.showPbnComments = c.startShown; });
+        x.w.Form_Load("");
+        int reloads = 0;
+        x.w.hooks.pbnFileName = [&c] { return c.file; };
+        x.w.hooks.reloadGameList = [&] { ++reloads; };
+        x.w.menuItem("mnuPBNcomments")->trigger();
+        EXPECT_EQ(x.t.s.settings.showPbnComments, !c.startShown);
+        EXPECT_EQ(x.checked("mnuPBNcomments"), c.startShown);
+        EXPECT_EQ(reloads, c.reloads) << c.file;
+        EXPECT_EQ(x.readSettings().showPbnComments, !c.startShown);
+    }
+}
+
+TEST(MainWindow, DefaultPositionsAreSaved) {
+    Window x;
+    x.w.Form_Load("");
+    x.t.s.settings.historyWindow = {1, 2};
+    x.w.menuItem("mnuDefaultPositions")->trigger();
+    EXPECT_NE(x.t.s.settings.historyWindow, (WindowPos{1, 2}));
+    EXPECT_EQ(x.readSettings().historyWindow, x.t.s.settings.historyWindow);
+}
+
+TEST(MainWindow, ChoosingItalianThenExitingStoresIt) {
+    Window x;
+    x.w.Form_Load("");
+    x.t.s.settings.language = Language::Italian;  // as the dialog's OK leaves it
+    x.w.applyLanguage();
+    EXPECT_FALSE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+    x.t.view.yesNoAnswers = {true};
+    x.w.mnuExit_Click();
+    EXPECT_EQ(x.ended, 1);
+    EXPECT_EQ(x.t.view.questions.back(), "vuoi uscire dal programma ?");
+    EXPECT_EQ(x.readSettings().language, Language::Italian);
+    std::ifstream f(x.t.s.paths.settingsFile());
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("-1"), std::string::npos);
+}
+
+TEST(MainWindow, ExitWritesTheLiveWindowState) {
+    Window x;
+    x.w.Form_Load("");
+    x.w.showNormal();
+    x.t.view.yesNoAnswers = {true};
+    x.w.mnuExit_Click();
+    EXPECT_EQ(x.readSettings().windowState, kWindowNormal);
+}
+
+TEST(MainWindow, LanguageSwitchRewritesEveryCaption) {
+    Window x;
+    x.w.Form_Load("");
+    const std::pair<Language, int> order[] = {
+        {Language::Italian, 0}, {Language::English, 2}, {Language::French, 1}, {Language::Italian, 0}};
+    for (const auto& [lang, column] : order) {
+        x.t.s.settings.language = lang;
+        x.w.applyLanguage();
+        for (const CaptionRow& row : CaptionRows()) {
+            const std::string& want = row.text[column];
+            switch (row.target) {
+                case CaptionTarget::Menu:
+                    ASSERT_NE(x.w.menuItem(row.control), nullptr) << row.control;
+                    EXPECT_EQ(x.w.menuItem(row.control)->text().toStdString(), want) << row.control;
+                    break;
+                case CaptionTarget::ToolTip:
+                    EXPECT_EQ(x.w.button(row.key)->toolTip().toStdString(), want) << row.key;
+                    EXPECT_EQ(x.w.buttonAt(row.index), x.w.button(row.key)) << row.key;
+                    break;
+                case CaptionTarget::StatusLabel:
+                    EXPECT_EQ(x.panel(row.index), want) << row.control;
+                    break;
+                case CaptionTarget::SeatLabel:
+                    EXPECT_EQ(x.t.s.table.seatLabels[row.index].text, want) << row.control;
+                    break;
+                case CaptionTarget::SeatButton:
+                    EXPECT_EQ(x.t.s.table.seatButtons[West].caption, want);
+                    break;
+                case CaptionTarget::SideButton:
+                    break;
+            }
+        }
+    }
+    // Captions that no language rewrites keep their creation text.
+    EXPECT_EQ(x.w.menuItem("mnuConvert")->text().toStdString(), "Convert LIN files to PBN");
+    EXPECT_EQ(x.w.menuItem("mnuResetScore")->text().toStdString(), "R&eset score");
 }

@@ -20,6 +20,7 @@ class TableWidget;
 
 // What start-up and exit need of pieces that live elsewhere. Each is optional.
 struct MainWindowHooks {
+    std::function<void()> loadRecentFiles;                   // RecentFilesLoadSave "get"
     std::function<void()> startMusic;
     std::function<void()> stopMusic;
     std::function<void()> closeMedia;                        // both players get "close"

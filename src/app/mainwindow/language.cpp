@@ -1,16 +1,43 @@
 // The window half of SetLanguage, and the settings file as the window uses it.
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app/mainwindow/frm_quorvant.h"
+#include "flow/startup.h"
+#include "settings/captions.h"
+#include "settings/language.h"
+#include "settings/settings_file.h"
 
 namespace quorv {
 
-void frmQuorvant::applyLanguage() { syncFromModel(); }
+void frmQuorvant::applyLanguage() {
+    Session& s = session_;
+    SetLanguage(s);
+    const int index = s.language() == Language::Italian ? 0 : s.language() == Language::French ? 1 : 2;
+    for (const CaptionRow& row : CaptionRows()) {
+        const QString text = QString::fromStdString(row.text[index]);
+        if (row.target == CaptionTarget::Menu) {
+            if (QAction* a = menuItem(row.control)) a->setText(text);
+        } else if (row.target == CaptionTarget::ToolTip) {
+            if (QAction* a = button(row.key)) a->setToolTip(text);
+        }
+    }
+    // The viewer item names the command that undoes the viewer's present state.
+    if (s.game.pbnViewerOn)
+        menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
+    syncFromModel();
+}
 
-void frmQuorvant::loadSettings() {}
+void frmQuorvant::loadSettings() { LoadSettings(session_); }
 
-bool frmQuorvant::saveSettings() { return true; }
+bool frmQuorvant::saveSettings() { return SaveSettings(session_, liveWindowState()).ok(); }
 
-void frmQuorvant::mnuDefaultPositions_Click() { saveSettings(); }
+void frmQuorvant::mnuDefaultPositions_Click() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->size() : QSize(1024, 768);
+    SetDefaultPositions(session_, PixelsToTwips(px.width()), PixelsToTwips(px.height()),
+                        liveWindowState());
+}
 
 }  // namespace quorv

@@ -30,6 +30,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     Session& s = session_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
+    if (hooks.loadRecentFiles) hooks.loadRecentFiles();
     loadSettings();
 
     setWindowTitle(QString::fromStdString(ProgramTitle()));
@@ -93,7 +94,11 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
 
     switch (o.windowState) {
         case 1: showMinimized(); break;
-        case 2: showMaximized(); break;
+        case 2:
+            // Without a window manager the request alone would leave the size as it is.
+            if (QScreen* sc = QWidget::screen()) setGeometry(sc->availableGeometry());
+            showMaximized();
+            break;
         default: show(); break;
     }
     toolbar_->hide();

@@ -1,0 +1,327 @@
+#include "flow/auction_loop.h"
+
+#include "flow/bidding_box.h"
+#include "flow/call_step.h"
+#include "flow/commands.h"
+#include "flow/play_flow.h"
+#include "flow/session.h"
+#include "flow/system_selection.h"
+#include "model/auction_record.h"
+#include "model/helpers.h"
+#include "model/version.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr uint32_t kHighlightColor = 0xFF0000;
+
+// A loop that regains control after a nested deal, redeal or load finds its
+// flag set or its token replaced, and returns.
+bool Stopped(const Game& g, int token) { return g.auctionStopped || g.auctionRun != token; }
+
+void Highlight(Session& s, Seat seat, bool on) {
+    s.table.seatLabels[seat].highlighted = on;
+    s.ui().tableChanged();
+}
+
+void SetGibForSide(Session& s) {
+    Game& g = s.game;
+    const Seat seat = g.currentSeat;
+    int column;
+    if (g.humanSeatPlusOne > 0) {
+        const Seat human = g.humanSeatPlusOne - 1;
+        column = seat == human || seat == PartnerOf(human) ? 0 : 1;
+    } else {
+        column = IsNorthSouth(seat) ? 0 : 1;
+    }
+    g.gibForSide = s.settings.columns[column].bidByGib;
+}
+
+// Dispatches events until the user answers or the auction is stopped.
+void WaitForUser(Session& s, int token) {
+    Game& g = s.game;
+    g.waitingForUser = true;
+    while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
+}
+
+std::string GoOnCaption(Language lang) {
+    switch (lang) {
+        case Language::Italian:
+            return "&Vai avanti";
+        case Language::French:
+            return "A&vant";
+        default:
+            return "&Go on";
+    }
+}
+
+std::string TakebackCaption(Language lang) {
+    switch (lang) {
+        case Language::Italian:
+            return "I&ndietro";
+        case Language::French:
+            return "Arri&ère";
+        default:
+            return "&Takeback";
+    }
+}
+
+void Pause(Session& s, double seconds) { Delay(s, seconds); }
+
+// The human's own call against the engine's recommendation now in lastCallBySeat.
+// Returns false when the box must be shown again (a hint with nothing to adopt).
+bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLegal) {
+    Game& g = s.game;
+    const Seat seat = g.currentSeat;
+    const Call recommended = g.lastCallBySeat[seat];
+    if (g.humanCall == recommended) return true;
+    if (g.humanCall == Call::HintRequest()) return engineCallWasLegal;
+    if (!IsLegalCall(callSnapshot, seat, g.humanCall)) {
+        // The box allows only legal calls; anything else passes.
+        g.humanCall = PassFor(callSnapshot, seat);
+        g.humanCallIsBid = false;
+    }
+    SetComment(s, "", "", "");
+    bool yes = true;
+    if (s.settings.recommendBid)
+        yes = s.ui().askYesNo(RecommendedBidQuestion(s.language(), recommended), ProductTitle());
+    if (!yes) return true;
+    RestoreGameState(g, callSnapshot);
+    g.lastCallBySeat[seat] = g.humanCall;
+    g.callWasBid = g.humanCallIsBid;
+    s.engines.interpretCall(s);
+    return true;
+}
+
+struct TakebackSnapshot {
+    Game game;
+    int passCount = 0;
+};
+
+void ForcedPasses(Session& s, AuctionCounter& a) {
+    Game& g = s.game;
+    do {
+        Highlight(s, g.currentSeat, true);
+        ++a.passCount;
+        g.lastCallBySeat[g.currentSeat] = PassFor(g, g.currentSeat);
+        RecordLatestCall(s);
+        ShowCall(s);
+        Pause(s, 0.5);
+        Highlight(s, g.currentSeat, false);
+        g.setSeatRing(NextSeat(g.currentSeat));
+    } while (a.passCount < 4);
+    g.allPassRequested = false;
+}
+
+void EndOfAuction(Session& s) {
+    Game& g = s.game;
+    CommandStates& c = s.commands;
+    if (g.contract.strain < 0) {
+        if (s.ui().hasWaveOut() && s.settings.speechOn) s.ui().say("passed", s.language());
+        s.ui().message(s.language() == Language::Italian ? "Tutti passano" : "Passed out",
+                       ProductTitle());
+        s.engines.scoreDeal(s);
+        g.contractText = "Pass";
+    } else {
+        SettleContract(g);
+        g.contractText = AuctionContractString(g);
+        AnnounceContract(s);
+        EnablePlayCommand(c);
+    }
+    EnableBidCommand(c);
+    EnableEditCommand(c);
+    EnableDealCommand(c);
+    EnableConditionedCommands(c);
+    EnableReDealCommand(c);
+    EnableHumanCommand(c);
+    if (g.humanSeatPlusOne == 0)
+        EnableModifyCommand(c);
+    else
+        DisableModifyCommand(c);
+    g.helpKey = "START PLAY";
+    g.auctionStopped = true;
+    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    s.ui().tableChanged();
+    if (g.contractText != "Pass" && !s.settings.stepByStep) PlayCard(s);
+}
+
+}  // namespace
+
+bool GameRunning(const Session& s) { return !s.game.auctionStopped || !s.game.playStopped; }
+
+std::string RecommendedBidQuestion(Language lang, Call recommended) {
+    std::string call;
+    if (recommended.isBid()) {
+        call = std::to_string(recommended.bidLevel()) + " " +
+               WordsFor(lang).callWords[recommended.strain];
+    } else {
+        static const char* kEn[] = {"pass", "double", "redouble"};
+        static const char* kFr[] = {"passe", "contre", "surcontre"};
+        static const char* kIt[] = {"passo", "contro", "surcontro"};
+        const int i = recommended.isDouble() ? 1 : recommended.isRedouble() ? 2 : 0;
+        call = lang == Language::French ? kFr[i] : lang == Language::Italian ? kIt[i] : kEn[i];
+    }
+    switch (lang) {
+        case Language::French:
+            return "Quorvantile recommandation est " + call + "\nconfirmez-vous votre choix ?";
+        case Language::Italian:
+            return "Quorvantile liciterebbe " + call + "\nconfermi la tua licita ?";
+        default:
+            return "recommended bid was " + call + "\nconfirm your bid ?";
+    }
+}
+
+void ShowCall(Session& s) {
+    Game& g = s.game;
+    const Call c = g.lastCallBySeat[g.currentSeat];
+    if (c.strain < 0) return;
+    View& v = s.ui();
+    if (v.hasWaveOut() && s.settings.speechOn) {
+        const Language lang = s.language();
+        if (c.isPass())
+            v.say("passo", lang);
+        else if (c.isDouble())
+            v.say("double", lang);
+        else if (c.isRedouble())
+            v.say("redouble", lang);
+        else if (c.isBid()) {
+            v.say(std::to_string(c.bidLevel()), lang);
+            const bool oneLevelSuit = c.level == 6 && c.strain > 0 && lang == Language::English;
+            v.say((oneLevelSuit ? "SS" : "S") + std::to_string(c.strain), lang);
+        }
+    }
+    CallPicture& p = s.table.callPictures[g.currentSeat];
+    p.call = c;
+    p.visible = true;
+    v.tableChanged();
+}
+
+void AwaitHumanCall(Session& s) {
+    Game& g = s.game;
+    const int token = g.auctionRun;
+    if (Stopped(g, token)) {
+        s.biddingBox.visible = false;
+        s.ui().tableChanged();
+        return;
+    }
+    g.humanCallIsBid = false;
+    g.humanCall = Call::None();
+    s.biddingBox.caption = BiddingBoxCaption(s.language(), g.currentSeat);
+    const Seat human = g.humanSeatPlusOne - 1;
+    if (!g.allHuman && g.currentSeat != human) {
+        const bool offerTakeback =
+            g.rhoSeat == human && g.callCount > 0 && s.settings.allowTakeback;
+        if (!offerTakeback && !s.settings.stepByStep) return;
+        ButtonModel& takeback = s.table.playButtons[BtnTakeback];
+        takeback.caption = TakebackCaption(s.language());
+        takeback.visible = takeback.enabled = offerTakeback;
+        ButtonModel& step = s.table.playButtons[BtnStep];
+        step.caption = GoOnCaption(s.language());
+        step.visible = step.enabled = true;
+        s.ui().tableChanged();
+        WaitForUser(s, token);
+        return;
+    }
+    PrepareBiddingBox(s);
+    s.biddingBox.visible = true;
+    SetBiddingHelpKey(g);
+    s.ui().tableChanged();
+    WaitForUser(s, token);
+    if (Stopped(g, token)) s.biddingBox.visible = false;
+}
+
+void Bid(Session& s) {
+    Game& g = s.game;
+    CommandStates& c = s.commands;
+    g.auctionStopped = false;
+    const int token = ++g.auctionRun;
+    g.helpKey = "OPENING";
+    EnableReDealCommand(c);
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    DisablePlayCommand(c);
+    DisableHumanCommand(c);
+    DisableModifyCommand(c);
+    g.playStopped = true;
+    ++g.playRun;
+    s.engines.resetAuction(s);
+    DrawRandomSystems(s);
+    Pause(s, 0.5);
+    if (Stopped(g, token)) return;
+    AuctionCounter a;
+    BeginAuction(g, a);
+
+    TakebackSnapshot takeback{g, 0};
+    const Seat human = g.humanSeatPlusOne - 1;
+    while (!a.ended()) {
+        if (Stopped(g, token)) return;
+        Highlight(s, g.currentSeat, true);
+        Pause(s, 0.5);
+        if (Stopped(g, token)) return;
+        SetGibForSide(s);
+        g.allPassRequested = false;
+        DisableReDealCommand(c);
+        AwaitHumanCall(s);
+        EnableReDealCommand(c);
+        if (Stopped(g, token)) return;
+        if (g.allPassRequested) break;
+        if (g.takebackRequested) {
+            Highlight(s, g.currentSeat, false);
+            RestoreGameState(g, takeback.game);
+            a.passCount = takeback.passCount;
+            SetGibForSide(s);
+            s.table.callPictures[g.currentSeat].visible = false;
+            Highlight(s, g.currentSeat, true);
+            if (g.allHuman || g.currentSeat == human) {
+                g.allPassRequested = false;
+                AwaitHumanCall(s);
+                if (Stopped(g, token)) return;
+                if (g.allPassRequested) {
+                    g.takebackRequested = false;
+                    break;
+                }
+            }
+            g.takebackRequested = false;
+        }
+
+        const bool humanTurn = g.allHuman || g.currentSeat == human;
+        PrepareCall(s);
+        if (Stopped(g, token)) return;
+        takeback = {g, a.passCount};
+        ++a.passCount;
+        // The whole game and engine state as it was right before the engine ran,
+        // put back when the human's own call stands.
+        if (!humanTurn) {
+            ChooseEngineCall(s);
+            FixPointRanges(g);
+        } else {
+            for (;;) {
+                const Game callSnapshot = g;
+                const bool legal = ChooseEngineCall(s);
+                FixPointRanges(g);
+                if (SettleHumanCall(s, callSnapshot, legal)) break;
+                RestoreGameState(g, callSnapshot);
+                AwaitHumanCall(s);
+                if (Stopped(g, token)) return;
+            }
+        }
+
+        RecordLatestCall(s);
+        ShowCall(s);
+        if (!g.allHuman) Pause(s, 1);
+        ShowComment(s);
+        Highlight(s, g.currentSeat, false);
+        if (Stopped(g, token)) return;
+        BookCall(g, a);
+        const Seat caller = g.currentSeat;
+        g.setSeatRing(NextSeat(caller));
+        if (human != caller && human != g.currentSeat) Pause(s, s.settings.delaySeconds);
+    }
+    if (g.allPassRequested) ForcedPasses(s, a);
+    EndOfAuction(s);
+}
+
+}  // namespace quorv
