@@ -150,31 +150,18 @@ void OverPreempt(CallRead& r) {
     }
 }
 
-void OverStrongOpening(CallRead& r) {
-    const BiddingThresholds& t = r.t;
+// Over the strong openings and weak twos: the minimum points of a notrump
+// overcall, a takeout double and a suit overcall.
+void OverOtherOpening(CallRead& r, int notrumpMin, int doubleMin, int suitMin) {
     if (r.isNotrump()) {
-        r.minPts(t.oneNTMax);
+        r.minPts(notrumpMin);
         r.balanced();
     } else if (r.call.isDouble()) {
         r.phase(2);
-        r.minPts(t.extraValuesPoints);
+        r.minPts(doubleMin);
         r.explain(Explain::TakeoutDouble);
     } else {
-        ShowOvercallSuit(r, 5, t.extraValuesPoints);
-    }
-}
-
-void OverWeakTwo(CallRead& r) {
-    const BiddingThresholds& t = r.t;
-    if (r.isNotrump()) {
-        r.minPts(t.extraValuesPoints + 1);
-        r.balanced();
-    } else if (r.call.isDouble()) {
-        r.phase(2);
-        r.minPts(t.minOpenPoints);
-        r.explain(Explain::TakeoutDouble);
-    } else {
-        ShowOvercallSuit(r, 5, t.weakTwoMinPoints + 2);
+        ShowOvercallSuit(r, 5, suitMin);
     }
 }
 
@@ -214,13 +201,7 @@ void AdvanceNotrump(CallRead& r) {
         r.explain(Explain::ReadStayman);
         r.phase(3);
     } else if (r.isSuit()) {
-        r.minLen(r.suit, 5);
-        if (r.level == 2 || r.is(3, kC)) {
-            r.maxPts(5);
-            r.phase(3);
-        } else {
-            r.minPts(13);
-        }
+        r.naturalSuitOverNotrump();
     } else if (r.level == 2) {
         r.points(6, 7);
         r.atMostInOthers(i, 4);
@@ -297,8 +278,13 @@ void InterpretOvercall(Session& s) {
         case opening::RomanThreeSuiter:
         case opening::Crodo:
         case opening::StrongTwo:
-        case opening::StrongTwoClubs: OverStrongOpening(r); return;
-        case opening::WeakTwo: OverWeakTwo(r); return;
+        case opening::StrongTwoClubs:
+            OverOtherOpening(r, r.t.oneNTMax, r.t.extraValuesPoints, r.t.extraValuesPoints);
+            return;
+        case opening::WeakTwo:
+            OverOtherOpening(r, r.t.extraValuesPoints + 1, r.t.minOpenPoints,
+                             r.t.weakTwoMinPoints + 2);
+            return;
         default: return;
     }
 }

@@ -134,13 +134,7 @@ void AfterOneNT(CallRead& r) {
         r.phase(3);
         return;
     }
-    r.minLen(r.suit, 5);
-    if (r.level == 2 || r.is(3, kC)) {
-        r.maxPts(5);
-        r.phase(3);
-    } else {
-        r.minPts(13);
-    }
+    r.naturalSuitOverNotrump();
 }
 
 void AfterTwoNT(CallRead& r) {

@@ -74,6 +74,18 @@ struct CallRead {
     }
     void phase(int p) { g.bid.phase = p; }
     void explain(Explain id) { GiveExplanation(s, id); }
+
+    // A natural suit opposite partner's notrump: weak at the two level and in
+    // 3C, else forcing to game.
+    void naturalSuitOverNotrump() {
+        minLen(suit, 5);
+        if (level == 2 || is(3, StrainOfSuit(Clubs))) {
+            maxPts(5);
+            phase(3);
+        } else {
+            minPts(13);
+        }
+    }
 };
 
 // The latest call of the seat before the one being read, from the auction record.

@@ -144,24 +144,21 @@ std::string RunMode(Session& s, Mode mode, int deals, RunResult& out) {
     return "";
 }
 
-TEST(ReadingRobustness, RandomSeatCallsAreReadAndAuctionsEnd) {
+void ExpectSoundRun(Mode mode) {
     TestSession ts;
     ts.s.engines = DefaultEngines();
     RunResult r;
     const int deals = ReadingDeals(150);
-    EXPECT_EQ(RunMode(ts.s, Mode::RandomSeat, deals, r), "");
+    EXPECT_EQ(RunMode(ts.s, mode, deals, r), "");
+    // The run really read bids and let the engine bid.
     EXPECT_GT(r.bidsRead, deals / 4);
     EXPECT_GT(r.engineBids, deals / 4);
 }
 
+TEST(ReadingRobustness, RandomSeatCallsAreReadAndAuctionsEnd) { ExpectSoundRun(Mode::RandomSeat); }
+
 TEST(ReadingRobustness, HumanCallAfterTheRecommendationReadsOnTheRestoredState) {
-    TestSession ts;
-    ts.s.engines = DefaultEngines();
-    RunResult r;
-    const int deals = ReadingDeals(150);
-    EXPECT_EQ(RunMode(ts.s, Mode::HumanSeat, deals, r), "");
-    EXPECT_GT(r.bidsRead, deals / 4);
-    EXPECT_GT(r.engineBids, deals / 4);
+    ExpectSoundRun(Mode::HumanSeat);
 }
 
 }  // namespace
