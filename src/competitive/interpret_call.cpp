@@ -193,8 +193,7 @@ void InterpretCall(Session& s) {
         const Call before = reading::PreviousCallOf(g, g.currentSeat);
         if (before == Call::Bid(1, StrainNotrump) || before == Call::Bid(2, StrainNotrump)) {
             b.gerberAsked = true;
-            InterpretGerberAnswer(s,
-                                  partnerOpenedCrodo ? AskedHonour::Kings : AskedHonour::Aces);
+            InterpretGerberAnswer(s, partnerOpenedCrodo ? AskedHonour::Kings : AskedHonour::Aces);
             return;
         }
     }

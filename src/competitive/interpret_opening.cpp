@@ -136,11 +136,22 @@ void InterpretBlackwoodAnswer(Session& s, AskedHonour asked) {
     if (r.on.romanKeyCard && r.g.bid.slamTrumpSuit >= 0) {
         if (asked == AskedHonour::Aces) {
             switch (strain) {
-                case 1: r.me.acesShown = 2; r.g.bid.trumpQueenState = 1; break;
-                case 2: r.me.acesShown = 2; r.g.bid.trumpQueenState = 0; break;
-                case 3: r.me.acesShown = 4; break;
-                case 4: r.me.acesShown = 3; break;
-                default: break;
+                case 1:
+                    r.me.acesShown = 2;
+                    r.g.bid.trumpQueenState = 1;
+                    break;
+                case 2:
+                    r.me.acesShown = 2;
+                    r.g.bid.trumpQueenState = 0;
+                    break;
+                case 3:
+                    r.me.acesShown = 4;
+                    break;
+                case 4:
+                    r.me.acesShown = 3;
+                    break;
+                default:
+                    break;
             }
         } else if (asked == AskedHonour::Kings) {
             r.me.kingsShown = 4 - strain;

@@ -271,10 +271,18 @@ void InterpretOvercall(Session& s) {
     }
     g.declarerSeat = g.currentSeat;
     switch (type) {
-        case opening::OneSuit: OverOneOfASuit(r); return;
-        case opening::OneNT: OverOneNT(r); return;
-        case opening::TwoNT: OverTwoNT(r); return;
-        case opening::Preempt: OverPreempt(r); return;
+        case opening::OneSuit:
+            OverOneOfASuit(r);
+            return;
+        case opening::OneNT:
+            OverOneNT(r);
+            return;
+        case opening::TwoNT:
+            OverTwoNT(r);
+            return;
+        case opening::Preempt:
+            OverPreempt(r);
+            return;
         case opening::RomanThreeSuiter:
         case opening::Crodo:
         case opening::StrongTwo:
@@ -285,7 +293,8 @@ void InterpretOvercall(Session& s) {
             OverOtherOpening(r, r.t.extraValuesPoints + 1, r.t.minOpenPoints,
                              r.t.weakTwoMinPoints + 2);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 

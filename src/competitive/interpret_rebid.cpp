@@ -131,10 +131,17 @@ void InterpretOpenerRebid(Session& s) {
     }
     g.declarerSeat = g.openerSeat;
     switch (type) {
-        case opening::OneSuit: AfterOneOfASuit(r); return;
-        case opening::OneNT: AfterOneNT(r); return;
-        case opening::StrongTwoClubs: AfterStrongTwoClubs(r); return;
-        default: return;
+        case opening::OneSuit:
+            AfterOneOfASuit(r);
+            return;
+        case opening::OneNT:
+            AfterOneNT(r);
+            return;
+        case opening::StrongTwoClubs:
+            AfterStrongTwoClubs(r);
+            return;
+        default:
+            return;
     }
 }
 

@@ -45,9 +45,14 @@ void AfterOneOfASuit(CallRead& r) {
                 }
                 r.phase(3);
                 return;
-            case 3: r.minPts(t.twoOverOnePoints + 2); return;
-            case 4: r.minPts(t.jumpShiftPoints); return;
-            default: return;
+            case 3:
+                r.minPts(t.twoOverOnePoints + 2);
+                return;
+            case 4:
+                r.minPts(t.jumpShiftPoints);
+                return;
+            default:
+                return;
         }
     }
     const SuitIndex x = r.suit;
@@ -300,19 +305,38 @@ void InterpretResponse(Session& s) {
         return;
     }
     switch (type) {
-        case opening::OneSuit: AfterOneOfASuit(r); return;
-        case opening::OneNT: AfterOneNT(r); return;
-        case opening::TwoNT: AfterTwoNT(r); return;
-        case opening::Preempt: AfterPreempt(r); return;
+        case opening::OneSuit:
+            AfterOneOfASuit(r);
+            return;
+        case opening::OneNT:
+            AfterOneNT(r);
+            return;
+        case opening::TwoNT:
+            AfterTwoNT(r);
+            return;
+        case opening::Preempt:
+            AfterPreempt(r);
+            return;
         case opening::Crodo:
             if (r.level < 5) r.phase(3);
             return;
-        case opening::StrongTwo: AfterStrongTwo(r); return;
-        case opening::StrongTwoClubs: AfterStrongTwoClubs(r); return;
-        case opening::WeakTwo: AfterWeakTwo(r); return;
-        case opening::Flannery: AfterFlannery(r); return;
-        case opening::RomanThreeSuiter: AfterRomanTwoDiamonds(r); return;
-        default: return;
+        case opening::StrongTwo:
+            AfterStrongTwo(r);
+            return;
+        case opening::StrongTwoClubs:
+            AfterStrongTwoClubs(r);
+            return;
+        case opening::WeakTwo:
+            AfterWeakTwo(r);
+            return;
+        case opening::Flannery:
+            AfterFlannery(r);
+            return;
+        case opening::RomanThreeSuiter:
+            AfterRomanTwoDiamonds(r);
+            return;
+        default:
+            return;
     }
 }
 

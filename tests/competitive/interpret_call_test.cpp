@@ -10,8 +10,8 @@ TEST(IsJumpBid, AgainstTheHighestBid) {
         bool jump;
     };
     const Row rows[] = {
-        {"1S", "3H", true},  {"1S", "3S", false}, {"1S", "2H", false}, {"1H", "2S", true},
-        {"1S", "2NT", true}, {"1H", "1S", false}, {"2C", "4C", false}, {"1C", "3D", true},
+        {"1S", "3H", true},  {"1S", "3S", false}, {"1S", "2H", false},  {"1H", "2S", true},
+        {"1S", "2NT", true}, {"1H", "1S", false}, {"2C", "4C", false},  {"1C", "3D", true},
         {"", "2S", false},   {"1NT", "3C", true}, {"1NT", "2S", false},
     };
     for (const Row& r : rows) {

@@ -49,8 +49,7 @@ struct ReadingTable : BiddingTable {
     // seat's own pass is coded as the auction loop codes it.
     void read(Call c) {
         prepare();
-        if (c.isPass() && g.lastCallBySeat[g.currentSeat] == Call::Pass())
-            c = Call::RepeatedPass();
+        if (c.isPass() && g.lastCallBySeat[g.currentSeat] == Call::Pass()) c = Call::RepeatedPass();
         g.lastCallBySeat[g.currentSeat] = c;
         g.callWasBid = c.isBid();
         InterpretCall(s);

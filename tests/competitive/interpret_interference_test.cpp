@@ -12,7 +12,9 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
              EXPECT_EQ(g.bid.phase, 6);
              EXPECT_EQ(g.declarerSeat, South);
          }},
-        {"1NT X 2D transfer", {{"jacobyTransfers", true}}, "1NT X 2D",
+        {"1NT X 2D transfer",
+         {{"jacobyTransfers", true}},
+         "1NT X 2D",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 5);
              EXPECT_EQ(g.helpKey, "JACOBY");
@@ -22,7 +24,9 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
              EXPECT_EQ(g.bid.lebensohlSuit, Hearts);
              EXPECT_EQ(g.bid.phase, 3);
          }},
-        {"1NT 2C X Stayman without Lebensohl", {{"lebensohl", false}, {"oneNTDefenceAstro", false}}, "1NT 2C X",
+        {"1NT 2C X Stayman without Lebensohl",
+         {{"lebensohl", false}, {"oneNTDefenceAstro", false}},
+         "1NT 2C X",
          [](const Game& g, Seat s) {
              EXPECT_TRUE(g.bid.staymanAsked);
              EXPECT_EQ(g.shown[s].shownMinPoints, 6);

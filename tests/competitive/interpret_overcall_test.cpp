@@ -5,7 +5,9 @@ namespace {
 
 TEST(InterpretOvercall, OvercallsOfEachOpening) {
     const std::vector<ReadCase> cases = {
-        {"1H 2H Michaels", {{"michaelsCuebids", true}}, "1H 2H",
+        {"1H 2H Michaels",
+         {{"michaelsCuebids", true}},
+         "1H 2H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Spades], 5);
              EXPECT_EQ(g.shown[s].shownMaxLength[Hearts], 2);
@@ -15,12 +17,16 @@ TEST(InterpretOvercall, OvercallsOfEachOpening) {
              EXPECT_EQ(g.declarerSeat, East);
              EXPECT_EQ(g.bid.phase, 2);
          }},
-        {"1H 2H strong cue-bid", {{"michaelsCuebids", false}}, "1H 2H",
+        {"1H 2H strong cue-bid",
+         {{"michaelsCuebids", false}},
+         "1H 2H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinPoints, 16);
              EXPECT_EQ(g.commentText, "cuebid");
          }},
-        {"1D 2NT Unusual", {{"unusual2NT", true}}, "1D 2NT",
+        {"1D 2NT Unusual",
+         {{"unusual2NT", true}},
+         "1D 2NT",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength, (std::array<int, 4>{0, 5, 0, 5}));
              EXPECT_EQ(g.shown[s].shownMinPoints, 8);
@@ -64,7 +70,9 @@ TEST(InterpretOvercall, OvercallsOfEachOpening) {
              EXPECT_EQ(g.shown[s].shownMaxLength, (std::array<int, 4>{4, 4, 4, 4}));
              EXPECT_EQ(g.bid.phase, 2);
          }},
-        {"1NT 2D ASTRO", {{"oneNTDefenceAstro", true}}, "1NT 2D",
+        {"1NT 2D ASTRO",
+         {{"oneNTDefenceAstro", true}},
+         "1NT 2D",
          [](const Game& g, Seat s) {
              const BiddingThresholds& t = g.bid.thresholds;
              EXPECT_EQ(g.shown[s].shownMinLength[Spades], 4);
@@ -89,7 +97,9 @@ TEST(InterpretOvercall, OvercallsOfEachOpening) {
 
 TEST(InterpretAdvance, AdvancesOfOvercallsAndDoubles) {
     const std::vector<ReadCase> cases = {
-        {"ASTRO 2D then 2H denies spades", {{"oneNTDefenceAstro", true}}, "1NT 2D P 2H",
+        {"ASTRO 2D then 2H denies spades",
+         {{"oneNTDefenceAstro", true}},
+         "1NT 2D P 2H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(s, West);
              EXPECT_EQ(g.shown[s].shownMaxLength[Spades], 2);

@@ -7,7 +7,9 @@ TEST(InterpretOpenerRebid, RebidsOfOneOfASuitAndNotrumpAndStrongTwoClubs) {
     const Switches fiveMajors = {{"fiveCardMajors", true}, {"jacoby2NT", true}};
     const std::vector<ReadCase> cases = {
         {"1D 1S 1NT balanced outside 1NT",
-         {{"oneNT15to17", true}, {"oneNT12to14", false}, {"oneNT13to15", false},
+         {{"oneNT15to17", true},
+          {"oneNT12to14", false},
+          {"oneNT13to15", false},
           {"oneNT16to18", false}},
          "1D P 1S P 1NT",
          [](const Game& g, Seat s) {
@@ -44,18 +46,24 @@ TEST(InterpretOpenerRebid, RebidsOfOneOfASuitAndNotrumpAndStrongTwoClubs) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, t.extraValuesPoints);
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 6);
          }},
-        {"1D 1S 2H reverse, longest first", {{"longestSuitFirst", true}}, "1D P 1S P 2H",
+        {"1D 1S 2H reverse, longest first",
+         {{"longestSuitFirst", true}},
+         "1D P 1S P 2H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Diamonds], 5);
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 4);
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.extraValuesPoints + 1);
          }},
-        {"1D 1S 2H reverse, canape", {{"longestSuitFirst", false}}, "1D P 1S P 2H",
+        {"1D 1S 2H reverse, canape",
+         {{"longestSuitFirst", false}},
+         "1D P 1S P 2H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Diamonds], 4);
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 5);
          }},
-        {"1S 1NT 2C new suit without a jump", {{"longestSuitFirst", true}}, "1S P 1NT P 2C",
+        {"1S 1NT 2C new suit without a jump",
+         {{"longestSuitFirst", true}},
+         "1S P 1NT P 2C",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.extraValuesPoints);
              EXPECT_EQ(g.shown[s].shownMinLength[Clubs], 4);
@@ -74,7 +82,8 @@ TEST(InterpretOpenerRebid, RebidsOfOneOfASuitAndNotrumpAndStrongTwoClubs) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.extraValuesPoints);
              EXPECT_EQ(g.bid.phase, 2);
          }},
-        {"1NT 2S without Stayman records nothing", {{"minorSuitStayman", false}},
+        {"1NT 2S without Stayman records nothing",
+         {{"minorSuitStayman", false}},
          "1NT P 2S P 3S",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength, (std::array<int, 4>{2, 2, 2, 2}));
@@ -87,7 +96,9 @@ TEST(InterpretOpenerRebid, RebidsOfOneOfASuitAndNotrumpAndStrongTwoClubs) {
              EXPECT_EQ(g.shown[s].shownMinPoints, t.twoNTMax + 1);
              EXPECT_EQ(g.shown[s].shownMaxPoints, t.twoNTMax + 2);
          }},
-        {"weak 2H 2NT 3C records nothing", {{"twoClubsStrong", true}}, "2H P 2NT P 3C",
+        {"weak 2H 2NT 3C records nothing",
+         {{"twoClubsStrong", true}},
+         "2H P 2NT P 3C",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Clubs], 0);
              EXPECT_EQ(g.shown[s].shownMinPoints, 8);

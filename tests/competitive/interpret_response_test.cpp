@@ -20,8 +20,12 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_EQ(g.bid.phase, 3);
          }},
         {"1C 1NT limits every suit", kNone, "1C P 1NT",
-         [](const Game& g, Seat s) { Lengths(g.shown[s], {0, 0, 0, 0}, {3, 3, 3, 3}); }},
-        {"1H 3S splinter", {{"splinters", false}}, "1H P 3S",
+         [](const Game& g, Seat s) {
+             Lengths(g.shown[s], {0, 0, 0, 0}, {3, 3, 3, 3});
+         }},
+        {"1H 3S splinter",
+         {{"splinters", false}},
+         "1H P 3S",
          [](const Game& g, Seat s) {
              const SeatInference& me = g.shown[s];
              EXPECT_EQ(me.shownMinPoints, 13);
@@ -32,7 +36,9 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_EQ(g.helpKey, "SPLINTERS");
              EXPECT_EQ(g.bid.phase, 7);
          }},
-        {"1S 4D splinter with the switch off", {{"splinters", false}}, "1S P 4D",
+        {"1S 4D splinter with the switch off",
+         {{"splinters", false}},
+         "1S P 4D",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxLength[Diamonds], 1);
              EXPECT_EQ(g.shown[s].shownMinPoints, 13);
@@ -48,13 +54,17 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.twoOverOnePoints);
              EXPECT_EQ(g.bid.phase, 3);
          }},
-        {"1H 2NT Jacoby", {{"jacoby2NT", true}, {"fiveCardMajors", true}}, "1H P 2NT",
+        {"1H 2NT Jacoby",
+         {{"jacoby2NT", true}, {"fiveCardMajors", true}},
+         "1H P 2NT",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3);
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.twoOverOnePoints + 2);
              EXPECT_EQ(g.helpKey, "JACOBY2NT");
          }},
-        {"1H 3H limit raise", {{"fiveCardMajors", true}}, "1H P 3H",
+        {"1H 3H limit raise",
+         {{"fiveCardMajors", true}},
+         "1H P 3H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3);
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.constructivePoints + 1);
@@ -66,13 +76,17 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
          }},
         {"2NT pass", kNone, "2NT P P",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMaxPoints, 3); }},
-        {"1NT 2S natural without MSS", {{"minorSuitStayman", false}}, "1NT P 2S",
+        {"1NT 2S natural without MSS",
+         {{"minorSuitStayman", false}},
+         "1NT P 2S",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Spades], 5);
              EXPECT_EQ(g.shown[s].shownMaxPoints, 5);
              EXPECT_EQ(g.bid.phase, 3);
          }},
-        {"1NT 2S Minor-Suit Stayman", {{"minorSuitStayman", true}}, "1NT P 2S",
+        {"1NT 2S Minor-Suit Stayman",
+         {{"minorSuitStayman", true}},
+         "1NT P 2S",
          [](const Game& g, Seat s) {
              Lengths(g.shown[s], {0, 0, 4, 4}, {3, 3, 9, 9});
              EXPECT_EQ(g.helpKey, "MSS");
@@ -82,28 +96,40 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 5);
              EXPECT_EQ(g.shown[s].shownMinPoints, 13);
          }},
-        {"1NT 2C Stayman", {{"staymanForcing", false}}, "1NT P 2C",
+        {"1NT 2C Stayman",
+         {{"staymanForcing", false}},
+         "1NT P 2C",
          [](const Game& g, Seat s) {
              EXPECT_TRUE(g.bid.staymanAsked);
              EXPECT_EQ(g.shown[s].shownMinPoints,
                        g.bid.thresholds.combinedGame - g.bid.thresholds.oneNTMax);
              EXPECT_EQ(g.helpKey, "STAYMAN");
          }},
-        {"1NT 2H Jacoby transfer", {{"jacobyTransfers", true}}, "1NT P 2H",
+        {"1NT 2H Jacoby transfer",
+         {{"jacobyTransfers", true}},
+         "1NT P 2H",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Spades], 5);
              EXPECT_EQ(g.shown[s].shownMaxPoints,
                        g.bid.thresholds.combinedGame - g.bid.thresholds.maxRebidPoints - 1);
              EXPECT_EQ(g.helpKey, "JACOBY");
          }},
-        {"1NT 4D Texas", {{"texasTransfers", true}}, "1NT P 4D",
+        {"1NT 4D Texas",
+         {{"texasTransfers", true}},
+         "1NT P 4D",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 5);
              EXPECT_EQ(g.helpKey, "TEXAS");
          }},
-        {"1NT 2NT transfer to clubs", {{"minorSuitTransfer", true}}, "1NT P 2NT",
-         [](const Game& g, Seat s) { Lengths(g.shown[s], {0, 0, 0, 5}, {3, 3, 3, 9}); }},
-        {"1NT 3NT to play", {{"minorSuitTransfer", false}}, "1NT P 3NT",
+        {"1NT 2NT transfer to clubs",
+         {{"minorSuitTransfer", true}},
+         "1NT P 2NT",
+         [](const Game& g, Seat s) {
+             Lengths(g.shown[s], {0, 0, 0, 5}, {3, 3, 3, 9});
+         }},
+        {"1NT 3NT to play",
+         {{"minorSuitTransfer", false}},
+         "1NT P 3NT",
          [](const Game& g, Seat s) {
              const BiddingThresholds& t = g.bid.thresholds;
              Lengths(g.shown[s], {2, 2, 2, 2}, {3, 3, 9, 9});
@@ -115,8 +141,12 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_TRUE(g.bid.staymanAsked);
          }},
         {"2NT 3NT with no opener suit", kNone, "2NT P 3NT",
-         [](const Game& g, Seat s) { Lengths(g.shown[s], {0, 0, 0, 0}, {4, 4, 4, 9}); }},
-        {"Gambling 3NT 4D slam try", {{"gambling3NT", true}}, "3NT P 4D",
+         [](const Game& g, Seat s) {
+             Lengths(g.shown[s], {0, 0, 0, 0}, {4, 4, 4, 9});
+         }},
+        {"Gambling 3NT 4D slam try",
+         {{"gambling3NT", true}},
+         "3NT P 4D",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.combinedSlam - 10);
              EXPECT_EQ(g.helpKey, "GAMBLING3NT");  // the opening's key stays
@@ -130,12 +160,16 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.constructivePoints - 1);
              EXPECT_EQ(g.bid.phase, 3);
          }},
-        {"weak 2H 2NT positive", {{"twoClubsStrong", true}}, "2H P 2NT",
+        {"weak 2H 2NT positive",
+         {{"twoClubsStrong", true}},
+         "2H P 2NT",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxLength[Hearts], 7 - 5);
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.twoOverOnePoints + 1);
          }},
-        {"weak 2H 3H raise", {{"twoClubsStrong", true}}, "2H P 3H",
+        {"weak 2H 3H raise",
+         {{"twoClubsStrong", true}},
+         "2H P 3H",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3); }},
     };
     RunReadCases(cases);
@@ -152,16 +186,11 @@ struct StaymanRow {
 
 TEST(InterpretStaymanAnswer, BasicAndExtendedAnswers) {
     const std::vector<StaymanRow> rows = {
-        {"2D", true, {0, 0, 3, 3}, {3, 3, 4, 4}, 0},
-        {"2H", true, {2, 4, 2, 2}, {4, 4, 4, 4}, 0},
-        {"2S", true, {4, 2, 2, 2}, {4, 3, 4, 4}, 0},
-        {"3D", true, {2, 2, 2, 2}, {4, 4, 4, 4}, 0},
-        {"2D", false, {2, 2, 3, 3}, {3, 3, 4, 4}, 1},
-        {"2H", false, {2, 4, 2, 2}, {3, 4, 4, 4}, 1},
-        {"2NT", false, {2, 2, 3, 3}, {3, 3, 4, 4}, 2},
-        {"3C", false, {4, 4, 2, 2}, {4, 4, 4, 4}, 1},
-        {"3D", false, {4, 4, 2, 2}, {4, 4, 4, 4}, 2},
-        {"3S", false, {4, 2, 2, 2}, {4, 3, 4, 4}, 2},
+        {"2D", true, {0, 0, 3, 3}, {3, 3, 4, 4}, 0},   {"2H", true, {2, 4, 2, 2}, {4, 4, 4, 4}, 0},
+        {"2S", true, {4, 2, 2, 2}, {4, 3, 4, 4}, 0},   {"3D", true, {2, 2, 2, 2}, {4, 4, 4, 4}, 0},
+        {"2D", false, {2, 2, 3, 3}, {3, 3, 4, 4}, 1},  {"2H", false, {2, 4, 2, 2}, {3, 4, 4, 4}, 1},
+        {"2NT", false, {2, 2, 3, 3}, {3, 3, 4, 4}, 2}, {"3C", false, {4, 4, 2, 2}, {4, 4, 4, 4}, 1},
+        {"3D", false, {4, 4, 2, 2}, {4, 4, 4, 4}, 2},  {"3S", false, {4, 2, 2, 2}, {4, 3, 4, 4}, 2},
     };
     for (const StaymanRow& row : rows) {
         SCOPED_TRACE(std::string(row.answer) + (row.basic ? " basic" : " extended"));
