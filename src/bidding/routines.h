@@ -28,7 +28,14 @@ bool ShouldPenaltyDouble(Session& s);
 void AdvanceDoubleAfterResponse(Session& s);
 void LaterRoundBid(Session& s);
 
+// Constructive routines the competitive routines hand over to.
+void RespondTo1NT(Session& s);
+void PlaceContract(Session& s);
+void BidWithoutFit(Session& s, bool fit, int& suit);
+void ChooseRebidStrongHand(Session& s);
+void ChooseRebidTwoSuiter(Session& s);
+
 // The routines that are still stand-ins which pass.
-extern const std::array<std::string_view, 11> kStubbedRoutines;
+extern const std::array<std::string_view, 9> kStubbedRoutines;
 
 }  // namespace quorv

@@ -6,23 +6,20 @@
 
 namespace quorv {
 
-const std::array<std::string_view, 11> kStubbedRoutines{
-    "ResponderBid",          "SecondHandOvercall",       "CompetitiveDispatch",
-    "OpenerRebid",           "ActAfterResponse",         "ForcedContinuation",
-    "ContinueInCompetition", "OpenerRebidInCompetition", "ShouldPenaltyDouble",
-    "AdvanceDoubleAfterResponse", "LaterRoundBid"};
+const std::array<std::string_view, 9> kStubbedRoutines{
+    "ResponderBid",  "OpenerRebid",           "ShouldPenaltyDouble",
+    "LaterRoundBid", "RespondTo1NT",          "PlaceContract",
+    "BidWithoutFit", "ChooseRebidStrongHand", "ChooseRebidTwoSuiter"};
 
 void ResponderBid(Session& s) { MakePass(s); }
-void SecondHandOvercall(Session& s) { MakePass(s); }
-void CompetitiveDispatch(Session& s) { MakePass(s); }
 void OpenerRebid(Session& s) { MakePass(s); }
-void ActAfterResponse(Session& s) { MakePass(s); }
-void ForcedContinuation(Session& s) { MakePass(s); }
-void ContinueInCompetition(Session& s) { MakePass(s); }
-void OpenerRebidInCompetition(Session& s) { MakePass(s); }
 bool ShouldPenaltyDouble(Session&) { return false; }
-void AdvanceDoubleAfterResponse(Session& s) { MakePass(s); }
 void LaterRoundBid(Session& s) { MakePass(s); }
+void RespondTo1NT(Session& s) { MakePass(s); }
+void PlaceContract(Session& s) { MakePass(s); }
+void BidWithoutFit(Session& s, bool, int&) { MakePass(s); }
+void ChooseRebidStrongHand(Session& s) { MakePass(s); }
+void ChooseRebidTwoSuiter(Session& s) { MakePass(s); }
 
 const BiddingRoutines& DefaultRoutines() {
     static const BiddingRoutines routines{

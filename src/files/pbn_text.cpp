@@ -24,6 +24,16 @@ std::string SeatLetter(Seat seat) {
     return seat >= 0 && seat < 4 ? kLetters[seat] : "";
 }
 
+Seat SeatOfLetter(char c) {
+    switch (c) {
+        case 'N': case 'n': return North;
+        case 'E': case 'e': return East;
+        case 'S': case 's': return South;
+        case 'W': case 'w': return West;
+        default: return NoSeat;
+    }
+}
+
 char RankLetter(RankIndex rank) {
     static const char kRanks[] = "AKQJT98765432";
     return rank >= 0 && rank <= 12 ? kRanks[rank] : '?';

@@ -16,6 +16,8 @@ struct Game;
 std::string PbnTagLine(std::string_view name, std::string_view value);
 // The seat letter N, E, S, W; "" for no seat.
 std::string SeatLetter(Seat seat);
+// The seat of a seat letter (N E S W, either case); NoSeat for any other character.
+Seat SeatOfLetter(char c);
 // The rank character of a card (A K Q J T 9 .. 2).
 char RankLetter(RankIndex rank);
 // "W:" and the four hands West, North, East, South.

@@ -9,6 +9,7 @@
 #include "flow/play_loop.h"
 #include "flow/table_model.h"
 #include "flow/view.h"
+#include "files/pbn_files.h"
 #include "model/game.h"
 #include "model/paths.h"
 #include "model/random.h"
@@ -32,6 +33,7 @@ struct Session {
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
     ScoreBook score;  // running score, rubber, score sheet
+    PbnFiles pbn;     // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     // The table display's layout operations, wired by the application; empty

@@ -1,6 +1,9 @@
 // Small deals, auctions and plays for the PBN tests.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,13 @@
 #include "model/dealing.h"
 
 namespace quorv::test {
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 // A full deal: card code (i * 7) mod 52 in deck position i.
 inline void MakeDeal(Game& g, Seat dealer, int stride = 7) {

@@ -14,13 +14,6 @@ using namespace quorv::test;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 struct PbnLogTest : ::testing::Test {
     TestSession t;
     Session& s = t.s;

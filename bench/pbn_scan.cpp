@@ -1,0 +1,32 @@
+// Reads a PBN file into its game list and reports the games and the speed:
+//   pbn_scan FILE
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "files/pbn_reader.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: pbn_scan FILE\n");
+        return 2;
+    }
+    std::error_code ec;
+    auto size = std::filesystem::file_size(argv[1], ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    auto start = std::chrono::steady_clock::now();
+    quorv::PbnLineStore store;
+    quorv::Status st = store.readFile(argv[1], true);
+    if (!st.ok()) {
+        std::fprintf(stderr, "%s\n", st.error.c_str());
+        return 1;
+    }
+    quorv::GameList list = quorv::ScanGames(store);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("games: %zu\n", list.rows.size());
+    std::printf("MB/s: %.1f\n", seconds > 0 ? static_cast<double>(size) / 1e6 / seconds : 0.0);
+    return 0;
+}

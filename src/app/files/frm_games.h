@@ -1,0 +1,83 @@
+// The game list of a PBN file, and the game data and annotation windows that
+// show the text of the game loaded last.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "flow/session.h"
+
+class QTreeWidget;
+
+namespace quorv {
+
+// frmGamedata: every game loaded while it stays open, one after the other.
+class frmGamedata : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmGamedata(Session& s, QWidget* parent = nullptr);
+    void appendGame(const std::string& text);
+    QPlainTextEdit* txtBox() const { return txtBox_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Session& s_;
+    QPlainTextEdit* txtBox_;
+};
+
+// frmComment: the commentary of the game loaded last.
+class frmComment : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmComment(Session& s, QWidget* parent = nullptr);
+    void showText(const std::string& text);
+    QPlainTextEdit* txtBox() const { return txtBox_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Session& s_;
+    QPlainTextEdit* txtBox_;
+};
+
+// frmGames: one row per game, sortable by any column; a click loads the game
+// named in the row's first cell.
+class frmGames : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmGames(Session& s, QWidget* parent = nullptr);
+
+    // Reads and lists the file; a missing file gives the headings only.
+    void Form_Load(const std::filesystem::path& file);
+    // Sorts by the column, flipping the one direction the whole list shares.
+    void ListView1_ColumnClick(int column);
+    // Loads the game of the row as it stands on screen (0-based).
+    void ListView1_ItemClick(int row);
+
+    QTreeWidget* list() const { return list_; }
+
+    // ReDeal after a load (the game flow's); focus back to the main window.
+    std::function<void()> reDeal;
+    std::function<void()> focusMainWindow;
+    // Closes the auction and played-cards windows before a load.
+    std::function<void()> closeSideWindows;
+    // The game data window, opened on demand.
+    frmGamedata* gameData();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Session& s_;
+    QTreeWidget* list_;
+    bool ascending_ = false;
+    QPointer<frmGamedata> gameData_;
+};
+
+}  // namespace quorv

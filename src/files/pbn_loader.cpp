@@ -1,0 +1,610 @@
+#include "files/pbn_loader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
+#include "files/commit_deal.h"
+#include "files/pbn_text.h"
+#include "flow/session.h"
+#include "model/auction_record.h"
+#include "model/numbers.h"
+#include "model/version.h"
+
+namespace quorv {
+
+namespace {
+
+struct LoaderTexts {
+    const char* noDealer;
+    const char* notEnoughCards;
+    const char* noDeal;
+    const char* notForDuplicate;
+};
+
+const LoaderTexts& TextsFor(Language lang) {
+    static const LoaderTexts kIt{"nessun dichiarante!", "mancano delle carte !", "non c'è la mano!",
+                                 "\r\nla partita nel file .pbn\r\nnon è utilizzabile per duplicato"};
+    static const LoaderTexts kFr{"aucun declarant!", "on n'a pas assez des cartes !", "aucune donne!",
+                                 "\r\naucune partie dans la mémoire"};
+    static const LoaderTexts kEn{
+        "no dealer!", "not enough cards !", "no deal!",
+        "\r\nit's not possible to use the game\r\nin the .pbn file for duplicate"};
+    switch (lang) {
+        case Language::Italian: return kIt;
+        case Language::French: return kFr;
+        default: return kEn;
+    }
+}
+
+SuitIndex SuitOfLetter(char c) {
+    switch (std::toupper(static_cast<unsigned char>(c))) {
+        case 'S': return Spades;
+        case 'H': return Hearts;
+        case 'D': return Diamonds;
+        case 'C': return Clubs;
+        default: return NoSuit;
+    }
+}
+
+RankIndex RankOfLetter(char c) {
+    static const char kRanks[] = "AKQJT98765432";
+    char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int r = 0; r < 13; ++r)
+        if (kRanks[r] == u) return r;
+    return -1;
+}
+
+// Splits the value of [Deal] into its four hands; false when a hand is not 13
+// distinct cards.
+bool ReadDeal(const std::string& value, ParsedGame& p, const LoaderTexts& t) {
+    p.hands = HandTable{};
+    p.lengths = {};
+    std::vector<std::string> hands;
+    size_t i = 2;
+    while (i < value.size()) {
+        while (i < value.size() && std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+        size_t b = i;
+        while (i < value.size() && !std::isspace(static_cast<unsigned char>(value[i]))) ++i;
+        if (i > b) hands.emplace_back(value.substr(b, i - b));
+    }
+    std::array<bool, 52> seen{};
+    bool ok = hands.size() == 4;
+    if (!ok) p.messages.push_back(t.notEnoughCards);
+    for (size_t k = 0; k < hands.size() && k < 4; ++k) {
+        Seat seat = static_cast<Seat>((p.dealSeat + k) % 4);
+        int suit = 0, count = 0;
+        bool good = true;
+        for (char c : hands[k]) {
+            if (c == '.') {
+                if (++suit > 3) good = false;
+                continue;
+            }
+            RankIndex r = RankOfLetter(c);
+            if (r < 0 || suit > 3 || count >= 13 || seen[CardCodeOf(r, suit)]) {
+                good = false;
+                break;
+            }
+            seen[CardCodeOf(r, suit)] = true;
+            auto& cells = p.hands[seat][suit];
+            int pos = p.lengths[seat][suit]++;
+            // Kept from the highest card whatever order the file gives.
+            while (pos > 0 && cells[pos - 1] > r) {
+                cells[pos] = cells[pos - 1];
+                --pos;
+            }
+            cells[pos] = r;
+            ++count;
+        }
+        if (!good || count != 13 || suit != 3) {
+            p.messages.push_back(t.notEnoughCards);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+struct AuctionTracker {
+    Call lastBid = Call::None();
+    Seat lastBidder = NoSeat;
+    bool dbl = false, rdbl = false;
+    int passes = 0;
+    bool ended() const { return lastBid.isNone() ? passes >= 4 : passes >= 3; }
+    bool legal(Seat seat, Call c) const {
+        if (ended()) return false;
+        if (c.isPass()) return true;
+        if (c.isBid()) return c.higherThan(lastBid) || lastBid.isNone();
+        bool opponents = lastBidder >= 0 && IsNorthSouth(seat) != IsNorthSouth(lastBidder);
+        if (c.isDouble()) return !lastBid.isNone() && !dbl && opponents;
+        if (c.isRedouble()) return dbl && !rdbl && !opponents;
+        return false;
+    }
+    void apply(Seat seat, Call c) {
+        if (c.isPass()) {
+            ++passes;
+            return;
+        }
+        passes = 0;
+        if (c.isBid()) {
+            lastBid = c;
+            lastBidder = seat;
+            dbl = rdbl = false;
+        } else if (c.isDouble()) {
+            dbl = true;
+        } else {
+            rdbl = true;
+        }
+    }
+};
+
+// The tokens of one section line: comments, notes, NAGs, irregularity marks
+// and suffixes passed over.
+std::vector<std::string> SectionTokens(std::string_view line) {
+    std::vector<std::string> out;
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        char c = line[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (c == '{') {
+            size_t close = line.find('}', i);
+            i = close == std::string_view::npos ? n : close + 1;
+        } else if (c == ';') {
+            break;
+        } else {
+            size_t b = i;
+            while (i < n && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '{' &&
+                   line[i] != ';')
+                ++i;
+            std::string tok(line.substr(b, i - b));
+            if (tok[0] == '=' || tok[0] == '$' || tok[0] == '^') continue;
+            while (!tok.empty() && (tok.back() == '!' || tok.back() == '?')) tok.pop_back();
+            // A note reference glued to the call: 1S=1=
+            size_t eq = tok.find('=');
+            if (eq != std::string::npos && eq > 0) tok.resize(eq);
+            if (!tok.empty()) out.push_back(tok);
+        }
+    }
+    return out;
+}
+
+std::optional<Call> ParseCall(const std::string& tok) {
+    std::string u;
+    for (char c : tok) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (u == "PASS" || u == "P") return Call::Pass();
+    if (u == "X" || u == "DBL") return Call::Double();
+    if (u == "XX" || u == "RDBL") return Call::Redouble();
+    if (u.size() >= 2 && u[0] >= '1' && u[0] <= '7') {
+        std::string strain = u.substr(1);
+        int level = u[0] - '0';
+        if (strain == "NT" || strain == "N") return Call::Bid(level, StrainNotrump);
+        if (strain.size() == 1 && SuitOfLetter(strain[0]) >= 0)
+            return Call::Bid(level, StrainOfSuit(SuitOfLetter(strain[0])));
+    }
+    return std::nullopt;
+}
+
+struct Walk {
+    const PbnLineStore& store;
+    ParsedGame& p;
+    int i;  // the next line
+
+    // The data lines of a section: up to a tag line or the end of the game,
+    // neither of which is taken.
+    bool nextDataLine(std::string_view& line) {
+        if (i >= store.lineCount()) return false;
+        std::string_view l = store.line(i);
+        std::string_view t = TrimBlanks(l);
+        if (t.empty() || t[0] == '[') return false;
+        p.text += std::string(l) + "\r\n";
+        ++i;
+        line = l;
+        return true;
+    }
+
+    void auction() {
+        Seat seat = p.auctionSeat >= 0 ? p.auctionSeat : NoSeat;
+        AuctionTracker track;
+        bool closed = false, plus = false, stop = false;
+        std::string_view line;
+        while (nextDataLine(line)) {
+            if (TrimBlanks(line)[0] == '{') {
+                p.annotation += std::string(line) + "\r\n";
+                continue;
+            }
+            if (stop || IsRemark(line)) continue;
+            for (const std::string& tok : SectionTokens(line)) {
+                if (tok == "*") {
+                    closed = true;
+                    break;
+                }
+                if (tok == "+") {
+                    plus = true;
+                    continue;
+                }
+                if (closed) break;
+                std::optional<Call> c;
+                bool allPass = tok == "AP" || tok == "ap";
+                if (!allPass && tok != "-") {
+                    c = ParseCall(tok);
+                    if (!c) {
+                        p.messages.push_back("invalid call in the auction: " + tok);
+                        stop = true;
+                        break;
+                    }
+                }
+                if (plus || seat < 0) {
+                    p.messages.push_back(plus ? "a call after the end of the auction: " + tok
+                                              : std::string("no auction"));
+                    stop = true;
+                    break;
+                }
+                if (tok == "-") {
+                    seat = NextSeat(seat);
+                    continue;
+                }
+                if (allPass) {
+                    while (!track.ended()) {
+                        track.apply(seat, Call::Pass());
+                        p.calls.emplace_back(seat, Call::Pass());
+                        seat = NextSeat(seat);
+                    }
+                    closed = true;
+                    break;
+                }
+                if (!track.legal(seat, *c)) {
+                    p.messages.push_back("call not legal in the auction: " + tok);
+                    stop = true;
+                    break;
+                }
+                track.apply(seat, *c);
+                p.calls.emplace_back(seat, *c);
+                seat = NextSeat(seat);
+            }
+            if (closed) stop = true;
+        }
+    }
+
+    void play() {
+        bool stop = false;
+        std::string_view line;
+        while (nextDataLine(line)) {
+            std::string_view t = TrimBlanks(line);
+            if (t[0] == '{') continue;
+            if (stop || IsRemark(line)) continue;
+            std::array<std::pair<int, int>, 4> trick;
+            trick.fill({-1, -1});
+            int k = 0;
+            bool any = false;
+            for (const std::string& tok : SectionTokens(line)) {
+                if (tok == "*") {
+                    stop = true;
+                    break;
+                }
+                if (k >= 4) {
+                    p.messages.push_back("more than four cards in a trick: " + std::string(t));
+                    stop = true;
+                    break;
+                }
+                if (tok == "-") {
+                    ++k;
+                    continue;
+                }
+                SuitIndex suit = tok.size() == 2 ? SuitOfLetter(tok[0]) : NoSuit;
+                RankIndex rank = tok.size() == 2 ? RankOfLetter(tok[1]) : -1;
+                if (suit < 0 || rank < 0) {
+                    p.messages.push_back("invalid card in the play: " + tok);
+                    stop = true;
+                    break;
+                }
+                trick[k++] = {suit, rank};
+                any = true;
+            }
+            if (any) {
+                if (p.playLines.size() >= 13) {
+                    stop = true;
+                    continue;
+                }
+                p.playLines.push_back(trick);
+            } else if (k > 0 && p.playLines.size() < 13) {
+                p.playLines.push_back(trick);
+            }
+        }
+    }
+
+    // The nearest earlier Deal value that is not "#".
+    std::string earlierDeal(int from) const {
+        for (int j = from; j >= 0; --j) {
+            std::string_view t = TrimBlanks(store.line(j));
+            if (t.empty() || t[0] != '[') continue;
+            for (const PbnTag& tag : ParseTagLine(t))
+                if (tag.name == "Deal" && !tag.value.empty() && tag.value[0] != '#') return tag.value;
+        }
+        return "#";
+    }
+
+    void skipTable() {
+        std::string_view line;
+        while (nextDataLine(line)) {
+        }
+    }
+};
+
+}  // namespace
+
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
+    const LoaderTexts& t = TextsFor(lang);
+    ParsedGame p;
+    Walk w{store, p, start};
+    while (w.i < store.lineCount() && !p.fatal) {
+        std::string_view line = store.line(w.i);
+        p.text += std::string(line) + "\r\n";
+        ++w.i;
+        if (IsRemark(line)) continue;
+        std::string_view trimmed = TrimBlanks(line);
+        if (trimmed.empty()) break;
+        if (trimmed[0] == '{') {
+            p.annotation += std::string(line) + "\r\n";
+            continue;
+        }
+        if (trimmed[0] != '[') continue;
+        for (const PbnTag& tag : ParseTagLine(trimmed)) {
+            const std::string& n = tag.name;
+            const std::string& v = tag.value;
+            char first = v.empty() ? '\0' : v[0];
+            if (n == "West") p.playerNames[West] = v;
+            else if (n == "North") p.playerNames[North] = v;
+            else if (n == "East") p.playerNames[East] = v;
+            else if (n == "South") p.playerNames[South] = v;
+            else if (n == "Dealer") {
+                if (first == '#') p.messages.push_back(t.noDealer);
+                else if (SeatOfLetter(first) >= 0) p.firstCallerTag = SeatOfLetter(first);
+            } else if (n == "Vulnerable") {
+                bool ns = false, ew = false;
+                if (ReadVulnerableValue(v, ns, ew)) p.vulnerable = std::array<bool, 2>{ns, ew};
+            } else if (n == "Deal") {
+                std::string deal = first == '#' ? w.earlierDeal(w.i - 2) : v;
+                p.dealRead = true;
+                if (deal.empty() || deal[0] == '#') {
+                    p.dealOk = false;
+                    continue;
+                }
+                Seat seat = SeatOfLetter(deal[0]);
+                if (seat < 0 || deal.size() < 2 || deal[1] != ':') {
+                    p.messages.push_back("Error in pbn game");
+                    p.fatal = true;
+                    break;
+                }
+                p.dealSeat = seat;
+                p.dealOk = ReadDeal(deal, p, t);
+            } else if (n == "Declarer") {
+                if (first == '#') {
+                    p.messages.push_back("no declarer");
+                    p.playFlag = false;
+                } else if (SeatOfLetter(first) >= 0) {
+                    p.declarer = SeatOfLetter(first);
+                }
+            } else if (n == "Auction") {
+                if (first == '#') p.messages.push_back("no auction");
+                else if (SeatOfLetter(first) >= 0) p.auctionSeat = SeatOfLetter(first);
+                p.calls.clear();
+                w.auction();
+                break;
+            } else if (n == "Play") {
+                if (first == '#') {
+                    p.messages.push_back("no play");
+                    p.playFlag = false;
+                } else if (SeatOfLetter(first) >= 0) {
+                    p.openingLeader = SeatOfLetter(first);
+                }
+                p.playLines.clear();
+                w.play();
+                break;
+            } else if (n == "Contract") p.contract = v;
+            else if (n == "Result") p.result = v;
+            else if (n == "Score") p.score = v;
+            else if (n == "ScoreIMP") p.scoreImp = v;
+            else if (n == "ScoreRubber") p.scoreRubber = v;
+            else if (n == "ScorePercentage") p.scorePercentage = v;
+            else if (n.size() >= 5 && n.compare(n.size() - 5, 5, "Table") == 0) {
+                w.skipTable();
+                break;
+            }
+        }
+    }
+    return p;
+}
+
+CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain) {
+    CheckedPlay out;
+    if (p.openingLeader < 0) return out;
+    SuitIndex trump = trumpStrain >= 1 && trumpStrain <= 4 ? SuitOfStrain(trumpStrain) : NoSuit;
+    std::array<std::array<bool, 52>, 4> has{};
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            for (const MaybeRank& r : p.hands[seat][suit])
+                if (r.has()) has[seat][suit * 13 + r.value()] = true;
+    auto holdsSuit = [&](Seat seat, SuitIndex suit) {
+        for (int r = 0; r < 13; ++r)
+            if (has[seat][suit * 13 + r]) return true;
+        return false;
+    };
+    Seat leader = p.openingLeader;  // NoSeat once a trick leaves it unknown
+    for (const auto& line : p.playLines) {
+        std::array<std::pair<int, int>, 4> kept;
+        kept.fill({-1, -1});
+        SuitIndex led = NoSuit;
+        if (leader >= 0) {
+            int k = (leader - p.openingLeader + 4) % 4;
+            led = line[k].first;
+        }
+        Seat winner = NoSeat;
+        int winSuit = -1, winRank = 99, cards = 0;
+        for (int k = 0; k < 4; ++k) {
+            auto [suit, rank] = line[k];
+            if (suit < 0) continue;
+            Seat seat = (p.openingLeader + k) % 4;
+            bool ok = has[seat][suit * 13 + rank];
+            if (ok && led >= 0 && suit != led && holdsSuit(seat, led)) ok = false;
+            if (!ok) {
+                out.error = std::string("card not legal in the play: ") + "SHDC"[suit] +
+                            "AKQJT98765432"[rank];
+                if (kept != std::array<std::pair<int, int>, 4>{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}})
+                    out.lines.push_back(kept);
+                return out;
+            }
+            has[seat][suit * 13 + rank] = false;
+            kept[k] = line[k];
+            ++cards;
+            bool beats = winSuit < 0 || (suit == winSuit && rank < winRank) ||
+                         (suit == trump && winSuit != trump);
+            if (led >= 0 && suit != led && suit != trump) beats = false;
+            if (led >= 0 && winSuit < 0 && suit != led && suit != trump) beats = false;
+            if (beats) {
+                winner = seat;
+                winSuit = suit;
+                winRank = rank;
+            }
+        }
+        out.lines.push_back(kept);
+        if (cards < 4) break;  // a trick with a seat missing ends what can be checked
+        leader = led >= 0 ? winner : NoSeat;
+    }
+    return out;
+}
+
+namespace {
+
+std::optional<std::tuple<Call, bool, bool>> ContractOf(const std::string& text) {
+    std::string u;
+    for (char c : text)
+        if (c != ' ') u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (u.size() < 2 || u[0] < '1' || u[0] > '7') return std::nullopt;
+    int level = u[0] - '0';
+    size_t i = 1;
+    StrainCode strain;
+    if (u.compare(1, 2, "NT") == 0) strain = StrainNotrump, i = 3;
+    else if (u[1] == 'N') strain = StrainNotrump, i = 2;
+    else if (SuitOfLetter(u[1]) >= 0) strain = StrainOfSuit(SuitOfLetter(u[1])), i = 2;
+    else return std::nullopt;
+    std::string rest = u.substr(i);
+    if (rest != "" && rest != "X" && rest != "XX") return std::nullopt;
+    return std::make_tuple(Call::Bid(level, strain), rest.size() >= 1, rest.size() == 2);
+}
+
+void Commit(Session& s, const ParsedGame& p) {
+    Game& g = s.game;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        g.eval[seat].handPoints = 0;
+        g.eval[seat].losers = 0;
+        g.suitOrder[seat] = {0, 1, 2, 3};
+        g.slotOfSuit[seat] = {0, 1, 2, 3};
+        g.hands[seat] = p.hands[seat];
+        g.lengthBySlot[seat] = p.lengths[seat];
+    }
+    g.clearAuctionRecord();
+    g.clearTrickCards();
+    g.dealer = p.dealSeat;
+    g.pendingDealer = p.dealSeat;
+    if (p.firstCallerTag >= 0) g.pendingFirstCaller = p.firstCallerTag;
+    for (Seat seat = 0; seat < 4; ++seat)
+        if (p.playerNames[seat]) g.tags.playerNames[seat] = *p.playerNames[seat];
+    if (p.contract) g.contractText = *p.contract;
+    if (p.result) g.tags.pbnResult = *p.result;
+    g.tags.pbnScore = p.score.value_or("");
+    g.tags.pbnScoreImp = p.scoreImp.value_or("");
+    g.tags.pbnScoreRubber = p.scoreRubber.value_or("");
+    g.tags.pbnScorePercentage = p.scorePercentage.value_or("");
+    if (p.vulnerable) {
+        auto [ns, ew] = *p.vulnerable;
+        g.seatNotVulnerable = {!ns, !ew, !ns, !ew};
+    }
+    if (p.declarer >= 0) g.declarerSeat = p.declarer;
+    g.dummySeat = PartnerOf(g.declarerSeat);
+    g.declarerName = s.words().seatNames[g.declarerSeat];
+
+    // The contract itself, so the game can be written back as it was read.
+    g.contract = Call::None();
+    g.doubled = g.redoubled = false;
+    if (auto c = ContractOf(g.contractText)) {
+        std::tie(g.contract, g.doubled, g.redoubled) = *c;
+        g.contractStrain = g.contract.strain;
+        if (p.result) {
+            double tricks = std::clamp(Val(*p.result), 0.0, 13.0);
+            int declared = static_cast<int>(tricks);
+            g.tricksNS = IsNorthSouth(g.declarerSeat) ? declared : 13 - declared;
+            g.tricksEW = 13 - g.tricksNS;
+        }
+    }
+
+    if (!p.calls.empty() || p.auctionSeat >= 0) {
+        if (p.auctionSeat >= 0) g.firstCaller = p.auctionSeat;
+        g.lastCallBySeat.fill(Call::None());
+        g.currentSeat = RhoOf(g.firstCaller);
+        for (size_t n = 0; n < p.calls.size(); ++n) {
+            g.currentSeat = p.calls[n].first;
+            g.lastCallBySeat[g.currentSeat] = p.calls[n].second;
+            RecordCall(s, static_cast<int>(n) + 1);
+        }
+    }
+    g.auctionStopped = true;
+
+    if (p.openingLeader >= 0) g.openingLeader = p.openingLeader;
+    CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1);
+    if (!play.error.empty() && s.view) s.view->message(play.error, ProductTitle());
+    for (size_t t = 0; t < play.lines.size() && t < 13; ++t)
+        for (int k = 0; k < 4; ++k) {
+            auto [suit, rank] = play.lines[t][k];
+            if (suit < 0) continue;
+            Seat seat = (g.openingLeader + k) % 4;
+            g.trickRecords[t].suitBySeat[seat] = suit;
+            g.trickRecords[t].rankBySeat[seat] = rank;
+        }
+}
+
+}  // namespace
+
+bool LoadGame(Session& s) {
+    Game& g = s.game;
+    PbnFiles& f = s.pbn;
+    g.auctionStopped = true;
+    g.playStopped = true;
+    const auto& entries = f.list.entries;
+    if (f.selectedGameIndex < 0 || f.selectedGameIndex >= static_cast<int>(entries.size())) return false;
+    const LoaderTexts& t = TextsFor(s.language());
+    s.table.busy = true;
+    ParsedGame p = ParseGame(f.store, entries[f.selectedGameIndex].startLine, s.language());
+    s.table.busy = false;
+    auto say = [&](const std::string& m) {
+        if (s.view) s.view->message(m, ProductTitle());
+    };
+    for (const std::string& m : p.messages) say(m);
+    if (p.fatal) return false;
+    f.gameText = p.text;
+    bool accepted = p.dealRead && p.dealOk;
+    if (!accepted) {
+        say(t.noDeal);
+        return false;
+    }
+    f.annotationText = p.annotation;
+    Commit(s, p);
+    CommitEditedDeal(s);
+    bool usable = !g.contractText.empty() && p.playFlag;
+    if (usable) g.dealFromPbn = true;
+    else if (s.settings.duplicateMode) say(t.notForDuplicate);
+    for (auto& label : s.table.evalLabels) label.visible = false;
+    CommandStates& c = s.commands;
+    DisableEditCommand(c);
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    EnableReDealCommand(c);
+    DisableHumanCommand(c);
+    DisableModifyCommand(c);
+    DisableShowCommand(c);
+    DisableBidCommand(c);
+    DisablePlayCommand(c);
+    if (s.view) s.view->tableChanged();
+    return true;
+}
+
+}  // namespace quorv

@@ -1,0 +1,58 @@
+// Loading one game of the PBN file in hand into the game model.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/pbn_reader.h"
+#include "model/game.h"
+
+namespace quorv {
+
+struct Session;
+
+// A game read from the file, kept apart from the game state until accepted.
+struct ParsedGame {
+    std::array<std::optional<std::string>, 4> playerNames;
+    std::optional<std::string> contract, result, score, scoreImp, scoreRubber, scorePercentage;
+    Seat firstCallerTag = NoSeat;  // [Dealer]
+    std::optional<std::array<bool, 2>> vulnerable;  // NS, EW
+    bool dealRead = false;  // a [Deal] tag was met
+    bool dealOk = false;    // ... and its four hands were accepted
+    Seat dealSeat = NoSeat;
+    HandTable hands{};
+    std::array<std::array<int, 4>, 4> lengths{};
+    Seat declarer = NoSeat;
+    bool playFlag = true;
+    Seat auctionSeat = NoSeat;
+    std::vector<std::pair<Seat, Call>> calls;
+    Seat openingLeader = NoSeat;
+    // Per trick line, the card of each position from the opening leader
+    // (suit, rank; -1 for a seat without a card).
+    std::vector<std::array<std::pair<int, int>, 4>> playLines;
+    std::string annotation;
+    std::string text;
+    std::vector<std::string> messages;
+    bool fatal = false;  // the load ends without a deal
+};
+
+// Reads the game that starts at line `start` of the store; changes nothing.
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang);
+
+// The play lines kept up to the first card that is not held or not legal; a
+// message for that card.
+struct CheckedPlay {
+    std::vector<std::array<std::pair<int, int>, 4>> lines;
+    std::string error;
+};
+CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain);
+
+// Loads game `selectedGameIndex` of the session's file: stops a running
+// auction and play, and when the game's deal is accepted, makes it the
+// current deal with its tags, auction and play. A refused game changes
+// nothing of the game state. False when no deal was loaded.
+bool LoadGame(Session& s);
+
+}  // namespace quorv

@@ -1,0 +1,83 @@
+#include "app/files/frm_games.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+
+constexpr const char* kDeals[] = {
+    "N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932",
+    "E:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932"};
+
+struct GameListTest : ::testing::Test {
+    test::TestSession t;
+    Session& s = t.s;
+    std::filesystem::path file = t.dir.path() / "many.pbn";
+
+    void Write(int games) {
+        std::ofstream out(file, std::ios::binary);
+        out << "% PBN 1.0\r\n";
+        for (int k = 1; k <= games; ++k)
+            out << "[Board \"" << k << "\"]\r\n[West \"W" << k << "\"]\r\n[Dealer \"N\"]\r\n[Deal \""
+                << kDeals[k % 2] << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n";
+    }
+};
+
+}  // namespace
+
+TEST_F(GameListTest, ListsEveryGameAndLoadsTheClickedOne) {
+    const int games = 3000;
+    Write(games);
+    int redeals = 0;
+    frmGames w(s);
+    w.reDeal = [&] { ++redeals; };
+    w.Form_Load(file);
+    ASSERT_EQ(w.list()->topLevelItemCount(), games);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Game List: " + file.string());
+    EXPECT_EQ(w.list()->topLevelItem(1)->text(0), "002");
+
+    // Board as text: 999 comes before 1000 in a descending sort.
+    w.ListView1_ColumnClick(2);  // first click: ascending
+    EXPECT_EQ(w.list()->topLevelItem(0)->text(2), "1    ");
+    EXPECT_EQ(w.list()->topLevelItem(1)->text(2), "10   ");
+    w.ListView1_ColumnClick(2);
+    EXPECT_EQ(w.list()->topLevelItem(0)->text(2), "999  ");
+
+    w.ListView1_ItemClick(0);
+    EXPECT_EQ(s.pbn.selectedGameIndex, 998);
+    EXPECT_EQ(s.game.tags.playerNames[West], "W999");
+    EXPECT_EQ(s.game.pendingDealer, East);  // game 999 has an East deal
+    EXPECT_EQ(redeals, 1);
+    EXPECT_TRUE(w.list()->topLevelItem(0)->font(0).bold());
+    EXPECT_TRUE(t.view.messages.empty());
+}
+
+TEST_F(GameListTest, MissingFileShowsTheHeadingsOnly) {
+    frmGames w(s);
+    w.Form_Load(t.dir.path() / "none.pbn");
+    EXPECT_EQ(w.list()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.windowTitle(), "Games");
+    s.settings.language = Language::French;
+    Write(1);
+    w.Form_Load(file);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Liste des parties: " + file.string());
+}
+
+TEST_F(GameListTest, GameDataWindowCollectsTheLoadedGames) {
+    Write(2);
+    s.settings.showGameData = true;
+    frmGames w(s);
+    w.Form_Load(file);
+    w.ListView1_ItemClick(0);
+    w.ListView1_ItemClick(1);
+    QString text = w.gameData()->txtBox()->toPlainText();
+    EXPECT_TRUE(text.contains("[Board \"1\"]"));
+    EXPECT_TRUE(text.indexOf("[Board \"2\"]") > text.indexOf("[Board \"1\"]"));
+    w.gameData()->close();
+}

@@ -1,0 +1,207 @@
+#include "files/pbn_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "files/pbn_fixture.h"
+#include "files/pbn_log.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+using namespace quorv::test;
+
+namespace {
+
+constexpr const char* kDeal = "N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932";
+
+struct LoaderTest : ::testing::Test {
+    TestSession t;
+    Session& s = t.s;
+    Game& g = t.s.game;
+
+    void Open(std::string text) {
+        s.pbn.store.read(std::move(text), true);
+        s.pbn.list = ScanGames(s.pbn.store);
+    }
+    void OpenFixture(const char* name) {
+        Open(ReadAll(std::filesystem::path(QUORV_FIXTURES) / "pbn" / name));
+    }
+    bool Load(int index) {
+        s.pbn.selectedGameIndex = index;
+        return LoadGame(s);
+    }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> m;
+        for (auto& [text, title] : t.view.messages) m.push_back(text);
+        t.view.messages.clear();
+        return m;
+    }
+};
+
+}  // namespace
+
+TEST_F(LoaderTest, DealerTagAndDealSeat) {
+    Open(std::string("[Dealer \"E\"]\n[Vulnerable \"All\"]\n[Deal \"") + kDeal +
+         "\"]\n[Declarer \"S\"]\n[Contract \"4S\"]\n[Result \"10\"]\n[Auction \"E\"]\n"
+         "Pass 1S Pass 4S\nPass Pass Pass\n");
+    ASSERT_TRUE(Load(0));
+    EXPECT_EQ(g.dealer, North);
+    EXPECT_EQ(g.pendingDealer, North);
+    EXPECT_EQ(g.pendingFirstCaller, East);
+    EXPECT_EQ(g.firstCaller, East);
+    EXPECT_TRUE(g.dealFromPbn);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_EQ(g.dealShortName.substr(0, 2), " E");
+    EXPECT_EQ(g.hands[North][Spades][0], 5);  // the 9
+    EXPECT_EQ(g.auction[1].seat, South);
+    EXPECT_EQ(g.auction[1].call(), Call::Bid(1, 1));
+    EXPECT_TRUE(g.auction[7].vacant());
+    EXPECT_FALSE(s.commands.button("Bid"));
+    EXPECT_TRUE(s.commands.button("ReDeal"));
+
+    PbnLog log{[] { return std::string("2026.12.14"); }};
+    log.appendDeal(s);
+    EXPECT_NE(ReadAll(s.paths.pbnLog()).find("[Dealer \"E\"]"), std::string::npos);
+}
+
+TEST_F(LoaderTest, WrittenLogReadsBackTheSameGame) {
+    MakeDeal(g, West);
+    g.seatNotVulnerable = {true, false, true, false};
+    MakeAuction(s, West, {Call::Pass(), Call::Bid(1, 0), Call::Pass(), Call::Bid(3, 0), Call::Double(),
+                          Call::Redouble(), Call::Pass(), Call::Pass(), Call::Pass()});
+    SetContract(g, 3, 0, North, 2);
+    MakePlay(g, 37);
+    g.tags.playerNames = {"N \"q\"", "E", "S", "W\\"};
+    Game written = g;
+    PbnLog log{[] { return std::string("2026.12.14"); }};
+    log.appendDeal(s);
+
+    g = Game{};
+    g.resetForStartup();
+    Open(ReadAll(s.paths.pbnLog()));
+    ASSERT_EQ(s.pbn.list.rows.size(), 1u);
+    ASSERT_TRUE(Load(0));
+    EXPECT_TRUE(Messages().empty());
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            for (int k = 0; k < 13; ++k)
+                EXPECT_TRUE(g.hands[seat][suit][k].same(written.hands[seat][suit][k]));
+    for (int n = 0; n < 10; ++n) {
+        EXPECT_EQ(g.auction[n].seat, written.auction[n].seat) << n;
+        EXPECT_EQ(g.auction[n].call(), written.auction[n].call()) << n;
+    }
+    for (int tr = 0; tr < 13; ++tr) {
+        EXPECT_EQ(g.trickRecords[tr].suitBySeat, written.trickRecords[tr].suitBySeat) << tr;
+        EXPECT_EQ(g.trickRecords[tr].rankBySeat, written.trickRecords[tr].rankBySeat) << tr;
+    }
+    EXPECT_EQ(g.tags.playerNames, written.tags.playerNames);
+    EXPECT_EQ(g.contract, written.contract);
+    EXPECT_TRUE(g.redoubled);
+    EXPECT_EQ(g.declarerSeat, North);
+    EXPECT_EQ(g.seatNotVulnerable, written.seatNotVulnerable);
+}
+
+TEST_F(LoaderTest, RefusedDealsChangeNothing) {
+    MakeDeal(g, South);
+    g.tags.playerNames[West] = "before";
+    g.seatNotVulnerable = {true, true, true, true};
+    Game before = g;
+    OpenFixture("bad_inputs.pbn");
+    struct Row { int game; std::vector<std::string> messages; };
+    for (const Row& r : {Row{0, {"not enough cards !", "no deal!"}},
+                         Row{1, {"not enough cards !", "no deal!"}},
+                         Row{2, {"not enough cards !", "no deal!"}},
+                         Row{3, {"not enough cards !", "not enough cards !", "no deal!"}}}) {
+        EXPECT_FALSE(Load(r.game));
+        EXPECT_EQ(Messages(), r.messages) << r.game;
+        EXPECT_EQ(g.deck, before.deck);
+        EXPECT_EQ(g.tags.playerNames, before.tags.playerNames);
+        EXPECT_EQ(g.pendingDealer, before.pendingDealer);
+        EXPECT_EQ(g.pendingFirstCaller, before.pendingFirstCaller);
+        EXPECT_EQ(g.seatNotVulnerable, before.seatNotVulnerable);
+        EXPECT_TRUE(g.playStopped);
+        EXPECT_TRUE(g.auctionStopped);
+    }
+}
+
+TEST_F(LoaderTest, SectionsPassOverNotesCommentsAndTables) {
+    OpenFixture("bad_inputs.pbn");
+    ASSERT_TRUE(Load(4));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(g.tags.playerNames[West], "O\"Hara \\ W");
+    EXPECT_EQ(g.pendingFirstCaller, East);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
+    // 1S 2H 2S, a seat without a call, 4S, and AP's three passes.
+    std::vector<std::pair<Seat, Call>> expect{{East, Call::Bid(1, 1)}, {South, Call::Bid(2, 2)},
+                                              {West, Call::Bid(2, 1)}, {East, Call::Bid(4, 1)},
+                                              {South, Call::Pass()}, {West, Call::Pass()},
+                                              {North, Call::Pass()}};
+    for (size_t n = 0; n < expect.size(); ++n) {
+        EXPECT_EQ(g.auction[n].seat, expect[n].first) << n;
+        EXPECT_EQ(g.auction[n].call(), expect[n].second) << n;
+    }
+    EXPECT_TRUE(g.auction[expect.size()].vacant());
+    EXPECT_EQ(g.trickRecords[0].suitBySeat, (std::array<int, 4>{Clubs, Clubs, Clubs, Clubs}));
+    EXPECT_EQ(g.trickRecords[1].suitBySeat[West], -1);
+    EXPECT_EQ(g.tags.pbnScore, "NS 420");
+    EXPECT_NE(s.pbn.annotationText.find("{standalone}"), std::string::npos);
+}
+
+TEST_F(LoaderTest, BadCallsAndCardsEndTheirSection) {
+    OpenFixture("bad_inputs.pbn");
+    ASSERT_TRUE(Load(5));
+    auto m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("X"), std::string::npos);
+    EXPECT_EQ(g.auction[0].call(), Call::Bid(1, 1));
+    EXPECT_EQ(g.auction[1].call(), Call::Double());
+    EXPECT_TRUE(g.auction[2].vacant());
+
+    ASSERT_TRUE(Load(6));
+    m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("2S"), std::string::npos);
+    EXPECT_TRUE(g.auction[2].vacant());
+
+    ASSERT_TRUE(Load(7));
+    m = Messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find("SA"), std::string::npos);
+    EXPECT_EQ(g.trickRecords[0].suitBySeat[East], Clubs);
+    EXPECT_EQ(g.trickRecords[1].suitBySeat[East], -1);
+}
+
+TEST_F(LoaderTest, RepeatedDealTakesTheNearestEarlierOne) {
+    OpenFixture("bad_inputs.pbn");
+    ASSERT_TRUE(Load(8));
+    EXPECT_EQ(g.pendingDealer, North);
+    EXPECT_EQ(g.pendingFirstCaller, South);
+    EXPECT_EQ(g.hands[East][Spades][0], Ace);
+}
+
+TEST_F(LoaderTest, NeverAFourteenthTrick) {
+    std::string text = std::string("[Deal \"") + kDeal + "\"]\n[Declarer \"N\"]\n[Contract \"3NT\"]\n[Play \"E\"]\n";
+    for (int i = 0; i < 15; ++i) text += "- - - -\n";
+    Open(text);
+    ASSERT_TRUE(Load(0));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(LoaderTest, DamagedFilesNeverCrash) {
+    std::string text = ReadAll(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "bad_inputs.pbn");
+    unsigned seed = 7;
+    for (size_t cut = 0; cut < text.size(); cut += 37) {
+        for (int flip = 0; flip < 2; ++flip) {
+            std::string damaged = text.substr(0, cut);
+            if (flip && !damaged.empty()) {
+                seed = seed * 1103515245u + 12345u;
+                damaged[seed % damaged.size()] ^= static_cast<char>(1u << (seed >> 16) % 8);
+            }
+            Open(damaged);
+            for (int k = 0; k < static_cast<int>(s.pbn.list.entries.size()); ++k) Load(k);
+        }
+    }
+    SUCCEED();
+}

@@ -1,0 +1,141 @@
+#include "files/pbn_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quorv;
+
+namespace {
+
+std::vector<std::string> Lines(const PbnLineStore& s) {
+    std::vector<std::string> out;
+    for (int i = 0; i < s.lineCount(); ++i) out.emplace_back(s.line(i));
+    return out;
+}
+
+GameList Scan(const std::string& text) {
+    PbnLineStore store;
+    store.read(text, true);
+    return ScanGames(store);
+}
+
+}  // namespace
+
+TEST(PbnLineStore, LineEndsAndEncodings) {
+    PbnLineStore a, b, c;
+    a.read("[Event \"x\"]\r\n\r\n[Board \"1\"]\r\n", true);
+    b.read("[Event \"x\"]\n\n[Board \"1\"]", true);  // last line without its line end
+    EXPECT_EQ(Lines(a), Lines(b));
+    EXPECT_EQ(Lines(a), (std::vector<std::string>{"[Event \"x\"]", "", "[Board \"1\"]"}));
+
+    c.read("\xEF\xBB\xBF[West \"Jos\xC3\xA9\"]\n", true);
+    EXPECT_EQ(c.line(0), "[West \"Jos\xC3\xA9\"]");
+    c.read("[West \"Jos\xE9 \x80\"]\n", true);  // Windows-1252
+    EXPECT_EQ(c.line(0), "[West \"Jos\xC3\xA9 \xE2\x82\xAC\"]");
+    EXPECT_EQ(c.line(-1), "");
+    EXPECT_EQ(c.line(c.lineCount()), "");
+}
+
+TEST(PbnLineStore, GameStartsAndComments) {
+    PbnLineStore s;
+    s.read("[Event \"a\"]\n%remark\n[Board \"1\"]\n\n\n\n% between\n{alone}\n\n[Event \"b\"]\n\n\n", true);
+    EXPECT_EQ(s.gameStarts(), (std::vector<int>{0, 7, 9}));
+
+    s.read("[Event \"a\"] {a word}\n{first\nsecond}\n", false);
+    EXPECT_EQ(Lines(s), (std::vector<std::string>{"[Event \"a\"] {", "{\n"}));
+    s.read("[Event \"a\"] {a word}\n{first\nsecond}\n", true);
+    EXPECT_EQ(Lines(s), (std::vector<std::string>{"[Event \"a\"] {a word}", "{first\nsecond}"}));
+}
+
+TEST(PbnTags, TagValueRule) {
+    struct Row { const char* line; const char* name; const char* value; };
+    for (Row r : {Row{"[Board \"12\"]", "Board", "12"}, Row{"   [Board  \"12\" ]", "Board", "12"},
+                  Row{"\t[Board\t\"12\"]", "Board", "12"}, Row{"[Board \"\"]", "Board", ""},
+                  Row{"[Board]", "Board", ""}, Row{"[West \"a \\\"b\\\" \\\\ c\"]", "West", "a \"b\" \\ c"},
+                  Row{"[Event \"x]y\"]", "Event", "x]y"}, Row{"[Site \"no end", "Site", "no end"}}) {
+        auto tags = ParseTagLine(r.line);
+        ASSERT_EQ(tags.size(), 1u) << r.line;
+        EXPECT_EQ(tags[0].name, r.name) << r.line;
+        EXPECT_EQ(tags[0].value, r.value) << r.line;
+    }
+    auto two = ParseTagLine("[Board \"1\"] {c} [Deal \"N:...\"]");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].name, "Deal");
+    EXPECT_TRUE(ParseTagLine("1S Pass").empty());
+    EXPECT_EQ(PbnTagValue("[Board \"7\"]"), "7");
+}
+
+TEST(PbnScan, ScoreSignsAndComputedScores) {
+    struct Row { const char* tags; int score; const char* result; const char* scoreCell; };
+    const Row rows[] = {
+        {"[Declarer \"E\"][Contract \"4S\"][Score \"NS 420\"]", -420, "4S-8.4", "NS 420   "},
+        {"[Declarer \"E\"][Contract \"4S\"][Score \"EW 420\"]", 420, "4S", "EW 420   "},
+        {"[Declarer \"E\"][Contract \"4S\"][Score \"420\"]", 420, "4S", "420      "},
+        {"[Declarer \"N\"][Contract \"4SX\"][Result \"10\"]", 590, "4SX", "         "},
+        {"[Declarer \"N\"][Contract \"3NT\"][Result \"7\"]", -100, "3NT-2", "         "},
+        {"[Declarer \"W\"][Contract \"4H\"][Result \"NS 2\"]", 450, "4H+1", "         "},
+        {"[Declarer \"N\"][Vulnerable \"Both\"][Contract \"4S\"][Result \"10\"]", 620, "4S", "         "},
+        {"[Declarer \"N\"][Contract \"Pass\"][Score \"0\"]", 0, "Pass", "0        "},
+        {"[Declarer \"N\"][Contract \"4S\"][Result \"xx\"]", -500, "4S-10", "         "},
+    };
+    for (const Row& r : rows) {
+        GameList l = Scan(std::string("[Vulnerable \"None\"]\n") + r.tags + "\n");
+        ASSERT_EQ(l.entries.size(), 1u) << r.tags;
+        EXPECT_EQ(l.entries[0].score, r.score) << r.tags;
+        EXPECT_EQ(l.entries[0].result, r.result) << r.tags;
+        EXPECT_EQ(l.rows[0][ColScore], r.scoreCell) << r.tags;
+    }
+}
+
+TEST(PbnScan, CellsInheritedAndFitted) {
+    GameList l = Scan(
+        "[Round \"A\"]\n[Board \"12\"]\n[Deal \"N:x\"]\n[West \"Ann\"]\n[Result \"10\"]\n"
+        "[HomeTeam \"Lions\"]\n[ScoreRubber \"NS 1/2\"]\n[Score \"NS 1\"]\n\n"
+        "[Round \"#\"]\n[Result \"9\"]\n\n"
+        "[Round \"B\"]\n[Board \"3\"]\n[Result \"10/13\"]\n");
+    ASSERT_EQ(l.rows.size(), 3u);
+    EXPECT_EQ(l.rows[0][ColN], "001");
+    EXPECT_EQ(l.rows[0][ColRound], "A  ");
+    EXPECT_EQ(l.rows[0][ColBoard], "12   ");
+    EXPECT_EQ(l.rows[0][ColResult], "10 ");
+    EXPECT_EQ(l.rows[0][ColHome], "Lio      ");
+    EXPECT_EQ(l.rows[0][ColScore], "");  // a rubber score hides the score
+    EXPECT_EQ(l.rows[1][ColRound], "A  ");
+    EXPECT_EQ(l.rows[1][ColBoard], "12   ");
+    EXPECT_EQ(l.rows[1][ColDeal], "N:x");
+    EXPECT_EQ(l.rows[1][ColWest], "Ann ");
+    EXPECT_EQ(l.rows[1][ColResult], "9  ");
+    EXPECT_EQ(l.rows[1][ColHome], std::string(9, ' '));
+    EXPECT_EQ(l.rows[2][ColResult], "10/13 ");
+    EXPECT_EQ(l.rows[2][ColBoard], "3    ");
+}
+
+TEST(PbnScan, ScoreTableRowsStayWithTheirGame) {
+    GameList l = Scan(
+        "[Board \"1\"]\n[ScoreTable \"PairId_NS\\2R;Score_NS\\6R\"]\n 1 420\n 2 -50\n"
+        "[TotalScoreTable \"Rank\\2R\"]\n[Fake \"1\"]\n[Contract \"4S\"]\n"
+        "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\nN NT 9\n\n"
+        "[Board \"2\"]\n[Contract \"3NT\"]\n");
+    ASSERT_EQ(l.entries.size(), 2u);
+    EXPECT_EQ(l.entries[0].scoreTableHead, "PairId_NS\\2R;Score_NS\\6R");
+    EXPECT_EQ(l.entries[0].scoreTableRows, (std::vector<std::string>{" 1 420", " 2 -50"}));
+    EXPECT_EQ(l.rows[0][ColContract], "4S    ");
+    EXPECT_TRUE(l.entries[1].scoreTableRows.empty());
+    EXPECT_EQ(l.entries[1].startLine, 10);
+}
+
+TEST(PbnScan, EveryGameOfALargeFileIsListed) {
+    std::string text;
+    const int games = 2500;
+    for (int k = 1; k <= games; ++k)
+        text += "[Board \"" + std::to_string(k) + "\"]\r\n[Contract \"1NT\"]\r\n\r\n";
+    PbnLineStore store;
+    store.read(text, true);
+    EXPECT_EQ(store.gameStarts().size(), static_cast<size_t>(games));
+    GameList l = ScanGames(store);
+    ASSERT_EQ(l.rows.size(), static_cast<size_t>(games));
+    EXPECT_EQ(l.rows[games - 1][ColN], "2500");
+    EXPECT_EQ(l.rows[games - 1][ColBoard], "2500 ");
+    EXPECT_EQ(l.entries[games - 1].startLine, store.gameStarts()[games - 1]);
+}
