@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     session.view = &view;
     quorv::frmQuorvant window(session);
     view.setOwner(&window);
-    view.onTableChanged = [&window] { window.syncFromModel(); };
+    window.attachView(view);
     window.Form_Load(commandLine);
     return app.exec();
 }
