@@ -151,7 +151,7 @@ void SideWindows::buildStima() {
     stima_->setFont(f);
     for (Seat seat = 0; seat < 4; ++seat) {
         seatRows_[seat] = MakeLabel(stima_, Twips(0, 480 + 240 * seat, 732, 252));
-        points_[seat] = MakeLabel(stima_, Twips(840, 480 + 240 * seat, 612, 252));
+        points_[seat] = MakeLabel(stima_, Twips(760, 480 + 240 * seat, 780, 252));
         for (SuitIndex suit = 0; suit < 4; ++suit)
             lengths_[seat * 4 + suit] = MakeLabel(stima_, Twips(1680 + 600 * suit - 60, 480 + 240 * seat, 492, 252));
     }
