@@ -1,5 +1,7 @@
 #include "model/dealing.h"
 
+#include <bit>
+
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/version.h"
@@ -46,24 +48,23 @@ DeckDrawer::DeckDrawer(const RandomTable& table) {
 int DeckDrawer::draw(int dealNumber, Deck& deck) const {
     int index = static_cast<int>((static_cast<int64_t>(dealNumber) * 99) % kRandomTableSize);
     if (index < 0) index += kRandomTableSize;
+    // Walk the table and keep each card the first time it comes; a repeat is
+    // written and then overwritten, which saves a hard-to-predict branch.
     uint64_t used = 0;
-    for (int i = 0; i < 52; ++i) {
-        int card;
-        int misses = 0;
-        for (;;) {
-            if (++index == kRandomTableSize) index = 0;
-            card = card_[index];
-            if (!((used >> card) & 1u)) break;
-            // A table that never reaches some card position would loop for
-            // ever; after a whole lap without a new card take the lowest free one.
-            if (++misses > kRandomTableSize) {
-                card = 0;
-                while ((used >> card) & 1u) ++card;
-                break;
-            }
-        }
-        used |= uint64_t{1} << card;
+    int i = 0;
+    // A table that never reaches some card would walk for ever; every real
+    // table reaches all 52 within a few laps.
+    constexpr long kMaxReads = 52L * kRandomTableSize;
+    for (long reads = 0; i < 52 && reads < kMaxReads; ++reads) {
+        if (++index == kRandomTableSize) index = 0;
+        const unsigned card = card_[index];
+        const uint64_t bit = uint64_t{1} << card;
         deck[i] = static_cast<int8_t>(card);
+        i += (used & bit) == 0;
+        used |= bit;
+    }
+    for (int card = 0; i < 52; ++card) {
+        if (!((used >> card) & 1u)) deck[i++] = static_cast<int8_t>(card);
     }
     return index;
 }
@@ -127,31 +128,31 @@ bool GenerateDeck(Session& s) {
 }
 
 bool FillHandTables(Game& g) {
-    if (!IsFullDeck(g.deck)) return false;
-    for (Seat s = 0; s < 4; ++s) {
-        for (auto& suit : g.hands[s]) suit.fill(MaybeRank::None());
-        g.lengthBySlot[s] = {0, 0, 0, 0};
-        g.suitOrder[s] = {0, 1, 2, 3};
-    }
+    // Each suit as a set of rank indices; reading the set upwards gives the
+    // suit highest card first.
+    std::array<std::array<uint16_t, 4>, 4> held{};
+    uint64_t used = 0;
     for (int j = 0; j < 4; ++j) {
-        Seat seat = (g.dealer + 1 + j) % 4;
+        Seat seat = ((g.dealer + 1 + j) % 4 + 4) % 4;
         for (int k = 0; k < kCardsPerSeat; ++k) {
-            CardCode code = g.deck[k + 13 * j];
-            SuitIndex suit = SuitOfCode(code);
-            auto& cells = g.hands[seat][suit];
-            // Insertion keeps each suit highest card (lowest rank index) first.
-            int p = g.lengthBySlot[seat][suit]++;
-            RankIndex r = RankOfCode(code);
-            while (p > 0 && cells[p - 1] > r) {
-                cells[p] = cells[p - 1];
-                --p;
-            }
-            cells[p] = r;
+            const int code = g.deck[k + 13 * j];
+            if (code < 0 || code > 51 || ((used >> code) & 1u)) return false;
+            used |= uint64_t{1} << code;
+            held[seat][SuitOfCode(code)] |= static_cast<uint16_t>(1u << RankOfCode(code));
         }
     }
     for (Seat s = 0; s < 4; ++s) {
         auto& len = g.lengthBySlot[s];
         auto& order = g.suitOrder[s];
+        for (SuitIndex suit = 0; suit < 4; ++suit) {
+            auto& cells = g.hands[s][suit];
+            cells.fill(MaybeRank::None());
+            unsigned bits = held[s][suit];
+            int p = 0;
+            for (; bits != 0; bits &= bits - 1) cells[p++] = MaybeRank(std::countr_zero(bits));
+            len[suit] = p;
+            order[suit] = suit;
+        }
         // A strictly shorter suit in front is needed to swap, so equal lengths
         // keep spades, hearts, diamonds, clubs.
         for (int i = 0; i < 3; ++i) {

@@ -9,53 +9,75 @@ namespace quorv {
 
 namespace {
 
-// What the auction says about a suit, for the short honours: -1 an opponent
-// has shown 3+ cards, +1 only partner has, 0 nobody.
-int LengthSignal(const Game& g, Seat seat, SuitIndex suit) {
-    auto shown = [&](Seat s) { return g.shown[s].shownMinLength[suit] >= 3; };
-    if (shown(NextSeat(seat)) || shown(RhoOf(seat))) return -1;
-    if (shown(PartnerOf(seat))) return 1;
-    return 0;
+// The top cards of one suit as rank indices (13 past the last card).
+struct SuitTop {
+    int len;
+    int r0, r1, r2, r3;
+};
+
+SuitTop TopOf(const Game& g, Seat seat, SuitIndex suit) {
+    const auto& c = g.hands[seat][suit];
+    return {g.length(seat, suit), c[0].valueOr(13), c[1].valueOr(13), c[2].valueOr(13),
+            c[3].valueOr(13)};
 }
 
-// Column of a signal in the tables below: 0 nothing shown, 1 partner, 2 opponent.
-int SignalColumn(int signal) { return signal == 0 ? 0 : signal > 0 ? 1 : 2; }
+int Honour(int r) { return r <= Jack ? 4 - r : 0; }
 
-float Honour(MaybeRank r) { return r.has() ? static_cast<float>(HonourPoints(r.value())) : 0.0f; }
+// Column of the length signal of a suit: 0 nobody has shown 3+ cards,
+// 1 only partner has, 2 an opponent has (whatever partner has shown).
+int SignalColumn(const Game& g, Seat seat, SuitIndex suit) {
+    auto shown = [&](Seat s) { return g.shown[s].shownMinLength[suit] >= 3; };
+    if (shown(NextSeat(seat)) || shown(RhoOf(seat))) return 2;
+    return shown(PartnerOf(seat)) ? 1 : 0;
+}
 
-float SuitPoints(const Game& g, Seat seat, SuitIndex suit) {
-    const auto& cells = g.hands[seat][suit];
-    const int len = g.length(seat, suit);
-    const int col = SignalColumn(LengthSignal(g, seat, suit));
-    switch (len) {
+float SuitPoints(const SuitTop& t, int col) {
+    switch (t.len) {
         case 0:
             return 0;
         case 1: {
             static constexpr float kSingleton[4][3] = {{4, 4, 4}, {2, 3, 3}, {1, 2, 2}, {0, 1, 1}};
-            RankIndex r = cells[0].valueOr(Two);
-            return r <= Jack ? kSingleton[r][col] : 0.0f;
+            return t.r0 <= Jack ? kSingleton[t.r0][col] : 0.0f;
         }
         case 2: {
-            float sum = Honour(cells[0]) + Honour(cells[1]);
             static constexpr float kSum1[3] = {0.5f, 1, 0};
             static constexpr float kSum2[3] = {1.5f, 2, 0};
             static constexpr float kQueenJack[3] = {2, 3, 1};
+            const int sum = Honour(t.r0) + Honour(t.r1);
             if (sum == 1) return kSum1[col];
             if (sum == 2) return kSum2[col];
-            if (sum == 3) return cells[0] == King ? 3.0f : kQueenJack[col];
-            return sum;
+            if (sum == 3) return t.r0 == King ? 3.0f : kQueenJack[col];
+            return static_cast<float>(sum);
         }
         case 3: {
-            float sum = Honour(cells[0]) + Honour(cells[1]) + Honour(cells[2]);
             static constexpr float kSum1[3] = {0.5f, 1, 0};
-            return sum == 1 ? kSum1[col] : sum;
+            const int sum = Honour(t.r0) + Honour(t.r1) + Honour(t.r2);
+            return sum == 1 ? kSum1[col] : static_cast<float>(sum);
         }
-        default: {
-            float sum = 0;
-            for (const MaybeRank& r : cells) sum += Honour(r);
-            return sum;
-        }
+        default:
+            // Honours are the four highest ranks, so only the top four cards can be one.
+            return static_cast<float>(Honour(t.r0) + Honour(t.r1) + Honour(t.r2) + Honour(t.r3));
     }
+}
+
+float LosersOf(const SuitTop& t) {
+    if (t.len == 0) return 0;
+    if (t.len == 1) return t.r0 == Ace ? 0.0f : 1.0f;
+    if (t.len == 2) {
+        if (t.r0 == Ace) return t.r1 == King ? 0.0f : t.r1 == Queen ? 0.5f : 1.0f;
+        return t.r0 == King ? 1.0f : 2.0f;
+    }
+    if (t.r0 == Ace) {
+        if (t.r1 == King) return t.r2 == Queen ? 0.0f : t.r2 == Jack ? 0.5f : 1.0f;
+        if (t.r1 == Queen) return t.r2 == Jack ? 0.5f : 1.5f;
+        return 2;
+    }
+    if (t.r0 == King) {
+        if (t.r1 == Queen) return t.r2 == Jack ? 1.0f : 1.5f;
+        return 2;
+    }
+    if (t.r0 == Queen) return t.r1 == Jack ? 2.0f : 2.5f;
+    return 3;
 }
 
 ShapeClass ClassOf(const Game& g, Seat seat, float handPoints) {
@@ -89,25 +111,7 @@ int DistributionPoints(const Game& g, Seat seat, bool withFit) {
 }  // namespace
 
 float SuitLosers(const Game& g, Seat seat, SuitIndex suit) {
-    const auto& c = g.hands[seat][suit];
-    const int len = g.length(seat, suit);
-    if (len == 0) return 0;
-    if (len == 1) return c[0] == Ace ? 0.0f : 1.0f;
-    if (len == 2) {
-        if (c[0] == Ace) return c[1] == King ? 0.0f : c[1] == Queen ? 0.5f : 1.0f;
-        return c[0] == King ? 1.0f : 2.0f;
-    }
-    if (c[0] == Ace) {
-        if (c[1] == King) return c[2] == Queen ? 0.0f : c[2] == Jack ? 0.5f : 1.0f;
-        if (c[1] == Queen) return c[2] == Jack ? 0.5f : 1.5f;
-        return 2;
-    }
-    if (c[0] == King) {
-        if (c[1] == Queen) return c[2] == Jack ? 1.0f : 1.5f;
-        return 2;
-    }
-    if (c[0] == Queen) return c[1] == Jack ? 2.0f : 2.5f;
-    return 3;
+    return LosersOf(TopOf(g, seat, suit));
 }
 
 float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
@@ -153,14 +157,17 @@ float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitI
 void EvaluateRows(Game& g, bool withFit) {
     for (Seat seat = 0; seat < 4; ++seat) {
         HandEvaluation& e = g.eval[seat];
-        float points = 0;
-        for (SuitIndex suit = 0; suit < 4; ++suit) points += SuitPoints(g, seat, suit);
+        float points = 0, losers = 0;
+        for (SuitIndex suit = 0; suit < 4; ++suit) {
+            const SuitTop top = TopOf(g, seat, suit);
+            points += SuitPoints(top, SignalColumn(g, seat, suit));
+            losers += LosersOf(top);
+        }
         e.handPoints = points;
         e.shapeClass = ClassOf(g, seat, points);
         e.distributionPoints =
             e.shapeClass == ShapeClass::Balanced ? 0 : DistributionPoints(g, seat, withFit);
-        e.losers = 0;
-        for (SuitIndex suit = 0; suit < 4; ++suit) e.losers += SuitLosers(g, seat, suit);
+        e.losers = losers;
     }
 }
 

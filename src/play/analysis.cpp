@@ -322,38 +322,4 @@ void AnalyseHand(Session& s) {
     }
 }
 
-float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
-                       const HandTable& cards) {
-    const int n = lengths[seat][g.slotOfSuit[seat][suit]];
-    const int opp = g.play.opponentsSuitLength[suit];
-    auto above = [&](int pos) {
-        MaybeRank c = cards[seat][suit][pos];
-        return c.has() ? g.relativeRank[suit][c.value()] : 13;
-    };
-    if (n <= 0) return 0;
-    const int a1 = above(0);
-    if (n == 1) return opp >= 1 && a1 >= 1 ? 1 : 0;
-    const int a2 = above(1);
-    if (n == 2) {
-        if (a1 == 0) {
-            if (opp < 2) return 0;
-            return a2 == 2 ? 0.5f : a2 == 1 ? 0 : 1;
-        }
-        if (a1 == 1) return 1;
-        return opp >= 2 ? 2 : 1;
-    }
-    const int a3 = above(2);
-    if (a1 == 0) {
-        if (a2 == 1) return opp < 3 ? 0 : a3 == 2 ? 0 : a3 == 3 ? 0.5f : 1;
-        if (a2 == 2) return opp < 2 ? 0 : a3 == 3 ? 0.5f : 1.5f;
-        return opp < 2 ? 0 : opp == 2 ? 1 : 2;
-    }
-    if (a1 == 1) {
-        if (a2 != 2) return 2;
-        return opp < 3 ? 1 : a3 == 3 ? 1 : 1.5f;
-    }
-    if (a1 == 2) return opp < 3 ? 2 : a2 == 3 ? 2 : 2.5f;
-    return 3;
-}
-
 }  // namespace quorv::play

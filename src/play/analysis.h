@@ -3,6 +3,7 @@
 // trick targets. Small card helpers shared by the play routines.
 #pragma once
 
+#include "model/evaluation.h"
 #include "model/game.h"
 #include "model/types.h"
 
@@ -71,11 +72,6 @@ int TricksStillNeeded(const Game& g);
 int OpponentsTricksStillNeeded(const Game& g);
 
 void AnalyseHand(Session& s);
-
-// Losers of one holding during the play, from a length table and a card table
-// laid out like the play tables (the callers pass merged or shortened copies).
-float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
-                       const HandTable& cards);
 
 }  // namespace play
 }  // namespace quorv

@@ -1,8 +1,8 @@
 #include "play/other_table.h"
 
-#include <utility>
-
 #include "flow/session.h"
+#include "model/dealing.h"
+#include "model/evaluation.h"
 #include "model/helpers.h"
 #include "play/analysis.h"
 #include "play/apply_card.h"
@@ -11,45 +11,6 @@
 namespace quorv {
 
 namespace {
-
-// The deal from the 52 card codes: block j goes to seat dealer + 1 + j, each
-// suit ordered from its highest card, slots longest first.
-void DealFromDeck(Game& g) {
-    for (Seat s = 0; s < 4; ++s) {
-        g.lengthBySlot[s] = {0, 0, 0, 0};
-        g.suitOrder[s] = {0, 1, 2, 3};
-        for (auto& suit : g.hands[s]) suit.fill(MaybeRank::None());
-    }
-    Seat seat = g.dealer;
-    for (int i = 0; i < 13; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            seat = NextSeat(seat);
-            int code = g.deck[i + 13 * j];
-            if (code < 0 || code > 51) continue;
-            MaybeRank carried(RankOfCode(code));
-            auto& cards = g.hands[seat][SuitOfCode(code)];
-            for (int p = 0; p < 13; ++p) {
-                if (!cards[p].has()) {
-                    cards[p] = carried;
-                    g.lengthBySlot[seat][SuitOfCode(code)] += 1;
-                    break;
-                }
-                if (cards[p].value() > carried.value()) std::swap(cards[p], carried);
-            }
-        }
-    }
-    for (Seat s = 0; s < 4; ++s) {
-        auto& len = g.lengthBySlot[s];
-        auto& order = g.suitOrder[s];
-        for (int e = 0; e <= 2; ++e)
-            for (int i = 0; i <= 2 - e; ++i)
-                if (len[i + 1] > len[i]) {
-                    std::swap(len[i], len[i + 1]);
-                    std::swap(order[i], order[i + 1]);
-                }
-        for (int slot = 0; slot < 4; ++slot) g.slotOfSuit[s][order[slot]] = slot;
-    }
-}
 
 void CopySideOptions(Session& s) {
     Game& g = s.game;
@@ -71,7 +32,8 @@ void CopySideOptions(Session& s) {
 
 void PlayOutOtherTable(Session& s, const CardSource& outside) {
     Game& g = s.game;
-    DealFromDeck(g);
+    if (!FillHandTables(g)) return;
+    EvaluateHands(s, false);
     g.cardsLeftInSuit = {13, 13, 13, 13};
     for (auto& suit : g.relativeRank)
         for (int r = 0; r < 13; ++r) suit[r] = r;

@@ -103,8 +103,9 @@ inline void SetUpPlay(Session& s, const RandomDeal& d) {
     g.playPaced = false;
 }
 
-// Called before each card with the card chosen; return false to stop.
-using CardObserver = std::function<bool(Session&, int suit, int rank)>;
+// Called before each card with the card chosen, which it may replace; return
+// false to stop before the card is played.
+using CardObserver = std::function<bool(Session&, int& suit, int& rank)>;
 
 // Plays the deal with ChooseCard for every card, ReadSignal after a defender's
 // third-hand card; returns the number of cards played.

@@ -47,6 +47,46 @@ inline void SetHand(Game& g, Seat seat, const std::string& text) {
     }
 }
 
+// Gives the cards no hand names to the suits a hand leaves open (an empty
+// part; "-" is a void), North first, low cards first, up to 13 cards a hand,
+// so a test names only the suits that matter.
+inline std::array<std::string, 4> Complete(std::array<std::string, 4> hands) {
+    static const std::string kRanks = "AKQJT98765432";
+    std::array<std::array<std::string, 4>, 4> suits;
+    std::array<std::array<bool, 4>, 4> named{};
+    std::array<int, 4> count{};
+    std::array<std::array<bool, 13>, 4> taken{};
+    for (Seat seat = 0; seat < 4; ++seat) {
+        int x = 0;
+        for (char c : hands[seat]) {
+            if (c == '.') {
+                ++x;
+            } else if (x < 4) {
+                named[seat][x] = true;
+                if (RankOfChar(c) >= 0) {
+                    suits[seat][x] += c;
+                    taken[x][RankOfChar(c)] = true;
+                    ++count[seat];
+                }
+            }
+        }
+    }
+    for (SuitIndex x = 0; x < 4; ++x)
+        for (int r = 12; r >= 0; --r) {
+            if (taken[x][r]) continue;
+            for (Seat seat = 0; seat < 4; ++seat)
+                if (!named[seat][x] && count[seat] < 13) {
+                    suits[seat][x] += kRanks[r];
+                    ++count[seat];
+                    break;
+                }
+        }
+    std::array<std::string, 4> out;
+    for (Seat q = 0; q < 4; ++q)
+        out[q] = suits[q][0] + "." + suits[q][1] + "." + suits[q][2] + "." + suits[q][3];
+    return out;
+}
+
 // A game ready for the opening lead: contract, declarer and the play set-up.
 inline Game MakeGame(const std::array<std::string, 4>& hands, StrainCode strain, Seat declarer,
                      int level = 4) {

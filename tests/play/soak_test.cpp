@@ -40,7 +40,7 @@ Played PlayOnce(test::TestSession& ts, const test::RandomDeal& d, uint32_t seed,
     SetUpPlay(s, d);
     s.rng.seed(seed);
     Played out;
-    PlayDeal(s, [&](Session& ss, int suit, int rank) {
+    PlayDeal(s, [&](Session& ss, int& suit, int& rank) {
         const Game& g = ss.game;
         const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
         EXPECT_TRUE(HoldsCard(g, g.currentSeat, suit, rank)) << "deal " << seed;
@@ -92,7 +92,7 @@ TEST(PlaySoak, ChooseCardLeavesThePlayTablesAlone) {
     for (int i = 0; i < deals; ++i) {
         const uint32_t seed = 5000u + static_cast<uint32_t>(i);
         SetUpPlay(ts.s, MakeRandomDeal(seed));
-        test::PlayDeal(ts.s, [&](Session& ss, int, int) {
+        test::PlayDeal(ts.s, [&](Session& ss, int&, int&) {
             Game before = ss.game;
             int suit = -1, rank = -1;
             ChooseCard(ss, suit, rank);

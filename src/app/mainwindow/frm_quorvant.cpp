@@ -28,6 +28,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     wireOwnCommands();
     wireViewCommands();
     sideWindows_ = std::make_unique<SideWindows>(session_, this);
+    hooks.focusHint = [this] { table_->playButton(BtnHint)->setFocus(); };
     session_.commands.onChange = [this] { syncCommandStates(); };
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
