@@ -48,6 +48,12 @@ struct Table : test::TestSession {
         Deal(s.game, kDeal);
         SetPositions(s, kNarrow);
     }
+    // A play under way: every card still held.
+    void startPlay() {
+        s.game.playStopped = false;
+        s.game.handsInPlay = s.game.hands;
+        s.game.lengthInPlayBySlot = s.game.lengthBySlot;
+    }
 };
 
 }  // namespace
@@ -181,9 +187,7 @@ TEST(HandLayout, StepOfAColumnFollowsTheGoverningLength) {
     LayoutHand(s, East, Hearts, 0);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Jack)].rect.top, o.top + 2 * 300);
     // In play each suit has its own step: seven cards left of one suit.
-    s.game.playStopped = false;
-    s.game.handsInPlay = s.game.hands;
-    s.game.lengthInPlayBySlot = s.game.lengthBySlot;
+    t.startPlay();
     s.game.lengthInPlayBySlot[East][s.game.slotOfSuit[East][Hearts]] = 7;
     LayoutHandInPlay(s, East, Hearts);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Jack)].rect.top, o.top + 2 * 267);
@@ -358,9 +362,7 @@ TEST(ViewToggles, TopDownLaysOutFullHandsInTheAuctionAndHeldCardsInThePlay) {
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, 12 - 3)].rect.top, o.top + 5 * 320);
     // In the play the ten and nine of hearts are gone: the column is rebuilt from the held cards.
     Game& g = s.game;
-    g.playStopped = false;
-    g.handsInPlay = g.hands;
-    g.lengthInPlayBySlot = g.lengthBySlot;
+    t.startPlay();
     auto& hearts = g.handsInPlay[South][Hearts];
     for (int i = 0; i < 11; ++i) hearts[i] = hearts[i + 2];
     hearts[11] = hearts[12] = MaybeRank::None();
@@ -417,9 +419,7 @@ TEST(FormResize, BacksInDealOrderAndQuittedTricksOfTheHumanSideRaised) {
     Table t;
     Session& s = t.s;
     Game& g = s.game;
-    g.playStopped = false;
-    g.handsInPlay = g.hands;
-    g.lengthInPlayBySlot = g.lengthBySlot;
+    t.startPlay();
     g.trickNumber = 4;
     g.trickRecords[0].winningSeat = North;
     g.trickRecords[1].winningSeat = East;
@@ -448,9 +448,7 @@ TEST(LargeSmall, DuringAPlayTheTrickAndQuittedTricksStayInView) {
     Table t;
     Session& s = t.s;
     Game& g = s.game;
-    g.playStopped = false;
-    g.handsInPlay = g.hands;
-    g.lengthInPlayBySlot = g.lengthBySlot;
+    t.startPlay();
     g.trickNumber = 2;
     g.trickRecords[0].winningSeat = West;
     TrickRecord& now = g.trickRecords[1];
