@@ -5,6 +5,7 @@
 #include "flow/commands.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
+#include "flow/speech.h"
 #include "flow/system_selection.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
@@ -170,31 +171,6 @@ std::string RecommendedBidQuestion(Language lang, Call recommended) {
         default:
             return "recommended bid was " + call + "\nconfirm your bid ?";
     }
-}
-
-void ShowCall(Session& s) {
-    Game& g = s.game;
-    const Call c = g.lastCallBySeat[g.currentSeat];
-    if (c.strain < 0) return;
-    View& v = s.ui();
-    if (v.hasWaveOut() && s.settings.speechOn) {
-        const Language lang = s.language();
-        if (c.isPass())
-            v.say("passo", lang);
-        else if (c.isDouble())
-            v.say("double", lang);
-        else if (c.isRedouble())
-            v.say("redouble", lang);
-        else if (c.isBid()) {
-            v.say(std::to_string(c.bidLevel()), lang);
-            const bool oneLevelSuit = c.level == 6 && c.strain > 0 && lang == Language::English;
-            v.say((oneLevelSuit ? "SS" : "S") + std::to_string(c.strain), lang);
-        }
-    }
-    CallPicture& p = s.table.callPictures[g.currentSeat];
-    p.call = c;
-    p.visible = true;
-    v.tableChanged();
 }
 
 void AwaitHumanCall(Session& s) {

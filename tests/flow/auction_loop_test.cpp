@@ -180,8 +180,7 @@ TEST_F(AuctionFixture, HintWithNothingToAdoptReopensTheBox) {
 TEST_F(AuctionFixture, TakebackRightAfterTheHumanCall) {
     g.humanSeatPlusOne = 3;
     g.firstCaller = South;
-    s.settings.stepByStep = false;
-    s.engines.scoreDeal = [this](Session&) { ++scored; };
+    s.settings.allowTakeback = true;
     // South's recommendation, then West's turn is taken back; South calls again.
     engine.calls = {P, /*again*/ P, P, P, P, P};
     human.bid(1, D);
