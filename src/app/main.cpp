@@ -4,6 +4,8 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
+#include "app/sound/sound_player.h"
+#include "flow/speech.h"
 #include "flow/session.h"
 
 int main(int argc, char** argv) {
@@ -23,11 +25,16 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
 
+    quorv::SoundPlayer sound(session.paths.programDir);
     quorv::QtView view;
+    view.setSound(&sound);
     session.view = &view;
     quorv::frmQuorvant window(session);
     view.setOwner(&window);
     view.onTableChanged = [&window] { window.syncFromModel(); };
+    window.hooks.startMusic = [&session] { quorv::StartMusic(session); };
+    window.hooks.stopMusic = [&session] { quorv::StopMusic(session); };
+    window.hooks.closeMedia = [&sound] { sound.stopMusic(); };
     window.Form_Load(commandLine);
     return app.exec();
 }

@@ -5,14 +5,14 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
-#include <QMediaDevices>
-#include <QAudioDevice>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "app/sound/sound_player.h"
 
 namespace quorv {
 
@@ -71,11 +71,23 @@ void QtView::showModal(ModalWindow, const std::string& text) {
     dlg.exec();
 }
 
-bool QtView::hasWaveOut() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+bool QtView::hasWaveOut() { return sound_ && sound_->hasWaveOut(); }
 
-void QtView::say(const std::string&, Language) {}
+void QtView::say(const std::string& word, Language lang) {
+    if (sound_) sound_->say(word, lang);
+}
 
-void QtView::effect(const std::string&) {}
+void QtView::effect(const std::string& name) {
+    if (sound_) sound_->effect(name);
+}
+
+void QtView::startMusic() {
+    if (sound_) sound_->startMusic();
+}
+
+void QtView::stopMusic() {
+    if (sound_) sound_->stopMusic();
+}
 
 void QtView::showHelp(const std::filesystem::path& page) {
     static QPointer<QTextBrowser> help;

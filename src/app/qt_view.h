@@ -10,6 +10,8 @@
 
 namespace quorv {
 
+class SoundPlayer;
+
 class QtView : public View {
 public:
     explicit QtView(QWidget* owner = nullptr);
@@ -28,11 +30,16 @@ public:
     bool hasWaveOut() override;
     void say(const std::string& word, Language lang) override;
     void effect(const std::string& name) override;
+    void startMusic() override;
+    void stopMusic() override;
+    // Words, effects and music go to this player; without one there is no sound.
+    void setSound(SoundPlayer* player) { sound_ = player; }
     void showHelp(const std::filesystem::path& page) override;
 
 private:
     QPointer<QWidget> owner_;
     QElapsedTimer clock_;
+    SoundPlayer* sound_ = nullptr;
 };
 
 }  // namespace quorv

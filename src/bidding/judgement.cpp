@@ -1,5 +1,6 @@
 #include "bidding/judgement.h"
 
+#include "model/evaluation.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -11,28 +12,6 @@ const std::array<MaybeRank, 13>& Cards(const Game& g, Seat seat, SuitIndex suit)
 }
 
 }  // namespace
-
-float HandSuitLosers(const Game& g, Seat seat, SuitIndex suit) {
-    const auto& c = Cards(g, seat, suit);
-    const int n = g.length(seat, suit);
-    if (n == 0) return 0;
-    if (n == 1) return c[0] == Ace ? 0 : 1;
-    if (n == 2) {
-        if (c[0] == Ace) return c[1] == King ? 0 : c[1] == Queen ? 0.5f : 1;
-        return c[0] == King ? 1 : 2;
-    }
-    if (c[0] == Ace) {
-        if (c[1] == King) return c[2] == Queen ? 0 : c[2] == Jack ? 0.5f : 1;
-        if (c[1] == Queen) return c[2] == Jack ? 0.5f : 1.5f;
-        return 2;
-    }
-    if (c[0] == King) {
-        if (c[1] == Queen) return c[2] == Jack ? 1 : 1.5f;
-        return 2;
-    }
-    if (c[0] == Queen) return c[1] == Jack ? 2 : 2.5f;
-    return 3;
-}
 
 std::string_view RateLongSuit(const Game& g, int standard) {
     const Seat seat = g.currentSeat;
@@ -63,7 +42,7 @@ bool HasDoubleStopper(const Game& g, SuitIndex suit) {
     const int n = g.length(seat, suit);
     if (n <= 1) return false;
     if (n == 2) return !(Cards(g, seat, suit)[1] > King);
-    const float losers = HandSuitLosers(g, seat, suit);
+    const float losers = SuitLosers(g, seat, suit);
     return n == 3 ? losers <= 1.5f : losers <= 2;
 }
 

@@ -23,7 +23,4 @@ std::string_view JudgeNoTrumpSafety(const Game& g, Seat seat, int level, bool lo
                                     SuitIndex suit);
 float CountPlayingTricks(const Game& g);
 
-// Losers of one suit of a seat's full hand, 0 to 3 in halves.
-float HandSuitLosers(const Game& g, Seat seat, SuitIndex suit);
-
 }  // namespace quorv

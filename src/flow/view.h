@@ -40,6 +40,9 @@ public:
     virtual bool hasWaveOut() = 0;
     virtual void say(const std::string& word, Language lang) = 0;
     virtual void effect(const std::string& name) = 0;
+    // Background music from the mid folder, looping; no device means no music.
+    virtual void startMusic() {}
+    virtual void stopMusic() {}
 
     // Help: show a help page.
     virtual void showHelp(const std::filesystem::path& page) = 0;

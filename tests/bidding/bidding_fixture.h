@@ -14,23 +14,22 @@
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
 #include "flow/session.h"
+#include "model/evaluation.h"
+#include "settings/settings.h"
 #include "support/fake_view.h"
 
 namespace quorv::test {
 
-using ConventionSet = std::array<bool, 48>;
+// The three default systems (sets 0, 1, 2).
+inline std::array<ConventionSet, 3> DefaultSystems() { return DefaultConventionSets(); }
 
-// The three default systems (sets 0, 1, 2), switch by switch.
-inline std::array<ConventionSet, 3> DefaultSystems() {
-    static constexpr std::string_view kBits =
-        "111 011 001 111 111 111 011 000 000 000 100 001 010 011 011 011 011 000 000 011 010 000 "
-        "001 100 011 000 011 000 010 011 011 011 011 010 000 100 010 001 010 101 011 100 000 011 "
-        "100 001 010 100";
-    std::array<ConventionSet, 3> sets{};
-    for (int k = 0; k < 48; ++k)
-        for (int set = 0; set < 3; ++set) sets[set][k] = kBits[k * 4 + set] == '1';
-    return sets;
+// A test name from a row's description.
+inline std::string RowName(std::string n) {
+    for (char& c : n)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
 }
+#define QUORV_ROW_NAMES [](const auto& info) { return ::quorv::test::RowName(info.param.name); }
 
 // Index of a switch by name, for tests that turn one on or off.
 inline int SwitchIndex(std::string_view name) {
@@ -101,35 +100,8 @@ inline void DealPbn(Game& g, std::string_view pbn) {
     }
 }
 
-// A plain evaluation (high-card points, shape, distribution, losers) for tests
-// that need one for every seat.
-inline void EvaluateForTest(Game& g) {
-    for (Seat seat = 0; seat < 4; ++seat) {
-        HandEvaluation& e = g.eval[seat];
-        float hcp = 0;
-        for (SuitIndex x = 0; x < 4; ++x)
-            for (const MaybeRank& c : g.hands[seat][x])
-                if (c <= Jack) hcp += static_cast<float>(4 - c.value());
-        e.handPoints = hcp;
-        const auto& l = g.lengthBySlot[seat];
-        const SuitIndex longSuit = g.suitOrder[seat][0];
-        if ((l[3] >= 2 && l[0] == 4) || (l[0] == 5 && l[1] == 3 && longSuit >= Diamonds))
-            e.shapeClass = ShapeClass::Balanced;
-        else if (hcp > 15 && l[2] == 4 && g.bid.active.twoDiamondsRoman)
-            e.shapeClass = ShapeClass::ThreeSuited;
-        else if (l[0] >= 5 && l[1] >= 4)
-            e.shapeClass = ShapeClass::TwoSuited;
-        else if (l[2] == 4)
-            e.shapeClass = ShapeClass::ThreeSuited;
-        else
-            e.shapeClass = ShapeClass::OneSuited;
-        e.distributionPoints = 0;
-        if (e.shapeClass != ShapeClass::Balanced)
-            for (int n : l) e.distributionPoints += (n <= 2 ? 3 - n : 0) + (n > 6 ? n - 6 : 0);
-        e.losers = 0;
-        for (SuitIndex x = 0; x < 4; ++x) e.losers += HandSuitLosers(g, seat, x);
-    }
-}
+// The evaluation of every seat, without a fit.
+inline void EvaluateForTest(Game& g) { EvaluateRows(g, false); }
 
 struct BiddingTable {
     TestSession ts;

@@ -132,12 +132,7 @@ TEST_P(PhaseMachine, NextPhaseAndSeats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PhaseMachine, ::testing::ValuesIn(kRows),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return n;
-                         });
+                         QUORV_ROW_NAMES);
 
 TEST(PhaseMachine, StaymanAndRebidHelpKeys) {
     for (bool stayman : {true, false}) {

@@ -371,3 +371,20 @@ TEST(SettingsFile, SessionDefaultPositionsSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsFile, UnreadableFileGivesDefaultsAndTellsTheUser) {
+    TestSession t;
+    // A folder where the file should be: it exists but cannot be read as a file.
+    std::filesystem::create_directory(t.s.paths.settingsFile());
+    t.s.settings.delaySeconds = 9;
+    const SettingsLoad load = LoadSettings(t.s);
+    EXPECT_TRUE(load.fileFound);
+    EXPECT_FALSE(load.error.empty());
+    EXPECT_EQ(t.s.settings, DefaultSettings(t.s.paths.programDir.string()));
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].first.rfind("The settings could not be read", 0), 0u);
+}
+
+}  // namespace

@@ -68,8 +68,15 @@ public:
     std::vector<std::string> said;
     std::vector<std::string> effects;
     bool hasWaveOut() override { return waveOut; }
-    void say(const std::string& word, Language) override { said.push_back(word); }
+    std::vector<Language> saidIn;  // the language of each word said
+    void say(const std::string& word, Language lang) override {
+        said.push_back(word);
+        saidIn.push_back(lang);
+    }
     void effect(const std::string& name) override { effects.push_back(name); }
+    int musicStarts = 0, musicStops = 0;
+    void startMusic() override { ++musicStarts; }
+    void stopMusic() override { ++musicStops; }
 
     std::vector<std::filesystem::path> helpPages;
     void showHelp(const std::filesystem::path& page) override { helpPages.push_back(page); }

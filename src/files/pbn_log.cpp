@@ -1,0 +1,152 @@
+#include "files/pbn_log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "files/pbn_text.h"
+#include "flow/session.h"
+#include "model/version.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+void Line(std::string& out, std::string_view text) {
+    out += text;
+    out += kCrLf;
+}
+
+void Tag(std::string& out, std::string_view name, std::string_view value) {
+    Line(out, PbnTagLine(name, value));
+}
+
+const char* VulnerableValue(const Game& g) {
+    bool n = !g.seatNotVulnerable[North], e = !g.seatNotVulnerable[East];
+    if (!n && !e) return "None";
+    if (n && e) return "All";
+    return n ? "NS" : "EW";
+}
+
+// What a log must end with before a new game: nothing, or the line end and
+// empty line that close its last game.
+std::string Closing(const std::filesystem::path& path, uintmax_t size) {
+    if (size == 0) return {};
+    std::ifstream in(path, std::ios::binary);
+    uintmax_t take = size < 4096 ? size : 4096;
+    in.seekg(static_cast<std::streamoff>(size - take));
+    std::string tail(static_cast<size_t>(take), '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(take));
+    if (!in) return {};
+    // The last line of the file, without its line end.
+    bool endsWithLf = tail.back() == '\n';
+    std::string body = tail;
+    while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
+    size_t nl = body.find_last_of('\n');
+    std::string last = body.substr(nl == std::string::npos ? 0 : nl + 1);
+    size_t first = last.find_first_not_of(" \t\r");
+    if (endsWithLf) {
+        // Already closed by an empty line, or the last line is a remark.
+        size_t lfs = 0;
+        for (size_t i = tail.size(); i > 0 && (tail[i - 1] == '\n' || tail[i - 1] == '\r'); --i)
+            lfs += tail[i - 1] == '\n';
+        if (lfs >= 2 || first == std::string::npos || last[first] == '%') return {};
+        return kCrLf;
+    }
+    if (first == std::string::npos || last[first] == '%') return kCrLf;
+    return std::string(kCrLf) + kCrLf;
+}
+
+}  // namespace
+
+std::string LocalDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d.%02d.%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+    return buf;
+}
+
+std::string PbnGameText(Game& g, const std::string& date) {
+    const GameTags& t = g.tags;
+    if (g.dealShortName.size() < 3) g.dealShortName = " R0";
+    std::string out;
+    Tag(out, "Event", "Computer");
+    Tag(out, "Site", "Home");
+    Tag(out, "Date", date);
+    Tag(out, "Round", g.dealShortName.substr(1, 1));
+    Tag(out, "Board", g.dealShortName.substr(2));
+    Tag(out, "West", t.playerNames[West]);
+    Tag(out, "North", t.playerNames[North]);
+    Tag(out, "East", t.playerNames[East]);
+    Tag(out, "South", t.playerNames[South]);
+    Tag(out, "Dealer", SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer));
+    Tag(out, "Vulnerable", VulnerableValue(g));
+    Tag(out, "Deal", PbnDealString(g));
+    g.contractText = PbnContractText(g);
+    bool passed = g.contractText == "Pass";
+    Tag(out, "Declarer", passed ? "" : SeatLetter(g.declarerSeat));
+    std::vector<std::string> auction = PbnAuctionLines(g);
+    if (!auction.empty()) {
+        Seat first = g.auction[0].seat;
+        Tag(out, "Auction", SeatLetter(first));
+        for (const std::string& l : auction) Line(out, l);
+    }
+    Tag(out, "Contract", g.contractText);
+    std::string result;
+    if (!passed) result = std::to_string(IsNorthSouth(g.declarerSeat) ? g.tricksNS : g.tricksEW);
+    Tag(out, "Result", result);
+    if (!passed) {
+        std::vector<std::string> play = PbnPlayLines(g);
+        if (!play.empty()) {
+            Tag(out, "Play", SeatLetter(g.openingLeader));
+            for (const std::string& l : play) Line(out, l);
+        }
+    }
+    if (!t.pbnRoom.empty()) Tag(out, "Room", t.pbnRoom);
+    if (!t.pbnTable.empty()) Tag(out, "Table", t.pbnTable);
+    if (!t.pbnScore.empty()) Tag(out, "Score", t.pbnScore);
+    if (!t.pbnScoreRubber.empty()) Tag(out, "ScoreRubber", t.pbnScoreRubber);
+    if (t.pbnRoom == "Closed") Tag(out, "ScoreIMP", t.pbnScoreImp);
+    out += kCrLf;
+    return out;
+}
+
+Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    uintmax_t size = 0;
+    if (std::filesystem::exists(path, ec)) {
+        size = std::filesystem::file_size(path, ec);
+        if (ec) return Status::Fail(ec.message());
+    }
+    std::string text;
+    if (size < 10) text = Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
+    else text = Closing(path, size);
+    text += Utf8ToLatin1(PbnGameText(g, date));
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return Status::Fail("cannot open");
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? Status::Ok() : Status::Fail("write failed");
+}
+
+void PbnLog::appendDeal(Session& s) {
+    s.table.busy = true;
+    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_());
+    s.table.busy = false;
+    if (st.ok()) return;
+    std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
+    s.table.status[0] = text;
+    if (s.view) {
+        s.view->tableChanged();
+        if (!failureShown_) s.view->message(text, ProductTitle());
+    }
+    failureShown_ = true;
+}
+
+}  // namespace quorv

@@ -1,0 +1,39 @@
+// The log of finished deals: one PBN game appended to pbn/quorv.pbn for every
+// table scored.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "flow/view.h"
+#include "model/result.h"
+
+namespace quorv {
+
+struct Game;
+
+// Today's local date as "yyyy.mm.dd".
+std::string LocalDate();
+
+// The PBN text of the game in hand, every line ended by CR LF and the game by
+// an empty line. Sets contractText, and dealShortName when it is too short.
+std::string PbnGameText(Game& g, const std::string& date);
+
+// Appends the game to `path` (folder and header made when missing), in
+// ISO-8859-1. A log whose last game lacks its closing empty line gets it first.
+Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date);
+
+class PbnLog : public GameLog {
+public:
+    explicit PbnLog(std::function<std::string()> today = LocalDate) : today_(std::move(today)) {}
+    // Appends to the session's log path; a failure shows in the status bar
+    // and, the first time, in a message.
+    void appendDeal(Session& s) override;
+
+private:
+    std::function<std::string()> today_;
+    bool failureShown_ = false;
+};
+
+}  // namespace quorv

@@ -1,0 +1,200 @@
+#include "files/pbn_text.h"
+
+#include <cstring>
+
+#include "model/game.h"
+
+namespace quorv {
+
+std::string PbnTagLine(std::string_view name, std::string_view value) {
+    std::string out = "[";
+    out += name;
+    out += " \"";
+    for (char c : value) {
+        if (c == '\r' || c == '\n') continue;
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += "\"]";
+    return out;
+}
+
+std::string SeatLetter(Seat seat) {
+    static const char* kLetters[] = {"N", "E", "S", "W"};
+    return seat >= 0 && seat < 4 ? kLetters[seat] : "";
+}
+
+char RankLetter(RankIndex rank) {
+    static const char kRanks[] = "AKQJT98765432";
+    return rank >= 0 && rank <= 12 ? kRanks[rank] : '?';
+}
+
+std::string PbnDealString(const Game& g) {
+    std::string out = "W:";
+    for (int k = 0; k < 4; ++k) {
+        Seat seat = (West + k) % 4;
+        if (k > 0) out += ' ';
+        for (SuitIndex suit = 0; suit < 4; ++suit) {
+            if (suit > 0) out += '.';
+            for (const MaybeRank& r : g.hands[seat][suit]) {
+                if (!r.has()) break;
+                out += RankLetter(r.value());
+            }
+        }
+    }
+    return out;
+}
+
+std::string PbnContractText(const Game& g) {
+    if (g.contract.strain < 0 || !g.contract.isBid()) return "Pass";
+    static const char* kStrains[] = {"NT", "S", "H", "D", "C"};
+    std::string out = std::to_string(g.contract.bidLevel()) + kStrains[g.contract.strain];
+    if (g.doubled) out += 'X';
+    if (g.redoubled) out += 'X';
+    return out;
+}
+
+std::string PbnCallToken(Call c) {
+    static const char* kStrains[] = {"NT", "S", "H", "D", "C"};
+    if (c.isBid()) return std::to_string(c.bidLevel()) + kStrains[c.strain];
+    if (c.isPass()) return "Pass";
+    if (c.isDouble()) return "X";
+    if (c.isRedouble()) return "XX";
+    return "";
+}
+
+std::vector<std::string> PbnAuctionLines(const Game& g) {
+    std::vector<std::string> lines;
+    std::string line;
+    int inLine = 0;
+    for (const AuctionEntry& e : g.auction) {
+        if (e.vacant()) break;
+        std::string token = PbnCallToken(e.call());
+        if (token.empty()) continue;
+        line += token + ' ';
+        if (++inLine == 4) {
+            lines.push_back(line);
+            line.clear();
+            inLine = 0;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> PbnPlayLines(const Game& g) {
+    static const char kSuits[] = "SHDC";
+    std::vector<std::string> lines;
+    bool stopped = false;
+    for (int t = 0; t < 13 && !stopped; ++t) {
+        std::string line;
+        for (int k = 0; k < 4; ++k) {
+            Seat seat = (g.openingLeader + k) % 4;
+            SuitIndex suit = g.trickRecords[t].suitBySeat[seat];
+            RankIndex rank = g.trickRecords[t].rankBySeat[seat];
+            if (suit < 0 || suit > 3 || rank < 0 || rank > 12) {
+                stopped = true;
+                break;
+            }
+            line += kSuits[suit];
+            line += RankLetter(rank);
+            line += ' ';
+        }
+        if (!line.empty()) lines.push_back(line);
+    }
+    if (stopped && !lines.empty()) lines.push_back("*");
+    return lines;
+}
+
+std::string Utf8ToLatin1(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (n == 2 && i + 1 < text.size()) {
+            unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            out += cp <= 0xFF ? static_cast<char>(cp) : '?';
+        } else {
+            out += '?';
+        }
+        i += n;
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view b) {
+    size_t i = 0, n = b.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    while (i < n) {
+        // Eight ASCII bytes at a time.
+        if (i + 8 <= n) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t len;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
+        else return false;
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string DecodeText(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    // Windows-1252: 0x80..0x9F hold extra characters, the rest is ISO-8859-1.
+    static const char16_t kHigh[32] = {
+        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+            continue;
+        }
+        unsigned cp = c < 0xA0 ? kHigh[c - 0x80] : c;
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace quorv

@@ -1,0 +1,38 @@
+// The PBN text the program writes: tag lines, the deal string, the contract,
+// the auction and play sections; and the file encodings.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/types.h"
+
+namespace quorv {
+
+struct Game;
+
+// "[Name "value"]" with `"` and `\` escaped and CR and LF dropped from the value.
+std::string PbnTagLine(std::string_view name, std::string_view value);
+// The seat letter N, E, S, W; "" for no seat.
+std::string SeatLetter(Seat seat);
+// The rank character of a card (A K Q J T 9 .. 2).
+char RankLetter(RankIndex rank);
+// "W:" and the four hands West, North, East, South.
+std::string PbnDealString(const Game& g);
+// "Pass" when no bid was made, else level, strain, X, XX.
+std::string PbnContractText(const Game& g);
+// The PBN token of a call: 1S, 3NT, Pass, X, XX; "" for no call.
+std::string PbnCallToken(Call c);
+// The lines of the Auction section (each token followed by a blank), the whole record.
+std::vector<std::string> PbnAuctionLines(const Game& g);
+// The lines of the Play section, a "*" line when the play stopped within it.
+std::vector<std::string> PbnPlayLines(const Game& g);
+
+// UTF-8 to ISO-8859-1; a character it cannot hold becomes "?".
+std::string Utf8ToLatin1(std::string_view text);
+// Valid UTF-8 as it stands (a byte-order mark dropped), anything else read as Windows-1252.
+std::string DecodeText(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace quorv

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "robustness_support.h"
+#include "support/fake_view.h"
+
+namespace quorv::test {
+namespace {
+
+// QUORV_BIDDING_DEALS=5000 runs the large version.
+TEST(BiddingRobustness, EveryAuctionIsLegalEndsAndRepeats) {
+    TestSession ts;
+    int auctions = 0;
+    const std::string failure = RunRobustness(ts.s, 1, DealsToRun(300), &auctions);
+    EXPECT_EQ(failure, "");
+    EXPECT_GT(auctions, 0);
+}
+
+}  // namespace
+}  // namespace quorv::test

@@ -1,0 +1,90 @@
+// Small deals, auctions and plays for the PBN tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flow/session.h"
+#include "model/auction_record.h"
+#include "model/dealing.h"
+
+namespace quorv::test {
+
+// A full deal: card code (i * 7) mod 52 in deck position i.
+inline void MakeDeal(Game& g, Seat dealer, int stride = 7) {
+    g.dealer = dealer;
+    for (int i = 0; i < 52; ++i) g.deck[i] = static_cast<int8_t>((i * stride) % 52);
+    FillHandTables(g);
+}
+
+// Records the calls from `first` on.
+inline void MakeAuction(Session& s, Seat first, const std::vector<Call>& calls) {
+    Game& g = s.game;
+    g.clearAuctionRecord();
+    g.firstCaller = first;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        g.currentSeat = static_cast<Seat>((first + i) % 4);
+        g.lastCallBySeat[g.currentSeat] = calls[i];
+        RecordCall(s, static_cast<int>(i) + 1);
+    }
+}
+
+inline void SetContract(Game& g, int level, StrainCode strain, Seat declarer, int dbl = 0) {
+    g.contract = Call::Bid(level, strain);
+    g.contractStrain = strain;
+    g.doubled = dbl >= 1;
+    g.redoubled = dbl == 2;
+    g.declarerSeat = declarer;
+    g.dummySeat = PartnerOf(declarer);
+    g.openingLeader = NextSeat(declarer);
+}
+
+// Plays `cards` cards legally from the opening leader: each seat follows with
+// its lowest card of the suit led, else throws its lowest card. Fills the trick
+// records and the trick counts.
+inline void MakePlay(Game& g, int cards) {
+    HandTable left = g.hands;
+    g.clearTrickCards();
+    g.tricksNS = g.tricksEW = 0;
+    SuitIndex trump = g.contract.strain >= 1 && g.contract.strain <= 4 ? g.contract.strain - 1 : -1;
+    Seat leader = g.openingLeader;
+    auto lowest = [&](Seat seat, SuitIndex suit) {
+        int r = -1;
+        for (const MaybeRank& c : left[seat][suit])
+            if (c.has()) r = c.value();
+        return r;
+    };
+    for (int played = 0; played < cards;) {
+        int t = played / 4;
+        SuitIndex led = -1;
+        Seat winner = leader;
+        SuitIndex winSuit = -1;
+        RankIndex winRank = 99;
+        for (int k = 0; k < 4 && played < cards; ++k, ++played) {
+            Seat seat = (leader + k) % 4;
+            SuitIndex suit = led >= 0 && lowest(seat, led) >= 0 ? led : -1;
+            if (suit < 0)
+                for (SuitIndex x = 0; x < 4; ++x)
+                    if (lowest(seat, x) >= 0) suit = x;
+            RankIndex rank = lowest(seat, suit);
+            for (auto& c : left[seat][suit])
+                if (c.has() && c.value() == rank) c = MaybeRank::None();
+            if (k == 0) led = suit;
+            g.trickRecords[t].suitBySeat[seat] = suit;
+            g.trickRecords[t].rankBySeat[seat] = rank;
+            bool beats = winSuit < 0 || (suit == winSuit && rank < winRank) ||
+                         (suit == trump && winSuit != trump);
+            if (beats) {
+                winner = seat;
+                winSuit = suit;
+                winRank = rank;
+            }
+            if (k == 3) {
+                (IsNorthSouth(winner) ? g.tricksNS : g.tricksEW)++;
+                leader = winner;
+            }
+        }
+    }
+}
+
+}  // namespace quorv::test

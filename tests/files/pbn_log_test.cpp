@@ -1,0 +1,194 @@
+#include "files/pbn_log.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "files/pbn_text.h"
+#include "files/pbn_fixture.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+using namespace quorv::test;
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct PbnLogTest : ::testing::Test {
+    TestSession t;
+    Session& s = t.s;
+    Game& g = t.s.game;
+    PbnLog log{[] { return std::string("2026.12.14"); }};
+
+    PbnLogTest() {
+        s.log = &log;
+        g.dealShortName = " R17";
+        g.tags.playerNames = {"N1", "E1", "S1", "W1"};
+        MakeDeal(g, North);
+        g.seatNotVulnerable = {false, true, false, true};
+    }
+    std::string Logged() { return ReadAll(s.paths.pbnLog()); }
+    // The one game of a fresh log, or compares it with its golden file.
+    void ExpectGolden(const std::string& name) {
+        std::string got = Logged();
+        std::filesystem::path golden = std::filesystem::path(QUORV_FIXTURES) / "pbn_log" / (name + ".pbn");
+        if (std::getenv("QUORV_UPDATE_GOLDEN")) {
+            std::ofstream(golden, std::ios::binary) << got;
+        }
+        EXPECT_EQ(got, ReadAll(golden)) << name;
+    }
+    std::vector<Call> Passes(int n) { return std::vector<Call>(n, Call::Pass()); }
+};
+
+}  // namespace
+
+TEST_F(PbnLogTest, PassedOut) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    g.declarerSeat = West;
+    log.appendDeal(s);
+    ExpectGolden("passed_out");
+    EXPECT_EQ(g.contractText, "Pass");
+}
+
+TEST_F(PbnLogTest, DoubledAndRedoubledContracts) {
+    struct Row { int dbl; const char* name; const char* text; };
+    for (Row r : {Row{1, "4sx", "4SX"}, Row{2, "4sxx", "4SXX"}}) {
+        std::filesystem::remove(s.paths.pbnLog());
+        std::vector<Call> calls{Call::Pass(), Call::Bid(1, 1), Call::Pass(), Call::Bid(4, 1),
+                                Call::Double()};
+        if (r.dbl == 2) calls.push_back(Call::Redouble());
+        for (int i = 0; i < 3; ++i) calls.push_back(Call::Pass());
+        MakeAuction(s, North, calls);
+        SetContract(g, 4, 1, East, r.dbl);
+        MakePlay(g, 52);
+        g.tags.pbnScore = "EW 590";
+        log.appendDeal(s);
+        ExpectGolden(r.name);
+        EXPECT_EQ(g.contractText, r.text);
+    }
+}
+
+TEST_F(PbnLogTest, LongAuctionsAreWrittenWhole) {
+    // Every bid from 1C to 7NT, then a double, a redouble and three passes.
+    std::vector<Call> calls;
+    for (int step = 0; step < 35; ++step) calls.push_back(Call::Bid(1 + step / 5, 4 - step % 5));
+    std::vector<Call> forty = calls;
+    for (Call c : {Call::Double(), Call::Redouble(), Call::Pass(), Call::Pass(), Call::Pass()})
+        forty.push_back(c);
+    ASSERT_EQ(forty.size(), 40u);
+    MakeAuction(s, North, forty);
+    SetContract(g, 7, 0, South, 2);
+    log.appendDeal(s);
+    ExpectGolden("forty_calls");
+
+    std::filesystem::remove(s.paths.pbnLog());
+    std::vector<Call> more{Call::Pass(), Call::Pass()};
+    more.insert(more.end(), forty.begin(), forty.end());
+    MakeAuction(s, West, more);
+    SetContract(g, 7, 0, East, 2);
+    log.appendDeal(s);
+    ExpectGolden("more_than_forty_calls");
+}
+
+TEST_F(PbnLogTest, LanguageSwitchedDuringTheAuction) {
+    std::vector<Call> calls{Call::Bid(1, 1), Call::Pass(), Call::Bid(2, 1), Call::Pass()};
+    MakeAuction(s, East, calls);
+    s.settings.language = Language::Italian;
+    for (int i = 0; i < 3; ++i) {
+        g.currentSeat = (East + 4 + i) % 4;
+        g.lastCallBySeat[g.currentSeat] = i == 0 ? Call::Bid(4, 1) : Call::Pass();
+        RecordCall(s, 5 + i);
+    }
+    s.settings.language = Language::French;
+    g.currentSeat = (East + 7) % 4;
+    g.lastCallBySeat[g.currentSeat] = Call::Pass();
+    RecordCall(s, 8);
+    SetContract(g, 4, 1, East);
+    MakePlay(g, 52);
+    log.appendDeal(s);
+    // The same text as with the whole auction in English.
+    std::string mixed = Logged();
+    std::filesystem::remove(s.paths.pbnLog());
+    s.settings.language = Language::English;
+    calls.insert(calls.end(), {Call::Bid(4, 1), Call::Pass(), Call::Pass(), Call::Pass()});
+    MakeAuction(s, East, calls);
+    log.appendDeal(s);
+    EXPECT_EQ(mixed, Logged());
+    ExpectGolden("language_switched");
+}
+
+TEST_F(PbnLogTest, UnfinishedPlayEndsWithAStar) {
+    MakeAuction(s, North, {Call::Bid(3, 0), Call::Pass(), Call::Pass(), Call::Pass()});
+    SetContract(g, 3, 0, North);
+    MakePlay(g, 23);
+    log.appendDeal(s);
+    ExpectGolden("unfinished_play");
+}
+
+TEST_F(PbnLogTest, ClosedRoomAndQuotedNames) {
+    MakeAuction(s, North, {Call::Bid(1, 0), Call::Pass(), Call::Pass(), Call::Pass()});
+    SetContract(g, 1, 0, North);
+    MakePlay(g, 52);
+    g.tags.pbnRoom = "Closed";
+    g.tags.pbnScoreImp = "";
+    g.tags.playerNames[West] = "Ann \"the ace\" O\\Neil\r\n";
+    log.appendDeal(s);
+    ExpectGolden("closed_room");
+    EXPECT_NE(Logged().find("[West \"Ann \\\"the ace\\\" O\\\\Neil\"]\r\n"), std::string::npos);
+    EXPECT_NE(Logged().find("[ScoreIMP \"\"]\r\n"), std::string::npos);
+}
+
+TEST_F(PbnLogTest, LoadedDealWritesTheFirstCallerAsDealer) {
+    g.dealFromPbn = true;
+    g.dealer = North;
+    g.firstCaller = East;
+    MakeAuction(s, East, Passes(4));
+    g.contract = Call::None();
+    log.appendDeal(s);
+    EXPECT_NE(Logged().find("[Dealer \"E\"]\r\n"), std::string::npos);
+}
+
+TEST_F(PbnLogTest, HeaderOnceAndAClosedLastGame) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    log.appendDeal(s);
+    log.appendDeal(s);
+    std::string text = Logged();
+    EXPECT_EQ(text.find("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n[Event"), 0u);
+    EXPECT_EQ(text.find("% PBN", 1), std::string::npos);
+    EXPECT_EQ(text.find("\r\n\r\n[Event"), text.rfind("[Event") - 4);
+
+    // A log whose last game was cut before its empty line is closed first.
+    std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc)
+        << "% PBN 1.0\r\n[Event \"x\"]\r\n[Board \"1\"]";
+    log.appendDeal(s);
+    EXPECT_EQ(Logged().find("[Board \"1\"]\r\n\r\n[Event \"Computer\"]"), 24u);
+}
+
+TEST_F(PbnLogTest, NamesAreWrittenInLatin1) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    g.tags.playerNames[North] = "Sørén 雪";
+    log.appendDeal(s);
+    EXPECT_NE(Logged().find("[North \"S\xF8r\xE9n ?\"]"), std::string::npos);
+}
+
+TEST_F(PbnLogTest, FailedWriteIsReportedOnce) {
+    // The log path is a folder: it cannot be opened for appending.
+    std::filesystem::create_directories(s.paths.pbnLog());
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    log.appendDeal(s);
+    log.appendDeal(s);
+    EXPECT_EQ(t.view.messages.size(), 1u);
+    EXPECT_NE(s.table.status[0].find("quorv.pbn"), std::string::npos);
+    EXPECT_FALSE(AppendDealToPbn(g, s.paths.pbnLog(), "2026.01.01").ok());
+}
