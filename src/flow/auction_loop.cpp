@@ -5,6 +5,7 @@
 #include "flow/commands.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
+#include "flow/speech.h"
 #include "flow/system_selection.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
@@ -14,28 +15,13 @@ namespace quorv {
 
 namespace {
 
-constexpr uint32_t kHighlightColor = 0xFF0000;
-
 // A loop that regains control after a nested deal, redeal or load finds its
 // flag set or its token replaced, and returns.
 bool Stopped(const Game& g, int token) { return g.auctionStopped || g.auctionRun != token; }
 
-void Highlight(Session& s, Seat seat, bool on) {
-    s.table.seatLabels[seat].highlighted = on;
-    s.ui().tableChanged();
-}
-
 void SetGibForSide(Session& s) {
     Game& g = s.game;
-    const Seat seat = g.currentSeat;
-    int column;
-    if (g.humanSeatPlusOne > 0) {
-        const Seat human = g.humanSeatPlusOne - 1;
-        column = seat == human || seat == PartnerOf(human) ? 0 : 1;
-    } else {
-        column = IsNorthSouth(seat) ? 0 : 1;
-    }
-    g.gibForSide = s.settings.columns[column].bidByGib;
+    g.gibForSide = s.settings.columns[TeamColumnOf(g, g.currentSeat)].bidByGib;
 }
 
 // Dispatches events until the user answers or the auction is stopped.
@@ -43,28 +29,6 @@ void WaitForUser(Session& s, int token) {
     Game& g = s.game;
     g.waitingForUser = true;
     while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
-}
-
-std::string GoOnCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "&Vai avanti";
-        case Language::French:
-            return "A&vant";
-        default:
-            return "&Go on";
-    }
-}
-
-std::string TakebackCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "I&ndietro";
-        case Language::French:
-            return "Arri&ère";
-        default:
-            return "&Takeback";
-    }
 }
 
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
@@ -102,13 +66,13 @@ struct TakebackSnapshot {
 void ForcedPasses(Session& s, AuctionCounter& a) {
     Game& g = s.game;
     do {
-        Highlight(s, g.currentSeat, true);
+        HighlightSeat(s, g.currentSeat, true);
         ++a.passCount;
         g.lastCallBySeat[g.currentSeat] = PassFor(g, g.currentSeat);
         RecordLatestCall(s);
         ShowCall(s);
         Pause(s, 0.5);
-        Highlight(s, g.currentSeat, false);
+        HighlightSeat(s, g.currentSeat, false);
         g.setSeatRing(NextSeat(g.currentSeat));
     } while (a.passCount < 4);
     g.allPassRequested = false;
@@ -172,31 +136,6 @@ std::string RecommendedBidQuestion(Language lang, Call recommended) {
     }
 }
 
-void ShowCall(Session& s) {
-    Game& g = s.game;
-    const Call c = g.lastCallBySeat[g.currentSeat];
-    if (c.strain < 0) return;
-    View& v = s.ui();
-    if (v.hasWaveOut() && s.settings.speechOn) {
-        const Language lang = s.language();
-        if (c.isPass())
-            v.say("passo", lang);
-        else if (c.isDouble())
-            v.say("double", lang);
-        else if (c.isRedouble())
-            v.say("redouble", lang);
-        else if (c.isBid()) {
-            v.say(std::to_string(c.bidLevel()), lang);
-            const bool oneLevelSuit = c.level == 6 && c.strain > 0 && lang == Language::English;
-            v.say((oneLevelSuit ? "SS" : "S") + std::to_string(c.strain), lang);
-        }
-    }
-    CallPicture& p = s.table.callPictures[g.currentSeat];
-    p.call = c;
-    p.visible = true;
-    v.tableChanged();
-}
-
 void AwaitHumanCall(Session& s) {
     Game& g = s.game;
     const int token = g.auctionRun;
@@ -213,13 +152,7 @@ void AwaitHumanCall(Session& s) {
         const bool offerTakeback =
             g.rhoSeat == human && g.callCount > 0 && s.settings.allowTakeback;
         if (!offerTakeback && !s.settings.stepByStep) return;
-        ButtonModel& takeback = s.table.playButtons[BtnTakeback];
-        takeback.caption = TakebackCaption(s.language());
-        takeback.visible = takeback.enabled = offerTakeback;
-        ButtonModel& step = s.table.playButtons[BtnStep];
-        step.caption = GoOnCaption(s.language());
-        step.visible = step.enabled = true;
-        s.ui().tableChanged();
+        ShowStepButtons(s, offerTakeback);
         WaitForUser(s, token);
         return;
     }
@@ -258,7 +191,7 @@ void Bid(Session& s) {
     const Seat human = g.humanSeatPlusOne - 1;
     while (!a.ended()) {
         if (Stopped(g, token)) return;
-        Highlight(s, g.currentSeat, true);
+        HighlightSeat(s, g.currentSeat, true);
         Pause(s, 0.5);
         if (Stopped(g, token)) return;
         SetGibForSide(s);
@@ -269,12 +202,12 @@ void Bid(Session& s) {
         if (Stopped(g, token)) return;
         if (g.allPassRequested) break;
         if (g.takebackRequested) {
-            Highlight(s, g.currentSeat, false);
+            HighlightSeat(s, g.currentSeat, false);
             RestoreGameState(g, takeback.game);
             a.passCount = takeback.passCount;
             SetGibForSide(s);
             s.table.callPictures[g.currentSeat].visible = false;
-            Highlight(s, g.currentSeat, true);
+            HighlightSeat(s, g.currentSeat, true);
             if (g.allHuman || g.currentSeat == human) {
                 g.allPassRequested = false;
                 AwaitHumanCall(s);
@@ -313,7 +246,7 @@ void Bid(Session& s) {
         ShowCall(s);
         if (!g.allHuman) Pause(s, 1);
         ShowComment(s);
-        Highlight(s, g.currentSeat, false);
+        HighlightSeat(s, g.currentSeat, false);
         if (Stopped(g, token)) return;
         BookCall(g, a);
         const Seat caller = g.currentSeat;

@@ -21,9 +21,6 @@ void AwaitHumanCall(Session& s);
 // The recommendation question for a call the human made differently.
 std::string RecommendedBidQuestion(Language lang, Call recommended);
 
-// ShowCall: the call's picture beside the seat, and the spoken call.
-void ShowCall(Session& s);
-
 // True while an auction or a play runs.
 bool GameRunning(const Session& s);
 

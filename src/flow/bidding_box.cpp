@@ -123,6 +123,16 @@ void PressBidHint(Session& s) {
     }
 }
 
+void ShowStepButtons(Session& s, bool offerTakeback) {
+    ButtonModel& takeback = s.table.playButtons[BtnTakeback];
+    takeback.caption = s.words().takebackCaption;
+    takeback.visible = takeback.enabled = offerTakeback;
+    ButtonModel& step = s.table.playButtons[BtnStep];
+    step.caption = s.words().goOnCaption;
+    step.visible = step.enabled = true;
+    s.ui().tableChanged();
+}
+
 void PressStep(Session& s) {
     if (!s.game.waitingForUser) return;
     s.game.waitingForUser = false;

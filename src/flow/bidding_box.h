@@ -56,6 +56,8 @@ void PressAllPass(Session& s);
 void PressBidHint(Session& s);  // Takeback in all-human mode
 
 // The main window's Step and Takeback buttons, shared by auction and play waits.
+// Shows Step, and Takeback when offered, for a wait.
+void ShowStepButtons(Session& s, bool offerTakeback);
 void PressStep(Session& s);
 void PressTakeback(Session& s);
 

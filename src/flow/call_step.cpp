@@ -155,6 +155,20 @@ bool SettleContract(Game& g) {
     return true;
 }
 
+int TeamColumnOf(const Game& g, Seat seat) {
+    if (g.humanSeatPlusOne > 0) {
+        const Seat human = g.humanSeatPlusOne - 1;
+        return seat == human || seat == PartnerOf(human) ? 0 : 1;
+    }
+    return IsNorthSouth(seat) ? 0 : 1;
+}
+
+void HighlightSeat(Session& s, Seat seat, bool on) {
+    if (seat < 0 || seat > 3) return;
+    s.table.seatLabels[seat].highlighted = on;
+    s.ui().tableChanged();
+}
+
 void RestoreGameState(Game& g, const Game& saved) {
     const bool playStopped = g.playStopped, auctionStopped = g.auctionStopped;
     const bool waiting = g.waitingForUser, allPass = g.allPassRequested;

@@ -63,6 +63,13 @@ CallStepResult CallStep(Session& s, AuctionCounter& a);
 // last bidder's side to name the strain) and dummy. False when passed out.
 bool SettleContract(Game& g);
 
+// The team column of the side options for a seat: 0 for the human's side
+// (North-South without a human seat), 1 for the other side.
+int TeamColumnOf(const Game& g, Seat seat);
+
+// The seat label of the seat to act: highlighted or back to normal.
+void HighlightSeat(Session& s, Seat seat, bool on);
+
 // Puts a saved game back, keeping the run state that belongs to the window
 // (stop flags, waits and requests, human seat).
 void RestoreGameState(Game& g, const Game& saved);

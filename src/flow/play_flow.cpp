@@ -1,9 +1,114 @@
 #include "flow/play_flow.h"
 
+#include <cctype>
+
+#include "flow/commands.h"
+#include "flow/play_loop.h"
 #include "flow/session.h"
+#include "model/dealing.h"
+#include "model/last_deal.h"
+#include "model/version.h"
 
 namespace quorv {
 
-void PlayCard(Session&) {}
+bool ParseContractText(const std::string& text, ContractFromText& out) {
+    if (text.size() < 2 || text[0] < '1' || text[0] > '7') return false;
+    const char strainLetter = static_cast<char>(std::toupper(static_cast<unsigned char>(text[1])));
+    size_t next = 2;
+    switch (strainLetter) {
+        case 'N':
+            out.strain = 0;
+            if (next < text.size() && std::toupper(static_cast<unsigned char>(text[next])) == 'T')
+                ++next;
+            break;
+        case 'S':
+            out.strain = 1;
+            break;
+        case 'H':
+            out.strain = 2;
+            break;
+        case 'D':
+            out.strain = 3;
+            break;
+        case 'C':
+            out.strain = 4;
+            break;
+        default:
+            return false;
+    }
+    out.levelCode = 7 - (text[0] - '0');
+    std::string rest = text.substr(next);
+    for (char& ch : rest) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    if (rest.empty())
+        out.doubling = 0;
+    else if (rest == "X")
+        out.doubling = 1;
+    else if (rest == "XX")
+        out.doubling = 2;
+    else
+        return false;
+    return true;
+}
+
+void PlayCard(Session& s) {
+    Game& g = s.game;
+    CommandStates& c = s.commands;
+    ContractFromText contract;
+    if (!g.pbnViewerOn && !ParseContractText(g.contractText, contract)) {
+        const Language lang = s.language();
+        s.ui().message(lang == Language::Italian  ? "Nessun contratto da giocare"
+                       : lang == Language::French ? "Pas de contrat à jouer"
+                                                  : "No contract to play",
+                       ProductTitle());
+        return;
+    }
+    // The deal comes back from the last-deal file; a file that cannot be read
+    // leaves the table and the commands as they were.
+    const Game before = g;
+    if (!LoadLastDeal(s).ok()) {
+        g = before;
+        return;
+    }
+    g.playPaced = true;
+    s.table.buttonPicture["Claim"] = 12;
+    g.playStopped = true;
+    EnableReDealCommand(c);
+    EnableShowCommand(c);
+    EnableClaimCommand(c);
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    DisablePlayCommand(c);
+    DisableHumanCommand(c);
+    for (int i = 0; i < kFirstBack; ++i) {
+        s.table.cards[i].enabled = false;
+        s.table.cards[i].visible = false;
+    }
+    g.setSeatRing(g.dealer);
+    g.resetForPlayCard();
+    if (!g.pbnViewerOn) {
+        g.contractStrain = contract.strain;
+        g.contract = {contract.strain, contract.levelCode};
+        if (contract.doubling >= 1) g.doubled = true;
+        if (contract.doubling == 2) g.redoubled = true;
+        g.declarerSeat = PartnerOf(g.dummySeat);
+    }
+    DealToHands(s, false);
+    if (s.redrawTable) s.redrawTable(s);
+    const int token = g.playRun + 1;  // the token PlayOutHand takes
+    PlayOutHand(s);
+    if (g.playStopped || g.playRun != token) return;
+    g.playStopped = true;
+    DisableClaimCommand(c);
+    EnablePlayCommand(c);
+    DisableShowCommand(c);
+    EnableHumanCommand(c);
+    g.helpKey = "Main window";
+    g.dealInProgress = false;
+    EnableDealCommand(c);
+    EnableConditionedCommands(c);
+    s.ui().tableChanged();
+}
 
 }  // namespace quorv

@@ -1,9 +1,12 @@
 // Everything one running program holds: the game, the settings, the services.
 #pragma once
 
+#include <functional>
+
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
+#include "flow/play_loop.h"
 #include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
@@ -30,6 +33,11 @@ struct Session {
     Engines engines = DefaultEngines();
     ScoreBook score;  // running score, rubber, score sheet
     BiddingBoxModel biddingBox;
+    CardInput cardInput;
+    // The table display's layout operations, wired by the application; empty
+    // in headless runs, where nothing is drawn.
+    std::function<void(Session&)> redrawTable;
+    std::function<void(Session&, Seat, SuitIndex)> layoutHandInPlay;
 
     Language language() const { return settings.language; }
     const Words& words() const { return WordsFor(settings.language); }

@@ -180,8 +180,7 @@ TEST_F(AuctionFixture, HintWithNothingToAdoptReopensTheBox) {
 TEST_F(AuctionFixture, TakebackRightAfterTheHumanCall) {
     g.humanSeatPlusOne = 3;
     g.firstCaller = South;
-    s.settings.stepByStep = false;
-    s.engines.scoreDeal = [this](Session&) { ++scored; };
+    s.settings.allowTakeback = true;
     // South's recommendation, then West's turn is taken back; South calls again.
     engine.calls = {P, /*again*/ P, P, P, P, P};
     human.bid(1, D);
@@ -190,18 +189,12 @@ TEST_F(AuctionFixture, TakebackRightAfterTheHumanCall) {
         PressTakeback(s);
     });
     human.bid(2, D);
-    // Play must not start: stop at the end of the auction through step mode later.
-    s.settings.stepByStep = false;
-    int playCalled = 0;
-    (void)playCalled;
     Bid(s);
-    ASSERT_GE(human.takebackOffered.size(), 1u);
-    EXPECT_TRUE(human.takebackOffered[0]);
+    // Offered at West right after each call of South, and nowhere else.
+    EXPECT_EQ(human.takebackOffered, (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(record(), (std::vector<Call>{B(2, D), P, P, P}));
     EXPECT_EQ(g.contractText, "2D");
     EXPECT_EQ(human.boxSeen.size(), 2u);
-    // After the second call of South takeback is offered again at West only.
-    EXPECT_EQ(human.steps, 2);
 }
 
 TEST_F(AuctionFixture, AllPassInAllHumanMode) {
@@ -388,36 +381,6 @@ TEST(RecommendedBid, QuestionByLanguage) {
               "Quorvantile liciterebbe 3 senza\nconfermi la tua licita ?");
     EXPECT_EQ(RecommendedBidQuestion(Language::English, Call::RepeatedPass()),
               "recommended bid was pass\nconfirm your bid ?");
-}
-
-TEST(ShowCall, PictureEvenWithoutSound) {
-    struct Case {
-        Call call;
-        bool sound;
-        Language lang;
-        std::vector<std::string> words;
-    };
-    const Case cases[] = {
-        {B(1, S), true, Language::English, {"1", "SS1"}},
-        {B(1, S), true, Language::French, {"1", "S1"}},
-        {B(1, NT), true, Language::English, {"1", "S0"}},
-        {B(4, H), true, Language::English, {"4", "S2"}},
-        {Call::RepeatedPass(), true, Language::English, {"passo"}},
-        {X, true, Language::Italian, {"double"}},
-        {XX, false, Language::English, {}},
-    };
-    for (const Case& c : cases) {
-        TestSession ts;
-        ts.view.waveOut = c.sound;
-        ts.s.settings.speechOn = true;
-        ts.s.settings.language = c.lang;
-        ts.s.game.setSeatRing(East);
-        ts.s.game.lastCallBySeat[East] = c.call;
-        ShowCall(ts.s);
-        EXPECT_TRUE(ts.s.table.callPictures[East].visible);
-        EXPECT_EQ(ts.s.table.callPictures[East].call, c.call);
-        EXPECT_EQ(ts.view.said, c.words);
-    }
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// Headless driver: plays random deals 1..DEALS through the whole chain (deal,
+// auction, play, scoring, the PBN log) in DATADIR, with a view whose clock
+// jumps and whose dialogs answer at once. Prints the speed and a signature of
+// every auction and play.
+//
+//   autoplay DEALS DATADIR
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "files/pbn_log.h"
+#include "flow/bidding_box.h"
+#include "flow/deal_flow.h"
+#include "flow/session.h"
+#include "flow/startup.h"
+
+namespace {
+
+using namespace quorv;
+
+// FNV-1a over the calls and cards of each finished deal.
+struct Signature {
+    uint64_t h = 1469598103934665603ull;
+    void add(int v) {
+        h ^= static_cast<uint64_t>(static_cast<uint32_t>(v));
+        h *= 1099511628211ull;
+    }
+};
+
+class AutoView : public View {
+  public:
+    Session* session = nullptr;
+    double clock = 0;
+    long prompts = 0, messages = 0, questions = 0, modals = 0, releases = 0;
+
+    void dispatchPending(double) override {
+        clock += 1e6;
+        Game& g = session->game;
+        if (g.waitingForUser) {
+            ++releases;
+            PressStep(*session);
+            g.waitingForUser = false;
+        }
+    }
+    double now() override {
+        clock += 1e6;
+        return clock;
+    }
+    void message(const std::string&, const std::string&) override { ++messages; }
+    bool askYesNo(const std::string&, const std::string&) override {
+        ++questions;
+        return true;
+    }
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string&) override {
+        ++prompts;
+        return std::string("1");
+    }
+    void showModal(ModalWindow, const std::string&) override { ++modals; }
+    bool hasWaveOut() override { return false; }
+    void say(const std::string&, Language) override {}
+    void effect(const std::string&) override {}
+    void showHelp(const std::filesystem::path&) override {}
+};
+
+// Hashes each deal as it is logged, then writes it to the real log.
+class SigningLog : public GameLog {
+  public:
+    explicit SigningLog(Signature& sig) : sig_(sig) {}
+    long deals = 0;
+    void appendDeal(Session& s) override {
+        const Game& g = s.game;
+        ++deals;
+        sig_.add(g.callCount);
+        for (int i = 0; i < g.callCount && i < kMaxCalls; ++i) {
+            sig_.add(g.auction[i].seat);
+            sig_.add(g.auction[i].strain);
+            sig_.add(g.auction[i].levelCode);
+        }
+        sig_.add(g.declarerSeat);
+        for (const TrickRecord& t : g.trickRecords)
+            for (Seat seat = 0; seat < 4; ++seat) {
+                sig_.add(t.suitBySeat[seat]);
+                sig_.add(t.rankBySeat[seat]);
+            }
+        sig_.add(g.tricksNS);
+        pbn_.appendDeal(s);
+    }
+
+  private:
+    Signature& sig_;
+    PbnLog pbn_{[] { return std::string("2000.01.01"); }};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: autoplay DEALS DATADIR\n");
+        return 2;
+    }
+    const long deals = std::atol(argv[1]);
+    const std::filesystem::path dir = argv[2];
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::remove(dir / "hand.hnd", ec);
+    std::filesystem::remove(dir / "pbn" / "quorv.pbn", ec);
+
+    Signature sig;
+    AutoView view;
+    SigningLog log(sig);
+    auto session = std::make_unique<Session>();
+    Session& s = *session;
+    view.session = &s;
+    s.view = &view;
+    s.log = &log;
+    s.paths = Paths::At(dir);
+    s.randomTable.fill();
+    SetRunStartValues(s);
+    s.game.humanSeatPlusOne = 0;
+
+    const auto start = std::chrono::steady_clock::now();
+    for (long i = 0; i < deals; ++i) Deal(s);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    std::printf("deals/s: %.0f\n", seconds > 0 ? static_cast<double>(deals) / seconds : 0.0);
+    std::printf("signature: %016llx\n", static_cast<unsigned long long>(sig.h));
+    std::fprintf(stderr, "logged %ld, prompts %ld, messages %ld, questions %ld, modals %ld\n",
+                 log.deals, view.prompts, view.messages, view.questions, view.modals);
+    return log.deals == deals ? 0 : 1;
+}

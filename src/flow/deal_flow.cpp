@@ -1,0 +1,258 @@
+#include "flow/deal_flow.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "flow/auction_loop.h"
+#include "flow/bidding_box.h"
+#include "flow/commands.h"
+#include "flow/session.h"
+#include "flow/speech.h"
+#include "flow/system_selection.h"
+#include "flow/table_reset.h"
+#include "model/dealing.h"
+#include "model/helpers.h"
+#include "model/last_deal.h"
+#include "model/numbers.h"
+#include "model/version.h"
+
+namespace quorv {
+
+namespace {
+
+void StopRunning(Session& s) {
+    Game& g = s.game;
+    g.playStopped = true;
+    g.auctionStopped = true;
+    s.biddingBox.visible = false;
+    for (LabelModel& l : s.table.seatLabels) l.visible = true;
+    s.ui().tableChanged();
+}
+
+void SpeakDealer(Session& s) {
+    if (SoundOn(s))
+        SaySentence(s, DealerSentence(s.game.dealer, s.language()));
+    else
+        Delay(s, 0.5);
+}
+
+void TakeForcedSeats(Game& g) {
+    if (g.pendingDealer >= 0) {
+        g.dealer = g.pendingDealer;
+        g.pendingDealer = -1;
+    }
+    if (g.pendingFirstCaller >= 0) {
+        g.firstCaller = g.pendingFirstCaller;
+        g.pendingFirstCaller = -1;
+    }
+}
+
+// The cards go out from the dealer's left and the table is drawn.
+void DealOut(Session& s) {
+    Game& g = s.game;
+    g.setSeatRing(g.dealer);
+    g.distributingCards = true;
+    DealToHands(s, true);
+    g.distributingCards = false;
+    if (s.redrawTable) s.redrawTable(s);
+    Delay(s, 0.5);
+}
+
+void ShowOrHideCommands(Session& s) {
+    CommandStates& c = s.commands;
+    if (s.game.humanSeatPlusOne > 0) {
+        EnableShowCommand(c);
+    } else {
+        DisableShowCommand(c);
+        EnableModifyCommand(c);
+    }
+}
+
+}  // namespace
+
+std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber) {
+    const std::string head = answer.substr(0, 4);
+    bool blank = true;
+    for (char ch : head)
+        if (ch != ' ' && ch != '\t') blank = false;
+    if (head.empty() || blank) return std::nullopt;
+    const double value = Val(head) - 1;
+    if (!std::isfinite(value) || value > maxNumber) return std::nullopt;
+    const int64_t n = RoundHalfEven(value);
+    return n < 0 ? 0 : static_cast<int>(n);
+}
+
+void AnnounceDealer(Session& s) {
+    const Game& g = s.game;
+    const Words& w = s.words();
+    const std::string& dealer = w.seatNames[g.dealer];
+    const std::string caller = w.seatNames[g.firstCaller] + w.toCallWord;
+    std::string panel;
+    if (s.language() == Language::French)
+        panel = dealer + w.dealerWord + " - " + caller;
+    else
+        panel = w.dealerWord + dealer + " - " + caller;
+    s.table.caption = ProductTitle() + " - " + panel;
+    s.table.status[0] = panel;
+    s.ui().tableChanged();
+}
+
+void Deal(Session& s) {
+    Game& g = s.game;
+    if (g.distributingCards) return;
+    StopRunning(s);
+    ++g.auctionRun;
+    ++g.playRun;
+    g.dealFromPbn = false;
+
+    TakeDealCounters(g, s.paths.lastDealFile());
+    const bool random = g.noConstraints;
+    bool& ask = random ? g.askRandomDealNumber : g.askConditionedDealNumber;
+    int& number = random ? g.randomDealNumber : g.conditionedDealNumber;
+    if (ask) {
+        ask = false;
+        const Language lang = s.language();
+        const char* prompt = lang == Language::Italian  ? "Numero della mano ? "
+                             : lang == Language::French ? "Numéro de donne ? "
+                                                        : "Deal number ? ";
+        const char* title = lang == Language::Italian  ? "Introdurre il numero della mano"
+                            : lang == Language::French ? "Introduire le numéro s'il vous plaît"
+                                                       : "Input deal number";
+        const auto answer = s.ui().askText(prompt, title, std::to_string(number));
+        if (!answer) return;
+        const auto parsed = ParseDealNumberAnswer(
+            *answer, random ? g.maxRandomDealNumber : g.maxConditionedDealNumber);
+        if (!parsed) return;
+        number = *parsed;
+    }
+    g.randomDealNumber = std::abs(g.randomDealNumber);
+    g.conditionedDealNumber = std::abs(g.conditionedDealNumber);
+    g.editedDealNumber = std::abs(g.editedDealNumber);
+    g.recomputeDealNumberSum();
+
+    CommandStates& c = s.commands;
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    DisableReDealCommand(c);
+    DisablePlayCommand(c);
+    DisableHumanCommand(c);
+    if (g.humanSeatPlusOne == 0) DisableModifyCommand(c);
+
+    if (g.pendingDealer >= 0) {
+        g.dealer = g.pendingDealer;
+        g.pendingDealer = -1;
+    } else {
+        g.dealer = NextSeat(g.dealer);
+    }
+    if (g.pendingFirstCaller >= 0) {
+        g.firstCaller = g.pendingFirstCaller;
+        g.pendingFirstCaller = -1;
+    } else {
+        g.firstCaller = NextSeat(g.firstCaller);
+    }
+    ResetTable(s);
+    g.resetForDeal();
+    if (s.settings.mitchellMode || s.settings.duplicateMode) SetBoardVulnerability(g);
+    DrawRandomSystems(s);
+
+    g.distributingCards = true;
+    const bool dealt = GenerateDeck(s);
+    g.distributingCards = false;
+    if (!dealt) {
+        EnableDealCommand(c);
+        EnableConditionedCommands(c);
+        return;
+    }
+    g.dealStatusText = s.table.status[0];
+    AnnounceDealer(s);
+    if (s.settings.allowTakeback) Delay(s, 0.5);
+    SpeakDealer(s);
+    const Status written = WriteLastDeal(s);
+    if (!written.ok()) s.ui().message(written.error, ProductTitle());
+
+    DealOut(s);
+
+    EnableBidCommand(c);
+    EnableEditCommand(c);
+    EnableReDealCommand(c);
+    EnableHumanCommand(c);
+    ShowOrHideCommands(s);
+    g.helpKey = "START BID";
+    g.dealInProgress = true;
+    s.table.status[0] = g.dealStatusText;
+    s.ui().tableChanged();
+    if (!s.settings.stepByStep) Bid(s);
+}
+
+void ReDeal(Session& s) {
+    Game& g = s.game;
+    if (g.distributingCards) return;
+    // A deal that cannot be read leaves the table and the commands as they were.
+    const TableModel tableBefore = s.table;
+    const Game gameBefore = g;
+    CommandStates& c = s.commands;
+    const CommandStates commandsBefore = c;
+
+    StopRunning(s);
+    ++g.auctionRun;
+    ++g.playRun;
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    if (!g.pbnViewerOn) {
+        EnableDealCommand(c);
+        EnableConditionedCommands(c);
+    }
+    DisableReDealCommand(c);
+    DisablePlayCommand(c);
+    DisableHumanCommand(c);
+    if (g.humanSeatPlusOne == 0) DisableModifyCommand(c);
+    TakeForcedSeats(g);
+    AnnounceDealer(s);
+    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : s.table.status[0];
+    g.setSeatRing(g.dealer);
+
+    const Status loaded = LoadLastDeal(s);
+    if (!loaded.ok()) {
+        // Nothing changes: whatever ran goes on.
+        s.table = tableBefore;
+        auto onChange = c.onChange;
+        c = commandsBefore;
+        c.onChange = onChange;
+        if (c.onChange) c.onChange();
+        g = gameBefore;
+        s.ui().tableChanged();
+        return;
+    }
+    ResetTable(s);
+    if (!g.pbnViewerOn) g.resetForDeal();
+    DrawRandomSystems(s);
+    SpeakDealer(s);
+    DealOut(s);
+
+    EnableBidCommand(c);
+    DisablePlayCommand(c);
+    EnableDealCommand(c);
+    EnableConditionedCommands(c);
+    if (g.pbnViewerOn) {
+        EnablePlayCommand(c);
+        DisableDealCommand(c);
+        DisableConditionedCommands(c);
+    }
+    DisableClaimCommand(c);
+    EnableEditCommand(c);
+    EnableReDealCommand(c);
+    EnableHumanCommand(c);
+    if (g.humanSeatPlusOne > 0) {
+        EnableShowCommand(c);
+        DisableModifyCommand(c);
+    } else {
+        ShowOrHideCommands(s);
+    }
+    g.helpKey = "START BID";
+    g.dealInProgress = true;
+    s.ui().tableChanged();
+}
+
+}  // namespace quorv

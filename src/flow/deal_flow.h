@@ -1,0 +1,28 @@
+// Putting a deal on the table: a new deal, or the current one laid out again.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/types.h"
+
+namespace quorv {
+
+struct Session;
+struct Game;
+
+// `deal`: a new random or constrained deal; runs its auction (and play) unless
+// step by step is on. Does nothing while the cards are being dealt out.
+void Deal(Session& s);
+
+// `ReDeal`: lays out the deal of the last-deal file again and waits for Bid.
+void ReDeal(Session& s);
+
+// The deal-number prompt's answer: the number to store (one below the deal to
+// make), or nothing when the answer is empty or out of range.
+std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber);
+
+// The dealer announcement: the window title and status panel 1.
+void AnnounceDealer(Session& s);
+
+}  // namespace quorv

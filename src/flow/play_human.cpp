@@ -1,0 +1,215 @@
+// The human's card: the wait, the revoke check, the comparison with the engine,
+// and the buttons of the human's turn.
+#include <string>
+
+#include "flow/call_step.h"
+#include "flow/commands.h"
+#include "flow/play_loop.h"
+#include "flow/session.h"
+#include "flow/speech.h"
+#include "model/version.h"
+#include "play/apply_card.h"
+#include "play/suit_card.h"
+
+namespace quorv {
+
+namespace {
+
+std::string ShowPlayClosedCaption(Language lang) {
+    switch (lang) {
+        case Language::Italian:
+            return "&C. giocate";
+        case Language::French:
+            return "Cartes jo&uèes";
+        default:
+            return "Show pla&y";
+    }
+}
+
+std::string ShowPlayOpenCaption(Language lang) {
+    switch (lang) {
+        case Language::Italian:
+            return "Nasc&ondi";
+        case Language::French:
+            return "Cac&her";
+        default:
+            return "Hide pla&y";
+    }
+}
+
+std::string RankText(Language lang, RankIndex r) {
+    static const char* kEn[] = {"A", "K", "Q", "J"};
+    static const char* kFr[] = {"A", "R", "D", "V"};
+    static const char* kIt[] = {"A", "R", "D", "F"};
+    if (r <= Jack) {
+        return lang == Language::French ? kFr[r] : lang == Language::Italian ? kIt[r] : kEn[r];
+    }
+    return std::to_string(FaceValue(r));
+}
+
+void OfferHint(Session& s, Seat seat) {
+    ButtonModel& hint = s.table.playButtons[BtnHint];
+    hint.enabled = hint.visible = true;
+    hint.caption = s.words().playCardFromCaption + s.words().seatNames[seat];
+}
+
+void SetSeatFaces(Session& s, Seat seat, bool enabled) {
+    for (SuitIndex x = 0; x < 4; ++x)
+        for (const MaybeRank& c : s.game.hands[seat][x])
+            if (c.has()) s.table.cards[ImageOf(x, c.value())].enabled = enabled;
+}
+
+}  // namespace
+
+EngineAdvice AskEngineOnCopy(Session& s) {
+    const Game saved = s.game;
+    const Rng savedRng = s.rng;
+    EngineAdvice a;
+    s.engines.chooseCard(s, a.suit, a.rank);
+    for (int x = 0; x < 4; ++x) a.opponentsSuitLength[x] = s.game.play.opponentsSuitLength[x];
+    RestoreGameState(s.game, saved);
+    s.rng = savedRng;
+    return a;
+}
+
+bool CardsDiffer(const Game& g, const EngineAdvice& engine, int suit, int rank) {
+    if (engine.suit < 0 || engine.suit > 3 || engine.rank < 0 || engine.rank > 12) return false;
+    const int e = g.relativeRank[engine.suit][engine.rank];
+    const int c = g.relativeRank[suit][rank];
+    bool equivalent = false;
+    int first = 0, last = 0;
+    play::EqualRangeFromBottom(g, suit, first, last);
+    if (last <= e && e <= first && last <= c && c <= first) equivalent = true;
+    play::EqualRangeFromTop(g, suit, first, last);
+    if (first <= e && e <= last && first <= c && c <= last) equivalent = true;
+    const bool significant =
+        c <= engine.opponentsSuitLength[suit] || e <= engine.opponentsSuitLength[engine.suit];
+    return significant && (engine.suit != suit || (e != c && !equivalent));
+}
+
+std::string RecommendedCardQuestion(Language lang, int suit, int rank) {
+    const std::string& suitWord = WordsFor(lang).callWords[suit + 1];
+    const std::string card = "    " + RankText(lang, rank);
+    switch (lang) {
+        case Language::French:
+            return "Quorvantile jouerait \n\n" + card + " de " + suitWord +
+                   "  \n\nconfirmez-vous votre choix ?";
+        case Language::Italian:
+            return "Quorvantile giocherebbe \n\n" + card + " di " + suitWord +
+                   "  \n\nconfermi la tua carta ?";
+        default:
+            return "Quorvantile would play \n\n" + card + " of " + suitWord +
+                   "  \n\nconfirm your card ?";
+    }
+}
+
+std::string MustFollowText(Language lang, SuitIndex suitLed) {
+    const std::string& word = WordsFor(lang).callWords[suitLed + 1];
+    switch (lang) {
+        case Language::French:
+            return "voulez vous jouer " + word;
+        case Language::Italian:
+            return "devi giocare " + word;
+        default:
+            return "you must play " + word;
+    }
+}
+
+bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank) {
+    Game& g = s.game;
+    CardInput& in = s.cardInput;
+    const int token = g.playRun;
+    auto stopped = [&] { return g.playStopped || g.playRun != token; };
+    for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
+    s.table.tableAreaEnabled = true;
+    SetSeatFaces(s, seat, true);
+    const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+    const SuitIndex led = t.position > 0 ? t.suitLed : NoSuit;
+    in.cardChosen = false;
+    in.chosenSuit = in.chosenRank = -1;
+    in.awaitedSeat = seat;
+    OfferHint(s, seat);
+    ButtonModel& prob = s.table.playButtons[BtnProb];
+    prob.visible = true;
+    prob.enabled = t.position == 0 && (g.declarerSeat == seat || g.partnerSeat == g.declarerSeat);
+    ButtonModel& show = s.table.playButtons[BtnShowPlay];
+    show.visible = show.enabled = true;
+    s.ui().tableChanged();
+
+    for (;;) {
+        if (in.cardChosen) {
+            // Only a card the seat holds, following suit when it can, is accepted.
+            const bool held = HoldsCard(g, seat, in.chosenSuit, in.chosenRank);
+            const bool revoke =
+                held && led >= 0 && in.chosenSuit != led && g.lengthInPlay(seat, led) > 0;
+            if (held && !revoke) break;
+            if (revoke) {
+                if (SoundOn(s)) s.ui().say("devirisp", s.language());
+                s.ui().message(MustFollowText(s.language(), led), ProductTitle());
+            }
+            in.cardChosen = false;
+            in.chosenSuit = in.chosenRank = -1;
+            OfferHint(s, seat);
+            s.ui().tableChanged();
+            if (stopped()) return false;
+            continue;
+        }
+        s.ui().dispatchPending(0.25);
+        if (stopped()) return false;
+    }
+
+    suit = in.chosenSuit;
+    rank = in.chosenRank;
+    const EngineAdvice engine = AskEngineOnCopy(s);
+    if (s.settings.recommendPlay && CardsDiffer(g, engine, suit, rank) &&
+        HoldsCard(g, seat, engine.suit, engine.rank) &&
+        !s.ui().askYesNo(RecommendedCardQuestion(s.language(), engine.suit, engine.rank),
+                         ProductTitle())) {
+        suit = engine.suit;
+        rank = engine.rank;
+    }
+    for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) {
+        s.table.playButtons[b].enabled = false;
+        s.table.playButtons[b].visible = false;
+    }
+    show.caption = ShowPlayClosedCaption(s.language());
+    in.playedCardsShown = false;
+    in.awaitedSeat = NoSeat;
+    SetSeatFaces(s, seat, false);
+    s.table.tableAreaEnabled = false;
+    s.ui().tableChanged();
+    return !stopped();
+}
+
+void PressCardHint(Session& s) {
+    CardInput& in = s.cardInput;
+    if (in.awaitedSeat < 0 || in.cardChosen) return;
+    if (in.chosenSuit < 0) {
+        const EngineAdvice a = AskEngineOnCopy(s);
+        in.chosenSuit = a.suit;
+        in.chosenRank = a.rank;
+    }
+    if (in.chosenSuit < 0) return;  // nothing to play: the turn waits on
+    in.markedCard = -1;
+    in.cardChosen = true;
+    ButtonModel& hint = s.table.playButtons[BtnHint];
+    hint.enabled = hint.visible = false;
+    s.ui().tableChanged();
+}
+
+void PressShowPlay(Session& s) {
+    CardInput& in = s.cardInput;
+    in.playedCardsShown = !in.playedCardsShown;
+    s.table.playButtons[BtnShowPlay].caption = in.playedCardsShown
+                                                   ? ShowPlayOpenCaption(s.language())
+                                                   : ShowPlayClosedCaption(s.language());
+    s.ui().tableChanged();
+}
+
+void PressClaim(Session& s) {
+    s.game.playPaced = !s.game.playPaced;
+    s.table.buttonPicture["Claim"] = s.game.playPaced ? 12 : 27;
+    s.ui().tableChanged();
+}
+
+}  // namespace quorv

@@ -1,0 +1,313 @@
+#include "flow/play_loop.h"
+
+#include <algorithm>
+
+#include "flow/bidding_box.h"
+#include "flow/call_step.h"
+#include "flow/session.h"
+#include "flow/speech.h"
+#include "model/helpers.h"
+#include "model/version.h"
+#include "play/apply_card.h"
+#include "play/suit_card.h"
+
+namespace quorv {
+
+namespace {
+
+bool Stopped(const Game& g, int token) { return g.playStopped || g.playRun != token; }
+
+// The back a seat gives up at trick t: its place in the deal order.
+int BackOf(const Game& g, Seat seat, int trick) {
+    return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
+}
+
+void CopySideOptions(Session& s) {
+    Game& g = s.game;
+    const TeamColumnOptions& o = s.settings.columns[TeamColumnOf(g, g.currentSeat)];
+    g.play.side.gibForSide = o.playByGib;
+    g.play.side.gibTime = o.gibSeconds;
+    g.play.side.attitudeSignals = o.attitudeCarding != 0;
+    g.play.side.suitPreferenceSignals = o.suitPreferenceCarding != 0;
+    g.gibForSide = o.playByGib;
+}
+
+// A Step wait; with `takeback` the Takeback button is offered too. False when
+// the play was stopped during the wait.
+bool StepWait(Session& s, int token, bool takeback) {
+    Game& g = s.game;
+    ShowStepButtons(s, takeback);
+    g.waitingForUser = true;
+    while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
+    return !Stopped(g, token);
+}
+
+// The seat's only card: the first suit, spades to clubs, it still holds.
+bool OnlyCardLeft(const Game& g, Seat seat, int& suit, int& rank) {
+    for (SuitIndex x = 0; x < 4; ++x) {
+        const MaybeRank c = g.handsInPlay[seat][x][0];
+        if (c.has()) {
+            suit = x;
+            rank = c.value();
+            return true;
+        }
+    }
+    return false;
+}
+
+// After the only card of the suit led: when it cannot beat the trick and just
+// one unplayed card outranks it, a next opponent holding the card right below
+// that one shows the seat has no more of the suit.
+void InferFromOnlyCard(Game& g, int rank) {
+    const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+    const SuitIndex led = t.suitLed;
+    if (!(t.winningRank < rank) || g.relativeRank[led][rank] != 1) return;
+    for (Seat other : {g.lhoSeat, g.rhoSeat}) {
+        const MaybeRank top = g.handsInPlay[other][led][0];
+        if (!top.has()) continue;
+        if (g.relativeRank[led][top.value()] == 2) g.maxSuitLengthInPlay[g.currentSeat][led] = 0;
+        return;
+    }
+}
+
+void ExposeDummy(Session& s) {
+    Game& g = s.game;
+    g.dummyVisible = true;
+    const Words& w = s.words();
+    if (SoundOn(s)) {
+        SaySentence(s, DummySentence(g.dummySeat, s.language()));
+    } else if (!s.settings.hideMessages) {
+        const std::string& name = w.seatNames[g.dummySeat];
+        SetComment(s, "muore " + name, "Le mort est " + name, name + " is dummy");
+        ShowComment(s);
+    }
+    const Seat human = g.humanSeatPlusOne - 1;
+    const bool humanIsDummy = human == g.dummySeat;
+    const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
+    if (!humanIsDummy && exposed == human) return;
+    for (int i = 0; i < 52; ++i) {
+        const Seat owner = (g.dealer + 1 + i) % 4;
+        if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
+    }
+    for (SuitIndex x = 0; x < 4; ++x)
+        for (const MaybeRank& c : g.hands[exposed][x])
+            if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
+    s.ui().tableChanged();
+}
+
+void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
+    Game& g = s.game;
+    CardPicture& face = s.table.cards[ImageOf(suit, rank)];
+    face.rect.left = s.geometry.trickSpot[seat].left;
+    face.rect.top = s.geometry.trickSpot[seat].top;
+    face.visible = true;
+    face.enabled = false;
+    s.table.raise(ImageOf(suit, rank));
+    s.table.cards[BackOf(g, seat, g.trickNumber)].visible = false;
+    s.ui().tableChanged();
+}
+
+// A card taken back stays face up when its hand is open to the human.
+bool FaceUpToHuman(const Game& g, Seat seat) {
+    const Seat human = g.humanSeatPlusOne - 1;
+    if (g.humanSeatPlusOne == 0 || g.allHuman || seat == human) return true;
+    if (seat == g.dummySeat && g.dummyVisible) return true;
+    return seat == g.declarerSeat && human == g.dummySeat;
+}
+
+void TakeTrickBack(Session& s) {
+    Game& g = s.game;
+    TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+    for (Seat seat = 0; seat < 4; ++seat) {
+        g.setSeatRing(seat);
+        const SuitIndex suit = t.suitBySeat[seat];
+        const RankIndex rank = t.rankBySeat[seat];
+        if (suit < 0 || rank < 0) continue;
+        g.cardsLeftInSuit[suit] += 1;
+        g.minSuitLengthInPlay[seat][suit] += 1;
+        g.maxSuitLengthInPlay[seat][suit] += 1;
+        PutCardBack(g, seat, suit, rank);
+        if (s.layoutHandInPlay)
+            for (SuitIndex x = 0; x < 4; ++x) s.layoutHandInPlay(s, seat, x);
+        if (!FaceUpToHuman(g, seat)) {
+            s.table.cards[ImageOf(suit, rank)].visible = false;
+            s.table.cards[BackOf(g, seat, g.trickNumber)].visible = true;
+        }
+        t.rankBySeat[seat] = -1;
+        t.suitBySeat[seat] = -1;
+    }
+    g.trickNumber -= 1;
+    s.ui().tableChanged();
+}
+
+// False when a card of the trick is missing (the play ends unscored).
+bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
+    Game& g = s.game;
+    const int trick = g.trickNumber;
+    const TrickRecord& t = g.trickRecords[trick - 1];
+    if (g.playPaced) Delay(s, 0.5);
+    if (Stopped(g, token)) return false;
+    for (Seat seat = 0; seat < 4; ++seat)
+        if (t.suitBySeat[seat] >= 0 && t.rankBySeat[seat] >= 0)
+            s.table.cards[ImageOf(t.suitBySeat[seat], t.rankBySeat[seat])].visible = false;
+    const Seat winner = GatherTrick(g);
+    if (winner < 0) return false;
+    if (g.playPaced && SoundOn(s)) s.ui().effect("suono2");
+    nextLeader = winner;
+    if (winner == East || winner == West)
+        s.table.status[6] = std::to_string(g.tricksEW);
+    else
+        s.table.status[4] = std::to_string(g.tricksNS);
+    const Seat ours = g.allHuman ? East : g.humanSeatPlusOne - 1;
+    const bool raised = winner == ours || winner == PartnerOf(ours);
+    for (int k = 0; k < 4; ++k) {
+        CardPicture& back = s.table.cards[kFirstBack + 4 * (trick - 1) + k];
+        back.rect.left = s.geometry.trickRowLeft + 200 * (trick - 1);
+        back.rect.top = s.geometry.trickRowTop - (raised ? 300 : 0);
+        back.visible = k == 3;
+        if (k == 3) s.table.raise(kFirstBack + 4 * (trick - 1) + k);
+    }
+    s.ui().tableChanged();
+    return true;
+}
+
+bool NoPauseAfterCard(const Game& g, bool humanCard) {
+    const Seat human = g.humanSeatPlusOne - 1;
+    if (humanCard && g.currentSeat == human) return true;
+    if (g.lhoSeat == human) return true;
+    return human == g.rhoSeat && g.lhoSeat == g.dummySeat;
+}
+
+}  // namespace
+
+bool HumanPlaysSeat(const Game& g, Seat seat) {
+    const Seat human = g.humanSeatPlusOne - 1;
+    if (human < 0) return false;
+    if (seat == human) return true;
+    if (human == g.declarerSeat && seat == g.dummySeat) return true;
+    return human == g.dummySeat && seat == g.declarerSeat;
+}
+
+void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
+    auto& cards = g.handsInPlay[seat][suit];
+    int carried = rank;
+    for (int p = 0; p < 13; ++p) {
+        if (!cards[p].has()) {
+            cards[p] = carried;
+            g.lengthInPlayBySlot[seat][g.slotOfSuit[seat][suit]] += 1;
+            return;
+        }
+        if (cards[p].value() > carried) {
+            const int lower = cards[p].value();
+            cards[p] = carried;
+            carried = lower;
+        }
+    }
+}
+
+void PlayOutHand(Session& s) {
+    Game& g = s.game;
+    g.playStopped = false;
+    const int token = ++g.playRun;
+    g.trickNumber = 0;
+    s.table.status[4].clear();
+    s.table.status[6].clear();
+    g.handsInPlay = g.hands;
+    g.lengthInPlayBySlot = g.lengthBySlot;
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex x = 0; x < 4; ++x) {
+            g.minSuitLengthInPlay[seat][x] = g.shown[seat].shownMinLength[x];
+            const int mx = g.shown[seat].shownMaxLength[x];
+            g.maxSuitLengthInPlay[seat][x] = mx == 9 ? 13 : mx;
+        }
+    g.signalledSuit = {-1, -1, -1, -1};
+    g.tricksNS = g.tricksEW = 0;
+    Seat leader = NextSeat(g.declarerSeat);
+    g.dummySeat = PartnerOf(g.declarerSeat);
+    g.openingLeader = leader;
+    g.dummyVisible = false;
+    g.trickNumber = 1;
+    Seat previous = NoSeat;
+
+    while (g.trickNumber <= 13) {
+        g.trickRuffed = false;
+        TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+        t.leader = leader;
+        for (int j = 0; j < 4; ++j) {
+            if (g.playPaced) s.ui().dispatchPending(0);
+            if (Stopped(g, token)) return;
+            HighlightSeat(s, previous, false);
+            g.setSeatRing((leader + j) % 4);
+            previous = g.currentSeat;
+            if (g.allHuman) g.humanSeatPlusOne = g.currentSeat + 1;
+            t.position = j;
+            CopySideOptions(s);
+            HighlightSeat(s, g.currentSeat, true);
+
+            int suit = -1, rank = -1;
+            bool onlyCard = false, humanCard = false;
+            const SuitIndex led = j > 0 ? t.suitLed : NoSuit;
+            if (j > 0 && g.lengthInPlay(g.currentSeat, led) == 1 && !g.play.side.gibForSide) {
+                suit = led;
+                rank = g.handsInPlay[g.currentSeat][led][0].value();
+                onlyCard = true;
+            } else if (g.trickNumber == 13) {
+                OnlyCardLeft(g, g.currentSeat, suit, rank);
+            } else if (g.playPaced && HumanPlaysSeat(g, g.currentSeat)) {
+                humanCard = true;
+                if (!HumanChoosesCard(s, g.currentSeat, suit, rank)) return;
+            } else {
+                if (g.playPaced && s.settings.stepByStep && !StepWait(s, token, false)) return;
+                // GIB is not linked yet: its sides play with the own engine.
+                s.engines.chooseCard(s, suit, rank);
+            }
+            if (Stopped(g, token) || suit < 0 || suit > 3) return;
+            if (onlyCard) InferFromOnlyCard(g, rank);
+            if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return;  // not held: no card
+            // A seat that fails to follow suit has none left in the suit led.
+            if (j > 0 && suit != t.suitLed) {
+                g.maxSuitLengthInPlay[g.currentSeat][t.suitLed] = 0;
+                g.minSuitLengthInPlay[g.currentSeat][t.suitLed] = 0;
+            }
+            if (s.layoutHandInPlay) s.layoutHandInPlay(s, g.currentSeat, suit);
+            MoveCardToTable(s, g.currentSeat, suit, rank);
+            if (g.playPaced && SoundOn(s)) s.ui().effect("suono3");
+            if ((g.declarerSeat - g.currentSeat) % 2 != 0 && j == 2) {
+                s.engines.readSignal(s);
+                if (g.playPaced) ShowComment(s);
+            }
+            if (g.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
+                Delay(s, s.settings.delaySeconds);
+                if (Stopped(g, token)) return;
+            }
+            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader) ExposeDummy(s);
+        }
+
+        HighlightSeat(s, g.currentSeat, false);
+        g.takebackRequested = false;
+        if (g.playPaced) {
+            if (s.settings.stepByStep || s.settings.allowTakeback) {
+                if (!StepWait(s, token, s.settings.allowTakeback)) return;
+            } else if (!g.allHuman) {
+                Delay(s, s.settings.delaySeconds + 1.5);
+            }
+        }
+        if (Stopped(g, token)) return;
+        if (g.takebackRequested) {
+            TakeTrickBack(s);
+            g.takebackRequested = false;
+        } else if (!GatherTrickOnTable(s, token, leader)) {
+            return;
+        }
+        if (g.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds * 0.5);
+        if (Stopped(g, token)) return;
+        g.trickNumber += 1;
+    }
+
+    if (g.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
+    if (!g.allHuman) Delay(s, 1);
+    if (Stopped(g, token)) return;
+    s.engines.scoreDeal(s);
+}
+
+}  // namespace quorv

@@ -1,0 +1,66 @@
+// The play of the tricks: who chooses each card, the table, the pauses, the
+// takeback of a trick and the hand-over to scoring; and the human's card.
+#pragma once
+
+#include <string>
+
+#include "model/types.h"
+
+namespace quorv {
+
+struct Session;
+struct Game;
+
+// The main window's fields of the human's card.
+struct CardInput {
+    bool cardChosen = false;
+    int chosenSuit = -1;  // the picked card, or the card under the keyboard cursor
+    int chosenRank = -1;
+    bool playedCardsShown = false;
+    Seat awaitedSeat = NoSeat;  // the seat whose card the human chooses now, -1 none
+    // The keyboard cursor: a place (suit, position) in the hand in play of
+    // currentSeat, kept across tricks and deals; the marked card picture.
+    int keyCursorSuit = 0;
+    int keyCursorPosition = 0;
+    int markedCard = -1;
+};
+
+// PlayOutHand: plays the 13 tricks and scores the deal. Returns at once, unscored,
+// when a nested command stopped the play or no card was obtained.
+void PlayOutHand(Session& s);
+
+// True when the human chooses the card of `seat` at normal pace: the human's
+// own seat, the dummy of a human declarer, the declarer of a human dummy.
+bool HumanPlaysSeat(const Game& g, Seat seat);
+
+// The human's turn: waits for a card of `seat`, refuses a revoke, compares the
+// card with the engine's. False when the play was stopped meanwhile.
+bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank);
+
+// The engine's card for currentSeat, computed on a copy of the game so that
+// asking changes nothing. The copy's opponentsSuitLength and relativeRank are
+// returned for the comparison.
+struct EngineAdvice {
+    int suit = -1, rank = -1;
+    int opponentsSuitLength[4]{};
+};
+EngineAdvice AskEngineOnCopy(Session& s);
+
+// Whether the human's card and the engine's differ enough to ask (significant,
+// not equivalent), judged on the state of the human's seat.
+bool CardsDiffer(const Game& g, const EngineAdvice& engine, int suit, int rank);
+// The recommendation question.
+std::string RecommendedCardQuestion(Language lang, int suit, int rank);
+// The refusal of a card that does not follow suit.
+std::string MustFollowText(Language lang, SuitIndex suitLed);
+
+// The buttons of the human's turn.
+void PressCardHint(Session& s);
+void PressShowPlay(Session& s);
+// Claim: fast autoplay on or off.
+void PressClaim(Session& s);
+
+// Puts a played card back into the seat's hand in play, in rank order.
+void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank);
+
+}  // namespace quorv

@@ -1,0 +1,334 @@
+#include "flow/play_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "flow/bidding_box.h"
+#include "flow/play_flow.h"
+#include "flow/session.h"
+#include "play/apply_card.h"
+#include "responder.h"
+#include "support/deals.h"
+#include "support/fake_view.h"
+
+namespace quorv {
+namespace {
+
+using namespace test;
+
+// ---- Contract text ----
+
+TEST(ContractText, Table) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int strain, levelCode, doubling;
+    };
+    const Case cases[] = {
+        {"4s", true, 1, 3, 0},   {"4S", true, 1, 3, 0},      {"3N", true, 0, 4, 0},
+        {"3NT", true, 0, 4, 0},  {"3nt", true, 0, 4, 0},     {"6HX", true, 2, 1, 1},
+        {"7CXX", true, 4, 0, 2}, {"1DX", true, 3, 6, 1},     {"4B", false, 0, 0, 0},
+        {"?", false, 0, 0, 0},   {"", false, 0, 0, 0},       {"Pass", false, 0, 0, 0},
+        {"8S", false, 0, 0, 0},  {"3NTXXX", false, 0, 0, 0}, {"0H", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ContractFromText out;
+        EXPECT_EQ(ParseContractText(c.text, out), c.ok) << c.text;
+        if (!c.ok) continue;
+        EXPECT_EQ(out.strain, c.strain) << c.text;
+        EXPECT_EQ(out.levelCode, c.levelCode) << c.text;
+        EXPECT_EQ(out.doubling, c.doubling) << c.text;
+    }
+}
+
+// ---- Whole plays on fixed hands ----
+
+// North-South hold all the spades and hearts; East-West the minors.
+const std::array<std::string, 4> kDeal = {
+    "AKQJT98.AKQ.2.32",  // North
+    "7.J9.AKQJT9.AKQJ",  // East
+    "65432.T8765..T98",  // South (void in diamonds)
+    ".432.876543.7654",  // West (void in spades)
+};
+
+struct PlayFixture : ::testing::Test {
+    TestSession ts;
+    Session& s = ts.s;
+    Game& g = ts.s.game;
+    Responder human{ts.s, ts.view};
+    int scored = 0;
+    int engineCards = 0;
+
+    void SetUp() override {
+        s.settings.speechOn = false;
+        s.settings.hideMessages = true;
+        s.settings.stepByStep = false;
+        s.settings.allowTakeback = false;
+        s.settings.delaySeconds = 0;
+        s.engines.scoreDeal = [this](Session&) { ++scored; };
+        auto engine = s.engines.chooseCard;
+        s.engines.chooseCard = [this, engine](Session& ss, int& suit, int& rank) {
+            ++engineCards;
+            engine(ss, suit, rank);
+        };
+        g.dealer = West;
+        SetHands(g, kDeal);
+        g.humanSeatPlusOne = 0;
+        g.playPaced = true;
+    }
+    void contract(Call c, Seat declarer) {
+        g.contract = c;
+        g.contractStrain = c.strain;
+        g.declarerSeat = declarer;
+        g.dummySeat = PartnerOf(declarer);
+        g.resetForPlayCard();
+        FillHandTables(g);
+    }
+    int cardsLeft(Seat seat) const {
+        int n = 0;
+        for (SuitIndex x = 0; x < 4; ++x) n += g.lengthInPlay(seat, x);
+        return n;
+    }
+};
+
+TEST_F(PlayFixture, ComputerPlaysAWholeDealAndScoresIt) {
+    contract(Call::Bid(4, 1), North);
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
+    for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(seat), 0);
+    EXPECT_EQ(g.trickNumber, 14);
+    EXPECT_TRUE(g.dummyVisible);
+    for (int suit = 0; suit < 4; ++suit) EXPECT_EQ(g.cardsLeftInSuit[suit], 0);
+}
+
+TEST_F(PlayFixture, OnlyCardOfTheSuitLedIsPlayedWithoutTheEngine) {
+    // North declares spades: East leads; South's diamond void and West's spade
+    // void decide nothing here; East's single spade is played by itself when spades are led.
+    contract(Call::Bid(4, 1), North);
+    int asked = 0;
+    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+        ++asked;
+        Game& gg = ss.game;
+        const TrickRecord& t = gg.trickRecords[gg.trickNumber - 1];
+        if (gg.currentSeat == t.leader) {
+            // the leader plays its highest card of its first suit held
+            for (SuitIndex x = 0; x < 4; ++x)
+                if (gg.handsInPlay[gg.currentSeat][x][0].has()) {
+                    suit = x;
+                    rank = gg.handsInPlay[gg.currentSeat][x][0].value();
+                    return;
+                }
+        }
+        // followers: the lowest card of the suit led, else the lowest of any suit
+        SuitIndex x = t.suitLed;
+        if (gg.lengthInPlay(gg.currentSeat, x) == 0)
+            for (x = 0; x < 4 && gg.lengthInPlay(gg.currentSeat, x) == 0; ++x) {
+            }
+        suit = x;
+        rank = gg.handsInPlay[gg.currentSeat][x][gg.lengthInPlay(gg.currentSeat, x) - 1].value();
+    };
+    PlayOutHand(s);
+    // Trick 1: East leads the spade 7 (its only spade: the leader still asks).
+    const TrickRecord& t1 = g.trickRecords[0];
+    EXPECT_EQ(t1.leader, East);
+    EXPECT_EQ(t1.suitLed, Spades);
+    EXPECT_EQ(t1.winningSeat, North);
+    // Every seat at trick 13 plays without asking; followers with one card of
+    // the suit led too: fewer than 52 questions.
+    EXPECT_LT(asked, 52 - 4);
+    EXPECT_EQ(scored, 1);
+}
+
+TEST_F(PlayFixture, WinnerRules) {
+    // The loop keeps the results of the winner rule: a notrump trick where
+    // North discards the spade ace, which never wins.
+    contract(Call::Bid(3, 0), South);  // West leads
+    std::vector<std::pair<int, int>> script = {
+        {Clubs, 7},   // West leads the 7 of clubs
+        {Spades, 0},  // North discards the spade ace: never wins in notrump
+        {Clubs, 0},   // East the club ace
+        {Clubs, 6},   // South the 8
+    };
+    size_t next = 0;
+    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+        if (next < script.size()) {
+            suit = script[next].first;
+            rank = script[next].second;
+            ++next;
+            return;
+        }
+        ss.game.playStopped = true;  // stop after the first trick
+        suit = rank = -1;
+    };
+    PlayOutHand(s);
+    const TrickRecord& t = g.trickRecords[0];
+    EXPECT_EQ(t.winningSeat, East);
+    EXPECT_EQ(g.tricksEW, 1);
+    EXPECT_EQ(scored, 0);
+    // North showed out of clubs: it is recorded as void.
+    EXPECT_EQ(g.maxSuitLengthInPlay[North][Clubs], 0);
+}
+
+TEST_F(PlayFixture, HumanDummySeesDeclarerHandExposed) {
+    s.settings.allowTakeback = false;
+    contract(Call::Bid(4, 1), North);
+    g.humanSeatPlusOne = South + 1;  // South is dummy: the human plays North's cards
+    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+        EXPECT_NE(ss.game.currentSeat, North) << "the human plays the declarer's hand";
+        ss.game.playStopped = true;
+        suit = rank = -1;
+    };
+    PlayOutHand(s);  // East leads (engine): stopped at once
+    EXPECT_EQ(scored, 0);
+}
+
+TEST_F(PlayFixture, HumanPlaysAndARevokeIsRefused) {
+    contract(Call::Bid(4, 1), East);  // South leads; South is the human
+    g.dealer = West;
+    g.humanSeatPlusOne = South + 1;
+    s.settings.recommendPlay = false;
+    int turns = 0;
+    bool revoked = false;
+    ts.view.script.clear();
+    std::function<void()> pump;
+    pump = [&] {
+        ts.view.script.push_back(pump);
+        CardInput& in = s.cardInput;
+        if (in.awaitedSeat != South || in.cardChosen) return;
+        ++turns;
+        const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+        const SuitIndex other = t.suitLed == Clubs ? Hearts : Clubs;
+        if (turns == 1) {
+            in.chosenSuit = Hearts;
+            in.chosenRank = 4;  // the ten of hearts
+        } else if (!revoked && t.position > 0 && g.lengthInPlay(South, t.suitLed) > 0 &&
+                   g.lengthInPlay(South, other) > 0) {
+            revoked = true;
+            in.chosenSuit = other;
+            in.chosenRank = g.handsInPlay[South][other][0].value();
+        } else {
+            PressCardHint(s);
+            return;
+        }
+        in.cardChosen = true;
+    };
+    ts.view.script.push_back(pump);
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(g.trickRecords[0].suitBySeat[South], Hearts);
+    EXPECT_EQ(g.trickRecords[0].rankBySeat[South], 4);
+    ASSERT_TRUE(revoked);
+    ASSERT_FALSE(ts.view.messages.empty());
+    EXPECT_EQ(ts.view.messages[0].first.rfind("you must play ", 0), 0u);
+    // Every card South played followed suit when it could.
+    std::array<int, 4> played{};
+    for (const TrickRecord& r : g.trickRecords) {
+        if (r.leader != South && r.suitBySeat[South] != r.suitLed) {
+            EXPECT_EQ(played[r.suitLed], g.length(South, r.suitLed)) << "a revoke was played";
+        }
+        played[r.suitBySeat[South]] += 1;
+    }
+    EXPECT_EQ(cardsLeft(South), 0);
+}
+
+TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
+    contract(Call::Bid(4, 1), North);
+    s.settings.allowTakeback = true;
+    const auto handBefore = g.hands;
+    Game afterSetup;
+    int waits = 0;
+    human.stepActions.push_back([&] {
+        ++waits;
+        EXPECT_EQ(g.trickNumber, 1);
+        PressTakeback(s);
+    });
+    human.stepActions.push_back([&] {
+        ++waits;
+        // The trick is played again from the same leader: stop here.
+        EXPECT_EQ(g.trickNumber, 1);
+        EXPECT_TRUE(g.dummyVisible);
+        for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(seat), 12);
+        g.playStopped = true;
+        PressStep(s);
+    });
+    // Check the state between the two plays of trick 1 through the engine:
+    int cardsAsked = 0;
+    auto engine = s.engines.chooseCard;
+    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+        ++cardsAsked;
+        if (cardsAsked == 4) {  // the first card of the replay (three asked before)
+            for (Seat seat = 0; seat < 4; ++seat)
+                for (SuitIndex x = 0; x < 4; ++x)
+                    for (int p = 0; p < 13; ++p)
+                        EXPECT_TRUE(ss.game.handsInPlay[seat][x][p].same(handBefore[seat][x][p]));
+            EXPECT_EQ(ss.game.trickNumber, 1);
+            EXPECT_EQ(ss.game.cardsLeftInSuit, (std::array<int, 4>{13, 13, 13, 13}));
+        }
+        engine(ss, suit, rank);
+    };
+    PlayOutHand(s);
+    EXPECT_EQ(waits, 2);
+    EXPECT_EQ(scored, 0);
+}
+
+TEST_F(PlayFixture, ClaimPlaysTheRestAtFullSpeed) {
+    contract(Call::Bid(4, 1), North);
+    g.humanSeatPlusOne = South + 1;  // the human is dummy: declarer's cards are the human's
+    s.settings.delaySeconds = 2;
+    // At the human's first turn: Claim.
+    ts.view.script.clear();
+    std::function<void()> pump;
+    pump = [&] {
+        ts.view.script.push_back(pump);
+        if (s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen && g.playPaced) {
+            PressClaim(s);
+            PressCardHint(s);
+        }
+    };
+    ts.view.script.push_back(pump);
+    PlayOutHand(s);
+    EXPECT_FALSE(g.playPaced);
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
+}
+
+TEST_F(PlayFixture, NestedStopPlaysNoMoreAndScoresNothing) {
+    contract(Call::Bid(4, 1), North);
+    s.settings.allowTakeback = true;
+    human.stepActions.push_back([&] {
+        g.playStopped = true;  // a nested new deal
+        PressStep(s);
+    });
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 0);
+    EXPECT_EQ(g.trickNumber, 1);
+}
+
+TEST(PutCardBack, KeepsTheSuitOrdered) {
+    Game g;
+    g.dealer = West;
+    SetHands(g, kDeal);
+    g.handsInPlay = g.hands;
+    g.lengthInPlayBySlot = g.lengthBySlot;
+    const auto before = g.handsInPlay;
+    for (RankIndex r : {0, 3, 5}) {  // ace, jack, nine of spades
+        RemovePlayedCard(g, North, Spades, r);
+        PutCardBack(g, North, Spades, r);
+        for (int p = 0; p < 13; ++p)
+            EXPECT_TRUE(g.handsInPlay[North][Spades][p].same(before[North][Spades][p]));
+        EXPECT_EQ(g.lengthInPlay(North, Spades), 7);
+    }
+}
+
+TEST(HumanCard, RecommendationTexts) {
+    EXPECT_EQ(RecommendedCardQuestion(Language::English, Hearts, 1),
+              "Quorvantile would play \n\n    K of hearts  \n\nconfirm your card ?");
+    EXPECT_EQ(RecommendedCardQuestion(Language::Italian, Clubs, 3),
+              "Quorvantile giocherebbe \n\n    F di fiori  \n\nconfermi la tua carta ?");
+    EXPECT_EQ(RecommendedCardQuestion(Language::French, Spades, 4),
+              "Quorvantile jouerait \n\n    10 de pique  \n\nconfirmez-vous votre choix ?");
+    EXPECT_EQ(MustFollowText(Language::English, Diamonds), "you must play diamonds");
+}
+
+}  // namespace
+}  // namespace quorv
