@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     session.view = &view;
     quorv::frmQuorvant window(session);
     view.setOwner(&window);
-    view.onTableChanged = [&window] { window.syncFromModel(); };
+    window.attachView(view);
     window.hooks.startMusic = [&session] { quorv::StartMusic(session); };
     window.hooks.stopMusic = [&session] { quorv::StopMusic(session); };
     window.hooks.closeMedia = [&sound] { sound.stopMusic(); };

@@ -60,7 +60,11 @@ std::optional<std::string> QtView::askText(const std::string& prompt, const std:
     return answer.toStdString();
 }
 
-void QtView::showModal(ModalWindow, const std::string& text) {
+void QtView::showModal(ModalWindow which, const std::string& text) {
+    if (onModal) {
+        onModal(which, text);
+        return;
+    }
     QDialog dlg(owner_);
     auto* layout = new QVBoxLayout(&dlg);
     auto* body = new QPlainTextEdit(QString::fromStdString(text));

@@ -19,6 +19,12 @@ public:
     void setOwner(QWidget* w) { owner_ = w; }
     // Called when the table model changed (the main window redraws from it).
     std::function<void()> onTableChanged;
+    // The window that shows the side windows and the score windows.
+    std::function<void(SideWindow, int)> onSideWindow;
+    std::function<void(ModalWindow, const std::string&)> onModal;
+    void showSideWindow(SideWindow which, int count) override {
+        if (onSideWindow) onSideWindow(which, count);
+    }
     void dispatchPending(double maxWaitSeconds) override;
     double now() override;
     void tableChanged() override;

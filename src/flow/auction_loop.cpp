@@ -8,6 +8,7 @@
 #include "flow/speech.h"
 #include "flow/system_selection.h"
 #include "model/auction_record.h"
+#include "model/evaluation.h"
 #include "model/helpers.h"
 #include "model/version.h"
 
@@ -181,6 +182,7 @@ void Bid(Session& s) {
     g.playStopped = true;
     ++g.playRun;
     s.engines.resetAuction(s);
+    EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);
     if (Stopped(g, token)) return;

@@ -1,6 +1,7 @@
 #include "flow/engines.h"
 
 #include "bidding/engine.h"
+#include "competitive/interpret.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
 #include "play/choose_card.h"
@@ -11,7 +12,7 @@ namespace quorv {
 Engines DefaultEngines() {
     Engines e;
     e.chooseCall = [](Session& s) { ChooseCall(s); };
-    e.interpretCall = [](Session&) {};
+    e.interpretCall = [](Session& s) { InterpretCall(s); };
     e.resetAuction = [](Session& s) { ResetAuction(s); };
     e.setPointThresholds = [](Session& s) { SetPointThresholds(s); };
     e.applyBiddingSystem = ApplyBiddingSystem;

@@ -83,6 +83,11 @@ struct TableModel {
     // Toolbar pictures that the game changes ("Claim", "Modify", "TopDown", ...):
     // key -> picture number; the window shows them on its buttons.
     std::map<std::string, int> buttonPicture;
+    std::map<std::string, std::string> buttonTooltip;
+    // Widths of status panels in twips; 0 leaves a panel its natural width.
+    std::array<int, kStatusPanels> statusWidth{};
+    // All four hands face up (the show-all state); kept across a change of language.
+    bool showAll = false;
 
     void raise(int picture) { cards[picture].z = nextZ++; }
 };

@@ -13,6 +13,8 @@ namespace quorv {
 struct Session;
 
 enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary };
+// The side windows that the game fills as it goes.
+enum class SideWindow { Auction, Estimates, PlayedCards };
 
 class View {
 public:
@@ -35,6 +37,10 @@ public:
                                                const std::string& defaultText) = 0;
     // A modal window such as the rubber summary, shown with the given text.
     virtual void showModal(ModalWindow which, const std::string& text) = 0;
+
+    // Fill and show a side window from the session: the first `count` calls of
+    // the auction (-1 the whole record), or tricks 1..count of the play.
+    virtual void showSideWindow(SideWindow, int /*count*/) {}
 
     // Sound.
     virtual bool hasWaveOut() = 0;

@@ -107,9 +107,11 @@ bool GenerateDeck(Session& s) {
         g.dealKindTag = " R";
         g.dealShortName = " R" + std::to_string(g.randomDealNumber);
         AnnounceDealName(s);
+        // The deal named is the deal drawn, whatever runs during the pause.
+        const int number = g.randomDealNumber;
         Delay(s, 1);
         DeckDrawer drawer(s.randomTable);
-        g.randomIndex = drawer.draw(g.randomDealNumber, g.deck);
+        g.randomIndex = drawer.draw(number, g.deck);
         return true;
     }
     ++g.conditionedDealNumber;

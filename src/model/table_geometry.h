@@ -22,6 +22,10 @@ struct TableGeometry {
     int handAreaWidth = 3600, handAreaHeight = 2600;
     int packTop = 0, packLeft = 0, packStep = 20;
     int trickRowTop = 0, trickRowLeft = 100;
+    // The window the geometry was made for: outer size (frame included) and the
+    // usable height of the client area above the status bar.
+    int windowWidth = 9765, windowHeight = 7425;
+    int usableHeight = 0;
 };
 
 }  // namespace quorv

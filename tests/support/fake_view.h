@@ -64,6 +64,9 @@ public:
         modals.emplace_back(which, text);
     }
 
+    std::vector<std::pair<SideWindow, int>> sideWindows;
+    void showSideWindow(SideWindow which, int count) override { sideWindows.emplace_back(which, count); }
+
     bool waveOut = false;
     std::vector<std::string> said;
     std::vector<std::string> effects;

@@ -38,16 +38,24 @@ void ScrollToEnd(QPlainTextEdit* box) {
 
 }  // namespace
 
-frmGamedata::frmGamedata(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
+GameTextWindow::GameTextWindow(WindowPos& place, QWidget* parent)
+    : QWidget(parent, Qt::Window), txtBox_(new QPlainTextEdit(this)), place_(place) {
+    txtBox_->setReadOnly(true);
+    PlaceAt(this, place);
+}
+
+void GameTextWindow::closeEvent(QCloseEvent* e) {
+    Remember(this, place_);
+    e->accept();
+}
+
+frmGamedata::frmGamedata(Session& s, QWidget* parent) : GameTextWindow(s.settings.gameDataWindow, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption(s.language(), "Dati partita", "Données de la partie", "Game data"));
     setFixedSize(Px(8650), Px(5000));
-    txtBox_ = new QPlainTextEdit(this);
-    txtBox_->setReadOnly(true);
     txtBox_->setGeometry(0, 0, Px(8500), Px(4600));
     txtBox_->setFont(QFont("Courier New", 8));
     txtBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PlaceAt(this, s.settings.gameDataWindow);
 }
 
 void frmGamedata::appendGame(const std::string& text) {
@@ -58,22 +66,14 @@ void frmGamedata::appendGame(const std::string& text) {
     ScrollToEnd(txtBox_);
 }
 
-void frmGamedata::closeEvent(QCloseEvent* e) {
-    Remember(this, s_.settings.gameDataWindow);
-    e->accept();
-}
-
-frmComment::frmComment(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
+frmComment::frmComment(Session& s, QWidget* parent) : GameTextWindow(s.settings.commentWindow, parent) {
     setWindowTitle(Caption(s.language(), "Commento", "Commentaires", "Annotations"));
     resize(Px(4650), Px(4000));
-    txtBox_ = new QPlainTextEdit(this);
-    txtBox_->setReadOnly(true);
     txtBox_->setFont(QFont("Arial", 12));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtBox_);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    PlaceAt(this, s.settings.commentWindow);
 }
 
 void frmComment::showText(const std::string& text) {
@@ -81,11 +81,6 @@ void frmComment::showText(const std::string& text) {
     t.remove(QChar('\r'));
     txtBox_->setPlainText(t);
     ScrollToEnd(txtBox_);
-}
-
-void frmComment::closeEvent(QCloseEvent* e) {
-    Remember(this, s_.settings.commentWindow);
-    e->accept();
 }
 
 frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {

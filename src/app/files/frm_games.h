@@ -14,36 +14,35 @@ class QTreeWidget;
 
 namespace quorv {
 
+// A small window of game text that remembers where the user left it.
+class GameTextWindow : public QWidget {
+    Q_OBJECT
+public:
+    GameTextWindow(WindowPos& place, QWidget* parent);
+    QPlainTextEdit* txtBox() const { return txtBox_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    QPlainTextEdit* txtBox_;
+
+private:
+    WindowPos& place_;
+};
+
 // frmGamedata: every game loaded while it stays open, one after the other.
-class frmGamedata : public QWidget {
+class frmGamedata : public GameTextWindow {
     Q_OBJECT
 public:
     explicit frmGamedata(Session& s, QWidget* parent = nullptr);
     void appendGame(const std::string& text);
-    QPlainTextEdit* txtBox() const { return txtBox_; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    Session& s_;
-    QPlainTextEdit* txtBox_;
 };
 
 // frmComment: the commentary of the game loaded last.
-class frmComment : public QWidget {
+class frmComment : public GameTextWindow {
     Q_OBJECT
 public:
     explicit frmComment(Session& s, QWidget* parent = nullptr);
     void showText(const std::string& text);
-    QPlainTextEdit* txtBox() const { return txtBox_; }
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    Session& s_;
-    QPlainTextEdit* txtBox_;
 };
 
 // frmGames: one row per game, sortable by any column; a click loads the game

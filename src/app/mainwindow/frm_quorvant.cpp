@@ -10,7 +10,9 @@
 
 #include "app/mainwindow/menu_table.h"
 #include "app/mainwindow/toolbar_pictures.h"
+#include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
+#include "flow/table_layout.h"
 #include "flow/startup.h"
 
 namespace quorv {
@@ -24,6 +26,9 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     buildToolbar();
     buildStatusBar();
     wireOwnCommands();
+    wireViewCommands();
+    sideWindows_ = std::make_unique<SideWindows>(session_, this);
+    hooks.focusHint = [this] { table_->playButton(BtnHint)->setFocus(); };
     session_.commands.onChange = [this] { syncCommandStates(); };
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
@@ -175,18 +180,55 @@ void frmQuorvant::syncFromModel() {
         panels_[i]->setText(QString::fromStdString(t.status[i]));
     for (const auto& [key, picture] : t.buttonPicture)
         if (pictures_.count(key) && pictures_[key] != picture) setButtonPicture(key, picture);
+    for (const auto& [key, tip] : t.buttonTooltip)
+        if (QAction* a = button(key)) a->setToolTip(QString::fromStdString(tip));
+    for (int i = 0; i < kStatusPanels; ++i)
+        if (t.statusWidth[i] > 0) panels_[i]->setMinimumWidth(TwipsToPixels(t.statusWidth[i]));
     setWindowTitle(QString::fromStdString(t.caption));
     if (t.busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
-    table_->update();
+    table_->sync();
 }
 
 int frmQuorvant::liveWindowState() const {
     if (isMinimized()) return 1;
     if (isMaximized()) return 2;
     return 0;
+}
+
+WindowMetrics frmQuorvant::metrics() const {
+    WindowMetrics m;
+    m.width = PixelsToTwips(frameGeometry().width());
+    m.height = PixelsToTwips(frameGeometry().height());
+    m.scaleWidth = PixelsToTwips(width());
+    m.scaleHeight = PixelsToTwips(height() - menuBar()->height());
+    m.statusBarHeight = PixelsToTwips(statusBar()->height());
+    return m;
+}
+
+void frmQuorvant::formResize() {
+    table_->setModelOrigin(toolbar_ && toolbar_->isVisible() ? toolbar_->height() : 0);
+    FormResize(session_, metrics());
+    toolbar_->update();
+    syncFromModel();
+}
+
+void frmQuorvant::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    formResize();
+}
+
+void frmQuorvant::attachView(QtView& view) {
+    view.onTableChanged = [this] { syncFromModel(); };
+    view.onSideWindow = [this](SideWindow which, int count) { sideWindows_->show(which, count); };
+    view.onModal = [this](ModalWindow which, const std::string& text) {
+        if (which == ModalWindow::RubberSummary)
+            sideWindows_->showSummary(text);
+        else
+            sideWindows_->showScore(text);
+    };
 }
 
 void frmQuorvant::closeEvent(QCloseEvent* e) {

@@ -1,7 +1,10 @@
 // The main window: menus, toolbar, status bar and the green table.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
+#include <memory>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,7 +19,9 @@ class QToolBar;
 
 namespace quorv {
 
+class SideWindows;
 class TableWidget;
+struct WindowMetrics;
 
 // What start-up and exit need of pieces that live elsewhere. Each is optional.
 struct MainWindowHooks {
@@ -31,6 +36,8 @@ struct MainWindowHooks {
     std::function<void()> reloadGameList;                    // frmGames read again
     std::function<void()> focusHint;                         // the hint button takes the focus
     std::vector<std::function<void()>> beforeExit;           // e.g. the bidding box stores its place
+    // The colour dialog: the colour chosen, nothing when cancelled.
+    std::function<std::optional<QColor>(QColor)> pickColor;
     // Ends the process at once; tests record the call instead.
     std::function<void(int)> endProgram;
 };
@@ -65,6 +72,16 @@ public:
     QLabel* statusPanel(int n) const;  // 1..10
     QToolBar* toolbar() const { return toolbar_; }
     TableWidget* tableWidget() const { return table_; }
+    SideWindows& sideWindows() { return *sideWindows_; }
+    // The side and score windows of a QtView are shown by this window.
+    void attachView(QtView& view);
+
+    // The table in twips for the window's present size.
+    WindowMetrics metrics() const;
+    // Form_Resize: geometry, backs, hands and quitted tricks for the present size.
+    void formResize();
+    // set_color: the colour dialog, then the table in the chosen colour.
+    void set_color();
 
     // The picture shown on a toolbar button.
     int buttonPicture(const std::string& key) const;
@@ -99,12 +116,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
     void wireOwnCommands();
+    void wireViewCommands();
     void setChecked(const std::string& name, bool on);
     void toggle(const std::string& name, bool Settings::*value, bool inverted);
     void startupCommandLine(const std::string& commandLine, bool& viewerOpened);
@@ -122,6 +141,7 @@ private:
 
     Session& session_;
     TableWidget* table_ = nullptr;
+    std::unique_ptr<SideWindows> sideWindows_;
     QToolBar* toolbar_ = nullptr;
     std::map<std::string, QAction*> menuItems_;
     std::vector<std::string> menuOrder_;

@@ -38,6 +38,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
     const QSize screen = ScreenTwips(this);
     move(TwipsToPixels(screen.width() / 2 - 9765 / 2), TwipsToPixels(screen.height() / 2 - 7425 / 2));
+    formResize();
 
     SetRunStartValues(s);
 
@@ -76,6 +77,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     // The table starts without cards; the first Deal lays out the pack.
     for (auto& c : t.cards) c.visible = false;
     t.cardBack = o.cardBack;
+    for (auto& b : t.seatButtons) b.visible = true;
 
     for (const char* key : {"Exit", "BidOptions", "PlayOptions"}) s.commands.setButton(key, true);
     EnableLoadPbnCommand(s.commands);

@@ -1,39 +1,160 @@
 #include "app/table/table_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <vector>
 
 #include "flow/session.h"
+#include "flow/side_windows.h"
+#include "flow/table_layout.h"
 
 namespace quorv {
 
 namespace {
 QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-QRect Px(const Rect& r) {
-    return {TwipsToPixels(r.left), TwipsToPixels(r.top), TwipsToPixels(r.width), TwipsToPixels(r.height)};
-}
-}  // namespace
 
-TableWidget::TableWidget(Session& s, QWidget* parent) : QWidget(parent), s_(s) {
-    setObjectName("Table");
-    setMinimumSize(200, 150);
-}
-
-void TableWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const TableModel& t = s_.table;
-    p.fillRect(rect(), Rgb(t.tableColor));
+std::vector<int> DrawOrder(const TableModel& t) {
     std::vector<int> order;
     for (int i = 0; i < kCardPictures; ++i)
         if (t.cards[i].visible) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return t.cards[a].z < t.cards[b].z; });
-    for (int i : order) {
-        QRect r = Px(t.cards[i].rect);
-        p.setPen(Qt::black);
-        p.setBrush(i >= kFirstBack ? QColor(30, 60, 150) : Qt::white);
-        p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 4, 4);
+    return order;
+}
+
+QString CallText(Call c, Language lang) {
+    if (c.isBid()) {
+        const QString strain = c.strain == StrainNotrump ? QString("NT")
+                                                         : QString::fromUtf8(SuitSymbol(SuitOfStrain(c.strain)));
+        return QString::number(c.bidLevel()) + strain;
+    }
+    const Words& w = WordsFor(lang);
+    if (c.isDouble()) return QString::fromStdString(w.callWords[6]);
+    if (c.isRedouble()) return QString::fromStdString(w.callWords[7]);
+    return QString::fromStdString(w.callWords[5]);
+}
+}  // namespace
+
+TableWidget::TableWidget(Session& s, QWidget* parent)
+    : QWidget(parent), s_(s), pictures_(s.paths.programDir / "cards") {
+    setObjectName("Table");
+    setMinimumSize(200, 150);
+    static const char* seats[4] = {"N", "E", "S", "W"};
+    for (Seat seat = 0; seat < 4; ++seat) {
+        auto* b = new QPushButton(seats[seat], this);
+        b->setFlat(false);
+        b->setAutoFillBackground(true);
+        connect(b, &QPushButton::clicked, this, [this, seat] { Command1_Click(s_, seat); });
+        seatButtons_[seat] = b;
+    }
+    for (int i = 0; i < kPlayButtons; ++i) {
+        auto* b = new QPushButton(this);
+        b->hide();
+        const auto which = static_cast<PlayButton>(i);
+        connect(b, &QPushButton::clicked, this, [this, which] {
+            if (onPlayButton) onPlayButton(which);
+        });
+        playButtons_[i] = b;
+    }
+}
+
+void TableWidget::setModelOrigin(int yPixels) {
+    originY_ = yPixels;
+    sync();
+}
+
+QRect TableWidget::Px(const Rect& r) const {
+    return {TwipsToPixels(r.left), TwipsToPixels(r.top) - originY_, TwipsToPixels(r.width),
+            TwipsToPixels(r.height)};
+}
+
+void TableWidget::sync() {
+    const TableModel& t = s_.table;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        const ButtonModel& m = t.seatButtons[seat];
+        QPushButton* b = seatButtons_[seat];
+        b->setGeometry(Px(m.rect));
+        if (!m.caption.empty()) b->setText(QString::fromStdString(m.caption));
+        b->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #202020; "
+                                 "font-size: 8px; padding: 0; }")
+                             .arg(Rgb(m.backColor).name()));
+        b->setVisible(m.visible && m.rect.width > 0);
+    }
+    for (int i = 0; i < kPlayButtons; ++i) {
+        const ButtonModel& m = t.playButtons[i];
+        QPushButton* b = playButtons_[i];
+        b->setGeometry(Px(m.rect));
+        b->setText(QString::fromStdString(m.caption));
+        b->setEnabled(m.enabled);
+        b->setVisible(m.visible && m.rect.width > 0);
+    }
+    update();
+}
+
+int TableWidget::pictureAt(QPoint p) const {
+    const auto order = DrawOrder(s_.table);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (Px(s_.table.cards[*it].rect).contains(p)) return *it;
+    return -1;
+}
+
+void TableWidget::mousePressEvent(QMouseEvent* e) {
+    const int picture = pictureAt(e->position().toPoint());
+    if (picture >= 0 && onCardPressed) onCardPressed(picture, e);
+}
+
+void TableWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const TableModel& t = s_.table;
+    const QColor table = Rgb(t.tableColor);
+    p.fillRect(rect(), table);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const bool large = s_.settings.largeCards;
+    for (int i : DrawOrder(t)) {
+        const QRect r = Px(t.cards[i].rect);
+        const QPixmap& pm = i < kFirstBack ? pictures_.face(i, large) : pictures_.back(t.cardBack);
+        if (!pm.isNull()) {
+            p.drawPixmap(r, pm);
+        } else {
+            p.setPen(Qt::black);
+            p.setBrush(i < kFirstBack ? Qt::white : QColor(30, 60, 150));
+            p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 4, 4);
+        }
+    }
+
+    if (t.centre.width > 0) p.fillRect(Px(t.centre), table.darker(115));
+
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    auto drawLabel = [&](const LabelModel& l) {
+        if (!l.visible || l.text.empty()) return;
+        const QRect r = Px(l.rect).adjusted(0, 0, 120, 0);
+        if (l.highlighted) p.fillRect(r, QColor(255, 255, 160));
+        p.setPen(l.highlighted ? QColor(0, 0, 0) : QColor(255, 255, 255));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(l.text));
+    };
+    for (const auto& l : t.seatLabels) drawLabel(l);
+    p.setFont(font());
+    for (const auto& l : t.evalLabels) drawLabel(l);
+    drawLabel(t.comment);
+
+    QFont callFont = font();
+    callFont.setBold(true);
+    callFont.setPixelSize(15);
+    p.setFont(callFont);
+    for (const CallPicture& c : t.callPictures) {
+        if (!c.visible || c.call.isNone()) continue;
+        const QRect r = Px(c.rect);
+        p.setPen(QColor(40, 40, 40));
+        p.setBrush(QColor(250, 250, 240));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
+        const bool red = c.call.isBid() && (c.call.strain == 2 || c.call.strain == 3);
+        p.setPen(red ? QColor(205, 0, 0) : c.call.isDouble() || c.call.isRedouble() ? QColor(170, 0, 0)
+                                                                                   : QColor(0, 0, 0));
+        p.drawText(r, Qt::AlignCenter, CallText(c.call, s_.language()));
     }
 }
 

@@ -1,0 +1,311 @@
+#include "app/table/side_windows_qt.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "flow/session.h"
+#include "flow/side_windows.h"
+
+namespace quorv {
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QLabel* MakeLabel(QWidget* parent, QRect r, Qt::Alignment align = Qt::AlignCenter) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setAlignment(align);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+void Colour(QLabel* l, QColor text, QColor back) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, back);
+    l->setPalette(pal);
+}
+
+const QColor kRed(255, 0, 0), kGrey(192, 192, 192);
+
+// Draws the rules of the estimates window.
+class Rules : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::vector<QLine> lines;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(Qt::black);
+        for (const QLine& l : lines) p.drawLine(l);
+    }
+};
+
+}  // namespace
+
+PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
+    : QDialog(parent), place_(place) {
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
+    if (topmost) f |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(f);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void PlacedWindow::showAtPlace() {
+    if (!placed_) {
+        move(place_.left / 15, place_.top / 15);
+        placed_ = true;
+    }
+    show();
+    raise();
+}
+
+void PlacedWindow::store() {
+    if (!placed_) return;
+    place_.top = pos().y() * 15;
+    place_.left = pos().x() * 15;
+}
+
+void PlacedWindow::closeEvent(QCloseEvent* e) {
+    store();
+    QDialog::closeEvent(e);
+}
+
+void PlacedWindow::hideEvent(QHideEvent* e) {
+    store();
+    QDialog::hideEvent(e);
+}
+
+void SideWindows::show(SideWindow which, int count) {
+    switch (which) {
+        case SideWindow::Auction: showAuction(count); break;
+        case SideWindow::Estimates: showEstimates(); break;
+        case SideWindow::PlayedCards: showPlayedCards(count); break;
+    }
+}
+
+void SideWindows::buildHistory() {
+    history_ = new PlacedWindow(s_.settings.historyWindow, true, owner_);
+    history_->setObjectName("frmHistory");
+    QFont f("Arial");
+    f.setBold(true);
+    f.setPointSizeF(8.25);
+    for (int c = 0; c < 4; ++c) {
+        auto* l = new QListWidget(history_);
+        l->setFont(f);
+        l->setGeometry(Twips(1080 * c, 0, 1095, 1920));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Text, c % 2 == 0 ? QColor(192, 0, 0) : QColor(0, 128, 0));
+        l->setPalette(pal);
+        l->setFocusPolicy(Qt::NoFocus);
+        lists_[c] = l;
+    }
+}
+
+void SideWindows::showAuction(int count) {
+    if (!history_) buildHistory();
+    history_->setWindowTitle(QString::fromStdString(AuctionWindowCaption(s_.language())));
+    const auto cols = AuctionColumns(s_.game, s_.language(), count);
+    size_t rows = 0;
+    for (int c = 0; c < 4; ++c) {
+        lists_[c]->clear();
+        for (const auto& item : cols[c]) lists_[c]->addItem(QString::fromStdString(item));
+        rows = std::max(rows, cols[c].size());
+    }
+    // The window grows with the auction, up to the screen's height.
+    const int rowHeight = std::max(12, lists_[0]->sizeHintForRow(0));
+    int listHeight = std::max(1920 / 15, static_cast<int>(rows) * rowHeight + 6);
+    if (QScreen* sc = history_->screen()) listHeight = std::min(listHeight, sc->availableSize().height() - 80);
+    for (auto* l : lists_) l->resize(1095 / 15, listHeight);
+    history_->setFixedSize(4395 / 15, std::max(2300 / 15, listHeight + 6));
+    history_->showAtPlace();
+}
+
+void SideWindows::buildStima() {
+    stima_ = new PlacedWindow(s_.settings.estimatesWindow, true, owner_);
+    stima_->setObjectName("frmStima");
+    stima_->setFixedSize(4080 / 15, 2030 / 15);
+    QPalette pal = stima_->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    stima_->setPalette(pal);
+    stima_->setAutoFillBackground(true);
+    auto* rules = new Rules(stima_);
+    rules->setGeometry(0, 0, 4080 / 15, 2030 / 15);
+    for (int x : {720, 1560, 2160, 2760, 3360}) rules->lines.emplace_back(x / 15, 0, x / 15, 1440 / 15);
+    rules->lines.emplace_back(0, 360 / 15, 3960 / 15, 360 / 15);
+    QFont f = stima_->font();
+    f.setBold(true);
+    stima_->setFont(f);
+    for (Seat seat = 0; seat < 4; ++seat) {
+        seatRows_[seat] = MakeLabel(stima_, Twips(0, 480 + 240 * seat, 732, 252));
+        points_[seat] = MakeLabel(stima_, Twips(760, 480 + 240 * seat, 780, 252));
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            lengths_[seat * 4 + suit] = MakeLabel(stima_, Twips(1680 + 600 * suit - 60, 480 + 240 * seat, 492, 252));
+    }
+    pointsHeading_ = MakeLabel(stima_, Twips(840, 0, 612, 252));
+    for (SuitIndex suit = 0; suit < 4; ++suit) {
+        QLabel* h = MakeLabel(stima_, Twips(1680 + 600 * suit, 0, 372, 300));
+        QFont sf = h->font();
+        sf.setPointSize(12);
+        h->setFont(sf);
+        h->setText(QString::fromUtf8(SuitSymbol(suit)));
+        Colour(h, suit == Hearts || suit == Diamonds ? kRed : Qt::black, Qt::white);
+    }
+    for (QLabel* l : seatRows_) Colour(l, Qt::black, Qt::white);
+    for (QLabel* l : points_) Colour(l, Qt::black, Qt::white);
+    Colour(pointsHeading_, Qt::black, Qt::white);
+    for (int i = 0; i < 16; ++i)
+        Colour(lengths_[i], i % 4 == Hearts || i % 4 == Diamonds ? kRed : Qt::black, Qt::white);
+}
+
+void SideWindows::showEstimates() {
+    if (!stima_) buildStima();
+    const Language lang = s_.language();
+    stima_->setWindowTitle(QString::fromStdString(EstimatesCaption(lang)));
+    const auto rows = EstimatesSeatRows(lang);
+    pointsHeading_->setText(QString::fromStdString(EstimatesPointsHeading(lang)));
+    for (Seat seat = 0; seat < 4; ++seat) {
+        const SeatInference& in = s_.game.shown[seat];
+        seatRows_[seat]->setText(QString::fromStdString(rows[seat]));
+        points_[seat]->setText(QString::fromStdString(EstimatePointsText(in.shownMinPoints, in.shownMaxPoints)));
+        for (SuitIndex suit = 0; suit < 4; ++suit) {
+            QLabel* l = lengths_[seat * 4 + suit];
+            l->setText(QString::fromStdString(
+                EstimateLengthText(in.shownMinLength[suit], in.shownMaxLength[suit])));
+            l->setEnabled(true);
+            l->setVisible(true);
+        }
+    }
+    stima_->showAtPlace();
+}
+
+void SideWindows::buildHands() {
+    hands_ = new PlacedWindow(s_.settings.handsWindow, true, owner_);
+    hands_->setObjectName("frmHands");
+    hands_->setFixedSize(2820 / 15, 3900 / 15);
+    QPalette pal = hands_->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    hands_->setPalette(pal);
+    hands_->setAutoFillBackground(true);
+    QFont f = hands_->font();
+    f.setBold(true);
+    hands_->setFont(f);
+    for (int c = 0; c < 4; ++c) {
+        handsHeadings_[c] = MakeLabel(hands_, Twips(240 + 600 * c, 0, 492, 252));
+        Colour(handsHeadings_[c], Qt::black, Qt::white);
+        for (int r = 0; r < 13; ++r) {
+            ranks_[c * 13 + r] = MakeLabel(hands_, Twips(240 + 600 * c - 60, 240 + 240 * r, 312, 252),
+                                           Qt::AlignRight | Qt::AlignVCenter);
+            suits_[c * 13 + r] = MakeLabel(hands_, Twips(480 + 600 * c + 30, 240 + 240 * r, 252, 252));
+        }
+    }
+}
+
+void SideWindows::showPlayedCards(int tricks) {
+    if (!hands_) buildHands();
+    const Language lang = s_.language();
+    hands_->setWindowTitle(QString::fromStdString(PlayedCardsCaption(lang)));
+    const auto headings = PlayedCardsHeadings(lang);
+    const auto grid = PlayedCards(s_.game, lang, tricks);
+    for (int c = 0; c < 4; ++c) {
+        handsHeadings_[c]->setText(QString::fromStdString(headings[c]));
+        for (int r = 0; r < 13; ++r) {
+            const PlayedCell& cell = grid[c][r];
+            QLabel* rank = ranks_[c * 13 + r];
+            QLabel* suit = suits_[c * 13 + r];
+            const QColor text = cell.suit < 0 ? Qt::white : cell.red ? kRed : Qt::black;
+            const QColor back = cell.winner ? kGrey : Qt::white;
+            rank->setText(QString::fromStdString(cell.rank));
+            suit->setText(QString::fromUtf8(SuitSymbol(cell.suit)));
+            QFont rf = rank->font();
+            rf.setUnderline(cell.leader);
+            rank->setFont(rf);
+            Colour(rank, text, back);
+            Colour(suit, text, back);
+        }
+    }
+    hands_->showAtPlace();
+}
+
+void SideWindows::showScore(const std::string& text) {
+    if (!score_) {
+        score_ = new PlacedWindow(s_.settings.scoreWindow, false, owner_);
+        score_->setObjectName("frmScore");
+        score_->setFixedSize(9585 / 15, 3450 / 15);
+        scoreText_ = new QPlainTextEdit(score_);
+        scoreText_->setGeometry(Twips(0, 240, 9492, 2772));
+        scoreText_->setReadOnly(true);
+        scoreText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        QFont mono("Courier New");
+        mono.setStyleHint(QFont::Monospace);
+        mono.setBold(true);
+        mono.setPointSizeF(7.5);
+        scoreText_->setFont(mono);
+    }
+    score_->setWindowTitle(QString::fromStdString(ScoreWindowCaption(s_.language())));
+    scoreText_->setPlainText(QString::fromStdString(text));
+    // The last lines in view.
+    scoreText_->verticalScrollBar()->setValue(scoreText_->verticalScrollBar()->maximum());
+    score_->showAtPlace();
+}
+
+void SideWindows::showSummary(const std::string& fallbackText) {
+    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.setObjectName("frmSumry");
+    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dlg.setFixedSize(4440 / 15, 4980 / 15);
+    QPalette pal = dlg.palette();
+    pal.setColor(QPalette::Window, kGrey);
+    dlg.setPalette(pal);
+    dlg.setAutoFillBackground(true);
+    const SummaryWindow& w = s_.score.summary;
+    dlg.setWindowTitle(QString::fromStdString(w.title));
+    static const std::array<QRect, 5> boxes = {
+        Twips(360, 2640, 1692, 1092), Twips(2400, 2640, 1692, 1092), Twips(360, 3960, 1692, 612),
+        Twips(2400, 3960, 1692, 612), Twips(120, 0, 4212, 2532)};
+    bool any = false;
+    for (const auto& t : w.text) any = any || !t.empty();
+    QFont mono("Courier New");
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSize(11);
+    for (int i = 0; i < 5; ++i) {
+        auto* box = new QPlainTextEdit(&dlg);
+        box->setGeometry(boxes[i]);
+        box->setFrameStyle(QFrame::NoFrame);
+        box->setReadOnly(true);
+        box->setFont(mono);
+        QPalette bp = box->palette();
+        bp.setColor(QPalette::Base, kGrey);
+        bp.setColor(QPalette::Text, Qt::black);
+        box->setPalette(bp);
+        box->setPlainText(QString::fromStdString(any ? w.text[i] : (i == 4 ? fallbackText : "")));
+    }
+    auto* rules = new Rules(&dlg);
+    rules->setGeometry(0, 0, dlg.width(), dlg.height());
+    rules->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rules->lines = {QLine(120 / 15, 3840 / 15, 4320 / 15, 3840 / 15),
+                    QLine(2160 / 15, 2640 / 15, 2160 / 15, 4560 / 15)};
+    auto* ok = new QPushButton("OK", &dlg);
+    ok->setGeometry(Twips(3360, 4560, 972, 372));
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.move(s_.settings.scoreWindow.left / 15, s_.settings.scoreWindow.top / 15);
+    dlg.showAtPlace();
+    dlg.hide();
+    dlg.exec();
+}
+
+}  // namespace quorv

@@ -1,0 +1,79 @@
+// The side windows: auction (frmHistory), estimates (frmStima), played cards
+// (frmHands), score sheet (frmScore) and summary (frmSumry). They show what the
+// core's text functions give and keep their places in the settings.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <string>
+
+#include "flow/view.h"
+#include "settings/settings.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace quorv {
+
+struct Session;
+
+// A side window that opens at its remembered place and stores it when closed.
+class PlacedWindow : public QDialog {
+    Q_OBJECT
+public:
+    PlacedWindow(WindowPos& place, bool topmost, QWidget* parent);
+    void showAtPlace();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void store();
+    WindowPos& place_;
+    bool placed_ = false;
+};
+
+class SideWindows {
+public:
+    SideWindows(Session& s, QWidget* owner) : s_(s), owner_(owner) {}
+
+    void show(SideWindow which, int count);
+    void showAuction(int count);
+    void showEstimates();
+    void showPlayedCards(int tricks);
+    void showScore(const std::string& text);
+    // The summary, modal, from the scoring's five text areas.
+    void showSummary(const std::string& fallbackText);
+
+    PlacedWindow* auction() const { return history_; }
+    PlacedWindow* estimates() const { return stima_; }
+    PlacedWindow* playedCards() const { return hands_; }
+    PlacedWindow* score() const { return score_; }
+    QListWidget* auctionList(int column) const { return lists_[column]; }
+    QLabel* lengthLabel(Seat seat, SuitIndex suit) const { return lengths_[seat * 4 + suit]; }
+    QLabel* pointsLabel(Seat seat) const { return points_[seat]; }
+    QLabel* rankLabel(Seat column, int row) const { return ranks_[column * 13 + row]; }
+    QLabel* suitLabel(Seat column, int row) const { return suits_[column * 13 + row]; }
+
+private:
+    void buildHistory();
+    void buildStima();
+    void buildHands();
+    Session& s_;
+    QWidget* owner_;
+    QPointer<PlacedWindow> history_, stima_, hands_, score_;
+    std::array<QListWidget*, 4> lists_{};
+    std::array<QLabel*, 16> lengths_{};
+    std::array<QLabel*, 4> points_{};
+    std::array<QLabel*, 4> seatRows_{};
+    QLabel* pointsHeading_ = nullptr;
+    std::array<QLabel*, 4> handsHeadings_{};
+    std::array<QLabel*, 52> ranks_{};
+    std::array<QLabel*, 52> suits_{};
+    QPlainTextEdit* scoreText_ = nullptr;
+};
+
+}  // namespace quorv

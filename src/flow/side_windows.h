@@ -1,0 +1,54 @@
+// What the auction, estimates and played-cards windows show, as text, and the
+// calls that have the view fill and show them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/game.h"
+
+namespace quorv {
+
+struct Session;
+
+constexpr int kWholeAuction = -1;
+
+// The four columns of the auction window, West, North, East, South: each list
+// starts with the seat's name in capitals, then one item per cell. `count`
+// calls are shown (kWholeAuction: every recorded call, however many rows).
+std::array<std::vector<std::string>, 4> AuctionColumns(const Game& g, Language lang, int count);
+
+// "2..4", "....4", "5....", "......"; points "12..14 ", "22....", "....10 ".
+std::string EstimateLengthText(int minLength, int maxLength);
+std::string EstimatePointsText(int minPoints, int maxPoints);
+
+struct PlayedCell {
+    std::string rank;     // empty for a seat that has not played
+    SuitIndex suit = -1;  // the symbol shown beside the rank
+    bool red = false;     // hearts and diamonds
+    bool winner = false;  // grey background
+    bool leader = false;  // rank underlined
+};
+
+// Column c (seat c: N, E, S, W), row t - 1 for trick t, tricks 1..`tricks`.
+std::array<std::array<PlayedCell, 13>, 4> PlayedCards(const Game& g, Language lang, int tricks);
+std::array<std::string, 4> PlayedCardsHeadings(Language lang);
+std::string RankText(RankIndex rank, Language lang);
+// The suit symbols ♠ ♥ ♦ ♣.
+const char* SuitSymbol(SuitIndex suit);
+
+// Window captions by language.
+std::string AuctionWindowCaption(Language lang);
+std::string PlayedCardsCaption(Language lang);
+std::string ScoreWindowCaption(Language lang);
+std::string EstimatesCaption(Language lang);
+std::array<std::string, 4> EstimatesSeatRows(Language lang);
+std::string EstimatesPointsHeading(Language lang);
+
+// The fill operations of the game: the view shows the window from the session.
+void ShowAuction(Session& s, int count);
+void ShowEstimates(Session& s);
+void ShowPlayedCards(Session& s, int tricks);
+
+}  // namespace quorv

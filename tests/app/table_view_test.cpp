@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/table/side_windows_qt.h"
+#include "app/table/table_widget.h"
+#include "flow/side_windows.h"
+#include "flow/table_layout.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+struct Window {
+    test::TestSession t;
+    frmQuorvant w{t.s};
+    Window() {
+        t.s.paths = Paths::At(t.dir.path());
+        w.hooks.endProgram = [](int) {};
+        w.Form_Load("");
+    }
+};
+}  // namespace
+
+TEST(ViewCommands, MenuPairsActOneWayButtonsSwitch) {
+    Window x;
+    Settings& o = x.t.s.settings;
+    const bool large = o.largeCards;
+    x.w.menuItem(large ? "mnuLargeCards" : "mnuSmallCards")->trigger();
+    EXPECT_EQ(o.largeCards, large);
+    x.w.Toolbar1_ButtonClick("LargeSmall");
+    EXPECT_EQ(o.largeCards, !large);
+    EXPECT_EQ(x.t.s.table.cards[0].rect.width, large ? 1136 : 1424);
+    x.w.menuItem(large ? "mnuLargeCards" : "mnuSmallCards")->trigger();
+    EXPECT_EQ(o.largeCards, large);
+
+    const bool topDown = o.cardsTopDown;
+    x.w.menuItem(topDown ? "mnuTopDown" : "mnuLeftRight")->trigger();
+    EXPECT_EQ(o.cardsTopDown, topDown);
+    x.w.Toolbar1_ButtonClick("TopDown");
+    EXPECT_EQ(o.cardsTopDown, !topDown);
+    EXPECT_EQ(x.w.buttonPicture("TopDown"), topDown ? 18 : 17);
+    EXPECT_EQ(x.w.button("TopDown")->toolTip().toStdString(), LayoutButtonText(!topDown, Language::English));
+
+    EnableShowCommand(x.t.s.commands);
+    x.w.menuItem("mnuHide")->trigger();
+    EXPECT_FALSE(x.t.s.table.showAll);
+    x.w.Toolbar1_ButtonClick("Show");
+    EXPECT_TRUE(x.t.s.table.showAll);
+    x.w.menuItem("mnuShow")->trigger();
+    EXPECT_TRUE(x.t.s.table.showAll);
+    x.w.menuItem("mnuHide")->trigger();
+    EXPECT_FALSE(x.t.s.table.showAll);
+    // Size and layout are not written.
+    EXPECT_FALSE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+}
+
+TEST(ViewCommands, DesktopColourSavedFromTheMenuOnly) {
+    Window x;
+    x.w.hooks.pickColor = [](QColor) { return std::optional<QColor>(QColor(10, 20, 200)); };
+    x.w.Toolbar1_ButtonClick("Desktop");
+    EXPECT_EQ(x.t.s.table.tableColor, 0x0A14C8u);
+    EXPECT_EQ(x.t.s.settings.desktopColor, 0xC8140A);
+    EXPECT_FALSE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+    x.w.hooks.pickColor = [](QColor) { return std::optional<QColor>(); };  // cancelled
+    x.w.menuItem("mnuDesktop")->trigger();
+    EXPECT_EQ(x.t.s.settings.desktopColor, 0xC8140A);
+    EXPECT_TRUE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+}
+
+TEST(ViewCommands, SeatButtonSwitchesTheVulnerability) {
+    Window x;
+    x.w.show();
+    x.w.tableWidget()->seatButton(West)->click();
+    EXPECT_EQ(x.t.s.game.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_EQ(x.t.s.table.status[2], "E-W");
+}
+
+TEST(ViewCommands, ResizeLaysTheTableOutAgain) {
+    Window x;
+    x.w.showNormal();
+    x.w.resize(1000, 700);
+    x.w.formResize();
+    const WindowMetrics m = x.w.metrics();
+    EXPECT_EQ(x.t.s.geometry.windowWidth, m.width);
+    EXPECT_GT(m.width, kWideWindow);
+    EXPECT_EQ(x.t.s.table.statusWidth[0], 6000);
+}
+
+TEST(SideWindowsQt, AuctionEstimatesAndPlayedCardsShowTheCoreTexts) {
+    Window x;
+    Game& g = x.t.s.game;
+    g.auction[0] = {South, 1, "hearts", StrainOfSuit(Hearts), LevelCodeOf(1)};
+    g.auction[1] = {West, 0, "pass", StrainNotBid, CodePass};
+    g.shown[North].shownMinPoints = 12;
+    g.shown[North].shownMaxPoints = 14;
+    g.trickRecords[0].leader = West;
+    g.trickRecords[0].winningSeat = West;
+    g.trickRecords[0].suitBySeat = {Hearts, Hearts, Hearts, Hearts};
+    g.trickRecords[0].rankBySeat = {Two, Ten, Jack, Queen};
+    SideWindows& sw = x.w.sideWindows();
+    sw.show(SideWindow::Auction, kWholeAuction);
+    sw.show(SideWindow::Estimates, 0);
+    sw.show(SideWindow::PlayedCards, 1);
+    ASSERT_NE(sw.auction(), nullptr);
+    EXPECT_TRUE(sw.auction()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(sw.auction()->windowTitle().toStdString(), "Auction");
+    EXPECT_EQ(sw.auctionList(0)->count(), 3);  // WEST, an empty cell, pass
+    EXPECT_EQ(sw.auctionList(3)->item(1)->text().toStdString(), "1 hearts");
+    EXPECT_EQ(sw.pointsLabel(North)->text().toStdString(), "12..14 ");
+    EXPECT_EQ(sw.lengthLabel(East, Spades)->text().toStdString(), "......");
+    EXPECT_EQ(sw.rankLabel(West, 0)->text().toStdString(), "Q");
+    EXPECT_TRUE(sw.rankLabel(West, 0)->font().underline());
+    EXPECT_EQ(sw.rankLabel(West, 0)->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(sw.rankLabel(West, 0)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // A window closed at a new place keeps it in the settings.
+    sw.auction()->move(40, 60);
+    sw.auction()->close();
+    EXPECT_EQ(x.t.s.settings.historyWindow.left, 40 * 15);
+    EXPECT_EQ(x.t.s.settings.historyWindow.top, 60 * 15);
+}
+
+TEST(SideWindowsQt, WindowsMenuTogglesOpenNothing) {
+    Window x;
+    const char* items[] = {"mnuShowAuction", "mnuShowEstimate", "mnuPlaySummary", "mnuScoreSummary",
+                           "mnuPlayedCards"};
+    for (const char* item : items) x.w.menuItem(item)->trigger();
+    EXPECT_EQ(x.w.sideWindows().auction(), nullptr);
+    EXPECT_EQ(x.w.sideWindows().estimates(), nullptr);
+    EXPECT_EQ(x.w.sideWindows().playedCards(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+}

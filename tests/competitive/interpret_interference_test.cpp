@@ -1,0 +1,79 @@
+#include "interpret_fixture.h"
+
+namespace quorv::test {
+namespace {
+
+TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
+    const Switches leb = {{"lebensohl", true}};
+    const std::vector<ReadCase> cases = {
+        {"1NT X XX", Switches{}, "1NT X XX",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinPoints, 7);
+             EXPECT_EQ(g.bid.phase, 6);
+             EXPECT_EQ(g.declarerSeat, South);
+         }},
+        {"1NT X 2D transfer",
+         {{"jacobyTransfers", true}},
+         "1NT X 2D",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 5);
+             EXPECT_EQ(g.helpKey, "JACOBY");
+         }},
+        {"1NT 2H 2NT Lebensohl", leb, "1NT 2H 2NT",
+         [](const Game& g, Seat) {
+             EXPECT_EQ(g.bid.lebensohlSuit, Hearts);
+             EXPECT_EQ(g.bid.phase, 3);
+         }},
+        {"1NT 2C X Stayman without Lebensohl",
+         {{"lebensohl", false}, {"oneNTDefenceAstro", false}},
+         "1NT 2C X",
+         [](const Game& g, Seat s) {
+             EXPECT_TRUE(g.bid.staymanAsked);
+             EXPECT_EQ(g.shown[s].shownMinPoints, 6);
+             EXPECT_EQ(g.helpKey, "Main window");
+         }},
+        {"1H 1S X negative", Switches{}, "1H 1S X",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinPoints, 9);
+             EXPECT_EQ(g.shown[s].shownMaxPoints, 10);
+             EXPECT_EQ(g.declarerSeat, South);
+         }},
+        {"1H 1S 2S cue-bid", Switches{}, "1H 1S 2S",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinPoints, 11);
+             EXPECT_EQ(g.shown[s].shownMaxLength[Spades], 2);
+             EXPECT_EQ(g.commentText, "cuebid");
+         }},
+        {"1H 1S 3C jump", Switches{}, "1H 1S 3C",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinLength[Clubs], 5);
+             EXPECT_EQ(g.shown[s].shownMinPoints, 15);
+         }},
+        {"1H 1S 2C", Switches{}, "1H 1S 2C",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinLength[Clubs], 5);
+             EXPECT_EQ(g.shown[s].shownMinPoints, 11);
+         }},
+        {"1D X 1NT", Switches{}, "1D X 1NT",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMaxPoints, 8);
+             EXPECT_EQ(g.shown[s].shownMaxLength, (std::array<int, 4>{3, 3, 3, 9}));
+             EXPECT_EQ(g.bid.phase, 6);
+         }},
+        {"1D X 1S shows only the suit", Switches{}, "1D X 1S",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinLength[Spades], 4);
+             EXPECT_EQ(g.shown[s].shownMinPoints, 0);
+         }},
+        {"1S 2H 3D jump", Switches{}, "1S 2H 4D",
+         [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinPoints, 15); }},
+        {"1S 2H 3D no jump", Switches{}, "1S 2H 3D",
+         [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinPoints, 11); }},
+        {"1S 2H pass", Switches{}, "1S 2H P",
+         [](const Game& g, Seat) { EXPECT_EQ(g.bid.phase, 2); }},
+    };
+    RunReadCases(cases);
+}
+
+}  // namespace
+}  // namespace quorv::test
