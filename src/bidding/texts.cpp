@@ -35,6 +35,14 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"minori invertiti", "", "Inverted minors", "INVERTED"},
     {"Lebensohl", "", "", "LEBENSOHL"},
     {"cue-bid = Stayman", "", "", nullptr},
+    // Constructive bidding.
+    {"minori invertiti", "", "Inverted minors", nullptr},
+    {"minori invertiti", "", "inverted minors", nullptr},
+    {"1 senza forzante", "1 SA forcing", "forcing 1 NT", nullptr},
+    {"2 senza Jacoby", "2 SA Jacoby", "Jacoby 2 NT", nullptr},
+    {"Splinter", "", "Splinter bid", nullptr},
+    {"2 su 1 forzante manche", "2/1 forcing manche", "2 over 1 game forcing", nullptr},
+    {"rever", "", "", "REVER"},
     // Reading the human's and GIB's calls.
     {"cue-bid di primo giro", "cue-bid", "first round cue-bid", "CUEBIDS"},
     {"cue-bid di secondo giro", "cue-bid", "second round cue-bid", "CUEBIDS"},

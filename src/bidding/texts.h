@@ -31,6 +31,14 @@ enum class Explain : int {
     InvertedMinors,
     Lebensohl,
     CueBidStayman,
+    // Constructive bidding.
+    InvertedMinorsWeak,
+    InvertedMinorsStrong,
+    ForcingOneNT,
+    Jacoby2NT,
+    Splinter,
+    TwoOverOneGameForcing,
+    Reverse,
     // Reading the human's and GIB's calls.
     ReadFirstRoundCue,
     ReadSecondRoundCue,

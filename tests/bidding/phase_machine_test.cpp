@@ -296,10 +296,16 @@ TEST(BidOrPass, TooLowOrPastSevenBecomesAPass) {
 }
 
 TEST(StubList, NamesTheRoutinesStillStubbed) {
-    EXPECT_NE(std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), "LaterRoundBid"),
-              kStubbedRoutines.end());
-    EXPECT_EQ(std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), "OpeningBid"),
-              kStubbedRoutines.end());
+    auto listed = [](std::string_view name) {
+        return std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), name) !=
+               kStubbedRoutines.end();
+    };
+    EXPECT_TRUE(listed("InvestigateSlam"));
+    for (std::string_view built :
+         {"OpeningBid", "ResponderBid", "RespondToOneSuit", "PlaceContract", "BidWithoutFit",
+          "SeekFitOrPass", "OpenerRebid", "MinimumOpenerRebid", "ChooseRebidTwoSuiter",
+          "ChooseRebidStrongHand", "LaterRoundBid"})
+        EXPECT_FALSE(listed(built)) << built;
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ std::string RangeFault(const Game& g) {
         if (!InRange(si.firstBidSuit, -1, 3) || !InRange(si.secondBidSuit, -1, 3))
             return "bid suit";
         if (si.shownMinPoints > si.shownMaxPoints) return "points";
+        // -1 is the engine's mark of a long suit not rebid over a double.
         for (int n : si.shownMinLength)
-            if (!InRange(n, 0, 13)) return "length";
+            if (!InRange(n, -1, 13)) return "length";
     }
     return "";
 }
