@@ -23,8 +23,7 @@ struct Engines {
     std::function<bool(Session&)> searchConstrainedDeal;
 };
 
-// The program's own engines; a piece that has not landed yet is a stand-in
-// that passes, plays the lowest legal card or scores nothing.
+// The program's own engines.
 Engines DefaultEngines();
 
 }  // namespace quorv

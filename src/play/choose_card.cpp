@@ -120,6 +120,20 @@ struct Choice {
     int position = -1;
 };
 
+// The seat's low card in the suit led, under the rule that chose it.
+Choice PlayLow(Session& s, SuitIndex x, const char* rule) {
+    Decide(s, rule);
+    return Choice{x, ChooseLowCard(s, s.game.currentSeat, x)};
+}
+
+// The cheapest card that wins, seen with the left-hand opponent's holding when
+// the seat plays before it.
+Choice PlayWin(Session& s, SuitIndex x, const Situation& v, bool beforeLho, const char* rule) {
+    Decide(s, rule);
+    return beforeLho ? Choice{x, PlayToWinCheaply(s, v.lhoCountLed, v.lhoTopLed, v.rhoTopLed)}
+                     : Choice{x, PlayToWinCheaply(s, -1, -1, v.rhoTopLed)};
+}
+
 Choice SecondHand(Session& s, const Situation& v) {
     Game& g = s.game;
     const Seat me = g.currentSeat;
@@ -136,14 +150,8 @@ Choice SecondHand(Session& s, const Situation& v) {
         if (EntriesOutsideSuit(g, me, -1) < 2) cover = false;
         if (v.ourSurplus >= 0) cover = true;
     }
-    auto low = [&](const char* rule) {
-        Decide(s, rule);
-        return Choice{x, ChooseLowCard(s, me, x)};
-    };
-    auto win = [&](const char* rule) {
-        Decide(s, rule);
-        return Choice{x, PlayToWinCheaply(s, v.lhoCountLed, v.lhoTopLed, v.rhoTopLed)};
-    };
+    auto low = [&](const char* rule) { return PlayLow(s, x, rule); };
+    auto win = [&](const char* rule) { return PlayWin(s, x, v, true, rule); };
     if (!v.canBeat) return low("second.2");
     if (v.ruffRisk && trumpContract && x != trump) return win("second.3");
     if (trumpContract && x != trump && v.partnerCountLed == 1 && v.partnerTopRel > 2)
@@ -200,14 +208,8 @@ Choice ThirdHand(Session& s, Situation v) {
     const int relW = g.relativeRank[x][v.W];
     const MaybeRank myTopRel = RelAt(g, me, x, 0);
     const int partnerActual = Len(g, partner, x);
-    auto low = [&](const char* rule) {
-        Decide(s, rule);
-        return Choice{x, ChooseLowCard(s, me, x)};
-    };
-    auto win = [&](const char* rule) {
-        Decide(s, rule);
-        return Choice{x, PlayToWinCheaply(s, v.lhoCountLed, v.lhoTopLed, v.rhoTopLed)};
-    };
+    auto low = [&](const char* rule) { return PlayLow(s, x, rule); };
+    auto win = [&](const char* rule) { return PlayWin(s, x, v, true, rule); };
     auto signal = [&](const char* rule) {
         Decide(s, rule);
         return Choice{x, ChooseDefenderSignalCard(s, x)};
@@ -280,14 +282,8 @@ Choice FourthHand(Session& s, const Situation& v) {
     const SuitIndex x = v.s;
     const SuitIndex trump = TrumpSuit(g);
     const TrickRecord& tr = CurrentTrick(g);
-    auto low = [&](const char* rule) {
-        Decide(s, rule);
-        return Choice{x, ChooseLowCard(s, me, x)};
-    };
-    auto win = [&](const char* rule) {
-        Decide(s, rule);
-        return Choice{x, PlayToWinCheaply(s, -1, -1, v.rhoTopLed)};
-    };
+    auto low = [&](const char* rule) { return PlayLow(s, x, rule); };
+    auto win = [&](const char* rule) { return PlayWin(s, x, v, false, rule); };
     int pos = 0;
     if (v.partnerNoEntries && FourthHandUnblockCheck(s, x, pos)) {
         Decide(s, "fourth.2");

@@ -60,9 +60,15 @@ TEST_P(Responses, CallAndRange) {
     EXPECT_EQ(t.ask(), r.want);
     EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
     EXPECT_EQ(g.bid.phase, r.want.isPass() ? 1 : 3);
-    if (!r.want.isPass()) EXPECT_EQ(g.helpKey, "RESPONSE");
-    if (r.shownMin >= 0) EXPECT_EQ(g.shown[South].shownMinPoints, r.shownMin);
-    if (r.shownMax >= 0) EXPECT_EQ(g.shown[South].shownMaxPoints, r.shownMax);
+    if (!r.want.isPass()) {
+        EXPECT_EQ(g.helpKey, "RESPONSE");
+    }
+    if (r.shownMin >= 0) {
+        EXPECT_EQ(g.shown[South].shownMinPoints, r.shownMin);
+    }
+    if (r.shownMax >= 0) {
+        EXPECT_EQ(g.shown[South].shownMaxPoints, r.shownMax);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Responses, ::testing::ValuesIn(kResponses), QUORV_ROW_NAMES);
