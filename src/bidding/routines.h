@@ -3,8 +3,8 @@
 // shows and gives its explanation.
 #pragma once
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 #include "model/game.h"
 
@@ -79,6 +79,6 @@ void ChooseRebidStrongHand(Session& s);
 void ChooseRebidTwoSuiter(Session& s);
 
 // The routines that are still stand-ins which pass.
-extern const std::array<std::string_view, 30> kStubbedRoutines;
+extern const std::vector<std::string_view> kStubbedRoutines;
 
 }  // namespace quorv

@@ -1,50 +1,100 @@
 // Stand-ins for routines of later pieces: each passes, so every phase answers
-// with a legal call.
+// with a legal call. Each group keeps its own block so they can go one by one.
+#include <vector>
+
 #include "bidding/engine.h"
 #include "bidding/routines.h"
 #include "flow/session.h"
 
 namespace quorv {
 
-const std::array<std::string_view, 30> kStubbedRoutines{
-    "ShouldPenaltyDouble", "RespondToRoman2D",
-    "RespondToRomanClub", "RespondTo1NT", "RespondTo2NT", "RespondToPreempt", "RespondToCrodo",
-    "RespondToStrongTwo", "RespondToStrong2C", "RespondToWeakTwo", "RespondToFlannery",
-    "PlaceSlamWithFit", "BidSmallSlam", "BidGrandSlam", "TryGrandSlamInSuit", "InvestigateSlam",
-    "StrongOpenerRebid", "RebidAfterRoman2D", "RebidAfter1NT", "RebidAfter2NT", "RebidAfterPreempt",
-    "RebidAfterCrodo", "RebidAfterStrongTwo", "RebidAfterStrong2C", "RebidAfterWeakTwo",
-    "RebidAfterFlannery", "AnswerBlackwood", "AnswerGerber", "AnswerDopi", "AnswerQueenRelay"};
+const std::vector<std::string_view> kStubbedRoutines{
+    // Slam placement, investigation and the answers to ace asks.
+    "PlaceSlamWithFit",
+    "InvestigateSlam",
+    "AnswerBlackwood",
+    "AnswerGerber",
+    "AnswerDopi",
+    "AnswerQueenRelay",
+    //
+    // Slam-level bids, penalty doubles and the strong rebid.
+    "BidSmallSlam",
+    "BidGrandSlam",
+    "TryGrandSlamInSuit",
+    "ShouldPenaltyDouble",
+    "StrongOpenerRebid",
+    //
+    // Notrump openings.
+    "RespondTo1NT",
+    "RespondTo2NT",
+    "RebidAfter1NT",
+    "RebidAfter2NT",
+    //
+    // Strong and artificial openings.
+    "RespondToRoman2D",
+    "RespondToRomanClub",
+    "RespondToCrodo",
+    "RespondToStrongTwo",
+    "RespondToStrong2C",
+    "RebidAfterCrodo",
+    //
+    // Weak and preemptive openings.
+    "RespondToPreempt",
+    "RespondToWeakTwo",
+    "RespondToFlannery",
+    "RebidAfterRoman2D",
+    "RebidAfterPreempt",
+    "RebidAfterStrongTwo",
+    "RebidAfterStrong2C",
+    "RebidAfterWeakTwo",
+    "RebidAfterFlannery",
+    //
+};
 
-void RespondToRoman2D(Session& s) { MakePass(s); }
-void RespondToRomanClub(Session& s) { MakePass(s); }
-void RespondTo1NT(Session& s) { MakePass(s); }
-void RespondTo2NT(Session& s) { MakePass(s); }
-void RespondToPreempt(Session& s) { MakePass(s); }
-void RespondToCrodo(Session& s) { MakePass(s); }
-void RespondToStrongTwo(Session& s) { MakePass(s); }
-void RespondToStrong2C(Session& s) { MakePass(s); }
-void RespondToWeakTwo(Session& s) { MakePass(s); }
-void RespondToFlannery(Session& s) { MakePass(s); }
+// Slam placement, investigation and the answers to ace asks.
 void PlaceSlamWithFit(Session& s) { MakePass(s); }
-void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
-void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
-void TryGrandSlamInSuit(Session& s) { MakePass(s); }
 void InvestigateSlam(Session& s, int) { MakePass(s); }
-bool ShouldPenaltyDouble(Session&) { return false; }
-void StrongOpenerRebid(Session& s) { PlaceContract(s); }
-void RebidAfterRoman2D(Session& s) { MakePass(s); }
-void RebidAfter1NT(Session& s) { MakePass(s); }
-void RebidAfter2NT(Session& s) { MakePass(s); }
-void RebidAfterPreempt(Session& s) { MakePass(s); }
-void RebidAfterCrodo(Session& s) { MakePass(s); }
-void RebidAfterStrongTwo(Session& s) { MakePass(s); }
-void RebidAfterStrong2C(Session& s) { MakePass(s); }
-void RebidAfterWeakTwo(Session& s) { MakePass(s); }
-void RebidAfterFlannery(Session& s) { MakePass(s); }
 void AnswerBlackwood(Session& s, int, int) { MakePass(s); }
 void AnswerGerber(Session& s, int, int) { MakePass(s); }
 void AnswerDopi(Session& s) { MakePass(s); }
 void AnswerQueenRelay(Session& s) { MakePass(s); }
+// (end of block)
+
+// Slam-level bids, penalty doubles and the strong rebid.
+void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
+void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
+void TryGrandSlamInSuit(Session& s) { MakePass(s); }
+bool ShouldPenaltyDouble(Session&) { return false; }
+void StrongOpenerRebid(Session& s) { PlaceContract(s); }
+// (end of block)
+
+// Notrump openings.
+void RespondTo1NT(Session& s) { MakePass(s); }
+void RespondTo2NT(Session& s) { MakePass(s); }
+void RebidAfter1NT(Session& s) { MakePass(s); }
+void RebidAfter2NT(Session& s) { MakePass(s); }
+// (end of block)
+
+// Strong and artificial openings.
+void RespondToRoman2D(Session& s) { MakePass(s); }
+void RespondToRomanClub(Session& s) { MakePass(s); }
+void RespondToCrodo(Session& s) { MakePass(s); }
+void RespondToStrongTwo(Session& s) { MakePass(s); }
+void RespondToStrong2C(Session& s) { MakePass(s); }
+void RebidAfterCrodo(Session& s) { MakePass(s); }
+// (end of block)
+
+// Weak and preemptive openings.
+void RespondToPreempt(Session& s) { MakePass(s); }
+void RespondToWeakTwo(Session& s) { MakePass(s); }
+void RespondToFlannery(Session& s) { MakePass(s); }
+void RebidAfterRoman2D(Session& s) { MakePass(s); }
+void RebidAfterPreempt(Session& s) { MakePass(s); }
+void RebidAfterStrongTwo(Session& s) { MakePass(s); }
+void RebidAfterStrong2C(Session& s) { MakePass(s); }
+void RebidAfterWeakTwo(Session& s) { MakePass(s); }
+void RebidAfterFlannery(Session& s) { MakePass(s); }
+// (end of block)
 
 const BiddingRoutines& DefaultRoutines() {
     static const BiddingRoutines routines{

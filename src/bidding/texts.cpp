@@ -69,6 +69,16 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"ASTRO", "", "", "ASTRO"},
     {"convenzionale", "", "alert", nullptr},
     {"Lebensohl", "", "", "LEBENSOHL"},
+    // Slam bidding.
+    //
+    // Slam-level bids, penalty doubles and the strong rebid.
+    //
+    // Notrump openings.
+    //
+    // Strong and artificial openings.
+    //
+    // Weak and preemptive openings.
+    //
 }};
 
 }  // namespace

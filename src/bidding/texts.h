@@ -65,6 +65,16 @@ enum class Explain : int {
     ReadAstro,
     ReadAstroAdvance,
     ReadLebensohl,
+    // Slam bidding.
+    //
+    // Slam-level bids, penalty doubles and the strong rebid.
+    //
+    // Notrump openings.
+    //
+    // Strong and artificial openings.
+    //
+    // Weak and preemptive openings.
+    //
     kCount
 };
 
