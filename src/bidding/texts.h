@@ -72,6 +72,12 @@ enum class Explain : int {
     // Notrump openings.
     //
     // Strong and artificial openings.
+    CrodoNoAceFewPoints,
+    CrodoNoAceSomePoints,
+    CrodoTwoAcesSameColour,
+    CrodoTwoAcesSameRank,
+    CrodoTwoAcesDifferent,
+    CrodoFourAces,
     //
     // Weak and preemptive openings.
     //
