@@ -27,12 +27,6 @@ const std::vector<std::string_view> kStubbedRoutines{
     // Notrump openings.
     //
     // Strong and artificial openings.
-    "RespondToRoman2D",
-    "RespondToRomanClub",
-    "RespondToCrodo",
-    "RespondToStrongTwo",
-    "RespondToStrong2C",
-    "RebidAfterCrodo",
     //
     // Weak and preemptive openings.
     "RespondToPreempt",
@@ -68,12 +62,6 @@ void StrongOpenerRebid(Session& s) { PlaceContract(s); }
 // (end of block)
 
 // Strong and artificial openings.
-void RespondToRoman2D(Session& s) { MakePass(s); }
-void RespondToRomanClub(Session& s) { MakePass(s); }
-void RespondToCrodo(Session& s) { MakePass(s); }
-void RespondToStrongTwo(Session& s) { MakePass(s); }
-void RespondToStrong2C(Session& s) { MakePass(s); }
-void RebidAfterCrodo(Session& s) { MakePass(s); }
 // (end of block)
 
 // Weak and preemptive openings.

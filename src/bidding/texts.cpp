@@ -89,6 +89,12 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"Stayman ridotta", "", "Stayman", nullptr},
     //
     // Strong and artificial openings.
+    {"no assi e pochi punti", "", "no Aces, few points", nullptr},
+    {"no assi ma ho punti", "", "no Aces, some points", nullptr},
+    {"2 assi dello stesso colore", "", "2 Aces of the same color", nullptr},
+    {"2 assi dello stesso rango", "", "2 Aces of the same rank", nullptr},
+    {"2 assi diverso colore e rango", "", "2 Aces of different color and rank", nullptr},
+    {"4 assi", "", "4 Aces", nullptr},
     //
     // Weak and preemptive openings.
     //

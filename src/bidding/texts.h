@@ -85,6 +85,12 @@ enum class Explain : int {
     NtAnswerStaymanOver2NT,
     //
     // Strong and artificial openings.
+    CrodoNoAceFewPoints,
+    CrodoNoAceSomePoints,
+    CrodoTwoAcesSameColour,
+    CrodoTwoAcesSameRank,
+    CrodoTwoAcesDifferent,
+    CrodoFourAces,
     //
     // Weak and preemptive openings.
     //
