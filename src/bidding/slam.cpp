@@ -113,6 +113,23 @@ struct SlamPlacement {
         return c;
     }
 
+    // The king ask, or partner's answer to it, once the controls allow.
+    bool kingAsk(const Counts& c) {
+        return (c.controlCount >= 4 || partner().kingsShown >= 0) && c.kingRoom >= 0;
+    }
+    // Asks for kings (true), or adds partner's answer of kings, used once.
+    bool askOrCountKings(Counts& c) {
+        if (partner().kingsShown < 0) {
+            AskForKings(s);
+            close();
+            return true;
+        }
+        c.kingCount += partner().kingsShown;
+        partner().kingsShown = -1;
+        if (c.kingCount == 0) c.kingCount = 4;  // none read as four
+        return false;
+    }
+
     void startInvestigation() {
         g.bid.slamTrumpSuit = w;
         g.bid.slamPhase = 0;
@@ -151,14 +168,8 @@ void SlamPlacement::grandZone() {
         BidGrandSlam(s, w);
         return close();
     }
-    if ((c.controlCount >= 4 || partner().kingsShown >= 0) && c.kingRoom >= 0) {
-        if (partner().kingsShown < 0) {
-            AskForKings(s);
-            return close();
-        }
-        c.kingCount += partner().kingsShown;
-        partner().kingsShown = -1;
-        if (c.kingCount == 0) c.kingCount = 4;
+    if (kingAsk(c)) {
+        if (askOrCountKings(c)) return;
         if (c.aceCount >= 4 && c.kingCount >= kingAllowance - 1) {
             BidGrandSlam(s, w);
             return close();
@@ -215,15 +226,9 @@ void SlamPlacement::smallZone() {
         partner().acesShown = -1;
         return close();
     }
-    if ((c.controlCount >= 4 || partner().kingsShown >= 0) && c.kingRoom >= 0) {
+    if (kingAsk(c)) {
         partner().acesShown = -1;
-        if (partner().kingsShown < 0) {
-            AskForKings(s);
-            return close();
-        }
-        c.kingCount += partner().kingsShown;
-        partner().kingsShown = -1;
-        if (c.kingCount == 0) c.kingCount = 4;
+        if (askOrCountKings(c)) return;
         if (c.kingCount >= kingAllowance - 1) {
             BidGrandSlam(s, w);
             return close();
