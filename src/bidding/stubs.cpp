@@ -10,12 +10,6 @@ namespace quorv {
 
 const std::vector<std::string_view> kStubbedRoutines{
     // Slam placement, investigation and the answers to ace asks.
-    "PlaceSlamWithFit",
-    "InvestigateSlam",
-    "AnswerBlackwood",
-    "AnswerGerber",
-    "AnswerDopi",
-    "AnswerQueenRelay",
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     "BidSmallSlam",
@@ -42,12 +36,6 @@ const std::vector<std::string_view> kStubbedRoutines{
 };
 
 // Slam placement, investigation and the answers to ace asks.
-void PlaceSlamWithFit(Session& s) { MakePass(s); }
-void InvestigateSlam(Session& s, int) { MakePass(s); }
-void AnswerBlackwood(Session& s, int, int) { MakePass(s); }
-void AnswerGerber(Session& s, int, int) { MakePass(s); }
-void AnswerDopi(Session& s) { MakePass(s); }
-void AnswerQueenRelay(Session& s) { MakePass(s); }
 // (end of block)
 
 // Slam-level bids, penalty doubles and the strong rebid.
