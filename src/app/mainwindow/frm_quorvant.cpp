@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/table/side_windows_qt.h"
@@ -28,6 +29,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     wireOwnCommands();
     wireViewCommands();
     sideWindows_ = std::make_unique<SideWindows>(session_, this);
+    WireGameCommands(*this);
     hooks.focusHint = [this] { table_->playButton(BtnHint)->setFocus(); };
     session_.commands.onChange = [this] { syncCommandStates(); };
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
@@ -190,6 +192,8 @@ void frmQuorvant::syncFromModel() {
     else
         unsetCursor();
     table_->sync();
+    for (auto& f : hooks.afterSync)
+        if (f) f();
 }
 
 int frmQuorvant::liveWindowState() const {

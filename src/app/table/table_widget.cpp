@@ -145,9 +145,14 @@ void TableWidget::paintEvent(QPaintEvent*) {
     callFont.setBold(true);
     callFont.setPixelSize(15);
     p.setFont(callFont);
+    calls_.load(s_.paths.programDir);
     for (const CallPicture& c : t.callPictures) {
         if (!c.visible || c.call.isNone()) continue;
         const QRect r = Px(c.rect);
+        if (const QPixmap pm = calls_.seatPicture(c.call); !pm.isNull()) {
+            p.drawPixmap(r, pm);
+            continue;
+        }
         p.setPen(QColor(40, 40, 40));
         p.setBrush(QColor(250, 250, 240));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);

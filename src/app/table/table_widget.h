@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "app/table/call_strip.h"
 #include "app/table/card_pictures.h"
 #include "flow/table_model.h"
 
@@ -40,6 +41,7 @@ private:
     QRect Px(const Rect& r) const;
     Session& s_;
     CardPictures pictures_;
+    CallStrip calls_;
     int originY_ = 0;
     std::array<QPushButton*, 4> seatButtons_{};
     std::array<QPushButton*, kPlayButtons> playButtons_{};
