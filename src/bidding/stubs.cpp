@@ -18,11 +18,6 @@ const std::vector<std::string_view> kStubbedRoutines{
     "AnswerQueenRelay",
     //
     // Slam-level bids, penalty doubles and the strong rebid.
-    "BidSmallSlam",
-    "BidGrandSlam",
-    "TryGrandSlamInSuit",
-    "ShouldPenaltyDouble",
-    "StrongOpenerRebid",
     //
     // Notrump openings.
     "RespondTo1NT",
@@ -61,11 +56,6 @@ void AnswerQueenRelay(Session& s) { MakePass(s); }
 // (end of block)
 
 // Slam-level bids, penalty doubles and the strong rebid.
-void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
-void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
-void TryGrandSlamInSuit(Session& s) { MakePass(s); }
-bool ShouldPenaltyDouble(Session&) { return false; }
-void StrongOpenerRebid(Session& s) { PlaceContract(s); }
 // (end of block)
 
 // Notrump openings.
