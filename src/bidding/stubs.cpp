@@ -20,10 +20,6 @@ const std::vector<std::string_view> kStubbedRoutines{
     // Slam-level bids, penalty doubles and the strong rebid.
     //
     // Notrump openings.
-    "RespondTo1NT",
-    "RespondTo2NT",
-    "RebidAfter1NT",
-    "RebidAfter2NT",
     //
     // Strong and artificial openings.
     "RespondToRoman2D",
@@ -59,10 +55,6 @@ void AnswerQueenRelay(Session& s) { MakePass(s); }
 // (end of block)
 
 // Notrump openings.
-void RespondTo1NT(Session& s) { MakePass(s); }
-void RespondTo2NT(Session& s) { MakePass(s); }
-void RebidAfter1NT(Session& s) { MakePass(s); }
-void RebidAfter2NT(Session& s) { MakePass(s); }
 // (end of block)
 
 // Strong and artificial openings.
