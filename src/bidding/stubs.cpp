@@ -12,11 +12,6 @@ const std::vector<std::string_view> kStubbedRoutines{
     // Slam placement, investigation and the answers to ace asks.
     //
     // Slam-level bids, penalty doubles and the strong rebid.
-    "BidSmallSlam",
-    "BidGrandSlam",
-    "TryGrandSlamInSuit",
-    "ShouldPenaltyDouble",
-    "StrongOpenerRebid",
     //
     // Notrump openings.
     //
@@ -39,11 +34,6 @@ const std::vector<std::string_view> kStubbedRoutines{
 // (end of block)
 
 // Slam-level bids, penalty doubles and the strong rebid.
-void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
-void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
-void TryGrandSlamInSuit(Session& s) { MakePass(s); }
-bool ShouldPenaltyDouble(Session&) { return false; }
-void StrongOpenerRebid(Session& s) { PlaceContract(s); }
 // (end of block)
 
 // Notrump openings.
