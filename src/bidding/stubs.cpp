@@ -10,24 +10,12 @@ namespace quorv {
 
 const std::vector<std::string_view> kStubbedRoutines{
     // Slam placement, investigation and the answers to ace asks.
-    "PlaceSlamWithFit",
-    "InvestigateSlam",
-    "AnswerBlackwood",
-    "AnswerGerber",
-    "AnswerDopi",
-    "AnswerQueenRelay",
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     //
     // Notrump openings.
     //
     // Strong and artificial openings.
-    "RespondToRoman2D",
-    "RespondToRomanClub",
-    "RespondToCrodo",
-    "RespondToStrongTwo",
-    "RespondToStrong2C",
-    "RebidAfterCrodo",
     //
     // Weak and preemptive openings.
     "RespondToPreempt",
@@ -43,12 +31,6 @@ const std::vector<std::string_view> kStubbedRoutines{
 };
 
 // Slam placement, investigation and the answers to ace asks.
-void PlaceSlamWithFit(Session& s) { MakePass(s); }
-void InvestigateSlam(Session& s, int) { MakePass(s); }
-void AnswerBlackwood(Session& s, int, int) { MakePass(s); }
-void AnswerGerber(Session& s, int, int) { MakePass(s); }
-void AnswerDopi(Session& s) { MakePass(s); }
-void AnswerQueenRelay(Session& s) { MakePass(s); }
 // (end of block)
 
 // Slam-level bids, penalty doubles and the strong rebid.
@@ -58,12 +40,6 @@ void AnswerQueenRelay(Session& s) { MakePass(s); }
 // (end of block)
 
 // Strong and artificial openings.
-void RespondToRoman2D(Session& s) { MakePass(s); }
-void RespondToRomanClub(Session& s) { MakePass(s); }
-void RespondToCrodo(Session& s) { MakePass(s); }
-void RespondToStrongTwo(Session& s) { MakePass(s); }
-void RespondToStrong2C(Session& s) { MakePass(s); }
-void RebidAfterCrodo(Session& s) { MakePass(s); }
 // (end of block)
 
 // Weak and preemptive openings.
