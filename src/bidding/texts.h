@@ -66,12 +66,42 @@ enum class Explain : int {
     ReadAstroAdvance,
     ReadLebensohl,
     // Slam bidding.
+    BlackwoodAskKings,
+    BlackwoodAskAces,
+    GerberAskKings,
+    GerberAskAces,
+    SignOff,
+    BlackwoodKingAsk,
+    GerberKingAsk,
+    GrandSlamForce,
+    QueenRelay,
+    QueenRelaySmallSlam,
+    Dopi,
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     //
     // Notrump openings.
+    NtMinorTransfer,
+    NtJacoby,
+    NtQuantitative,
+    NtQuantitativeOver2NT,
+    NtTexas,
+    NtTexasOver2NT,
+    NtMinorStayman,
+    NtStayman,
+    NtStaymanOver2NT,
+    NtAnswerMinorTransfer,
+    NtRelay,
+    NtAnswerStayman,
+    NtAnswerStaymanOver2NT,
     //
     // Strong and artificial openings.
+    CrodoNoAceFewPoints,
+    CrodoNoAceSomePoints,
+    CrodoTwoAcesSameColour,
+    CrodoTwoAcesSameRank,
+    CrodoTwoAcesDifferent,
+    CrodoFourAces,
     //
     // Weak and preemptive openings.
     //

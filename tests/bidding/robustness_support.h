@@ -16,15 +16,17 @@
 
 namespace quorv::test {
 
-// The number of deals of a run: the environment's QUORV_BIDDING_DEALS, else `fallback`.
-inline int DealsToRun(int fallback) {
-    const char* v = std::getenv("QUORV_BIDDING_DEALS");
+// The number of deals of a run: the environment's QUORV_BIDDING_DEALS (or the
+// variable named), else `fallback`.
+inline int DealsToRun(int fallback, const char* variable = "QUORV_BIDDING_DEALS") {
+    const char* v = std::getenv(variable);
     int n = v ? std::atoi(v) : 0;
     return n > 0 ? n : fallback;
 }
 
 struct AuctionCheck {
     std::vector<Call> calls;
+    std::vector<std::string> rules;  // the rule that wrote each call
     std::string failure;  // empty when every call was sound
 };
 
@@ -86,6 +88,7 @@ inline AuctionCheck RunCheckedAuction(Session& s, int number, int nsSystem, int 
         const int phase = g.bid.phase;
         const CallStepResult r = CallStep(s, a);
         out.calls.push_back(r.call);
+        out.rules.emplace_back(g.bid.rule);
         if (!r.engineCallWasLegal || g.bid.guardHits != 0) {
             fail(seat, phase, "an illegal call");
             break;
