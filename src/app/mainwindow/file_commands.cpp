@@ -16,7 +16,6 @@
 #include "flow/commands.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
-#include "flow/table_layout.h"
 #include "model/last_deal.h"
 
 namespace quorv {
@@ -199,7 +198,6 @@ void FileCommands::showGameList(const std::string& file) {
 FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store) {
     auto* f = new FileCommands(window, std::move(store));
     Session& s = window.session();
-    if (!s.redrawTable) s.redrawTable = [](Session& x) { RedrawTable(x); };
     window.onMenu("mnuLoadPBN", [f] { f->LoadPBN(); });
     for (int n = 1; n <= kRecentFiles; ++n)
         window.onMenu(RecentFileItemName(n), [f, n] { f->openRecentFile(n); });
