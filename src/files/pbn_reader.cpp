@@ -285,23 +285,11 @@ std::string DeclarerTricks(std::string_view result, Seat declarer) {
     return std::string(r);
 }
 
-// `cell` = the first `width` characters of `v` (an accented letter counts as
-// one), padded with blanks to `width`, and one blank more.
+// `cell` = Fit(v, width) and one blank more, in place.
 void SetFitted(std::string& cell, std::string_view v, int width) {
     cell.clear();
-    int chars = 0;
-    size_t i = 0;
-    while (i < v.size() && chars < width) {
-        size_t n = 1;
-        auto c = static_cast<unsigned char>(v[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
-        cell.append(v.substr(i, n));
-        i += n;
-        ++chars;
-    }
-    cell.append(static_cast<size_t>(width - chars) + 1, ' ');
+    AppendFitted(cell, v, width);
+    cell += ' ';
 }
 
 // The cells a game without the tag takes from the game before it.
