@@ -50,6 +50,7 @@ struct Deal {
     std::array<int, 4> partnerFirst = kUnknown;
     std::array<int, 4> partnerSecond = kUnknown;
     std::array<int, 4> ownFirst = kUnknown;
+    std::array<int, 4> partnerLengths{0, 0, 0, 0};  // North's shown minimum lengths
 };
 
 void Lay(BiddingTable& t, const Deal& d) {
@@ -73,6 +74,7 @@ void Lay(BiddingTable& t, const Deal& d) {
     north.acesShown = d.acesShown;
     north.kingsShown = d.kingsShown;
     north.firstBidSuit = d.partnerFirstBidSuit;
+    north.shownMinLength = d.partnerLengths;
     const int trump = d.workSuit >= 0 ? d.workSuit : d.trump;
     if (trump >= 0) north.shownMinLength[trump] = d.partnerTrumpLength;
     g.shown[East].shownMinPoints = d.opponentsMin;
@@ -809,6 +811,71 @@ TEST(AskForKings, ByThePreviousAsk) {
         EXPECT_EQ(CallOf(t, AskForKings), c.want);
         EXPECT_EQ(t.g.commentText, c.comment);
     }
+}
+
+// ---------------------------------------------------------------------------
+// Grand-slam and small-slam values without a fit, through the later rounds.
+
+struct NoFitRow {
+    const char* name;
+    Deal d;
+    Call want;
+    const char* needs = nullptr;
+};
+
+void PrintTo(const NoFitRow& r, std::ostream* os) { *os << r.name; }
+
+// South, balanced with every suit stopped, after North's bid; nothing fits.
+constexpr Deal NoFit(const char* south, Call contract, std::array<int, 4> partnerLengths,
+                     int partnerMin, float handPoints = -1) {
+    Deal d;
+    d.south = south;
+    d.system = 1;
+    d.contract = contract;
+    d.northLast = contract;
+    d.partnerMin = partnerMin;
+    d.handPoints = handPoints;
+    d.partnerLengths = partnerLengths;
+    return d;
+}
+
+const NoFitRow kNoFit[] = {
+    {"38 together, notrump safe: 7NT", NoFit("AKQ2.AKQ.AQ2.KQ2", B(2, Di), {0, 0, 4, 0}, 9, 29),
+     B(7, NT)},
+    {"36 together, notrump safe: 6NT", NoFit("AKQ2.AKQ.AQ2.KQ2", B(2, Di), {0, 0, 4, 0}, 7, 29),
+     B(6, NT)},
+    {"33 together, no slam bid yet: 6NT", NoFit("AKQ2.AKQ.AQ2.KQ2", B(2, Di), {0, 0, 4, 0}, 4, 29),
+     B(6, NT)},
+    {"partner's game in hearts, grand-slam values: the investigation's first cue-bid",
+     NoFit("AKQ2.A2.AKQ2.KQ2", B(4, He), {0, 4, 0, 0}, 10, 27), B(4, Sp)},
+    {"partner's small slam in hearts, seven hearts together: 7H",
+     NoFit("AKQ2.432.AK2.AK2", B(6, He), {0, 4, 0, 0}, 16), B(7, He), "TryGrandSlamInSuit"},
+    {"partner's grand slam: pass", NoFit("AKQ2.A2.AKQ2.KQ2", B(7, He), {0, 4, 0, 0}, 10, 27),
+     Call::Pass()},
+};
+
+class SlamValuesWithoutFit : public ::testing::TestWithParam<NoFitRow> {};
+
+TEST_P(SlamValuesWithoutFit, Call) {
+    const NoFitRow& r = GetParam();
+    if (r.needs && Stubbed(r.needs)) GTEST_SKIP() << r.needs << " is still a stand-in";
+    BiddingTable t = Table(r.d);
+    Lay(t, r.d);
+    EXPECT_EQ(t.ask(), r.want);
+    EXPECT_EQ(t.g.bid.guardHits, 0) << t.g.bid.lastGuardReport;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SlamValuesWithoutFit, ::testing::ValuesIn(kNoFit), QUORV_ROW_NAMES);
+
+TEST(SlamValuesWithoutFit, GameInASuitStartsTheInvestigationThere) {
+    const Deal d = NoFit("AKQ2.A2.AKQ2.KQ2", B(4, He), {0, 4, 0, 0}, 10, 27);
+    BiddingTable t = Table(d);
+    Lay(t, d);
+    t.ask();
+    EXPECT_EQ(t.g.bid.slamTrumpSuit, Hearts);
+    EXPECT_EQ(t.g.bid.slamPhase, 1);
+    EXPECT_TRUE(t.g.bid.fitAgreed);
+    EXPECT_EQ(t.g.bid.firstRoundControls[South][Spades], 1);
 }
 
 }  // namespace
