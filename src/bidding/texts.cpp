@@ -78,6 +78,11 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     // Strong and artificial openings.
     //
     // Weak and preemptive openings.
+    {"positivo", "positif", "positive", nullptr},
+    {"ricerca slam", "recherche de chelem", "slam invitation", nullptr},
+    {"colore mancante", "couleur manquant", "shortness", nullptr},
+    {"convenzionale", "", "alert", nullptr},
+    {"Stayman ridotta", "", "Stayman", nullptr},
     //
 }};
 

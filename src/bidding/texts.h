@@ -74,6 +74,11 @@ enum class Explain : int {
     // Strong and artificial openings.
     //
     // Weak and preemptive openings.
+    WeakTwoPositive,
+    GamblingSlamInvitation,
+    RomanShortness,
+    FlanneryRelayAnswer,
+    StrongTwoClubsStayman,
     //
     kCount
 };
