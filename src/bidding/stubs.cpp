@@ -25,10 +25,6 @@ const std::vector<std::string_view> kStubbedRoutines{
     "StrongOpenerRebid",
     //
     // Notrump openings.
-    "RespondTo1NT",
-    "RespondTo2NT",
-    "RebidAfter1NT",
-    "RebidAfter2NT",
     //
     // Strong and artificial openings.
     "RespondToRoman2D",
@@ -60,10 +56,6 @@ void StrongOpenerRebid(Session& s) { PlaceContract(s); }
 // (end of block)
 
 // Notrump openings.
-void RespondTo1NT(Session& s) { MakePass(s); }
-void RespondTo2NT(Session& s) { MakePass(s); }
-void RebidAfter1NT(Session& s) { MakePass(s); }
-void RebidAfter2NT(Session& s) { MakePass(s); }
 // (end of block)
 
 // Strong and artificial openings.

@@ -74,6 +74,19 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     // Slam-level bids, penalty doubles and the strong rebid.
     //
     // Notrump openings.
+    {"Transfer sui minori", "", "Minor-Suit Transfer", nullptr},
+    {"Jacoby", "", "", nullptr},
+    {"4 senza Quantitativo", "", "Quantative 4NT", nullptr},
+    {"4 senza Quantitativo", "", "Quantative 4NT", "QUANTITATIVE4NT"},
+    {"Texas", "", "", nullptr},
+    {"Texas", "", "", "TEXAS"},
+    {"Stayman sui minori", "", "Minor-Suit Stayman", nullptr},
+    {"Stayman", "", "", nullptr},
+    {"Stayman ridotta", "", "Stayman", "STAYMAN"},
+    {"risposta al transfer", "réponse au transfert", "answer to transfer", nullptr},
+    {"licita di rilancio", "relais", "relay", nullptr},
+    {"risposta alla Stayman", "réponse au Stayman", "answer to Stayman", nullptr},
+    {"Stayman ridotta", "", "Stayman", nullptr},
     //
     // Strong and artificial openings.
     //

@@ -70,6 +70,19 @@ enum class Explain : int {
     // Slam-level bids, penalty doubles and the strong rebid.
     //
     // Notrump openings.
+    NtMinorTransfer,
+    NtJacoby,
+    NtQuantitative,
+    NtQuantitativeOver2NT,
+    NtTexas,
+    NtTexasOver2NT,
+    NtMinorStayman,
+    NtStayman,
+    NtStaymanOver2NT,
+    NtAnswerMinorTransfer,
+    NtRelay,
+    NtAnswerStayman,
+    NtAnswerStaymanOver2NT,
     //
     // Strong and artificial openings.
     //

@@ -16,9 +16,10 @@
 
 namespace quorv::test {
 
-// The number of deals of a run: the environment's QUORV_BIDDING_DEALS, else `fallback`.
-inline int DealsToRun(int fallback) {
-    const char* v = std::getenv("QUORV_BIDDING_DEALS");
+// The number of deals of a run: the environment's QUORV_BIDDING_DEALS (or the
+// variable named), else `fallback`.
+inline int DealsToRun(int fallback, const char* variable = "QUORV_BIDDING_DEALS") {
+    const char* v = std::getenv(variable);
     int n = v ? std::atoi(v) : 0;
     return n > 0 ? n : fallback;
 }
