@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
+#include <initializer_list>
 
 #include "bidding/routines.h"
 #include "bidding_fixture.h"
@@ -42,13 +42,23 @@ struct LengthCheck {
     int max = -1;
 };
 
-void ExpectLength(const SeatInference& si, const LengthCheck& c) {
-    if (c.suit < 0) return;
-    if (c.min >= 0) {
-        EXPECT_EQ(si.shownMinLength[c.suit], c.min) << "suit " << c.suit;
+// Points and lengths the call must record: -1 where not checked.
+void ExpectShown(const SeatInference& si, int minPoints, int maxPoints,
+                 std::initializer_list<LengthCheck> lengths) {
+    if (minPoints >= 0) {
+        EXPECT_EQ(si.shownMinPoints, minPoints);
     }
-    if (c.max >= 0) {
-        EXPECT_EQ(si.shownMaxLength[c.suit], c.max) << "suit " << c.suit;
+    if (maxPoints >= 0) {
+        EXPECT_EQ(si.shownMaxPoints, maxPoints);
+    }
+    for (const LengthCheck& c : lengths) {
+        if (c.suit < 0) continue;
+        if (c.min >= 0) {
+            EXPECT_EQ(si.shownMinLength[c.suit], c.min) << "suit " << c.suit;
+        }
+        if (c.max >= 0) {
+            EXPECT_EQ(si.shownMaxLength[c.suit], c.max) << "suit " << c.suit;
+        }
     }
 }
 
@@ -186,14 +196,7 @@ TEST_P(WeakResponses, CallAndRecords) {
         RunRoute(twin.s, r.route);
         EXPECT_EQ(got, twin.g.lastCallBySeat[South]) << "not handed over";
     }
-    const SeatInference& me = g.shown[South];
-    if (r.shownMin >= 0) {
-        EXPECT_EQ(me.shownMinPoints, r.shownMin);
-    }
-    if (r.shownMax >= 0) {
-        EXPECT_EQ(me.shownMaxPoints, r.shownMax);
-    }
-    ExpectLength(me, r.length);
+    ExpectShown(g.shown[South], r.shownMin, r.shownMax, {r.length});
     EXPECT_EQ(g.commentText, r.comment);
 }
 
@@ -250,16 +253,7 @@ struct RebidRow {
 
 void SetUpRebid(BiddingTable& t, const RebidRow& r) {
     Game& g = t.g;
-    g.lastCallBySeat[North] = r.opening;
-    g.lastCallBySeat[South] = r.answer;
-    g.lastCallBySeat[East] = g.lastCallBySeat[West] = Call::Pass();
-    g.contract = r.answer.isBid() ? r.answer : r.opening;
-    g.lastBidder = r.answer.isBid() ? South : North;
-    g.openerSeat = North;
-    g.declarerSeat = r.answer.isBid() ? South : North;
-    g.bid.phase = 3;
-    g.bid.openingType = r.openingType;
-    g.bid.openerSuit = r.opening.strain - 1;
+    SetUpOpenerRebid(t, r.opening, r.answer, r.openingType);
     g.shown[North].shownMinLength = r.openerMin;
     g.shown[North].shownMinPoints = 10;
     g.shown[South].shownMinPoints = 8;
@@ -267,7 +261,6 @@ void SetUpRebid(BiddingTable& t, const RebidRow& r) {
     g.setSeatRing(North);
 }
 
-const std::array<int, 4> kFourFourFour{0, 0, 0, 0};
 const std::array<int, 4> kSixSpades{6, 0, 0, 0}, kSixHearts{0, 6, 0, 0},
     kFiveSpadesStrong{5, 0, 0, 0};
 
@@ -275,16 +268,16 @@ const std::array<int, 4> kSixSpades{6, 0, 0, 0}, kSixHearts{0, 6, 0, 0},
 const RebidRow kRebids[] = {
     // Three-suited 2D.
     {"Roman 2D, singleton club, 2NT: 3C", "AK32.KQ32.AQ32.2", Bid(2, D), opening::RomanThreeSuiter,
-     kFourFourFour, Bid(2, NT), Bid(3, C), -1, -1, {Clubs, -1, 1}, {Diamonds, 4}, "shortness",
+     kNone, Bid(2, NT), Bid(3, C), -1, -1, {Clubs, -1, 1}, {Diamonds, 4}, "shortness",
      Route::Own, 0},
     {"Roman 2D, partner 2H: pass with four hearts", "AK32.KQ32.AQ32.2", Bid(2, D),
-     opening::RomanThreeSuiter, kFourFourFour, Bid(2, H), Call::Pass(), -1, -1, {Hearts, 4},
+     opening::RomanThreeSuiter, kNone, Bid(2, H), Call::Pass(), -1, -1, {Hearts, 4},
      {Clubs, -1, 9}, "", Route::Own, 0},
     {"Roman 2D, partner 3C in the singleton: longest suit", "AK32.KQ32.AQ32.2", Bid(2, D),
-     opening::RomanThreeSuiter, kFourFourFour, Bid(3, C), Bid(3, S), -1, -1, {Clubs, -1, 1},
+     opening::RomanThreeSuiter, kNone, Bid(3, C), Bid(3, S), -1, -1, {Clubs, -1, 1},
      {Spades, 4}, "", Route::Own, 0},
     {"Roman 2D, partner 3NT: pass, nothing shown", "AK32.KQ32.AQ32.2", Bid(2, D),
-     opening::RomanThreeSuiter, kFourFourFour, Bid(3, NT), Call::Pass(), -1, -1, {Clubs, 0, 9},
+     opening::RomanThreeSuiter, kNone, Bid(3, NT), Call::Pass(), -1, -1, {Clubs, 0, 9},
      {Spades, 0, 9}, "", Route::Own, 0},
     // Weak twos.
     {"weak 2H, four diamonds, 2NT: 3D", "32.KQJ432.Q432.2", Bid(2, H), opening::WeakTwo,
@@ -378,15 +371,7 @@ TEST_P(ArtificialRebids, CallAndRecords) {
         RunRoute(twin.s, r.route);
         EXPECT_EQ(got, twin.g.lastCallBySeat[North]) << "not handed over";
     }
-    const SeatInference& me = g.shown[North];
-    if (r.shownMin >= 0) {
-        EXPECT_EQ(me.shownMinPoints, r.shownMin);
-    }
-    if (r.shownMax >= 0) {
-        EXPECT_EQ(me.shownMaxPoints, r.shownMax);
-    }
-    ExpectLength(me, r.length);
-    ExpectLength(me, r.length2);
+    ExpectShown(g.shown[North], r.shownMin, r.shownMax, {r.length, r.length2});
     EXPECT_EQ(g.commentText, r.comment);
 }
 
