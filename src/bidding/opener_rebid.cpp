@@ -305,6 +305,10 @@ void OpenerRebid(Session& s) {
     const float rebidPoints = fit || e.distributionPoints >= 5 || b.active.aggressiveBidding
                                   ? e.handPoints + static_cast<float>(e.distributionPoints)
                                   : e.handPoints;
+    // Over CRODO 2C every four-level answer is an ace step (4NT all four aces,
+    // 4C three without clubs), not an ace ask or Gerber.
+    if (b.openingType == opening::Crodo && partner.isBid() && partner.level == LevelCodeOf(4))
+        return RebidAfterCrodo(s);
     if (partner == Call::Bid(4, StrainNotrump)) {
         if ((b.openingType == opening::OneNT || b.openingType == opening::TwoNT) &&
             b.active.quantitative4NT) {

@@ -70,6 +70,17 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"convenzionale", "", "alert", nullptr},
     {"Lebensohl", "", "", "LEBENSOHL"},
     // Slam bidding.
+    {"Blackwood - richiesta Re", "Blackwood", "Blackwood - asking for Kings", "BLACKWOOD"},
+    {"Blackwood - richiesta Assi", "Blackwood", "Blackwood - asking for Aces", "BLACKWOOD"},
+    {"Gerber - richiesta Re", "Gerber", "Gerber - asking for Kings", "GERBER"},
+    {"Gerber - richiesta Assi", "Gerber", "Gerber - asking for Aces", "GERBER"},
+    {"a passare", "", "sign off", nullptr},
+    {"Blackwood - richiesta Re", "Blackwood", "Blackwood - asking for K", "BLACKWOOD"},
+    {"Gerber - richiesta Re", "Gerber", "Gerber - asking for K", "GERBER"},
+    {"Grand Slam Force", "Joséphine", "", "GSF"},
+    {"relay", "relais", "", nullptr},
+    {"relay", "realais", "", nullptr},
+    {"DOPI", "", "", "DOPI"},
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     //
@@ -89,6 +100,12 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"Stayman ridotta", "", "Stayman", nullptr},
     //
     // Strong and artificial openings.
+    {"no assi e pochi punti", "", "no Aces, few points", nullptr},
+    {"no assi ma ho punti", "", "no Aces, some points", nullptr},
+    {"2 assi dello stesso colore", "", "2 Aces of the same color", nullptr},
+    {"2 assi dello stesso rango", "", "2 Aces of the same rank", nullptr},
+    {"2 assi diverso colore e rango", "", "2 Aces of different color and rank", nullptr},
+    {"4 assi", "", "4 Aces", nullptr},
     //
     // Weak and preemptive openings.
     {"positivo", "positif", "positive", nullptr},

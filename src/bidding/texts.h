@@ -66,6 +66,17 @@ enum class Explain : int {
     ReadAstroAdvance,
     ReadLebensohl,
     // Slam bidding.
+    BlackwoodAskKings,
+    BlackwoodAskAces,
+    GerberAskKings,
+    GerberAskAces,
+    SignOff,
+    BlackwoodKingAsk,
+    GerberKingAsk,
+    GrandSlamForce,
+    QueenRelay,
+    QueenRelaySmallSlam,
+    Dopi,
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     //
@@ -85,6 +96,12 @@ enum class Explain : int {
     NtAnswerStaymanOver2NT,
     //
     // Strong and artificial openings.
+    CrodoNoAceFewPoints,
+    CrodoNoAceSomePoints,
+    CrodoTwoAcesSameColour,
+    CrodoTwoAcesSameRank,
+    CrodoTwoAcesDifferent,
+    CrodoFourAces,
     //
     // Weak and preemptive openings.
     WeakTwoPositive,
