@@ -86,10 +86,7 @@ void RebidAfterWeakTwo(Session& s) {
 
 void RebidAfterFlannery(Session& s) {
     Game& g = s.game;
-    const HandEvaluation& e = g.eval[g.currentSeat];
-    const float points = g.bid.active.aggressiveBidding
-                             ? e.handPoints + static_cast<float>(e.distributionPoints)
-                             : e.handPoints;
+    const float points = ResponseCount(g);
     const int extra = g.bid.thresholds.extraValuesPoints;
     const Call partner = g.lastCallBySeat[g.partnerSeat];
     SeatInference& me = Me(g);
@@ -181,8 +178,7 @@ void RebidAfterStrong2C(Session& s) {
 
     if (partner == Call::Bid(2, StrainOfSuit(Diamonds))) {
         if (!Balanced(g)) return longestSuit("RebidAfterStrong2C: long suit over 2D");
-        me.shownMinLength = {2, 2, 2, 2};
-        me.shownMaxLength = {4, 4, 4, 4};
+        ShowBalanced(me);
         if (g.eval[g.currentSeat].handPoints <= t.twoNTMax + 2) {
             BidNotrump(g, LevelCodeOf(2), "RebidAfterStrong2C: 2NT");
             me.shownMinPoints = t.twoNTMax + 1;

@@ -11,15 +11,6 @@ namespace quorv {
 
 namespace {
 
-// The count of the limited-opening responses: distribution only for an
-// aggressive system.
-float ResponseCount(const Game& g) {
-    const HandEvaluation& e = g.eval[g.currentSeat];
-    return g.bid.active.aggressiveBidding ? e.handPoints + static_cast<float>(e.distributionPoints)
-                                          : e.handPoints;
-}
-
-SuitIndex LongestSuit(const Game& g) { return g.suitOrder[g.currentSeat][0]; }
 int LongestLength(const Game& g) { return g.lengthBySlot[g.currentSeat][0]; }
 
 // A new suit at the three level shown with at least five cards and a sound

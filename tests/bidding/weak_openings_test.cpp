@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "bidding/routines.h"
@@ -28,11 +27,6 @@ void RunRoute(Session& s, Route r) {
         case Route::Own:
             return;
     }
-}
-
-bool Stubbed(std::string_view routine) {
-    return std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), routine) !=
-           kStubbedRoutines.end();
 }
 
 // A length the call must record: -1 where not checked.
@@ -176,9 +170,7 @@ TEST_P(WeakResponses, CallAndRecords) {
     SetUpResponse(t, r);
     const Call got = t.ask();
     EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
-    // The ace ask needs the slam investigation in place.
-    if (r.route == Route::Own ||
-        (r.route == Route::InvestigateSlam && !Stubbed("InvestigateSlam"))) {
+    if (r.route == Route::Own || r.route == Route::InvestigateSlam) {
         EXPECT_EQ(got, r.want) << g.bid.rule;
     }
     if (r.route != Route::Own) {
@@ -195,9 +187,11 @@ TEST_P(WeakResponses, CallAndRecords) {
         twin.g.callWasBid = true;
         RunRoute(twin.s, r.route);
         EXPECT_EQ(got, twin.g.lastCallBySeat[South]) << "not handed over";
+        EXPECT_EQ(g.commentText, twin.g.commentText);
+    } else {
+        EXPECT_EQ(g.commentText, r.comment);
     }
     ExpectShown(g.shown[South], r.shownMin, r.shownMax, {r.length});
-    EXPECT_EQ(g.commentText, r.comment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WeakResponses, ::testing::ValuesIn(kResponses), QUORV_ROW_NAMES);
@@ -370,9 +364,12 @@ TEST_P(ArtificialRebids, CallAndRecords) {
         twin.g.callWasBid = true;
         RunRoute(twin.s, r.route);
         EXPECT_EQ(got, twin.g.lastCallBySeat[North]) << "not handed over";
+        EXPECT_EQ(g.commentText, twin.g.commentText);
+    }
+    if (r.route == Route::Own) {
+        EXPECT_EQ(g.commentText, r.comment);
     }
     ExpectShown(g.shown[North], r.shownMin, r.shownMax, {r.length, r.length2});
-    EXPECT_EQ(g.commentText, r.comment);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ArtificialRebids, ::testing::ValuesIn(kRebids), QUORV_ROW_NAMES);
