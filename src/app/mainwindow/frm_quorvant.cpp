@@ -10,6 +10,7 @@
 
 #include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
+#include "app/mainwindow/play_commands.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
@@ -32,6 +33,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     WireGameCommands(*this);
     hooks.focusHint = [this] { table_->playButton(BtnHint)->setFocus(); };
     session_.commands.onChange = [this] { syncCommandStates(); };
+    WirePlayCommands(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
 
@@ -227,6 +229,7 @@ void frmQuorvant::resizeEvent(QResizeEvent* e) {
 void frmQuorvant::attachView(QtView& view) {
     view.onTableChanged = [this] { syncFromModel(); };
     view.onSideWindow = [this](SideWindow which, int count) { sideWindows_->show(which, count); };
+    view.onCloseSideWindow = [this](SideWindow which) { sideWindows_->close(which); };
     view.onModal = [this](ModalWindow which, const std::string& text) {
         if (which == ModalWindow::RubberSummary)
             sideWindows_->showSummary(text);
