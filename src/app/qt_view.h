@@ -25,6 +25,10 @@ public:
     void showSideWindow(SideWindow which, int count) override {
         if (onSideWindow) onSideWindow(which, count);
     }
+    std::function<void(SideWindow)> onCloseSideWindow;
+    void closeSideWindow(SideWindow which) override {
+        if (onCloseSideWindow) onCloseSideWindow(which);
+    }
     void dispatchPending(double maxWaitSeconds) override;
     double now() override;
     void tableChanged() override;

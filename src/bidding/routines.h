@@ -60,6 +60,7 @@ void BidSmallSlam(Session& s, SuitIndex suit);
 void BidGrandSlam(Session& s, SuitIndex suit);
 void TryGrandSlamInSuit(Session& s);
 void InvestigateSlam(Session& s, int mode);
+void AskForKings(Session& s);
 void SecondHandOvercall(Session& s);
 void CompetitiveDispatch(Session& s);
 void OpenerRebid(Session& s);

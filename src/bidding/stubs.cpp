@@ -10,19 +10,8 @@ namespace quorv {
 
 const std::vector<std::string_view> kStubbedRoutines{
     // Slam placement, investigation and the answers to ace asks.
-    "PlaceSlamWithFit",
-    "InvestigateSlam",
-    "AnswerBlackwood",
-    "AnswerGerber",
-    "AnswerDopi",
-    "AnswerQueenRelay",
     //
     // Slam-level bids, penalty doubles and the strong rebid.
-    "BidSmallSlam",
-    "BidGrandSlam",
-    "TryGrandSlamInSuit",
-    "ShouldPenaltyDouble",
-    "StrongOpenerRebid",
     //
     // Notrump openings.
     //
@@ -42,20 +31,9 @@ const std::vector<std::string_view> kStubbedRoutines{
 };
 
 // Slam placement, investigation and the answers to ace asks.
-void PlaceSlamWithFit(Session& s) { MakePass(s); }
-void InvestigateSlam(Session& s, int) { MakePass(s); }
-void AnswerBlackwood(Session& s, int, int) { MakePass(s); }
-void AnswerGerber(Session& s, int, int) { MakePass(s); }
-void AnswerDopi(Session& s) { MakePass(s); }
-void AnswerQueenRelay(Session& s) { MakePass(s); }
 // (end of block)
 
 // Slam-level bids, penalty doubles and the strong rebid.
-void BidSmallSlam(Session& s, SuitIndex) { MakePass(s); }
-void BidGrandSlam(Session& s, SuitIndex) { MakePass(s); }
-void TryGrandSlamInSuit(Session& s) { MakePass(s); }
-bool ShouldPenaltyDouble(Session&) { return false; }
-void StrongOpenerRebid(Session& s) { PlaceContract(s); }
 // (end of block)
 
 // Notrump openings.

@@ -70,6 +70,17 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"convenzionale", "", "alert", nullptr},
     {"Lebensohl", "", "", "LEBENSOHL"},
     // Slam bidding.
+    {"Blackwood - richiesta Re", "Blackwood", "Blackwood - asking for Kings", "BLACKWOOD"},
+    {"Blackwood - richiesta Assi", "Blackwood", "Blackwood - asking for Aces", "BLACKWOOD"},
+    {"Gerber - richiesta Re", "Gerber", "Gerber - asking for Kings", "GERBER"},
+    {"Gerber - richiesta Assi", "Gerber", "Gerber - asking for Aces", "GERBER"},
+    {"a passare", "", "sign off", nullptr},
+    {"Blackwood - richiesta Re", "Blackwood", "Blackwood - asking for K", "BLACKWOOD"},
+    {"Gerber - richiesta Re", "Gerber", "Gerber - asking for K", "GERBER"},
+    {"Grand Slam Force", "Joséphine", "", "GSF"},
+    {"relay", "relais", "", nullptr},
+    {"relay", "realais", "", nullptr},
+    {"DOPI", "", "", "DOPI"},
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     //

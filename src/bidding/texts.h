@@ -66,6 +66,17 @@ enum class Explain : int {
     ReadAstroAdvance,
     ReadLebensohl,
     // Slam bidding.
+    BlackwoodAskKings,
+    BlackwoodAskAces,
+    GerberAskKings,
+    GerberAskAces,
+    SignOff,
+    BlackwoodKingAsk,
+    GerberKingAsk,
+    GrandSlamForce,
+    QueenRelay,
+    QueenRelaySmallSlam,
+    Dopi,
     //
     // Slam-level bids, penalty doubles and the strong rebid.
     //

@@ -6,6 +6,7 @@
 #include "flow/commands.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "model/version.h"
 #include "play/apply_card.h"
@@ -172,6 +173,7 @@ bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank) {
         s.table.playButtons[b].enabled = false;
         s.table.playButtons[b].visible = false;
     }
+    if (!s.settings.showPlayedCards) ClosePlayedCards(s);
     show.caption = ShowPlayClosedCaption(s.language());
     in.playedCardsShown = false;
     in.awaitedSeat = NoSeat;
@@ -200,6 +202,10 @@ void PressCardHint(Session& s) {
 void PressShowPlay(Session& s) {
     CardInput& in = s.cardInput;
     in.playedCardsShown = !in.playedCardsShown;
+    if (in.playedCardsShown)
+        ShowPlayedCards(s, 13);
+    else
+        ClosePlayedCards(s);
     s.table.playButtons[BtnShowPlay].caption = in.playedCardsShown
                                                    ? ShowPlayOpenCaption(s.language())
                                                    : ShowPlayClosedCaption(s.language());

@@ -5,6 +5,7 @@
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "model/helpers.h"
 #include "model/version.h"
@@ -301,10 +302,13 @@ void PlayOutHand(Session& s) {
         }
         if (g.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds * 0.5);
         if (Stopped(g, token)) return;
+        if (s.settings.showPlayedCards) ShowPlayedCards(s, g.trickNumber);
         g.trickNumber += 1;
     }
 
     if (g.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
+    if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
+    if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
     if (!g.allHuman) Delay(s, 1);
     if (Stopped(g, token)) return;
     s.engines.scoreDeal(s);

@@ -23,6 +23,7 @@ struct CardInput {
     int keyCursorSuit = 0;
     int keyCursorPosition = 0;
     int markedCard = -1;
+    bool modifyMode = false;  // a press on a card drags it in every case
 };
 
 // PlayOutHand: plays the 13 tricks and scores the deal. Returns at once, unscored,

@@ -120,5 +120,8 @@ void ShowEstimates(Session& s) {
 void ShowPlayedCards(Session& s, int tricks) {
     if (s.view) s.view->showSideWindow(SideWindow::PlayedCards, tricks);
 }
+void ClosePlayedCards(Session& s) {
+    if (s.view) s.view->closeSideWindow(SideWindow::PlayedCards);
+}
 
 }  // namespace quorv

@@ -50,5 +50,6 @@ std::string EstimatesPointsHeading(Language lang);
 void ShowAuction(Session& s, int count);
 void ShowEstimates(Session& s);
 void ShowPlayedCards(Session& s, int tricks);
+void ClosePlayedCards(Session& s);
 
 }  // namespace quorv

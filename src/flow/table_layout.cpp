@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/auction_loop.h"
 #include "flow/session.h"
 #include "model/evaluation.h"
 #include "model/numbers.h"
@@ -435,7 +436,7 @@ void ShowCards(Session& s) {
         for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
             if (!SeatIsOpen(s, BackOwner(s, p), false)) t.cards[p].visible = true;
     } else {
-        if (g.playStopped && g.auctionStopped) EnableModifyCommand(s.commands);
+        if (!GameRunning(s)) EnableModifyCommand(s.commands);
         t.showAll = true;
         for (int p = FirstGovernedBack(s); p < kCardPictures; ++p) t.cards[p].visible = false;
         for (Seat seat = 0; seat < 4; ++seat) SetFaces(s, seat, true);

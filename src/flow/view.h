@@ -41,6 +41,8 @@ public:
     // Fill and show a side window from the session: the first `count` calls of
     // the auction (-1 the whole record), or tricks 1..count of the play.
     virtual void showSideWindow(SideWindow, int /*count*/) {}
+    // Close a side window that is open.
+    virtual void closeSideWindow(SideWindow) {}
 
     // Sound.
     virtual bool hasWaveOut() = 0;

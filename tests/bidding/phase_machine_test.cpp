@@ -300,11 +300,10 @@ TEST(StubList, NamesTheRoutinesStillStubbed) {
         return std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), name) !=
                kStubbedRoutines.end();
     };
-    EXPECT_TRUE(listed("InvestigateSlam"));
     for (std::string_view built :
          {"OpeningBid", "ResponderBid", "RespondToOneSuit", "PlaceContract", "BidWithoutFit",
           "SeekFitOrPass", "OpenerRebid", "MinimumOpenerRebid", "ChooseRebidTwoSuiter",
-          "ChooseRebidStrongHand", "LaterRoundBid"})
+          "ChooseRebidStrongHand", "LaterRoundBid", "InvestigateSlam"})
         EXPECT_FALSE(listed(built)) << built;
 }
 

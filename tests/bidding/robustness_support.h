@@ -26,6 +26,7 @@ inline int DealsToRun(int fallback, const char* variable = "QUORV_BIDDING_DEALS"
 
 struct AuctionCheck {
     std::vector<Call> calls;
+    std::vector<std::string> rules;  // the rule that wrote each call
     std::string failure;  // empty when every call was sound
 };
 
@@ -87,6 +88,7 @@ inline AuctionCheck RunCheckedAuction(Session& s, int number, int nsSystem, int 
         const int phase = g.bid.phase;
         const CallStepResult r = CallStep(s, a);
         out.calls.push_back(r.call);
+        out.rules.emplace_back(g.bid.rule);
         if (!r.engineCallWasLegal || g.bid.guardHits != 0) {
             fail(seat, phase, "an illegal call");
             break;

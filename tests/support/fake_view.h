@@ -66,6 +66,8 @@ public:
 
     std::vector<std::pair<SideWindow, int>> sideWindows;
     void showSideWindow(SideWindow which, int count) override { sideWindows.emplace_back(which, count); }
+    std::vector<SideWindow> closedWindows;
+    void closeSideWindow(SideWindow which) override { closedWindows.push_back(which); }
 
     bool waveOut = false;
     std::vector<std::string> said;

@@ -8,7 +8,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
+#include "app/mainwindow/play_commands.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
@@ -28,8 +30,10 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     wireOwnCommands();
     wireViewCommands();
     sideWindows_ = std::make_unique<SideWindows>(session_, this);
+    WireGameCommands(*this);
     hooks.focusHint = [this] { table_->playButton(BtnHint)->setFocus(); };
     session_.commands.onChange = [this] { syncCommandStates(); };
+    WirePlayCommands(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
 
@@ -190,6 +194,8 @@ void frmQuorvant::syncFromModel() {
     else
         unsetCursor();
     table_->sync();
+    for (auto& f : hooks.afterSync)
+        if (f) f();
 }
 
 int frmQuorvant::liveWindowState() const {
@@ -223,6 +229,7 @@ void frmQuorvant::resizeEvent(QResizeEvent* e) {
 void frmQuorvant::attachView(QtView& view) {
     view.onTableChanged = [this] { syncFromModel(); };
     view.onSideWindow = [this](SideWindow which, int count) { sideWindows_->show(which, count); };
+    view.onCloseSideWindow = [this](SideWindow which) { sideWindows_->close(which); };
     view.onModal = [this](ModalWindow which, const std::string& text) {
         if (which == ModalWindow::RubberSummary)
             sideWindows_->showSummary(text);

@@ -36,6 +36,8 @@ struct MainWindowHooks {
     std::function<void()> reloadGameList;                    // frmGames read again
     std::function<void()> focusHint;                         // the hint button takes the focus
     std::vector<std::function<void()>> beforeExit;           // e.g. the bidding box stores its place
+    std::function<void()> loadBiddingBox;                    // frmHumanBid, loaded hidden
+    std::vector<std::function<void()>> afterSync;            // windows drawn from the model
     // The colour dialog: the colour chosen, nothing when cancelled.
     std::function<std::optional<QColor>(QColor)> pickColor;
     // Ends the process at once; tests record the call instead.

@@ -93,6 +93,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     s.game.helpKey = "Main window";
 
     if (o.musicOn && hooks.startMusic) hooks.startMusic();
+    if (hooks.loadBiddingBox) hooks.loadBiddingBox();
 
     switch (o.windowState) {
         case 1: showMinimized(); break;

@@ -96,6 +96,13 @@ void SideWindows::show(SideWindow which, int count) {
     }
 }
 
+void SideWindows::close(SideWindow which) {
+    PlacedWindow* w = which == SideWindow::Auction     ? history_.data()
+                      : which == SideWindow::Estimates ? stima_.data()
+                                                       : hands_.data();
+    if (w && w->isVisible()) w->close();
+}
+
 void SideWindows::buildHistory() {
     history_ = new PlacedWindow(s_.settings.historyWindow, true, owner_);
     history_->setObjectName("frmHistory");

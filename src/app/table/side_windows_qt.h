@@ -41,6 +41,7 @@ public:
     SideWindows(Session& s, QWidget* owner) : s_(s), owner_(owner) {}
 
     void show(SideWindow which, int count);
+    void close(SideWindow which);
     void showAuction(int count);
     void showEstimates();
     void showPlayedCards(int tricks);

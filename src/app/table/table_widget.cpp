@@ -99,9 +99,56 @@ int TableWidget::pictureAt(QPoint p) const {
     return -1;
 }
 
+int TableWidget::enabledPictureAt(QPoint p) const {
+    const int picture = pictureAt(p);
+    return picture >= 0 && s_.table.cards[picture].enabled ? picture : -1;
+}
+
 void TableWidget::mousePressEvent(QMouseEvent* e) {
-    const int picture = pictureAt(e->position().toPoint());
-    if (picture >= 0 && onCardPressed) onCardPressed(picture, e);
+    const QPoint at = e->position().toPoint();
+    const int picture = enabledPictureAt(at);
+    if (picture < 0 || !onCardPressed) return;
+    if (onCardPressed(picture, e->button() == Qt::LeftButton)) {
+        dragged_ = picture;
+        dragFrom_ = dragTo_ = at;
+        update();
+    }
+}
+
+void TableWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (dragged_ < 0) return;
+    dragTo_ = e->position().toPoint();
+    update();
+}
+
+void TableWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (dragged_ < 0) return;
+    drop(e->position().toPoint());
+}
+
+// A manual drag moves only an outline: the picture itself stays where it was
+// unless the drop target takes the card.
+void TableWidget::drop(QPoint p) {
+    const int picture = dragged_;
+    dragged_ = -1;
+    update();
+    if (pictureAt(p) >= 0) return;  // dropped on a card: back where it started
+    const TableModel& t = s_.table;
+    if (t.tableAreaEnabled && Px(t.tableArea).contains(p)) {
+        if (onDropOnTableCentre) onDropOnTableCentre(picture);
+        return;
+    }
+    if (!t.handAreasVisible) return;
+    for (Seat seat = 0; seat < 4; ++seat)
+        if (Px(t.handAreas[seat]).contains(p)) {
+            if (onDropOnHand) onDropOnHand(picture, seat);
+            return;
+        }
+}
+
+void TableWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    const int picture = enabledPictureAt(e->position().toPoint());
+    if (picture >= 0 && onCardDoubleClicked) onCardDoubleClicked(picture);
 }
 
 void TableWidget::paintEvent(QPaintEvent*) {
@@ -126,6 +173,19 @@ void TableWidget::paintEvent(QPaintEvent*) {
 
     if (t.centre.width > 0) p.fillRect(Px(t.centre), table.darker(115));
 
+    // The keyboard cursor's mark and the outline of a dragged card.
+    p.setBrush(Qt::NoBrush);
+    const int marked = s_.cardInput.markedCard;
+    if (marked >= 0 && marked < kFirstBack && t.cards[marked].visible) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawRect(Px(t.cards[marked].rect).adjusted(1, 1, -1, -1));
+    }
+    if (dragged_ >= 0) {
+        p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        p.drawRect(
+            Px(t.cards[dragged_].rect).translated(dragTo_ - dragFrom_).adjusted(0, 0, -1, -1));
+    }
+
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
@@ -145,9 +205,14 @@ void TableWidget::paintEvent(QPaintEvent*) {
     callFont.setBold(true);
     callFont.setPixelSize(15);
     p.setFont(callFont);
+    calls_.load(s_.paths.programDir);
     for (const CallPicture& c : t.callPictures) {
         if (!c.visible || c.call.isNone()) continue;
         const QRect r = Px(c.rect);
+        if (const QPixmap pm = calls_.seatPicture(c.call); !pm.isNull()) {
+            p.drawPixmap(r, pm);
+            continue;
+        }
         p.setPen(QColor(40, 40, 40));
         p.setBrush(QColor(250, 250, 240));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "app/table/call_strip.h"
 #include "app/table/card_pictures.h"
 #include "flow/table_model.h"
 
@@ -28,18 +29,35 @@ public:
     QPushButton* playButton(PlayButton b) const { return playButtons_[b]; }
     // The topmost visible card picture under a point of the widget, or -1.
     int pictureAt(QPoint p) const;
+    // A model rectangle (twips) in the widget's pixels.
+    QRect toPixels(const Rect& r) const { return Px(r); }
+    // The picture being dragged, or -1.
+    int draggedPicture() const { return dragged_; }
 
     std::function<void(PlayButton)> onPlayButton;
-    std::function<void(int picture, QMouseEvent*)> onCardPressed;
+    // Only enabled pictures take the mouse. A press answers true to start a
+    // drag of the picture; the release drops it on what lies under the pointer.
+    std::function<bool(int picture, bool leftButton)> onCardPressed;
+    std::function<void(int picture)> onCardDoubleClicked;
+    std::function<void(int picture)> onDropOnTableCentre;
+    std::function<void(int picture, Seat seat)> onDropOnHand;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QRect Px(const Rect& r) const;
+    int enabledPictureAt(QPoint p) const;
+    void drop(QPoint p);
+    int dragged_ = -1;
+    QPoint dragFrom_, dragTo_;
     Session& s_;
     CardPictures pictures_;
+    CallStrip calls_;
     int originY_ = 0;
     std::array<QPushButton*, 4> seatButtons_{};
     std::array<QPushButton*, kPlayButtons> playButtons_{};
