@@ -427,6 +427,8 @@ const PlacementRow kPlacements[] = {
      Answered("A432.J432.A32.A2", 0, 1, B(5, Cl), 3, 31), B(5, He)},
     {"small zone RKC 5C as three, opponents showing 11: read as none, 5H",
      Opponents(Answered("A432.J432.A32.32", 0, 1, B(5, Cl), 3, 31), 11), B(5, He)},
+    {"small zone RKC 5C read as none, one ace and no trump king: none is not four, 5H",
+     Opponents(Answered("7.J92.73.AKQJ964", 0, 1, B(5, Cl), 3, 31), 11), B(5, He)},
     {"queen denied, six hearts and three shown: 6NT",
      With(Answered("A2.AK5432.A32.32", 0, 1, B(5, NT), 4, 36), 3, 0), B(6, NT)},
     {"queen denied, five hearts and four shown: 6H",
