@@ -98,25 +98,21 @@ void WirePlayCommands(frmQuorvant& w) {
     };
     table->onCardDoubleClicked = [&s](int picture) { DoubleClickCardPicture(s, picture); };
     table->onDropOnTableCentre = [&s](int picture) { DropOnTableCentre(s, picture); };
-    table->onPlayButton = [&w](PlayButton b) {
+    // The buttons of the human's turn; Step and the rest go to whatever handled
+    // them before.
+    table->onPlayButton = [&w, previous = table->onPlayButton](PlayButton b) {
         Session& ss = w.session();
         switch (b) {
-            case BtnHint:
-                PressCardHint(ss);
-                break;
-            case BtnShowPlay:
-                PressShowPlay(ss);
-                break;
-            case BtnStep:
-                PressStep(ss);
-                break;
+            case BtnHint: PressCardHint(ss); break;
+            case BtnShowPlay: PressShowPlay(ss); break;
             case BtnTakeback:
                 PressTakeback(ss);
                 // Takeback returns to paced play; the Claim button shows it.
                 w.setButtonPicture("Claim", 12);
                 break;
             default:
-                return;  // the suit-division odds are not built yet
+                if (previous) previous(b);
+                break;
         }
         w.syncFromModel();
     };
