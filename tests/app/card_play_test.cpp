@@ -202,6 +202,7 @@ struct ClickingHuman {
     bool claimAtFirstTurn = false;
     bool takebackOnce = false;
     int takebacks = 0, steps = 0;
+    bool hintFocused = false;  // at the first turn
 
     explicit ClickingHuman(Table& table) : x(table) {
         turn = [this] {
@@ -228,6 +229,10 @@ struct ClickingHuman {
         const CardInput& in = x.s.cardInput;
         const Seat seat = in.awaitedSeat;
         if (seat < 0 || in.cardChosen) return;
+        if (clicked.empty()) {
+            x.w.syncFromModel();
+            hintFocused = QApplication::focusWidget() == x.table->playButton(BtnHint);
+        }
         const Game& g = x.g;
         if (claimAtFirstTurn && clicked.empty()) x.w.Toolbar1_ButtonClick("Claim");
         if (revokePicture >= 0 && revokeStillHeld < 0)
@@ -262,8 +267,11 @@ bool PlayedBy(const Game& g, Seat seat, int picture) {
 
 TEST(HumanPlaysADeal, SouthDeclaresAndClicksEveryCardOfBothHands) {
     Table x;
+    QApplication::setActiveWindow(&x.w);
+    QApplication::processEvents();
     ClickingHuman human(x);
     x.startPlay("4S", North);
+    EXPECT_TRUE(human.hintFocused);
     EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
     EXPECT_EQ(x.t.log.appended, 1);
     EXPECT_TRUE(x.g.playStopped);

@@ -116,6 +116,13 @@ void WirePlayCommands(frmQuorvant& w) {
         }
         w.syncFromModel();
     };
+    // The hint button takes the focus when a turn offers it.
+    w.hooks.afterSync.push_back([&w, offered = false]() mutable {
+        const ButtonModel& hint = w.session().table.playButtons[BtnHint];
+        const bool now = hint.visible && hint.enabled;
+        if (now && !offered && w.hooks.focusHint) w.hooks.focusHint();
+        offered = now;
+    });
     qApp->installEventFilter(new TableKeys(w));
 }
 
