@@ -1,12 +1,15 @@
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <string>
 
+#include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
 #include "app/sound/sound_player.h"
 #include "flow/speech.h"
 #include "flow/session.h"
+#include "files/pbn_log.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -29,12 +32,15 @@ int main(int argc, char** argv) {
     quorv::QtView view;
     view.setSound(&sound);
     session.view = &view;
+    quorv::PbnLog pbnLog;  // finished deals go to pbn/quorv.pbn in the data folder
+    session.log = &pbnLog;
     quorv::frmQuorvant window(session);
     view.setOwner(&window);
     window.attachView(view);
     window.hooks.startMusic = [&session] { quorv::StartMusic(session); };
     window.hooks.stopMusic = [&session] { quorv::StopMusic(session); };
     window.hooks.closeMedia = [&sound] { sound.stopMusic(); };
+    quorv::AttachFileCommands(window, std::make_unique<QSettings>("Quorvantile", "Quorvantile"));
     window.Form_Load(commandLine);
     return app.exec();
 }

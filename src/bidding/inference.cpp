@@ -35,6 +35,17 @@ void RecordFitLength(Game& g, SuitIndex suit) {
     g.bid.fitAgreed = true;
 }
 
+void ApplyRomanClubRule(Game& g) {
+    SeatInference& me = g.shown[g.currentSeat];
+    const SuitIndex opened = g.bid.openerSuit;
+    if (opened < 0 || opened > 3) return;
+    if (g.bid.active.romanClub) {
+        me.shownMinLength[opened] = 4;
+        me.firstBidSuit = opened;
+    }
+    me.shownMinLength[opened] += 1;
+}
+
 bool IsGameReached(const Game& g, bool rubberMode) {
     const Call c = g.contract;
     if (!c.isBid()) return false;

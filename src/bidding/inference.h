@@ -17,6 +17,10 @@ void MarkNoVoid(Game& g);
 // The seat shows enough cards for an eight-card fit with partner.
 void RecordFitLength(Game& g, SuitIndex suit);
 
+// After the opener rebids the opened suit: one more card in it; under the
+// Roman club the suit counts from four and becomes the first bid suit.
+void ApplyRomanClubRule(Game& g);
+
 // Game for the side of declarerSeat; in rubber scoring by the partscore below the line.
 bool IsGameReached(const Game& g, bool rubberMode);
 bool IsSmallSlam(const Game& g);

@@ -24,15 +24,7 @@ struct MinimumRebid {
 
     void cap() { me.shownMaxPoints = t.extraValuesPoints; }
     // After a rebid of the opened suit.
-    void romanClubRule() {
-        const SuitIndex opened = g.bid.openerSuit;
-        if (opened < 0) return;
-        if (c.romanClub) {
-            me.shownMinLength[opened] = 4;
-            me.firstBidSuit = opened;
-        }
-        me.shownMinLength[opened] += 1;
-    }
+    void romanClubRule() { ApplyRomanClubRule(g); }
     template <typename F>
     void otherSuitsOf(SuitIndex x, F f) {
         if (x < 0) return;

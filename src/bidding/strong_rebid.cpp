@@ -2,6 +2,7 @@
 // two-level answer: jump raises and rebids, strong notrump rebids, game, the
 // slam investigation, and the two-suited rebids.
 #include "bidding/auction_terms.h"
+#include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "flow/session.h"
@@ -49,15 +50,6 @@ struct StrongRebid {
         me.shownMaxLength = {4, 4, 4, 4};
         if (firstSuitMinor()) me.shownMinLength[me.firstBidSuit] = 3;
     }
-    void romanClubRule() {
-        const SuitIndex opened = g.bid.openerSuit;
-        if (opened < 0 || opened > 3) return;
-        if (c.romanClub) {
-            me.shownMinLength[opened] = 4;
-            me.firstBidSuit = opened;
-        }
-        me.shownMinLength[opened] += 1;
-    }
     void jumpRebid(const char* rule) { BidOrPass(g, Call{own.strain, own.level - 2}, rule); }
     void notrump(int levelCode, const char* rule) { BidNotrump(g, levelCode, rule); }
     void twoSuited() {
@@ -97,7 +89,7 @@ struct StrongRebid {
                 minLengthAround(s1, 2);
             } else {
                 jumpRebid("StrongOpenerRebid: jump rebid");
-                romanClubRule();
+                ApplyRomanClubRule(g);
                 me.shownMinPoints = 16;
                 if (firstSuitMajor()) me.shownMaxPoints = 18;
             }

@@ -27,21 +27,16 @@ void PbnLineStore::clear() {
     unmap();
     owned_.clear();
     text_ = {};
-    starts_.clear();
+    lines_.clear();
     aside_.clear();
     gameStarts_.clear();
 }
 
 std::string_view PbnLineStore::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
-    uint32_t start = starts_[index];
-    if (start & kAside) return aside_[start & ~kAside];
-    const char* b = text_.data() + start;
-    size_t left = text_.size() - start;
-    const char* lf = static_cast<const char*>(std::memchr(b, '\n', left));
-    size_t len = lf ? static_cast<size_t>(lf - b) : left;
-    if (len > 0 && b[len - 1] == '\r') --len;
-    return {b, len};
+    const LineRef r = lines_[index];
+    if (r.start & kAside) return aside_[r.start & ~kAside];
+    return {text_.data() + r.start, r.length};
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -64,33 +59,83 @@ void PbnLineStore::read(std::string bytes, bool keepComments) {
     owned_ = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
     if (owned_.size() >= kAside) owned_.resize(kAside - 1);
     text_ = owned_;
-    split(0, keepComments);
+    split(keepComments);
 }
 
-void PbnLineStore::split(size_t in, bool keepComments) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") in = 3;
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+constexpr uint64_t kHighs = 0x8080808080808080ull;
+
+// Non-zero when a byte of `w` equals `b`.
+inline uint64_t HasByte(uint64_t w, unsigned char b) {
+    const uint64_t x = w ^ (kOnes * b);
+    return (x - kOnes) & ~x & kHighs;
+}
+
+}  // namespace
+
+void PbnLineStore::addLine(LineRef ref, std::string_view text, bool& pending) {
+    const auto index = static_cast<int>(lines_.size());
+    lines_.push_back(ref);
+    // Games start at the first line that is neither empty nor a remark,
+    // at the start or after an empty line.
+    std::string_view t = TrimBlanks(text);
+    if (t.empty()) {
+        pending = true;
+    } else if (t[0] != '%' && pending) {
+        gameStarts_.push_back(index);
+        pending = false;
+    }
+}
+
+void PbnLineStore::split(bool keepComments) {
+    size_t in = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const char* buf = text_.data();
-    size_t n = text_.size();
+    const size_t n = text_.size();
     // Reserved pages are only touched as lines are stored.
-    starts_.reserve(n / 12 + 16);
+    lines_.reserve(n / 16 + 16);
     std::string changed;
-    bool inside = false;
+    bool pending = true;
     while (in < n) {
-        const char* nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
-        size_t end = nl ? static_cast<size_t>(nl - buf) : n;
-        size_t len = end - in;
-        size_t plain = len > 0 && buf[end - 1] == '\r' ? len - 1 : len;
-        if (!inside && !std::memchr(buf + in, '{', plain) && !std::memchr(buf + in, '\r', plain)) {
-            starts_.push_back(static_cast<uint32_t>(in));
-            in = end + 1;
+        // The line's end, or the first '{' or stray CR in it.
+        size_t i = in;
+        while (i + 8 <= n) {
+            uint64_t w;
+            std::memcpy(&w, buf + i, 8);
+            if (HasByte(w, '\n') | HasByte(w, '{') | HasByte(w, '\r')) break;
+            i += 8;
+        }
+        bool plain = true;
+        for (; i < n; ++i) {
+            const char c = buf[i];
+            if (c == '\n') break;
+            if (c == '\r') {
+                if (i + 1 == n || buf[i + 1] == '\n') break;
+                plain = false;
+                break;
+            }
+            if (c == '{') {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            const size_t length = i - in;
+            addLine({static_cast<uint32_t>(in), static_cast<uint32_t>(length)}, text_.substr(in, length),
+                    pending);
+            in = i < n && buf[i] == '\r' ? i + 2 : i + 1;
             continue;
         }
         // A line with a comment: read character by character, and on across
         // line ends while the comment lasts.
         changed.clear();
+        bool inside = false;
         for (;;) {
-            for (size_t i = in; i < end; ++i) {
-                char c = buf[i];
+            const char* nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
+            const size_t end = nl ? static_cast<size_t>(nl - buf) : n;
+            for (size_t k = in; k < end; ++k) {
+                const char c = buf[k];
                 if (c == '\r') continue;
                 if (!inside || keepComments) changed += c;
                 if (c == '{') inside = true;
@@ -99,22 +144,9 @@ void PbnLineStore::split(size_t in, bool keepComments) {
             in = end + 1;
             if (!inside || end >= n) break;
             changed += '\n';
-            nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
-            end = nl ? static_cast<size_t>(nl - buf) : n;
         }
-        starts_.push_back(kAside | static_cast<uint32_t>(aside_.size()));
+        addLine({kAside | static_cast<uint32_t>(aside_.size()), 0}, changed, pending);
         aside_.push_back(changed);
-    }
-
-    bool pending = true;
-    for (int i = 0; i < lineCount(); ++i) {
-        std::string_view l = line(i);
-        if (IsRemark(l)) continue;
-        if (IsEmptyLine(l)) pending = true;
-        else if (pending) {
-            gameStarts_.push_back(i);
-            pending = false;
-        }
     }
 }
 
@@ -147,7 +179,7 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
         if (owned_.size() >= kAside) owned_.resize(kAside - 1);
         text_ = owned_;
     }
-    split(0, keepComments);
+    split(keepComments);
     return Status::Ok();
 }
 
@@ -229,16 +261,11 @@ std::string PbnTagValue(std::string_view line) {
 
 namespace {
 
-
-std::string TrimmedString(std::string_view s) {
+std::string_view TrimSpaces(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
-    return std::string(s.substr(b, e - b));
-}
-
-bool ReadVulnerable(const std::string& v, SideVulnerability& vul) {
-    return ReadVulnerableValue(v, vul.ns, vul.ew);
+    return s.substr(b, e - b);
 }
 
 // Table tags have a column list for a value and data lines after them.
@@ -247,20 +274,29 @@ bool IsTableTag(std::string_view name) {
 }
 
 // A Result given as "NS 10" or "EW 3": the declaring side's tricks.
-std::string DeclarerTricks(const std::string& result, Seat declarer) {
-    std::string r = TrimmedString(result);
-    if (r.size() >= 3 && (r.compare(0, 3, "NS ") == 0 || r.compare(0, 3, "EW ") == 0)) {
+std::string DeclarerTricks(std::string_view result, Seat declarer) {
+    std::string_view r = TrimSpaces(result);
+    if (r.size() >= 3 && (r.substr(0, 3) == "NS " || r.substr(0, 3) == "EW ")) {
         bool nsSide = r[0] == 'N';
-        int tricks = static_cast<int>(std::clamp(Val(r.substr(3)), 0.0, 13.0));
+        int tricks = static_cast<int>(std::clamp(Val(std::string(r.substr(3))), 0.0, 13.0));
         if (nsSide != IsNorthSouth(declarer)) tricks = 13 - tricks;
         return std::to_string(tricks);
     }
-    return r;
+    return std::string(r);
 }
+
+// `cell` = Fit(v, width) and one blank more, in place.
+void SetFitted(std::string& cell, std::string_view v, int width) {
+    cell.clear();
+    AppendFitted(cell, v, width);
+    cell += ' ';
+}
+
+// The cells a game without the tag takes from the game before it.
+constexpr int kInherited[] = {ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth};
 
 struct Scan {
     GameList out;
-    GameListRow row;
     bool inGame = false;
     Seat seat = North;
     double scoreValue = 0;
@@ -269,80 +305,103 @@ struct Scan {
     std::string tableHead;
     std::vector<std::string> tableRows;
     int startLine = 0;
+    uint32_t setCells = 0;  // the cells this game's tags set
 
-    Scan() { resetCells(true); }
+    GameListRow& row() { return out.rows.back(); }
 
-    void resetCells(bool all) {
-        if (all) {
-            for (int c : {ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth})
-                row[c].clear();
-        }
-        row[ColDeclarer] = std::string(2, ' ');
-        row[ColContract] = std::string(6, ' ');
-        row[ColResult] = std::string(6, ' ');
-        row[ColScore] = std::string(9, ' ');
-        row[ColScoreImp] = std::string(7, ' ');
-        row[ColScoreRubber].clear();
-        row[ColHome] = std::string(9, ' ');
-        row[ColVisit] = std::string(9, ' ');
+    void beginRow(int line) {
+        inGame = true;
+        startLine = line;
+        setCells = 0;
+        tableHead.clear();
+        tableRows.clear();
+        GameListRow& r = out.rows.emplace_back();
+        r[ColDeclarer].assign(2, ' ');
+        r[ColContract].assign(6, ' ');
+        r[ColResult].assign(6, ' ');
+        r[ColScore].assign(9, ' ');
+        r[ColScoreImp].assign(7, ' ');
+        r[ColHome].assign(9, ' ');
+        r[ColVisit].assign(9, ' ');
     }
 
-    void tag(std::string_view n, std::string_view sv) {
+    void set(int column, std::string_view v) {
+        std::string& cell = row()[column];
+        cell.assign(v);
+        cell += ' ';
+        setCells |= 1u << column;
+    }
+    void fit(int column, std::string_view v, int width) {
+        SetFitted(row()[column], v, width);
+        setCells |= 1u << column;
+    }
+
+    // A team: its first three characters in a cell eight wide.
+    void team(int column, std::string_view v) {
+        fit(column, v, 3);
+        row()[column].append(5, ' ');
+    }
+
+    void tag(std::string_view n, std::string_view v) {
         if (n.empty() || n.size() > 11) return;
-        std::string v(sv);
-        if (n == "Score") row[ColScore] = Fit(v, 8) + " ";
-        else if (n == "ScoreIMP") row[ColScoreImp] = Fit(v, 6) + " ";
-        else if (n == "ScoreRubber") row[ColScoreRubber] = Fit(v, 20) + " ";
-        else if (n == "HomeTeam") row[ColHome] = Fit(Fit(v, 3), 8) + " ";
-        else if (n == "Contract") row[ColContract] = Fit(v, 5) + " ";
-        else if (n == "Declarer") row[ColDeclarer] = Fit(v, 1) + " ";
-        else if (n == "Result") row[ColResult] = (v.size() > 2 ? Fit(v, 5) : Fit(v, 2)) + " ";
-        else if (n == "VisitTeam") row[ColVisit] = Fit(Fit(v, 3), 8) + " ";
-        else if (n == "Round") row[ColRound] = Fit(v, 2) + " ";
-        else if (n == "Board") row[ColBoard] = Fit(v, 4) + " ";
-        else if (n == "Vulnerable") ReadVulnerable(v, vul);
-        else if (n == "West") row[ColWest] = v + " ";
-        else if (n == "North") row[ColNorth] = v + " ";
-        else if (n == "East") row[ColEast] = v + " ";
-        else if (n == "South") row[ColSouth] = v + " ";
-        else if (n == "Deal") row[ColDeal] = v;
+        if (n == "Score") fit(ColScore, v, 8);
+        else if (n == "ScoreIMP") fit(ColScoreImp, v, 6);
+        else if (n == "ScoreRubber") fit(ColScoreRubber, v, 20);
+        else if (n == "HomeTeam") team(ColHome, v);
+        else if (n == "Contract") fit(ColContract, v, 5);
+        else if (n == "Declarer") fit(ColDeclarer, v, 1);
+        else if (n == "Result") fit(ColResult, v, v.size() > 2 ? 5 : 2);
+        else if (n == "VisitTeam") team(ColVisit, v);
+        else if (n == "Round") fit(ColRound, v, 2);
+        else if (n == "Board") fit(ColBoard, v, 4);
+        else if (n == "Vulnerable") ReadVulnerableValue(v, vul.ns, vul.ew);
+        else if (n == "West") set(ColWest, v);
+        else if (n == "North") set(ColNorth, v);
+        else if (n == "East") set(ColEast, v);
+        else if (n == "South") set(ColSouth, v);
+        else if (n == "Deal") {
+            row()[ColDeal].assign(v);
+            setCells |= 1u << ColDeal;
+        }
     }
 
     void endRow() {
         inGame = false;
-        std::string round = TrimmedString(row[ColRound]);
-        if (round == "#") row[ColRound] = lastRound;
-        else lastRound = row[ColRound];
-        if (!row[ColScoreRubber].empty()) row[ColScore].clear();
-        int k = static_cast<int>(out.rows.size()) + 1;
+        GameListRow& r = row();
+        if (out.rows.size() > 1) {
+            const GameListRow& before = out.rows[out.rows.size() - 2];
+            for (int c : kInherited)
+                if (!(setCells & (1u << c))) r[c] = before[c];
+        }
+        if (TrimSpaces(r[ColRound]) == "#") r[ColRound] = lastRound;
+        else lastRound = r[ColRound];
+        if (!r[ColScoreRubber].empty()) r[ColScore].clear();
         char num[16];
-        std::snprintf(num, sizeof num, "%03d", k);
-        row[ColN] = num;
-        out.rows.push_back(row);
+        std::snprintf(num, sizeof num, "%03zu", out.rows.size());
+        r[ColN] = num;
 
-        std::string declarer = TrimmedString(row[ColDeclarer]);
+        std::string_view declarer = TrimSpaces(r[ColDeclarer]);
         if (declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat) seat = SeatOfLetter(declarer[0]);
-        std::string contract = TrimmedString(row[ColContract]);
-        std::string result = TrimmedString(row[ColResult]);
-        std::string score = TrimmedString(row[ColScore]);
+        std::string_view contract = TrimSpaces(r[ColContract]);
+        std::string_view result = TrimSpaces(r[ColResult]);
+        std::string_view score = TrimSpaces(r[ColScore]);
         if (!result.empty() && score.empty() && contract != "Pass" && !contract.empty()) {
             scoreValue = ScoreFromContract(contract, DeclarerTricks(result, seat), seat, vul);
-            score = NumberText(scoreValue);
         } else if (!score.empty()) {
-            if (score.compare(0, 2, "NS") == 0 || score.compare(0, 2, "EW") == 0) {
-                double v = Val(score.substr(2));
+            if (score.substr(0, 2) == "NS" || score.substr(0, 2) == "EW") {
+                double v = Val(std::string(score.substr(2)));
                 if (score[0] == 'E') v = -v;
                 if (seat == East || seat == West) v = -v;
                 scoreValue = v;
             } else {
-                scoreValue = Val(score);
+                scoreValue = Val(std::string(score));
             }
         }
-        GameListEntry e;
+        GameListEntry& e = out.entries.emplace_back();
         e.startLine = startLine;
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
-        e.deal = row[ColDeal];
+        e.deal = r[ColDeal];
         if (contract == "Pass") {
             e.result = "Pass";
         } else {
@@ -356,8 +415,6 @@ struct Scan {
             e.scoreTableRows = std::move(tableRows);
         }
         tableRows.clear();
-        out.entries.push_back(std::move(e));
-        resetCells(false);
     }
 };
 
@@ -369,20 +426,14 @@ GameList ScanGames(const PbnLineStore& store) {
     scan.out.entries.reserve(store.gameStarts().size());
     int n = store.lineCount();
     for (int i = 0; i < n; ++i) {
-        std::string_view line = store.line(i);
-        if (IsRemark(line)) continue;
-        if (IsEmptyLine(line)) {
+        std::string_view trimmed = TrimBlanks(store.line(i));
+        if (trimmed.empty()) {
             if (scan.inGame) scan.endRow();
             continue;
         }
-        if (!scan.inGame) {
-            scan.inGame = true;
-            scan.startLine = i;
-            scan.tableHead.clear();
-            scan.tableRows.clear();
-        }
-        std::string_view trimmed = TrimBlanks(line);
-        if (trimmed.empty() || trimmed[0] != '[') continue;
+        if (trimmed[0] == '%') continue;
+        if (!scan.inGame) scan.beginRow(i);
+        if (trimmed[0] != '[') continue;
         TagCursor cursor(trimmed);
         while (cursor.next()) {
             std::string_view name = cursor.name();

@@ -143,7 +143,13 @@ bool IsValidUtf8(std::string_view b) {
     size_t i = 0, n = b.size();
     const auto* p = reinterpret_cast<const unsigned char*>(b.data());
     while (i < n) {
-        // Eight ASCII bytes at a time.
+        // ASCII runs 32 bytes, then 8 bytes at a time.
+        while (i + 32 <= n) {
+            uint64_t w[4];
+            std::memcpy(w, p + i, 32);
+            if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ull) != 0) break;
+            i += 32;
+        }
         if (i + 8 <= n) {
             uint64_t w;
             std::memcpy(&w, p + i, 8);

@@ -29,9 +29,8 @@ bool SpeechOn(Session& s) { return s.view && s.view->hasWaveOut() && s.settings.
 
 }  // namespace
 
-std::string Fit(std::string_view text, int width) {
+void AppendFitted(std::string& out, std::string_view text, int width) {
     // Counted in characters, so an accented letter takes one column.
-    std::string out;
     int chars = 0;
     size_t i = 0;
     while (i < text.size() && chars < width) {
@@ -45,6 +44,11 @@ std::string Fit(std::string_view text, int width) {
         ++chars;
     }
     out.append(static_cast<size_t>(width - chars), ' ');
+}
+
+std::string Fit(std::string_view text, int width) {
+    std::string out;
+    AppendFitted(out, text, width);
     return out;
 }
 

@@ -43,6 +43,8 @@ std::string SheetVulnerability(const ResultTexts& t, const Game& g);
 
 // A text fitted to `width` characters: cut or padded with blanks.
 std::string Fit(std::string_view text, int width);
+// Fit, appended to `out`.
+void AppendFitted(std::string& out, std::string_view text, int width);
 
 // Tags and log of one scored table: player names, the Score tag, then the log.
 void SetPlayerNames(Session& s);

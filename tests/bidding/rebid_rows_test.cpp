@@ -93,7 +93,7 @@ const RebidRow kRebidRows[] = {
     {"14.5 rebid points: minimum raise", {"AQ32.KQJ32.J2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
      Bid(2, 1)},
     {"1S 1NT forcing, 5-3-3-2 with 13: 2C from slot 2 first",
-     {"AKJ32.32.Q32.K32", Bid(1, 1), Bid(1, 0), 6, 0, 2}, Bid(2, 4), Clubs, 3},
+     {"AKJ32.32.Q32.K32", Bid(1, 1), Bid(1, 0), 6, 0, 2, "forcingOneNT"}, Bid(2, 4), Clubs, 3},
 };
 
 class RebidRows : public ::testing::TestWithParam<RebidRow> {};
@@ -102,7 +102,6 @@ TEST_P(RebidRows, Call) {
     const RebidRow& r = GetParam();
     BiddingTable t(std::string("N:") + r.setup.north + " - - -", North, false, false,
                    r.setup.system, r.setup.system);
-    t.systems[0][SwitchIndex("forcingOneNT")] = true;
     PrepareRebid(t, r.setup);
     Game& g = t.g;
     const Call got = t.ask();

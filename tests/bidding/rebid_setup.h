@@ -15,10 +15,12 @@ struct RebidSetup {
     int answerMinPoints;
     int answerLength;  // South's shown length in the suit answered (the opened suit for a raise)
     int system;
+    const char* switchOn = nullptr;  // one more switch of North-South's system
 };
 
 inline void PrepareRebid(BiddingTable& t, const RebidSetup& r) {
     Game& g = t.g;
+    if (r.switchOn) t.systems[0][SwitchIndex(r.switchOn)] = true;
     g.lastCallBySeat[North] = r.opening;
     g.lastCallBySeat[South] = r.answer;
     g.lastCallBySeat[East] = g.lastCallBySeat[West] = Call::Pass();

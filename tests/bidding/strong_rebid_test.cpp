@@ -38,6 +38,8 @@ const StrongRow kStrongRows[] = {
      Clubs, 2, 3},
     {"1S 1H, five-card majors, 5-3-3-2 with 19: 3NT",
      {"AKQ32.KQ2.KQ2.32", Bid(1, 1), Bid(1, 2), 6, 4, 2}, Bid(3, 0), 19, -1},
+    {"Roman 1C 1H, five-card majors, 5-3-3-2 with 17: 2NT shows 19",
+     {"AKQ32.K32.KQ2.32", Bid(1, 4), Bid(1, 2), 6, 4, 0, "fiveCardMajors"}, Bid(2, 0), 19},
     {"1H 1S, six hearts one-suited, 16: jump rebid",
      {"A32.AKQ832.K2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1}, Bid(3, 2), 16, 18, opening::OneSuit,
      Spades, -1, 3},

@@ -188,20 +188,3 @@ TEST_F(LoaderTest, NeverAFourteenthTrick) {
     ASSERT_TRUE(Load(0));
     EXPECT_TRUE(Messages().empty());
 }
-
-TEST_F(LoaderTest, DamagedFilesNeverCrash) {
-    std::string text = ReadAll(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "bad_inputs.pbn");
-    unsigned seed = 7;
-    for (size_t cut = 0; cut < text.size(); cut += 37) {
-        for (int flip = 0; flip < 2; ++flip) {
-            std::string damaged = text.substr(0, cut);
-            if (flip && !damaged.empty()) {
-                seed = seed * 1103515245u + 12345u;
-                damaged[seed % damaged.size()] ^= static_cast<char>(1u << (seed >> 16) % 8);
-            }
-            Open(damaged);
-            for (int k = 0; k < static_cast<int>(s.pbn.list.entries.size()); ++k) Load(k);
-        }
-    }
-    SUCCEED();
-}

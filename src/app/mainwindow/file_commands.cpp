@@ -1,0 +1,212 @@
+#include "app/mainwindow/file_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QSettings>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/files/frm_games.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/mainwindow/menu_table.h"
+#include "app/table/side_windows_qt.h"
+#include "flow/commands.h"
+#include "flow/deal_flow.h"
+#include "flow/session.h"
+#include "model/last_deal.h"
+
+namespace quorv {
+
+namespace {
+
+bool NamesPbnFile(const std::string& path) {
+    if (path.size() < 3) return false;
+    std::string tail = path.substr(path.size() - 3);
+    for (char& ch : tail) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return tail == "PBN";
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::optional<std::string> ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// "all files|*.*|pbn files|*.pbn" as Qt's name filters.
+QStringList NameFilters(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern = parts[i + 1] == "*.*" ? "*" : parts[i + 1];
+        out << parts[i] + " (" + pattern + ")";
+    }
+    return out;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store)
+    : QObject(&window), w_(window), s_(window.session()), store_(std::move(store)) {
+    chooseFile = [this](const OpenFileRequest& r) -> std::optional<std::string> {
+        QFileDialog dialog(&w_, QString::fromStdString(r.title), QString::fromStdString(r.folder));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        const QStringList filters = NameFilters(r.filter);
+        dialog.setNameFilters(filters);
+        if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[r.filterIndex - 1]);
+        dialog.setDefaultSuffix(QString::fromStdString(r.defaultExtension));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first().toStdString();
+    };
+}
+
+FileCommands::~FileCommands() = default;
+
+frmGames* FileCommands::gameList() const { return games_.data(); }
+
+void FileCommands::LoadPBN() {
+    const Language lang = s_.language();
+    OpenFileRequest r;
+    r.title = lang == Language::Italian  ? "Apri PBN"
+              : lang == Language::French ? "Charger la donne"
+                                         : "Open PBN";
+    r.folder = s_.settings.pbnFolder;
+    r.filter = "all files|*.*|pbn files|*.pbn";
+    r.filterIndex = 2;
+    r.defaultExtension = "pbn";
+    s_.game.helpKey = "OPEN";
+    const std::optional<std::string> chosen = chooseFile ? chooseFile(r) : std::nullopt;
+    if (!chosen || chosen->empty()) return;
+    s_.settings.pbnFolder = FolderOf(*chosen);
+    if (NamesPbnFile(*chosen))
+        openPbn(*chosen);
+    else
+        loadDealFile(*chosen);
+}
+
+void FileCommands::openRecentFile(int n) {
+    if (n < 1 || n > kRecentFiles || recent_[n - 1].empty()) return;
+    openPbn(recent_[n - 1]);
+}
+
+void FileCommands::openPbn(const std::string& path) {
+    CommandStates& c = s_.commands;
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    DisableReDealCommand(c);
+    DisablePlayCommand(c);
+    DisableBidCommand(c);
+    // The path is copied: it may be an entry that moves.
+    const std::string file = path;
+    addRecentFile(file);
+    saveRecentFiles();
+    showGameList(file);
+}
+
+// Any other file is a last-deal file: it replaces hand.hnd and is laid out.
+// A file the deal reader refuses leaves the previous last-deal file in place.
+void FileCommands::loadDealFile(const std::string& path) {
+    const std::filesystem::path target = s_.paths.lastDealFile();
+    const std::optional<std::string> chosen = ReadBytes(path);
+    if (!chosen) {
+        s_.ui().message("cannot read " + path, "");
+        return;
+    }
+    const std::optional<std::string> before = ReadBytes(target);
+    if (!WriteBytes(target, *chosen)) {
+        s_.ui().message("cannot write " + target.string(), "");
+        if (before) WriteBytes(target, *before);
+        return;
+    }
+    EnableReDealCommand(s_.commands);
+    ReDeal(s_);
+    if (!DecodeLastDeal(*chosen).deal && before) WriteBytes(target, *before);
+    w_.syncFromModel();
+}
+
+void FileCommands::readRecentFiles() {
+    recent_ = store_ ? ReadRecentFiles(*store_) : RecentFileList{};
+    if (QAction* sep = w_.menuItem("mnuFileSeparator5")) sep->setVisible(!recent_[0].empty());
+    rebuildItems();
+}
+
+void FileCommands::saveRecentFiles() {
+    if (store_) WriteRecentFiles(*store_, recent_);
+}
+
+void FileCommands::addRecentFile(const std::string& path) {
+    if (QAction* sep = w_.menuItem("mnuFileSeparator5")) sep->setVisible(true);
+    if (recent_[0] == path) return;
+    AddRecentFile(recent_, path);
+    rebuildItems();
+}
+
+void FileCommands::rebuildItems() {
+    for (int n = 1; n <= kRecentFiles; ++n) {
+        QAction* a = w_.menuItem(RecentFileItemName(n));
+        if (!a) continue;
+        const std::string& path = recent_[n - 1];
+        if (!path.empty()) a->setText(QString::fromStdString(RecentFileCaption(n, path)));
+        a->setVisible(!path.empty());
+    }
+}
+
+void FileCommands::showGameList(const std::string& file) {
+    if (games_) {
+        games_->close();
+        games_->deleteLater();
+        games_ = nullptr;
+    }
+    s_.pbn.fileName = file;
+    auto* games = new frmGames(s_, &w_);
+    games->setAttribute(Qt::WA_DeleteOnClose);
+    games->reDeal = [this] {
+        ReDeal(s_);
+        w_.syncFromModel();
+    };
+    games->focusMainWindow = [this] { w_.activateWindow(); };
+    games->closeSideWindows = [this] {
+        if (QWidget* h = w_.sideWindows().auction()) h->close();
+        if (QWidget* h = w_.sideWindows().playedCards()) h->close();
+    };
+    games_ = games;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    games->Form_Load(file);
+    QApplication::restoreOverrideCursor();
+    games->show();
+}
+
+FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store) {
+    auto* f = new FileCommands(window, std::move(store));
+    Session& s = window.session();
+    window.onMenu("mnuLoadPBN", [f] { f->LoadPBN(); });
+    for (int n = 1; n <= kRecentFiles; ++n)
+        window.onMenu(RecentFileItemName(n), [f, n] { f->openRecentFile(n); });
+    window.hooks.loadRecentFiles = [f] { f->readRecentFiles(); };
+    // A file named on the command line opens without entering the list.
+    window.hooks.openGameList = [f](const std::string& file) { f->showGameList(file); };
+    window.hooks.pbnFileName = [&s] { return s.pbn.fileName.string(); };
+    window.hooks.reloadGameList = [f, &s] { f->showGameList(s.pbn.fileName.string()); };
+    return *f;
+}
+
+}  // namespace quorv

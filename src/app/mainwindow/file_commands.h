@@ -1,0 +1,70 @@
+// The File menu's Load PBN command, the recent-file items and the game list
+// they open.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/files/recent_files.h"
+
+class QSettings;
+
+namespace quorv {
+
+class frmGames;
+class frmQuorvant;
+struct Session;
+
+// What the Open dialog is asked to show.
+struct OpenFileRequest {
+    std::string title;
+    std::string folder;
+    std::string filter;   // "all files|*.*|pbn files|*.pbn"
+    int filterIndex = 1;  // 1-based entry chosen at the start
+    std::string defaultExtension;
+};
+
+class FileCommands : public QObject {
+    Q_OBJECT
+  public:
+    // `store` is the per-user settings store the recent files live in.
+    FileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store);
+    ~FileCommands() override;
+
+    // The Open dialog: the chosen path, nothing when cancelled. A file dialog
+    // unless replaced.
+    std::function<std::optional<std::string>(const OpenFileRequest&)> chooseFile;
+
+    void LoadPBN();
+    void openRecentFile(int n);  // 1..6
+    // RecentFilesLoadSave: "get" reads the store and rebuilds the items.
+    void readRecentFiles();
+    void saveRecentFiles();
+    void addRecentFile(const std::string& path);
+    const RecentFileList& recentFiles() const { return recent_; }
+
+    // frmGames for `file`, replacing a list that is open.
+    void showGameList(const std::string& file);
+    frmGames* gameList() const;
+
+  private:
+    void rebuildItems();
+    void openPbn(const std::string& path);
+    void loadDealFile(const std::string& path);
+
+    frmQuorvant& w_;
+    Session& s_;
+    std::unique_ptr<QSettings> store_;
+    RecentFileList recent_;
+    QPointer<frmGames> games_;
+};
+
+// Wires the commands and the main window's file hooks; the object lives as
+// long as the window.
+FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store);
+
+}  // namespace quorv

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSettings>
+#include <QTreeWidget>
+#include <deque>
+#include <fstream>
+
+#include "app/files/frm_games.h"
+#include "app/files/recent_files.h"
+#include "app/mainwindow/file_commands.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/mainwindow/menu_table.h"
+#include "flow/auction_loop.h"
+#include "flow/responder.h"
+#include "flow/scripted_engines.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+
+// Four hands that each game of the generated file deals round by k mod 4.
+constexpr const char* kHands[] = {"982.JT43.Q65.A87", "AK76.982.JT4.KQ6", "QJ5.AK7.932.JT54",
+                                  "T43.Q65.AK87.932"};
+
+std::string DealOfGame(int k) {
+    std::string d = "N:";
+    for (int i = 0; i < 4; ++i) d += std::string(i ? " " : "") + kHands[(i + k) % 4];
+    return d;
+}
+
+// The rank indices (Ace 0 .. Two 12) of one suit of a hand text.
+std::vector<int> Ranks(const std::string& hand, int suit) {
+    size_t b = 0;
+    for (int i = 0; i < suit; ++i) b = hand.find('.', b) + 1;
+    std::vector<int> out;
+    for (size_t i = b; i < hand.size() && hand[i] != '.'; ++i)
+        out.push_back(std::string("AKQJT98765432").find(hand[i]));
+    return out;
+}
+
+std::vector<int> Held(const Game& g, Seat seat, int suit) {
+    std::vector<int> out;
+    for (MaybeRank r : g.hands[seat][suit])
+        if (r.has()) out.push_back(r.value());
+    return out;
+}
+
+void ExpectHands(const Game& g, int k) {
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (int suit = 0; suit < 4; ++suit)
+            EXPECT_EQ(Held(g, seat, suit), Ranks(kHands[(seat + k) % 4], suit)) << seat << suit;
+}
+
+struct LoadPbnTest : ::testing::Test {
+    test::TestSession t;
+    Session& s = t.s;
+    std::filesystem::path storePath = t.dir.path() / "store.ini";
+    std::unique_ptr<frmQuorvant> w;
+    FileCommands* files = nullptr;
+    std::deque<std::optional<std::string>> choices;
+    std::vector<OpenFileRequest> asked;
+
+    LoadPbnTest() {
+        s.paths = Paths::At(t.dir.path());
+        s.settings.hideMessages = true;
+        s.settings.speechOn = false;
+        s.settings.pbnFolder = "/start";
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [](int) {};
+        files = &AttachFileCommands(
+            *w, std::make_unique<QSettings>(QString::fromStdString(storePath.string()),
+                                            QSettings::IniFormat));
+        files->chooseFile = [this](const OpenFileRequest& r) {
+            asked.push_back(r);
+            auto c = choices.front();
+            choices.pop_front();
+            return c;
+        };
+    }
+
+    std::filesystem::path writePbn(const std::string& name, int games) {
+        auto path = t.dir.path() / name;
+        std::ofstream out(path, std::ios::binary);
+        out << "% PBN 2.1\r\n";
+        for (int k = 1; k <= games; ++k)
+            out << "[Event \"club night\"]\r\n[Board \"" << k << "\"]\r\n[West \"W" << k
+                << "\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"" << DealOfGame(k)
+                << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n";
+        return path;
+    }
+    std::string storeKey(int n) {
+        QSettings q(QString::fromStdString(storePath.string()), QSettings::IniFormat);
+        return q.value(QString("Recent Files/RecentFile%1").arg(n)).toString().toStdString();
+    }
+    void setStore(const std::vector<std::string>& entries) {
+        QSettings q(QString::fromStdString(storePath.string()), QSettings::IniFormat);
+        for (size_t i = 0; i < entries.size(); ++i)
+            q.setValue(QString("Recent Files/RecentFile%1").arg(i + 1),
+                       QString::fromStdString(entries[i]));
+    }
+    QAction* item(int n) { return w->menuItem(RecentFileItemName(n)); }
+    // Clicks the game list's row that shows game `k` (1-based).
+    void clickGame(int k) {
+        QTreeWidget* list = files->gameList()->list();
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            if (list->topLevelItem(r)->text(0).toInt() == k)
+                return files->gameList()->ListView1_ItemClick(r);
+        ADD_FAILURE() << "no row for game " << k;
+    }
+};
+
+TEST(RecentFiles, AddPutsThePathOnTop) {
+    const RecentFileList full{"A", "B", "C", "D", "E", "F"};
+    struct Case {
+        RecentFileList before;
+        std::string path;
+        RecentFileList after;
+    } cases[] = {
+        {{"A", "B", "C"}, "B", {"B", "A", "C"}},
+        {{"B", "A", "C"}, "A", {"A", "B", "C"}},
+        {{"A", "B", "C"}, "A", {"A", "B", "C"}},
+        {full, "G", {"G", "A", "B", "C", "D", "E"}},
+        {full, "F", {"F", "A", "B", "C", "D", "E"}},
+        {{}, "A", {"A"}},
+        // Letter case counts: two entries for one file.
+        {{"/x/a.pbn"}, "/x/A.PBN", {"/x/A.PBN", "/x/a.pbn"}},
+    };
+    for (const Case& c : cases) {
+        RecentFileList list = c.before;
+        AddRecentFile(list, c.path);
+        EXPECT_EQ(list, c.after) << c.path;
+    }
+}
+
+TEST_F(LoadPbnTest, StartUpShowsTheStoredList) {
+    setStore({"/p/a.pbn", "/p/b.pbn"});
+    w->Form_Load("");
+    EXPECT_EQ(item(1)->text().toStdString(), "&1  /p/a.pbn");
+    EXPECT_EQ(item(2)->text().toStdString(), "&2  /p/b.pbn");
+    EXPECT_TRUE(item(1)->isVisible());
+    EXPECT_TRUE(item(2)->isVisible());
+    EXPECT_FALSE(item(3)->isVisible());
+    EXPECT_TRUE(w->menuItem("mnuFileSeparator5")->isVisible());
+
+    // The second item opens its file and moves it to the top of the list.
+    auto b = writePbn("b.pbn", 2);
+    setStore({"/p/a.pbn", b.string()});
+    files->readRecentFiles();
+    w->runMenu(RecentFileItemName(2));
+    EXPECT_EQ(storeKey(1), b.string());
+    EXPECT_EQ(storeKey(2), "/p/a.pbn");
+    EXPECT_EQ(item(1)->text().toStdString(), "&1  " + b.string());
+    ASSERT_NE(files->gameList(), nullptr);
+    EXPECT_EQ(files->gameList()->list()->topLevelItemCount(), 2);
+    EXPECT_TRUE(asked.empty()) << "no file dialog for a recent file";
+}
+
+TEST_F(LoadPbnTest, AnEmptyFirstEntryHidesTheWholeList) {
+    setStore({"", "/p/b.pbn"});
+    w->Form_Load("");
+    for (int n = 1; n <= kRecentFiles; ++n) EXPECT_FALSE(item(n)->isVisible()) << n;
+    EXPECT_FALSE(w->menuItem("mnuFileSeparator5")->isVisible());
+
+    auto x = writePbn("x.pbn", 1);
+    choices.push_back(x.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(storeKey(1), x.string());
+    for (int n = 2; n <= kRecentFiles; ++n) EXPECT_EQ(storeKey(n), "") << n;
+    EXPECT_TRUE(w->menuItem("mnuFileSeparator5")->isVisible());
+}
+
+TEST_F(LoadPbnTest, BigFileListsEveryGameAndLoadsTheChosenOne) {
+    const int games = 4000;
+    auto file = writePbn("big.pbn", games);
+    w->Form_Load("");
+    const std::string folder = s.settings.pbnFolder;
+    choices.push_back(file.string());
+    w->Toolbar1_ButtonClick("LoadPBN");
+
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Open PBN");
+    EXPECT_EQ(asked[0].folder, folder);
+    EXPECT_EQ(asked[0].filter, "all files|*.*|pbn files|*.pbn");
+    EXPECT_EQ(asked[0].filterIndex, 2);
+    EXPECT_EQ(s.settings.pbnFolder, t.dir.path().string());
+    for (const char* key : {"Deal", "Conditioned", "ReDeal", "Play", "Bid"})
+        EXPECT_FALSE(s.commands.button(key)) << key;
+    EXPECT_EQ(files->recentFiles()[0], file.string());
+    EXPECT_EQ(storeKey(1), file.string());
+
+    frmGames* list = files->gameList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    ASSERT_EQ(list->list()->topLevelItemCount(), games);
+
+    list->ListView1_ColumnClick(4);  // by West's name
+    clickGame(2999);
+    EXPECT_EQ(s.pbn.selectedGameIndex, 2998);
+    EXPECT_TRUE(s.game.dealFromPbn);
+    EXPECT_EQ(s.game.tags.playerNames[West], "W2999");
+    ExpectHands(s.game, 2999);
+    // Laid out on the table and waiting for Bid.
+    EXPECT_TRUE(s.commands.button("Bid"));
+    EXPECT_TRUE(s.commands.button("ReDeal"));
+    EXPECT_EQ(s.game.dealStatusText, "game from PBN file");
+    // The human's hand (South) face up, the others as backs.
+    ASSERT_EQ(s.game.humanSeatPlusOne, 3);
+    int faces = 0;
+    for (int c = 0; c < 52; ++c) faces += s.table.cards[c].visible;
+    EXPECT_EQ(faces, 13);
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank : Ranks(kHands[(South + 2999) % 4], suit))
+            EXPECT_TRUE(s.table.cards[ImageOf(suit, rank)].visible) << suit << rank;
+
+    // Another file replaces the list.
+    choices.push_back(writePbn("small.pbn", 3).string());
+    w->runMenu("mnuLoadPBN");
+    ASSERT_NE(files->gameList(), list);
+    EXPECT_EQ(files->gameList()->list()->topLevelItemCount(), 3);
+    EXPECT_EQ(storeKey(2), file.string());
+}
+
+TEST_F(LoadPbnTest, LoadDuringAnAuctionStopsIt) {
+    auto file = writePbn("games.pbn", 5);
+    test::ScriptedCalls engine;
+    engine.install(s);
+    test::Responder human{s, t.view};
+    s.settings.stepByStep = true;
+    s.game.firstCaller = North;
+    s.game.humanSeatPlusOne = 3;  // South: the box waits at South's first turn
+    s.game.auctionStopped = true;
+    int callsAtLoad = -1;
+    human.boxActions.push_back([&] {
+        callsAtLoad = s.game.callCount;
+        choices.push_back(file.string());
+        w->runMenu("mnuLoadPBN");
+        clickGame(3);
+    });
+    // The box may still show in the pause before the loaded deal is laid
+    // out, but the auction no longer waits for it.
+    human.boxActions.push_back([&] { EXPECT_FALSE(GameRunning(s)); });
+    Bid(s);
+
+    EXPECT_EQ(callsAtLoad, 2);
+    EXPECT_EQ(engine.asked, 2) << "no call after the load";
+    EXPECT_FALSE(GameRunning(s));
+    EXPECT_FALSE(s.biddingBox.visible);
+    ExpectHands(s.game, 3);
+    EXPECT_TRUE(s.commands.button("Bid"));
+}
+
+TEST_F(LoadPbnTest, OtherFilesReplaceTheLastDeal) {
+    const auto hand = s.paths.lastDealFile();
+    const std::string kept = "kept\n";
+    std::ofstream(hand, std::ios::binary) << kept;
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    // Cancel changes nothing.
+    choices.push_back(std::nullopt);
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(s.settings.pbnFolder, "/start");
+    EXPECT_EQ(files->gameList(), nullptr);
+    EXPECT_EQ(read(hand), kept);
+
+    // A deal file the reader refuses leaves the previous one in place.
+    auto bad = t.dir.path() / "sub" / "bad.hnd";
+    std::filesystem::create_directories(bad.parent_path());
+    std::ofstream(bad, std::ios::binary) << "not a deal\n";
+    choices.push_back(bad.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(read(hand), kept);
+    EXPECT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(s.settings.pbnFolder, bad.parent_path().string());
+
+    // A good one is copied in and laid out; the recent list does not change.
+    const std::filesystem::path good = QUORV_FIXTURES "/hand_r17.hnd";
+    choices.push_back(good.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(read(hand), read(good));
+    EXPECT_EQ(s.game.dealShortName, " R17");
+    EXPECT_TRUE(s.commands.button("Bid"));
+    EXPECT_EQ(files->recentFiles()[0], "");
+    EXPECT_EQ(storeKey(1), "");
+}
+
+}  // namespace
