@@ -29,6 +29,20 @@ inline bool IsMinorSuit(SuitIndex t) { return t == Diamonds || t == Clubs; }
 inline SeatInference& Me(Game& g) { return g.shown[g.currentSeat]; }
 inline const SeatInference& Partner(const Game& g) { return g.shown[g.partnerSeat]; }
 
+// The count of the responses to limited and artificial openings: distribution
+// only for an aggressive system.
+inline float ResponseCount(const Game& g) {
+    const HandEvaluation& e = g.eval[g.currentSeat];
+    return g.bid.active.aggressiveBidding ? e.handPoints + static_cast<float>(e.distributionPoints)
+                                          : e.handPoints;
+}
+inline SuitIndex LongestSuit(const Game& g) { return g.suitOrder[g.currentSeat][0]; }
+// A balanced hand: two to four cards in every suit.
+inline void ShowBalanced(SeatInference& me) {
+    me.shownMinLength = {2, 2, 2, 2};
+    me.shownMaxLength = {4, 4, 4, 4};
+}
+
 // Bids (suit t + 1, level code) or notrump; a bid too low or past seven passes.
 inline void BidSuit(Game& g, SuitIndex t, int levelCode, const char* rule) {
     BidOrPass(g, Call{StrainOfSuit(t), levelCode}, rule);

@@ -12,20 +12,6 @@ namespace quorv {
 
 namespace {
 
-// The response count of these routines.
-float ResponseCount(const Game& g) {
-    const HandEvaluation& e = g.eval[g.currentSeat];
-    return g.bid.active.aggressiveBidding ? e.handPoints + static_cast<float>(e.distributionPoints)
-                                          : e.handPoints;
-}
-
-SuitIndex LongestSuit(const Game& g) { return g.suitOrder[g.currentSeat][0]; }
-
-void ShowBalanced(SeatInference& me) {
-    me.shownMinLength = {2, 2, 2, 2};
-    me.shownMaxLength = {4, 4, 4, 4};
-}
-
 bool HoldsAce(const Game& g, SuitIndex suit) { return g.hands[g.currentSeat][suit][0] == Ace; }
 
 }  // namespace

@@ -18,15 +18,6 @@ const std::vector<std::string_view> kStubbedRoutines{
     // Strong and artificial openings.
     //
     // Weak and preemptive openings.
-    "RespondToPreempt",
-    "RespondToWeakTwo",
-    "RespondToFlannery",
-    "RebidAfterRoman2D",
-    "RebidAfterPreempt",
-    "RebidAfterStrongTwo",
-    "RebidAfterStrong2C",
-    "RebidAfterWeakTwo",
-    "RebidAfterFlannery",
     //
 };
 
@@ -43,15 +34,6 @@ const std::vector<std::string_view> kStubbedRoutines{
 // (end of block)
 
 // Weak and preemptive openings.
-void RespondToPreempt(Session& s) { MakePass(s); }
-void RespondToWeakTwo(Session& s) { MakePass(s); }
-void RespondToFlannery(Session& s) { MakePass(s); }
-void RebidAfterRoman2D(Session& s) { MakePass(s); }
-void RebidAfterPreempt(Session& s) { MakePass(s); }
-void RebidAfterStrongTwo(Session& s) { MakePass(s); }
-void RebidAfterStrong2C(Session& s) { MakePass(s); }
-void RebidAfterWeakTwo(Session& s) { MakePass(s); }
-void RebidAfterFlannery(Session& s) { MakePass(s); }
 // (end of block)
 
 const BiddingRoutines& DefaultRoutines() {

@@ -108,6 +108,11 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
     {"4 assi", "", "4 Aces", nullptr},
     //
     // Weak and preemptive openings.
+    {"positivo", "positif", "positive", nullptr},
+    {"ricerca slam", "recherche de chelem", "slam invitation", nullptr},
+    {"colore mancante", "couleur manquant", "shortness", nullptr},
+    {"convenzionale", "", "alert", nullptr},
+    {"Stayman ridotta", "", "Stayman", nullptr},
     //
 }};
 

@@ -104,6 +104,11 @@ enum class Explain : int {
     CrodoFourAces,
     //
     // Weak and preemptive openings.
+    WeakTwoPositive,
+    GamblingSlamInvitation,
+    RomanShortness,
+    FlanneryRelayAnswer,
+    StrongTwoClubsStayman,
     //
     kCount
 };

@@ -400,3 +400,37 @@ TEST(BiddingBoxWindow, HumanSouthBidsAgainstThreeComputerSeats) {
     EXPECT_TRUE(app.w->button("Deal")->isEnabled());
     EXPECT_EQ(app.w->button("Play")->isEnabled(), g.contract.isBid());
 }
+
+TEST(GameCommands, DealForgetsConstraintsAndReDealStopsTheAuction) {
+    App app;
+    app.writeSettings([](Settings& o) { o.stepByStep = true; });
+    app.start();
+    Session& s = app.s;
+    Game& g = s.game;
+    g.noConstraints = false;
+    app.w->runMenu("mnuDealRandom");
+    EXPECT_TRUE(g.noConstraints);
+    EXPECT_EQ(g.randomDealNumber, 1);
+    const auto deck = g.deck;
+
+    // ReDeal at the first pause of the auction that allows it stops the auction.
+    int redeals = 0;
+    std::function<void()> pump = [&] {
+        const bool allowed = !g.auctionStopped && app.w->button("ReDeal")->isEnabled();
+        if (!allowed && app.view.dispatches < 1000) {
+            if (g.waitingForUser) PressStep(s);
+            app.view.script.push_back(pump);
+            return;
+        }
+        ++redeals;
+        app.w->Toolbar1_ButtonClick("ReDeal");
+    };
+    app.view.script.push_back(pump);
+    app.w->runMenu("mnuStartBid");
+    EXPECT_EQ(redeals, 1);
+    EXPECT_TRUE(g.auctionStopped);
+    EXPECT_EQ(g.callCount, 0);
+    EXPECT_EQ(g.deck, deck) << "the same deal laid out again";
+    EXPECT_FALSE(app.box().isVisible());
+    EXPECT_TRUE(app.w->button("Bid")->isEnabled());
+}

@@ -201,4 +201,19 @@ struct BiddingTable {
     bool ended() const { return passCount >= 4; }
 };
 
+// North opened and South answered (opponents passing); North is to rebid.
+inline void SetUpOpenerRebid(BiddingTable& t, Call opening, Call answer, int openingType) {
+    Game& g = t.g;
+    g.lastCallBySeat[North] = opening;
+    g.lastCallBySeat[South] = answer;
+    g.lastCallBySeat[East] = g.lastCallBySeat[West] = Call::Pass();
+    g.contract = answer.isBid() ? answer : opening;
+    g.lastBidder = answer.isBid() ? South : North;
+    g.openerSeat = North;
+    g.declarerSeat = South;
+    g.bid.phase = 3;
+    g.bid.openingType = openingType;
+    g.bid.openerSuit = opening.strain - 1;
+}
+
 }  // namespace quorv::test

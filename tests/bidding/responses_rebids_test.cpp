@@ -123,16 +123,7 @@ TEST_P(Rebids, Call) {
     const RebidRow& r = GetParam();
     BiddingTable t(std::string("N:") + r.north + " - - -", North, false, false, r.system, r.system);
     Game& g = t.g;
-    g.lastCallBySeat[North] = r.opening;
-    g.lastCallBySeat[South] = r.answer;
-    g.lastCallBySeat[East] = g.lastCallBySeat[West] = Call::Pass();
-    g.contract = r.answer.isBid() ? r.answer : r.opening;
-    g.lastBidder = r.answer.isBid() ? South : North;
-    g.openerSeat = North;
-    g.declarerSeat = South;
-    g.bid.phase = 3;
-    g.bid.openingType = r.openingType;
-    g.bid.openerSuit = r.opening.strain - 1;
+    SetUpOpenerRebid(t, r.opening, r.answer, r.openingType);
     if (r.opening.strain >= 1) {
         g.shown[North].firstBidSuit = r.opening.strain - 1;
         g.shown[North].shownMinLength[r.opening.strain - 1] = 4;

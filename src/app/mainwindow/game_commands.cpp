@@ -2,9 +2,7 @@
 
 #include "app/dialogs/frm_human_bid.h"
 #include "app/mainwindow/frm_quorvant.h"
-#include "app/table/table_widget.h"
 #include "flow/auction_loop.h"
-#include "flow/bidding_box.h"
 #include "flow/deal_flow.h"
 
 namespace quorv {
@@ -23,18 +21,6 @@ void WireGameCommands(frmQuorvant& w) {
     w.hooks.loadBiddingBox = [box] { box->Form_Load(); };
     w.hooks.afterSync.push_back([box] { box->sync(); });
     w.hooks.beforeExit.push_back([box] { box->Form_Unload(); });
-
-    // Step and Takeback answer the waits of the auction and of the play alike;
-    // the other play buttons go to whatever handled them before.
-    TableWidget* table = w.tableWidget();
-    table->onPlayButton = [&s, previous = table->onPlayButton](PlayButton b) {
-        if (b == BtnStep)
-            PressStep(s);
-        else if (b == BtnTakeback)
-            PressTakeback(s);
-        else if (previous)
-            previous(b);
-    };
 }
 
 }  // namespace quorv

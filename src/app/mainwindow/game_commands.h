@@ -6,8 +6,8 @@ namespace quorv {
 
 class frmQuorvant;
 
-// Attaches the commands, creates the hidden bidding box (loaded at start-up,
-// its place stored at exit) and the Step and Takeback buttons of the waits.
+// Attaches the commands and creates the hidden bidding box (loaded at
+// start-up, its place stored at exit).
 void WireGameCommands(frmQuorvant& w);
 
 }  // namespace quorv
