@@ -98,13 +98,14 @@ void WirePlayCommands(frmQuorvant& w) {
     };
     table->onCardDoubleClicked = [&s](int picture) { DoubleClickCardPicture(s, picture); };
     table->onDropOnTableCentre = [&s](int picture) { DropOnTableCentre(s, picture); };
-    // The buttons of the human's turn; Step and the rest go to whatever handled
-    // them before.
+    // The buttons of the human's turn and the Step and Takeback waits (of the
+    // auction too); any other goes to whatever handled it before.
     table->onPlayButton = [&w, previous = table->onPlayButton](PlayButton b) {
         Session& ss = w.session();
         switch (b) {
             case BtnHint: PressCardHint(ss); break;
             case BtnShowPlay: PressShowPlay(ss); break;
+            case BtnStep: PressStep(ss); break;
             case BtnTakeback:
                 PressTakeback(ss);
                 // Takeback returns to paced play; the Claim button shows it.
