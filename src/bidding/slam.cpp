@@ -102,7 +102,9 @@ struct SlamPlacement {
         int kingRoom = 0;
     };
     Counts count(int aceTotal) const {
-        if (aceTotal == 0) aceTotal = 4;  // the answer meant four
+        // A step-0 answer of none means four; a count that only fell to none
+        // through the key-card reading means none.
+        if (aceTotal == 0 && g.shown[g.partnerSeat].acesShown == 0) aceTotal = 4;
         if (aceTotal > 4) aceTotal -= 3;
         const auto& slots = g.lengthBySlot[g.currentSeat];
         Counts c;

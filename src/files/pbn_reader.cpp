@@ -1,5 +1,7 @@
 #include "files/pbn_reader.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
@@ -27,16 +29,30 @@ void PbnLineStore::clear() {
     unmap();
     owned_.clear();
     text_ = {};
-    lines_.clear();
+    starts_.clear();
+    asideLines_.clear();
     aside_.clear();
     gameStarts_.clear();
 }
 
 std::string_view PbnLineStore::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
-    const LineRef r = lines_[index];
-    if (r.start & kAside) return aside_[r.start & ~kAside];
-    return {text_.data() + r.start, r.length};
+    const uint32_t start = starts_[index];
+    if (start & kAside) {
+        auto it = std::lower_bound(asideLines_.begin(), asideLines_.end(), index);
+        return aside_[static_cast<size_t>(it - asideLines_.begin())];
+    }
+    // Up to the next line's start, less the line end; the last line up to
+    // the end of the text, less its line end if it has one.
+    size_t length;
+    if (index + 1 < lineCount()) {
+        length = (starts_[index + 1] & ~kAside) - start - 1;
+    } else {
+        length = text_.size() - start;
+        if (length > 0 && text_[start + length - 1] == '\n') --length;
+    }
+    if (length > 0 && text_[start + length - 1] == '\r') --length;
+    return text_.substr(start, length);
 }
 
 std::string_view TrimBlanks(std::string_view s) {
@@ -64,6 +80,18 @@ void PbnLineStore::read(std::string bytes, bool keepComments) {
 
 namespace {
 
+// The big tables are filled once, front to back: huge pages spare most of
+// the page faults.
+template <class T>
+void AdviseHugePages(std::vector<T>& v) {
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    auto b = reinterpret_cast<uintptr_t>(v.data());
+    uintptr_t e = b + v.capacity() * sizeof(T);
+    b = (b + kHuge - 1) & ~(kHuge - 1);
+    e &= ~(kHuge - 1);
+    if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
+}
+
 constexpr uint64_t kOnes = 0x0101010101010101ull;
 constexpr uint64_t kHighs = 0x8080808080808080ull;
 
@@ -75,9 +103,9 @@ inline uint64_t HasByte(uint64_t w, unsigned char b) {
 
 }  // namespace
 
-void PbnLineStore::addLine(LineRef ref, std::string_view text, bool& pending) {
-    const auto index = static_cast<int>(lines_.size());
-    lines_.push_back(ref);
+void PbnLineStore::addLine(uint32_t start, std::string_view text, bool& pending) {
+    const auto index = static_cast<int>(starts_.size());
+    starts_.push_back(start);
     // Games start at the first line that is neither empty nor a remark,
     // at the start or after an empty line.
     std::string_view t = TrimBlanks(text);
@@ -94,7 +122,8 @@ void PbnLineStore::split(bool keepComments) {
     const char* buf = text_.data();
     const size_t n = text_.size();
     // Reserved pages are only touched as lines are stored.
-    lines_.reserve(n / 16 + 16);
+    starts_.reserve(n / 16 + 16);
+    AdviseHugePages(starts_);
     std::string changed;
     bool pending = true;
     while (in < n) {
@@ -122,14 +151,14 @@ void PbnLineStore::split(bool keepComments) {
         }
         if (plain) {
             const size_t length = i - in;
-            addLine({static_cast<uint32_t>(in), static_cast<uint32_t>(length)}, text_.substr(in, length),
-                    pending);
+            addLine(static_cast<uint32_t>(in), text_.substr(in, length), pending);
             in = i < n && buf[i] == '\r' ? i + 2 : i + 1;
             continue;
         }
         // A line with a comment: read character by character, and on across
         // line ends while the comment lasts.
         changed.clear();
+        const auto start = static_cast<uint32_t>(in);
         bool inside = false;
         for (;;) {
             const char* nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
@@ -145,7 +174,8 @@ void PbnLineStore::split(bool keepComments) {
             if (!inside || end >= n) break;
             changed += '\n';
         }
-        addLine({kAside | static_cast<uint32_t>(aside_.size()), 0}, changed, pending);
+        asideLines_.push_back(lineCount());
+        addLine(kAside | start, changed, pending);
         aside_.push_back(changed);
     }
 }
@@ -164,18 +194,37 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
         ::close(fd);
         return Status::Fail("file too large: " + path.string());
     }
-    void* map = size > 0 ? mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : nullptr;
+    // The file is read into memory of our own, on huge pages where the system
+    // allows: fewer page faults than mapping the file, and a file that changes
+    // while it is read cannot pull pages away under us.
+    constexpr size_t kHuge = size_t{2} << 20;
+    const size_t length = size + kHuge;
+    void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map == MAP_FAILED) {
+        ::close(fd);
+        return Status::Fail("cannot read " + path.string());
+    }
+    auto at = (reinterpret_cast<uintptr_t>(map) + kHuge - 1) & ~(kHuge - 1);
+    char* data = reinterpret_cast<char*>(at);
+    madvise(data, (size + kHuge - 1) & ~(kHuge - 1), MADV_HUGEPAGE);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t r = ::read(fd, data + got, size - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
     ::close(fd);
-    if (map == MAP_FAILED) return Status::Fail("cannot read " + path.string());
-    std::string_view bytes(static_cast<const char*>(map), size);
+    size = got;
+    std::string_view bytes(data, size);
     // Valid UTF-8 is read where it lies; anything else is decoded once.
     if (size == 0 || IsValidUtf8(bytes)) {
         map_ = map;
-        mapLength_ = size;
+        mapLength_ = length;
         text_ = bytes;
     } else {
         owned_ = DecodeText(bytes);
-        munmap(map, size);
+        munmap(map, length);
         if (owned_.size() >= kAside) owned_.resize(kAside - 1);
         text_ = owned_;
     }
@@ -424,6 +473,8 @@ GameList ScanGames(const PbnLineStore& store) {
     Scan scan;
     scan.out.rows.reserve(store.gameStarts().size());
     scan.out.entries.reserve(store.gameStarts().size());
+    AdviseHugePages(scan.out.rows);
+    AdviseHugePages(scan.out.entries);
     int n = store.lineCount();
     for (int i = 0; i < n; ++i) {
         std::string_view trimmed = TrimBlanks(store.line(i));

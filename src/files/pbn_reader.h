@@ -29,7 +29,7 @@ public:
     Status readFile(const std::filesystem::path& path, bool keepComments);
     void clear();
 
-    int lineCount() const { return static_cast<int>(lines_.size()); }
+    int lineCount() const { return static_cast<int>(starts_.size()); }
     // Line `index` (0-based); "" outside the store.
     std::string_view line(int index) const;
     // The first line of each game: the first line that is neither empty nor a
@@ -37,21 +37,19 @@ public:
     const std::vector<int>& gameStarts() const { return gameStarts_; }
 
 private:
-    // A line is read where it stands in the text; a line that needed changes
-    // (comments, stray CRs) is kept aside, its start marked by the high bit.
+    // A line is read where it stands in the text, up to the next line's start;
+    // a line that needed changes (comments, stray CRs) is kept aside, its
+    // start marked by the high bit.
     static constexpr uint32_t kAside = 0x80000000u;
-    struct LineRef {
-        uint32_t start;
-        uint32_t length;
-    };
     void split(bool keepComments);
-    void addLine(LineRef ref, std::string_view text, bool& pending);
+    void addLine(uint32_t start, std::string_view text, bool& pending);
     void unmap();
     std::string owned_;           // decoded text
     void* map_ = nullptr;         // or the file itself, mapped
     size_t mapLength_ = 0;
     std::string_view text_;
-    std::vector<LineRef> lines_;
+    std::vector<uint32_t> starts_;
+    std::vector<int> asideLines_;  // the line of each text kept aside
     std::vector<std::string> aside_;
     std::vector<int> gameStarts_;
 };

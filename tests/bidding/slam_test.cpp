@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -12,11 +11,6 @@ namespace quorv::test {
 namespace {
 
 constexpr std::array<int, 4> kUnknown{-1, -1, -1, -1};
-
-bool Stubbed(std::string_view name) {
-    return std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), name) !=
-           kStubbedRoutines.end();
-}
 
 // South to call, North its partner. Only South's hand is dealt; the rest of
 // the auction is given as the engine keeps it.
@@ -383,7 +377,6 @@ struct PlacementRow {
     const char* name;
     Deal d;
     Call want;
-    const char* needs = nullptr;  // a routine of another group the row goes through
 };
 
 // North has answered South's 4NT at the five level.
@@ -434,10 +427,12 @@ const PlacementRow kPlacements[] = {
      Answered("A432.J432.A32.A2", 0, 1, B(5, Cl), 3, 31), B(5, He)},
     {"small zone RKC 5C as three, opponents showing 11: read as none, 5H",
      Opponents(Answered("A432.J432.A32.32", 0, 1, B(5, Cl), 3, 31), 11), B(5, He)},
+    {"small zone RKC 5C read as none, one ace and no trump king: none is not four, 5H",
+     Opponents(Answered("7.J92.73.AKQJ964", 0, 1, B(5, Cl), 3, 31), 11), B(5, He)},
     {"queen denied, six hearts and three shown: 6NT",
-     With(Answered("A2.AK5432.A32.32", 0, 1, B(5, NT), 4, 36), 3, 0), B(6, NT), "BidSmallSlam"},
+     With(Answered("A2.AK5432.A32.32", 0, 1, B(5, NT), 4, 36), 3, 0), B(6, NT)},
     {"queen denied, five hearts and four shown: 6H",
-     With(Answered("A2.AK543.A432.32", 0, 1, B(5, NT), 4, 36), 4, 0), B(6, He), "BidSmallSlam"},
+     With(Answered("A2.AK543.A432.32", 0, 1, B(5, NT), 4, 36), 4, 0), B(6, He)},
     {"relay answered with the queen and no side king: 6H",
      [] {
          Deal d = With(Answered("A2.AK543.A432.32", 0, 1, B(5, NT), 4, 36), 4, 1, B(6, Di));
@@ -445,13 +440,13 @@ const PlacementRow kPlacements[] = {
          d.kingsShown = 0;
          return d;
      }(),
-     B(6, He), "BidSmallSlam"},
+     B(6, He)},
     {"plain Blackwood 5C answer with no ace of own: read as four, grand slam",
-     Answered("KQ32.KQ32.KJ2.Q2", 1, 0, B(5, Cl), 0, 31), B(7, Sp), "BidGrandSlam"},
+     Answered("KQ32.KQ32.KJ2.Q2", 1, 0, B(5, Cl), 0, 31), B(7, Sp)},
     {"plain Blackwood 5D answer with no ace of own: five of the fit",
      Answered("KQ32.KQ32.KJ2.Q2", 1, 0, B(5, Di), 1, 31), B(5, Sp)},
     {"clubs as trumps, two kings: no room to ask for kings, 6C",
-     Answered("AK32.K432..A5432", 1, 3, B(5, Di), 1, 36), B(6, Cl), "BidSmallSlam"},
+     Answered("AK32.K432..A5432", 1, 3, B(5, Di), 1, 36), B(6, Cl)},
     {"clubs as trumps, two kings, aggressive: 5NT asks for kings",
      Aggressive(Answered("AK32.K432..A5432", 1, 3, B(5, Di), 1, 36)), B(5, NT)},
     {"clubs as trumps, three kings: 5NT asks for kings",
@@ -490,7 +485,6 @@ class SlamPlacement : public ::testing::TestWithParam<PlacementRow> {};
 
 TEST_P(SlamPlacement, Call) {
     const PlacementRow& r = GetParam();
-    if (r.needs && Stubbed(r.needs)) GTEST_SKIP() << r.needs << " is still a stand-in";
     BiddingTable t = Table(r.d);
     Lay(t, r.d);
     EXPECT_EQ(CallOf(t, PlaceSlamWithFit), r.want);
@@ -581,7 +575,6 @@ struct InvestigationRow {
     Call want;
     int slamPhase;
     const char* comment = "";  // English
-    const char* needs = nullptr;
 };
 
 // Hearts agreed and control-showing under way over partner's bid.
@@ -723,7 +716,7 @@ const InvestigationRow kInvestigations[] = {
      Controls(Showing("AK2.AQJ32.432.A2", B(5, Cl), 15, 18), {-1, -1, 0, 1}), 2, B(5, Sp), 1,
      "first round cue-bid"},
     {"four aces, two kings, no gap, 32 together, over 6D: grand slam",
-     Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 10, 22), 0), 2, B(7, Sp), 1, "", "BidGrandSlam"},
+     Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 10, 22), 0), 2, B(7, Sp), 1, ""},
     {"the same with 33 together: sign off in six",
      Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 11, 22), 0), 2, B(6, Sp), 1, "sign off"},
     {"hearts agreed over a lower three-level bid: early sign-off",
@@ -748,7 +741,6 @@ class Investigation : public ::testing::TestWithParam<InvestigationRow> {};
 
 TEST_P(Investigation, Call) {
     const InvestigationRow& r = GetParam();
-    if (r.needs && Stubbed(r.needs)) GTEST_SKIP() << r.needs << " is still a stand-in";
     BiddingTable t = Table(r.d);
     Lay(t, r.d);
     EXPECT_EQ(CallOf(t, [&](Session& s) { InvestigateSlam(s, r.mode); }), r.want);
@@ -820,7 +812,6 @@ struct NoFitRow {
     const char* name;
     Deal d;
     Call want;
-    const char* needs = nullptr;
 };
 
 void PrintTo(const NoFitRow& r, std::ostream* os) { *os << r.name; }
@@ -849,7 +840,7 @@ const NoFitRow kNoFit[] = {
     {"partner's game in hearts, grand-slam values: the investigation's first cue-bid",
      NoFit("AKQ2.A2.AKQ2.KQ2", B(4, He), {0, 4, 0, 0}, 10, 27), B(4, Sp)},
     {"partner's small slam in hearts, seven hearts together: 7H",
-     NoFit("AKQ2.432.AK2.AK2", B(6, He), {0, 4, 0, 0}, 16), B(7, He), "TryGrandSlamInSuit"},
+     NoFit("AKQ2.432.AK2.AK2", B(6, He), {0, 4, 0, 0}, 16), B(7, He)},
     {"partner's grand slam: pass", NoFit("AKQ2.A2.AKQ2.KQ2", B(7, He), {0, 4, 0, 0}, 10, 27),
      Call::Pass()},
 };
@@ -858,7 +849,6 @@ class SlamValuesWithoutFit : public ::testing::TestWithParam<NoFitRow> {};
 
 TEST_P(SlamValuesWithoutFit, Call) {
     const NoFitRow& r = GetParam();
-    if (r.needs && Stubbed(r.needs)) GTEST_SKIP() << r.needs << " is still a stand-in";
     BiddingTable t = Table(r.d);
     Lay(t, r.d);
     EXPECT_EQ(t.ask(), r.want);

@@ -396,5 +396,37 @@ TEST(CrodoRebids, LosersCoveredByThePartnersAce) {
     }
 }
 
+// Whole auctions: CRODO 2C, the ace step, and the rebid that reads it.
+TEST(CrodoAuctions, TheStepAndTheRebidReachTheGrandSlam) {
+    struct Row {
+        const char* deal;
+        std::array<Call, 5> calls;
+    };
+    const Row rows[] = {
+        // South holds the ace of clubs; North's K-Q-x of clubs then loses nothing.
+        {"N:AKQJ5432.A.A.KQ2 876.KT98.QJ76.J9 T9.5432.5432.A43 .QJ76.KT98.T8765",
+         {B(2, C), Call::Pass(), B(3, C), Call::Pass(), B(7, S)}},
+        // South holds the four aces: 4NT, read as aces, not as an ace ask.
+        {"N:KQJT987.KQJ.KQJ. 54.T987.T987.765 A6.A2.A2.AKQJT98 32.6543.6543.432",
+         {B(2, C), Call::Pass(), B(4, NT), Call::Pass(), B(7, S)}},
+    };
+    for (const Row& r : rows) {
+        BiddingTable t(r.deal, North, false, false, 1, 1);
+        for (int side = 0; side < 2; ++side) {
+            t.setSwitch(side, "twoClubsCrodo", true);
+            for (const char* off :
+                 {"twoBidsNatural", "twoClubsStrong", "twoDiamondsRoman", "twoDiamondsFlannery"})
+                t.setSwitch(side, off, false);
+        }
+        EvaluateForTest(t.g);
+        for (const Call& want : r.calls) {
+            const Seat seat = t.g.currentSeat;
+            EXPECT_EQ(t.call(), want) << r.deal << ", seat " << seat << ", " << t.g.bid.rule;
+        }
+        EXPECT_EQ(t.g.bid.openingType, opening::Crodo) << r.deal;
+        EXPECT_EQ(t.g.bid.guardHits, 0) << t.g.bid.lastGuardReport;
+    }
+}
+
 }  // namespace
 }  // namespace quorv::test
