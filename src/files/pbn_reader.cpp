@@ -456,8 +456,8 @@ struct Scan {
         } else {
             double over = TricksFromScore(contract, seat, vul, scoreValue);
             e.result = contract;
-            if (over > 0) e.result += "+" + NumberText(over);
-            else if (over < 0) e.result += NumberText(over);
+            if (over > 0) e.result += '+';
+            if (over > 0 || over < 0) e.result += NumberText(over);
         }
         if (!tableHead.empty()) {
             e.scoreTableHead = tableHead;

@@ -200,6 +200,9 @@ struct ClickingHuman {
     int revokePicture = -1, revokeTrick = 0, revokeStillHeld = -1;
     Seat revokeSeat = NoSeat;
     bool claimAtFirstTurn = false;
+    bool takebackOnce = false;
+    int takebacks = 0, steps = 0;
+    bool hintFocused = false;  // at the first turn
 
     explicit ClickingHuman(Table& table) : x(table) {
         turn = [this] {
@@ -211,9 +214,25 @@ struct ClickingHuman {
     ~ClickingHuman() { x.t.view.script.clear(); }
 
     void act() {
+        if (x.g.waitingForUser && x.s.table.playButtons[BtnStep].visible) {
+            x.w.syncFromModel();
+            if (takebackOnce && takebacks == 0) {
+                x.w.setButtonPicture("Claim", 27);
+                x.table->playButton(BtnTakeback)->click();
+                ++takebacks;
+            } else {
+                x.table->playButton(BtnStep)->click();
+                ++steps;
+            }
+            return;
+        }
         const CardInput& in = x.s.cardInput;
         const Seat seat = in.awaitedSeat;
         if (seat < 0 || in.cardChosen) return;
+        if (clicked.empty()) {
+            x.w.syncFromModel();
+            hintFocused = QApplication::focusWidget() == x.table->playButton(BtnHint);
+        }
         const Game& g = x.g;
         if (claimAtFirstTurn && clicked.empty()) x.w.Toolbar1_ButtonClick("Claim");
         if (revokePicture >= 0 && revokeStillHeld < 0)
@@ -248,8 +267,11 @@ bool PlayedBy(const Game& g, Seat seat, int picture) {
 
 TEST(HumanPlaysADeal, SouthDeclaresAndClicksEveryCardOfBothHands) {
     Table x;
+    QApplication::setActiveWindow(&x.w);
+    QApplication::processEvents();
     ClickingHuman human(x);
     x.startPlay("4S", North);
+    EXPECT_TRUE(human.hintFocused);
     EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
     EXPECT_EQ(x.t.log.appended, 1);
     EXPECT_TRUE(x.g.playStopped);
@@ -279,6 +301,19 @@ TEST(HumanPlaysADeal, RevokeRefusedAndTheCardStays) {
     const TrickRecord& t = x.g.trickRecords[human.revokeTrick - 1];
     EXPECT_EQ(t.suitBySeat[human.revokeSeat], led);
     EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
+}
+
+TEST(HumanPlaysADeal, TakebackAndStepButtonsOnTheTable) {
+    Table x;
+    x.s.settings.allowTakeback = true;
+    ClickingHuman human(x);
+    human.takebackOnce = true;
+    x.startPlay("4S", North);
+    EXPECT_EQ(human.takebacks, 1);
+    EXPECT_EQ(human.steps, 13);  // 14 waits, the first trick twice; one answered by Takeback
+    EXPECT_EQ(x.w.buttonPicture("Claim"), 12);
+    EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
+    EXPECT_EQ(x.t.log.appended, 1);
 }
 
 TEST(HumanPlaysADeal, ClaimFromTheToolbarLetsTheEngineFinish) {

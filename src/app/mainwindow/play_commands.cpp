@@ -98,28 +98,32 @@ void WirePlayCommands(frmQuorvant& w) {
     };
     table->onCardDoubleClicked = [&s](int picture) { DoubleClickCardPicture(s, picture); };
     table->onDropOnTableCentre = [&s](int picture) { DropOnTableCentre(s, picture); };
-    table->onPlayButton = [&w](PlayButton b) {
+    // The buttons of the human's turn and the Step and Takeback waits (of the
+    // auction too); any other goes to whatever handled it before.
+    table->onPlayButton = [&w, previous = table->onPlayButton](PlayButton b) {
         Session& ss = w.session();
         switch (b) {
-            case BtnHint:
-                PressCardHint(ss);
-                break;
-            case BtnShowPlay:
-                PressShowPlay(ss);
-                break;
-            case BtnStep:
-                PressStep(ss);
-                break;
+            case BtnHint: PressCardHint(ss); break;
+            case BtnShowPlay: PressShowPlay(ss); break;
+            case BtnStep: PressStep(ss); break;
             case BtnTakeback:
                 PressTakeback(ss);
                 // Takeback returns to paced play; the Claim button shows it.
                 w.setButtonPicture("Claim", 12);
                 break;
             default:
-                return;  // the suit-division odds are not built yet
+                if (previous) previous(b);
+                break;
         }
         w.syncFromModel();
     };
+    // The hint button takes the focus when a turn offers it.
+    w.hooks.afterSync.push_back([&w, offered = false]() mutable {
+        const ButtonModel& hint = w.session().table.playButtons[BtnHint];
+        const bool now = hint.visible && hint.enabled;
+        if (now && !offered && w.hooks.focusHint) w.hooks.focusHint();
+        offered = now;
+    });
     qApp->installEventFilter(new TableKeys(w));
 }
 
