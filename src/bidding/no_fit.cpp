@@ -74,6 +74,9 @@ void RebidLongSuit(Session& s, const Seat5& h) {
                 me.shownMinLength[h.s1] = -1;
                 MakePass(g);
             }
+        } else if (CheapestLevel(g, h.s1) == LevelCodeOf(7)) {
+            // A rebid that shows nothing more never bids a grand slam.
+            MakePass(g);
         } else {
             BidSuit(g, h.s1, CheapestLevel(g, h.s1), "BidWithoutFit: quiet rebid");
         }

@@ -119,6 +119,34 @@ TEST_P(GrandTry, Call) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, GrandTry, ::testing::ValuesIn(kGrandTryRows), QUORV_ROW_NAMES);
 
+// A quiet rebid of the long suit over partner's slam or game.
+struct QuietRebidRow {
+    const char* name;
+    Call highest;
+    Call want;
+};
+
+const QuietRebidRow kQuietRebidRows[] = {
+    {"over partner's 6NT the seven level is out of reach: pass", Bid(6, 0), Call::Pass()},
+    {"over partner's 5NT: 6H", Bid(5, 0), Bid(6, 2)},
+};
+
+class QuietRebid : public ::testing::TestWithParam<QuietRebidRow> {};
+
+TEST_P(QuietRebid, Call) {
+    const QuietRebidRow& r = GetParam();
+    Table t("8.AK86543.AJ654.");
+    t.highest(r.highest);
+    t.g.shown[South].shownMinPoints = t.g.eval[South].handPoints;
+    const AuctionBefore before = AuctionBeforeCall(t.g);
+    int suit = -1;
+    BidWithoutFit(t.t.s, false, suit);
+    EXPECT_EQ(t.call(), r.want) << CallText(t.call()) << " by " << t.g.bid.rule;
+    ExpectLegal(t, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, QuietRebid, ::testing::ValuesIn(kQuietRebidRows), QUORV_ROW_NAMES);
+
 TEST(GrandTry, WithoutEnoughTrumpsTheCombinedFigureIsRoundedHalfToEven) {
     Table t("K32.AK32.K32.K32");
     t.highest(Bid(6, 1));
