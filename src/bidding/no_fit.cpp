@@ -24,6 +24,15 @@ Seat5 LongSuits(const Game& g) {
             g.lengthBySlot[seat][1]};
 }
 
+// A suit at the cheapest level, a call that shows nothing more: it never bids
+// a grand slam, the seat passes instead.
+void BidCheapestOrPass(Game& g, SuitIndex t, const char* rule) {
+    if (CheapestLevel(g, t) == LevelCodeOf(7))
+        MakePass(g);
+    else
+        BidSuit(g, t, CheapestLevel(g, t), rule);
+}
+
 bool OpponentsShowFour(const Game& g, SuitIndex t) {
     return g.shown[g.lhoSeat].shownMinLength[t] > 3 || g.shown[g.rhoSeat].shownMinLength[t] > 3;
 }
@@ -74,11 +83,8 @@ void RebidLongSuit(Session& s, const Seat5& h) {
                 me.shownMinLength[h.s1] = -1;
                 MakePass(g);
             }
-        } else if (CheapestLevel(g, h.s1) == LevelCodeOf(7)) {
-            // A rebid that shows nothing more never bids a grand slam.
-            MakePass(g);
         } else {
-            BidSuit(g, h.s1, CheapestLevel(g, h.s1), "BidWithoutFit: quiet rebid");
+            BidCheapestOrPass(g, h.s1, "BidWithoutFit: quiet rebid");
         }
         return;
     }
@@ -109,13 +115,13 @@ bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
         }
         if (h.len1 >= 6 && longOk && (h.len2 == 4 || IsMajorSuit(h.s1))) {
             me.shownMinLength[h.s1] = 6;
-            BidSuit(g, h.s1, CheapestLevel(g, h.s1), "BidWithoutFit: six-card suit again");
+            BidCheapestOrPass(g, h.s1, "BidWithoutFit: six-card suit again");
             return true;
         }
         if (h.len2 >= 5 && secondOk) {
             me.shownMinLength[h.s2] = 5;
             if (IsMinorSuit(h.s1)) me.shownMinLength[h.s1] = 6;
-            BidSuit(g, h.s2, CheapestLevel(g, h.s2), "BidWithoutFit: five-card second suit");
+            BidCheapestOrPass(g, h.s2, "BidWithoutFit: five-card second suit");
             return true;
         }
         if (HighestStrain(g) != StrainNotrump && L > 3 &&
@@ -128,7 +134,7 @@ bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
     if (longOk && me.firstBidSuit == -1) {
         me.firstBidSuit = h.s1;
         me.shownMinLength[h.s1] = 5;
-        BidSuit(g, h.s1, CheapestLevel(g, h.s1), "BidWithoutFit: long suit");
+        BidCheapestOrPass(g, h.s1, "BidWithoutFit: long suit");
         return true;
     }
     if (secondOk) {
@@ -151,7 +157,7 @@ bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
             me.shownMaxLength[me.firstBidSuit] = std::max(me.shownMaxLength[me.firstBidSuit], 5);
         }
         if (QuietRebid(g)) {
-            BidSuit(g, target, CheapestLevel(g, target), "BidWithoutFit: new suit");
+            BidCheapestOrPass(g, target, "BidWithoutFit: new suit");
         } else {
             me.shownMinPoints = (L == 6 ? t.combinedGame : t.combinedSlam) - Partner(g).shownMinPoints;
             BidSuit(g, target, L <= 4 || Outranks(g, target) ? L - 1 : L - 2,
@@ -161,7 +167,7 @@ bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
     }
     if (me.firstBidSuit >= 0 && longOk && h.len1 >= 6) {
         me.shownMinLength[me.firstBidSuit] = 6;
-        BidSuit(g, me.firstBidSuit, CheapestLevel(g, me.firstBidSuit), "BidWithoutFit: first suit again");
+        BidCheapestOrPass(g, me.firstBidSuit, "BidWithoutFit: first suit again");
         return true;
     }
     return false;
@@ -280,7 +286,7 @@ void SeekFitOrPass(Session& s) {
         for (SuitIndex t = 0; t < 4; ++t) {
             if (OwnLength(g, t) >= 7 || CombinedLength(g, t) >= 8) {
                 workSuit = t;
-                BidSuit(g, t, CheapestLevel(g, t), "SeekFitOrPass: fit found");
+                BidCheapestOrPass(g, t, "SeekFitOrPass: fit found");
                 me.shownMinLength[t] = 8 - PartnerMinLength(g, t);
                 return;
             }
@@ -325,7 +331,7 @@ void SeekFitOrPass(Session& s) {
     for (SuitIndex m : {Spades, Hearts}) {
         if (OwnLength(g, m) >= 7 || CombinedLength(g, m) >= 7) {
             if (m + 1 == S) break;
-            BidSuit(g, m, CheapestLevel(g, m), "SeekFitOrPass: major fit");
+            BidCheapestOrPass(g, m, "SeekFitOrPass: major fit");
             me.shownMinLength[m] = 8 - PartnerMinLength(g, m);
             me.shownMaxPoints = 24 - Partner(g).shownMinPoints;
             return;

@@ -124,11 +124,13 @@ struct QuietRebidRow {
     const char* name;
     Call highest;
     Call want;
+    bool heartsBidAndDoubled = false;
 };
 
 const QuietRebidRow kQuietRebidRows[] = {
     {"over partner's 6NT the seven level is out of reach: pass", Bid(6, 0), Call::Pass()},
     {"over partner's 5NT: 6H", Bid(5, 0), Bid(6, 2)},
+    {"hearts bid, partner's 6NT doubled: no suit at the seven level, pass", Bid(6, 0), Call::Pass(), true},
 };
 
 class QuietRebid : public ::testing::TestWithParam<QuietRebidRow> {};
@@ -138,6 +140,10 @@ TEST_P(QuietRebid, Call) {
     Table t("8.AK86543.AJ654.");
     t.highest(r.highest);
     t.g.shown[South].shownMinPoints = t.g.eval[South].handPoints;
+    if (r.heartsBidAndDoubled) {
+        t.g.shown[South].firstBidSuit = Hearts;
+        t.g.doubled = true;
+    }
     const AuctionBefore before = AuctionBeforeCall(t.g);
     int suit = -1;
     BidWithoutFit(t.t.s, false, suit);
