@@ -5,6 +5,7 @@
 #include "flow/commands.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
 #include "model/auction_record.h"
@@ -64,6 +65,12 @@ struct TakebackSnapshot {
     int passCount = 0;
 };
 
+// The auction and estimates windows follow every call when their options are on.
+void ShowAuctionWindows(Session& s) {
+    if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
+    if (s.settings.showEstimates) ShowEstimates(s);
+}
+
 void ForcedPasses(Session& s, AuctionCounter& a) {
     Game& g = s.game;
     do {
@@ -72,6 +79,7 @@ void ForcedPasses(Session& s, AuctionCounter& a) {
         g.lastCallBySeat[g.currentSeat] = PassFor(g, g.currentSeat);
         RecordLatestCall(s);
         ShowCall(s);
+        ShowAuctionWindows(s);
         Pause(s, 0.5);
         HighlightSeat(s, g.currentSeat, false);
         g.setSeatRing(NextSeat(g.currentSeat));
@@ -209,6 +217,7 @@ void Bid(Session& s) {
             a.passCount = takeback.passCount;
             SetGibForSide(s);
             s.table.callPictures[g.currentSeat].visible = false;
+            if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
             HighlightSeat(s, g.currentSeat, true);
             if (g.allHuman || g.currentSeat == human) {
                 g.allPassRequested = false;
@@ -246,6 +255,7 @@ void Bid(Session& s) {
 
         RecordLatestCall(s);
         ShowCall(s);
+        ShowAuctionWindows(s);
         if (!g.allHuman) Pause(s, 1);
         ShowComment(s);
         HighlightSeat(s, g.currentSeat, false);

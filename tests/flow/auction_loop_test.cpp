@@ -4,6 +4,7 @@
 
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
+#include "flow/side_windows.h"
 #include "responder.h"
 #include "scripted_engines.h"
 
@@ -195,6 +196,47 @@ TEST_F(AuctionFixture, TakebackRightAfterTheHumanCall) {
     EXPECT_EQ(record(), (std::vector<Call>{B(2, D), P, P, P}));
     EXPECT_EQ(g.contractText, "2D");
     EXPECT_EQ(human.boxSeen.size(), 2u);
+}
+
+TEST_F(AuctionFixture, AuctionAndEstimatesWindowsFollowEveryCall) {
+    struct Case {
+        bool auction, estimates;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        ts.view.sideWindows.clear();
+        s.settings.showAuctionWindow = c.auction;
+        s.settings.showEstimates = c.estimates;
+        engine.calls = {B(1, H), P, B(4, H), P, P, P};
+        Bid(s);
+        int auctions = 0, estimates = 0;
+        for (const auto& [which, count] : ts.view.sideWindows) {
+            if (which == SideWindow::Auction) {
+                ++auctions;
+                EXPECT_EQ(count, kWholeAuction);
+            }
+            if (which == SideWindow::Estimates) ++estimates;
+        }
+        EXPECT_EQ(auctions, c.auction ? 6 : 0);
+        EXPECT_EQ(estimates, c.estimates ? 6 : 0);
+    }
+}
+
+TEST_F(AuctionFixture, TakebackAndForcedPassesRefreshTheAuctionWindow) {
+    g.allHuman = true;
+    g.humanSeatPlusOne = 3;
+    s.settings.showAuctionWindow = true;
+    engine.calls = {B(1, C), B(1, C), B(1, C), B(1, C), B(1, C)};  // recommendations only
+    human.bid(1, C);
+    human.hint();  // all human: takes 1C back
+    human.hint();  // nothing while that takeback runs
+    human.bid(1, D);
+    human.allPass();
+    Bid(s);
+    EXPECT_EQ(record(), (std::vector<Call>{B(1, D), P, P, P}));
+    int auctions = 0;
+    for (const auto& w : ts.view.sideWindows) auctions += w.first == SideWindow::Auction;
+    // 1C, its takeback, 1D and the three forced passes.
+    EXPECT_EQ(auctions, 6);
 }
 
 TEST_F(AuctionFixture, AllPassInAllHumanMode) {
