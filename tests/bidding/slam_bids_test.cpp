@@ -130,7 +130,8 @@ struct QuietRebidRow {
 const QuietRebidRow kQuietRebidRows[] = {
     {"over partner's 6NT the seven level is out of reach: pass", Bid(6, 0), Call::Pass()},
     {"over partner's 5NT: 6H", Bid(5, 0), Bid(6, 2)},
-    {"hearts bid, partner's 6NT doubled: no suit at the seven level, pass", Bid(6, 0), Call::Pass(), true},
+    {"hearts bid, partner's 6NT doubled: no suit at the seven level, pass", Bid(6, 0), Call::Pass(),
+     true},
 };
 
 class QuietRebid : public ::testing::TestWithParam<QuietRebidRow> {};
