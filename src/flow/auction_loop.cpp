@@ -180,12 +180,7 @@ void Bid(Session& s) {
     const int token = ++g.auctionRun;
     g.helpKey = "OPENING";
     EnableReDealCommand(c);
-    DisableDealCommand(c);
-    DisableConditionedCommands(c);
-    DisableBidCommand(c);
-    DisableEditCommand(c);
-    DisablePlayCommand(c);
-    DisableHumanCommand(c);
+    DisableCommandsWhileRunning(c);
     DisableModifyCommand(c);
     g.playStopped = true;
     ++g.playRun;

@@ -46,4 +46,13 @@ QUORV_COMMAND(CardSizeCommands, "LargeSmall", "mnuLargeCards", "mnuSmallCards")
 
 #undef QUORV_COMMAND
 
+void DisableCommandsWhileRunning(CommandStates& c) {
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    DisablePlayCommand(c);
+    DisableHumanCommand(c);
+}
+
 }  // namespace quorv

@@ -53,4 +53,8 @@ void DisableCardLayoutCommands(CommandStates& c);
 void EnableCardSizeCommands(CommandStates& c);
 void DisableCardSizeCommands(CommandStates& c);
 
+// While an auction or a play runs: no new deal, no conditioned deal, no Bid,
+// Edit, Play or Human.
+void DisableCommandsWhileRunning(CommandStates& c);
+
 }  // namespace quorv

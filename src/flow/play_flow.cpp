@@ -75,12 +75,7 @@ void PlayCard(Session& s) {
     EnableReDealCommand(c);
     EnableShowCommand(c);
     EnableClaimCommand(c);
-    DisableDealCommand(c);
-    DisableConditionedCommands(c);
-    DisableBidCommand(c);
-    DisableEditCommand(c);
-    DisablePlayCommand(c);
-    DisableHumanCommand(c);
+    DisableCommandsWhileRunning(c);
     for (int i = 0; i < kFirstBack; ++i) {
         s.table.cards[i].enabled = false;
         s.table.cards[i].visible = false;
