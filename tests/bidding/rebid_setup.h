@@ -40,4 +40,12 @@ inline void PrepareRebid(BiddingTable& t, const RebidSetup& r) {
     g.setSeatRing(North);
 }
 
+// North's rebid for a setup, checked to have hit no guard.
+inline Call AskRebid(BiddingTable& t, const RebidSetup& r) {
+    PrepareRebid(t, r);
+    const Call got = t.ask();
+    EXPECT_EQ(t.g.bid.guardHits, 0) << t.g.bid.lastGuardReport;
+    return got;
+}
+
 }  // namespace quorv::test
