@@ -10,6 +10,7 @@
 #include "play/leads.h"
 #include "play/other_table.h"
 #include "play/play_driver.h"
+#include "play/play_session.h"
 #include "support/fake_view.h"
 
 namespace quorv {
@@ -19,16 +20,8 @@ using test::Complete;
 using test::MakeGame;
 using test::PlayCards;
 
-class CardChoice : public ::testing::Test {
+class CardChoice : public test::PlaySessionTest {
   protected:
-    test::TestSession ts;
-    Session& s = ts.s;
-    Game& g = ts.s.game;
-
-    void Deal(const std::array<std::string, 4>& hands, StrainCode strain, Seat declarer,
-              int level = 4) {
-        g = MakeGame(Complete(hands), strain, declarer, level);
-    }
     // ChooseCard's card as "SA" style text.
     std::string Chosen() {
         int suit = -1, rank = -1;

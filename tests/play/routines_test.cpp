@@ -13,6 +13,7 @@
 #include "play/play_fixture.h"
 #include "play/suit_card.h"
 #include "play/void_play.h"
+#include "play/play_session.h"
 #include "support/fake_view.h"
 
 namespace quorv {
@@ -26,16 +27,8 @@ using test::PlayCards;
 const StrainCode kNT = StrainNotrump;
 const StrainCode kSpadesTrump = StrainOfSuit(Spades), kHeartsTrump = StrainOfSuit(Hearts);
 
-class PlayRoutines : public ::testing::Test {
+class PlayRoutines : public test::PlaySessionTest {
   protected:
-    test::TestSession ts;
-    Session& s = ts.s;
-    Game& g = ts.s.game;
-
-    void Deal(const std::array<std::string, 4>& hands, StrainCode strain, Seat declarer,
-              int level = 4) {
-        g = MakeGame(Complete(hands), strain, declarer, level);
-    }
     int RankPlayed() {
         int suit = -1, rank = -1;
         ChooseCard(s, suit, rank);
