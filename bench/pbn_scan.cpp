@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     quorv::GameList list = quorv::ScanGames(store);
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("games: %zu\n", list.rows.size());
     std::printf("MB/s: %.1f\n", seconds > 0 ? static_cast<double>(size) / 1e6 / seconds : 0.0);
     return 0;

@@ -7,9 +7,9 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
 #include "app/sound/sound_player.h"
-#include "flow/speech.h"
-#include "flow/session.h"
 #include "files/pbn_log.h"
+#include "flow/session.h"
+#include "flow/speech.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -53,9 +53,9 @@ bool QtView::askYesNo(const std::string& text, const std::string& title) {
 std::optional<std::string> QtView::askText(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) {
     bool ok = false;
-    QString answer = QInputDialog::getText(owner_, QString::fromStdString(title),
-                                           QString::fromStdString(prompt), QLineEdit::Normal,
-                                           QString::fromStdString(defaultText), &ok);
+    QString answer =
+        QInputDialog::getText(owner_, QString::fromStdString(title), QString::fromStdString(prompt),
+                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
     if (!ok) return std::nullopt;
     return answer.toStdString();
 }

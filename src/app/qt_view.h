@@ -13,7 +13,7 @@ namespace quorv {
 class SoundPlayer;
 
 class QtView : public View {
-public:
+  public:
     explicit QtView(QWidget* owner = nullptr);
 
     void setOwner(QWidget* w) { owner_ = w; }
@@ -46,7 +46,7 @@ public:
     void setSound(SoundPlayer* player) { sound_ = player; }
     void showHelp(const std::filesystem::path& page) override;
 
-private:
+  private:
     QPointer<QWidget> owner_;
     QElapsedTimer clock_;
     SoundPlayer* sound_ = nullptr;

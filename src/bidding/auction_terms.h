@@ -10,7 +10,9 @@ namespace quorv {
 inline int HighestStrain(const Game& g) { return g.contract.strain; }
 inline int HighestLevel(const Game& g) { return g.contract.level; }
 // The suit of the highest bid; -1 for notrump or none.
-inline SuitIndex HighestSuit(const Game& g) { return g.contract.isBid() ? g.contract.strain - 1 : -1; }
+inline SuitIndex HighestSuit(const Game& g) {
+    return g.contract.isBid() ? g.contract.strain - 1 : -1;
+}
 // A suit outranks the highest bid when its index is below the bid's suit.
 inline bool Outranks(const Game& g, SuitIndex t) { return t < g.contract.strain - 1; }
 // The cheapest level code at which suit t can be bid.

@@ -8,6 +8,7 @@
 namespace quorv {
 
 // The 48 switches of a bidding system, in the settings-file order.
+// clang-format off
 #define QUORV_CONVENTION_SWITCHES(X)                                                       \
     X(interference) X(longestSuitFirst) X(fiveCardMajors) X(preempts) X(texasTransfers)    \
     X(jacobyTransfers) X(cuebids) X(aggressiveBidding) X(twoBidsNatural) X(twoClubsCrodo)  \
@@ -20,6 +21,7 @@ namespace quorv {
     X(oneNTDefenceCappelletti) X(blackwood) X(romanKeyCard) X(twoNT20to21) X(twoNT21to22)  \
     X(twoNT20to22) X(invertedMinors) X(romanClub) X(jumpOvercallWeak)                      \
     X(jumpOvercallIntermediate) X(jumpOvercallStrong)
+// clang-format on
 
 // The convention switches in force for the side to call: its own 48 and the
 // opponents' three notrump-defence switches.
@@ -70,10 +72,11 @@ constexpr int None = -1, RomanThreeSuiter = 0, OneSuit = 1, OneNT = 2, TwoNT = 3
               WeakTwo = 10, Flannery = 11;
 }
 
-using SeatSuitControls = std::array<std::array<int, 4>, 4>;  // seat, suit: 1 shown, 0 denied, -1 unknown
+using SeatSuitControls =
+    std::array<std::array<int, 4>, 4>;  // seat, suit: 1 shown, 0 denied, -1 unknown
 
 struct BiddingState {
-    int phase = 0;                  // biddingPhase, 0..7
+    int phase = 0;  // biddingPhase, 0..7
     int openingType = opening::None;
     ConventionFlags active{};
     BiddingThresholds thresholds{};

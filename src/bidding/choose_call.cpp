@@ -10,7 +10,9 @@ namespace quorv {
 namespace {
 
 bool DidPass(const Game& g) { return !g.callWasBid; }
-bool OverOneLevel(const Game& g) { return g.contract.isBid() && g.contract.level == LevelCodeOf(1); }
+bool OverOneLevel(const Game& g) {
+    return g.contract.isBid() && g.contract.level == LevelCodeOf(1);
+}
 
 // A defender who acted becomes the tracked seat; a double or an action over a
 // one-level bid leads to the competitive dispatcher.
@@ -26,9 +28,10 @@ void GuardCall(Session& s, const AuctionBefore& before) {
     BiddingState& b = g.bid;
     const Seat seat = g.currentSeat;
     const Call c = g.lastCallBySeat[seat];
-    const char* broken = !b.callWritten                    ? "no call was written"
-                         : !c.isPass() && !g.callWasBid ? "a call marked as a pass"
-                                                        : CallRuleBroken(before, seat, c, g.callWasBid);
+    const char* broken = !b.callWritten ? "no call was written"
+                         : !c.isPass() && !g.callWasBid
+                             ? "a call marked as a pass"
+                             : CallRuleBroken(before, seat, c, g.callWasBid);
     if (broken[0] == '\0') return;
     ++b.guardHits;
     b.lastGuardReport = std::string(broken) + " (call " + std::to_string(c.strain) + "," +
@@ -161,8 +164,8 @@ void ChooseCall(Session& s, const BiddingRoutines& r) {
                 r.openerRebidInCompetition(s);
             } else {
                 // A penalty double needs an undoubled bid of the opponents.
-                const bool doubleable = g.contract.isBid() && !g.doubled &&
-                                        (g.lastBidder % 2) != (seat % 2);
+                const bool doubleable =
+                    g.contract.isBid() && !g.doubled && (g.lastBidder % 2) != (seat % 2);
                 if (r.shouldPenaltyDouble(s) && doubleable) {
                     WriteCall(g, Call::Double(), "penalty double");
                 } else {

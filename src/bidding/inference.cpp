@@ -66,8 +66,12 @@ bool IsGameReached(const Game& g, bool rubberMode) {
     return c.level <= highest;
 }
 
-bool IsSmallSlam(const Game& g) { return g.contract.strain >= 0 && g.contract.strain < 5 && g.contract.level == 1; }
-bool IsGrandSlam(const Game& g) { return g.contract.strain >= 0 && g.contract.strain < 5 && g.contract.level == 0; }
+bool IsSmallSlam(const Game& g) {
+    return g.contract.strain >= 0 && g.contract.strain < 5 && g.contract.level == 1;
+}
+bool IsGrandSlam(const Game& g) {
+    return g.contract.strain >= 0 && g.contract.strain < 5 && g.contract.level == 0;
+}
 
 void MakeTakeoutDouble(Session& s) {
     Game& g = s.game;

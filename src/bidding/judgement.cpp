@@ -29,11 +29,16 @@ bool HasStopper(const Game& g, SuitIndex suit) {
     const Seat seat = g.currentSeat;
     const auto& c = Cards(g, seat, suit);
     switch (g.length(seat, suit)) {
-        case 0: return false;
-        case 1: return c[0] == Ace;
-        case 2: return c[0] <= King;
-        case 3: return !(c[0] > Queen);
-        default: return true;
+        case 0:
+            return false;
+        case 1:
+            return c[0] == Ace;
+        case 2:
+            return c[0] <= King;
+        case 3:
+            return !(c[0] > Queen);
+        default:
+            return true;
     }
 }
 
@@ -56,16 +61,23 @@ float CountPlayingTricks(const Game& g) {
         if (n == 1) {
             honours = c[0] == Ace ? 1 : 0;
         } else if (n == 2) {
-            if (c[0] == Ace) honours = c[1] == King ? 2 : c[1] == Queen ? 1.5f : 1;
-            else if (c[0] == King) honours = 1;
+            if (c[0] == Ace)
+                honours = c[1] == King ? 2 : c[1] == Queen ? 1.5f : 1;
+            else if (c[0] == King)
+                honours = 1;
         } else if (n >= 3) {
             if (c[0] == Ace) {
-                if (c[1] == King) honours = c[2] == Queen ? 3 : c[2] == Jack ? 2.5f : 2;
-                else if (c[1] == Queen) honours = c[2] == Jack ? 2.5f : 1.5f;
-                else honours = 1;
+                if (c[1] == King)
+                    honours = c[2] == Queen ? 3 : c[2] == Jack ? 2.5f : 2;
+                else if (c[1] == Queen)
+                    honours = c[2] == Jack ? 2.5f : 1.5f;
+                else
+                    honours = 1;
             } else if (c[0] == King) {
-                if (c[1] == Queen) honours = c[2] == Jack ? 2 : 1.5f;
-                else honours = 1;
+                if (c[1] == Queen)
+                    honours = c[2] == Jack ? 2 : 1.5f;
+                else
+                    honours = 1;
             } else if (c[0] == Queen) {
                 honours = c[1] == Jack ? 1 : 0.5f;
             }
@@ -80,8 +92,8 @@ std::string_view JudgeNoTrumpSafety(const Game& g, Seat seat, int level, bool lo
                                     SuitIndex suit) {
     const Seat partner = PartnerOf(seat);
     const SeatInference& p = g.shown[partner];
-    const bool partnerBidNotrump = g.lastCallBySeat[partner].isBid() &&
-                                   g.lastCallBySeat[partner].strain == StrainNotrump;
+    const bool partnerBidNotrump =
+        g.lastCallBySeat[partner].isBid() && g.lastCallBySeat[partner].strain == StrainNotrump;
 
     // 1. Shortness.
     const int shortest = g.lengthBySlot[seat][3];

@@ -66,9 +66,10 @@ void LaterRoundBid(Session& s) {
     const bool crodo = b.openingType == opening::Crodo;
     const bool ask4NT = p == Call::Bid(4, StrainNotrump) && Partner(g).acesShown == -1;
     const bool ask5NT = p == Call::Bid(5, StrainNotrump);
-    const bool gerber4C = b.openingType != opening::Flannery && b.active.gerber &&
-                          (own == Call::Bid(1, StrainNotrump) || own == Call::Bid(2, StrainNotrump)) &&
-                          p == Call::Bid(4, 4);
+    const bool gerber4C =
+        b.openingType != opening::Flannery && b.active.gerber &&
+        (own == Call::Bid(1, StrainNotrump) || own == Call::Bid(2, StrainNotrump)) &&
+        p == Call::Bid(4, 4);
     const bool gerber5C = p == Call::Bid(5, 4) && b.gerberAsked;
     const bool biddingSide =
         g.currentSeat == g.declarerSeat || g.currentSeat == PartnerOf(g.declarerSeat);
@@ -109,8 +110,8 @@ void LaterRoundBid(Session& s) {
             if (g.callWasBid) SetBiddingPhase(g, 3);
             return;
         }
-        if (p.isBid() && p.strain == StrainNotrump && p.level <= 5 && g.currentSeat == g.openerSeat &&
-            g.callCount <= 8 && b.staymanFollowUp) {
+        if (p.isBid() && p.strain == StrainNotrump && p.level <= 5 &&
+            g.currentSeat == g.openerSeat && g.callCount <= 8 && b.staymanFollowUp) {
             b.staymanFollowUp = false;
             g.shown[g.partnerSeat].shownMinLength[Spades] = 4;
             return PlaceContract(s);

@@ -159,7 +159,8 @@ bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
         if (QuietRebid(g)) {
             BidCheapestOrPass(g, target, "BidWithoutFit: new suit");
         } else {
-            me.shownMinPoints = (L == 6 ? t.combinedGame : t.combinedSlam) - Partner(g).shownMinPoints;
+            me.shownMinPoints =
+                (L == 6 ? t.combinedGame : t.combinedSlam) - Partner(g).shownMinPoints;
             BidSuit(g, target, L <= 4 || Outranks(g, target) ? L - 1 : L - 2,
                     "BidWithoutFit: jump in a new suit");
         }
@@ -252,8 +253,8 @@ void BidWithoutFit(Session& s, bool fit, int& suit) {
     const SeatInference& p = Partner(g);
     const bool rebiddable =
         (g.eval[g.currentSeat].shapeClass == ShapeClass::OneSuited || me.firstBidSuit == -1) &&
-        !(p.shownMaxLength[h.s1] < 3 && h.len1 <= 5) && !(p.shownMaxLength[h.s1] < 2 && h.len1 <= 6) &&
-        !OpponentsShowFour(g, h.s1);
+        !(p.shownMaxLength[h.s1] < 3 && h.len1 <= 5) &&
+        !(p.shownMaxLength[h.s1] < 2 && h.len1 <= 6) && !OpponentsShowFour(g, h.s1);
     bool called = true;
     if (g.bid.openingType == opening::Crodo || rebiddable)
         RebidLongSuit(s, h);
@@ -291,10 +292,10 @@ void SeekFitOrPass(Session& s) {
                 return;
             }
         }
-        if (g.doubled && (me.secondBidSuit >= 0 ||
-                          (g.eval[g.currentSeat].shapeClass == ShapeClass::OneSuited &&
-                           me.firstBidSuit >= 0) ||
-                          L <= 2)) {
+        if (g.doubled &&
+            (me.secondBidSuit >= 0 ||
+             (g.eval[g.currentSeat].shapeClass == ShapeClass::OneSuited && me.firstBidSuit >= 0) ||
+             L <= 2)) {
             MakePass(g);
             return;
         }
@@ -307,8 +308,8 @@ void SeekFitOrPass(Session& s) {
             }
         }
         if (L >= 5 || fit) {
-            g.bid.combinedMinPoints = static_cast<float>(RoundHalfEven(
-                g.eval[g.currentSeat].handPoints + Partner(g).shownMinPoints));
+            g.bid.combinedMinPoints = static_cast<float>(
+                RoundHalfEven(g.eval[g.currentSeat].handPoints + Partner(g).shownMinPoints));
             BidWithoutFit(s, fit, workSuit);
         } else {
             MakePass(g);

@@ -125,7 +125,8 @@ struct MinimumRebid {
                 cap();
                 me.shownMinLength = {2, 2, 2, 2};
             } else {
-                BidOrPass(g, Call{own.strain, LevelCodeOf(4)}, "MinimumOpenerRebid: game over Jacoby 2NT");
+                BidOrPass(g, Call{own.strain, LevelCodeOf(4)},
+                          "MinimumOpenerRebid: game over Jacoby 2NT");
                 cap();
             }
             return;
@@ -271,8 +272,10 @@ void MinimumOpenerRebid(Session& s) {
     if (p == Call::Bid(1, StrainNotrump)) return r.overOneNotrump();
     if (p.isBid() && p.strain == r.own.strain && p.strain != StrainNotrump) return r.overRaise();
     if (p == Call::Bid(2, StrainNotrump)) return r.overTwoNotrump();
-    if (p.isBid() && p.strain != StrainNotrump && p.level == LevelCodeOf(2)) return r.overTwoLevelSuit();
-    if (p.isBid() && p.strain != StrainNotrump && p.level == LevelCodeOf(1)) return r.overOneLevelSuit();
+    if (p.isBid() && p.strain != StrainNotrump && p.level == LevelCodeOf(2))
+        return r.overTwoLevelSuit();
+    if (p.isBid() && p.strain != StrainNotrump && p.level == LevelCodeOf(1))
+        return r.overOneLevelSuit();
     MakePass(g);
 }
 
@@ -314,7 +317,8 @@ void OpenerRebid(Session& s) {
     }
     if (partner == Call::Bid(4, 4) && b.openingType != opening::Preempt) return LaterRoundBid(s);
     switch (b.openingType) {
-        case opening::RomanThreeSuiter: return RebidAfterRoman2D(s);
+        case opening::RomanThreeSuiter:
+            return RebidAfterRoman2D(s);
         case opening::OneSuit:
             // Any pass (also the repeated-pass code), double or redouble, and
             // answers at the three level or higher, go to placement.
@@ -326,14 +330,22 @@ void OpenerRebid(Session& s) {
                 return;
             }
             return PlaceContract(s);
-        case opening::OneNT: return RebidAfter1NT(s);
-        case opening::TwoNT: return RebidAfter2NT(s);
-        case opening::Preempt: return RebidAfterPreempt(s);
-        case opening::Crodo: return RebidAfterCrodo(s);
-        case opening::StrongTwo: return RebidAfterStrongTwo(s);
-        case opening::StrongTwoClubs: return RebidAfterStrong2C(s);
-        case opening::WeakTwo: return RebidAfterWeakTwo(s);
-        case opening::Flannery: return RebidAfterFlannery(s);
+        case opening::OneNT:
+            return RebidAfter1NT(s);
+        case opening::TwoNT:
+            return RebidAfter2NT(s);
+        case opening::Preempt:
+            return RebidAfterPreempt(s);
+        case opening::Crodo:
+            return RebidAfterCrodo(s);
+        case opening::StrongTwo:
+            return RebidAfterStrongTwo(s);
+        case opening::StrongTwoClubs:
+            return RebidAfterStrong2C(s);
+        case opening::WeakTwo:
+            return RebidAfterWeakTwo(s);
+        case opening::Flannery:
+            return RebidAfterFlannery(s);
         default:
             // A seven-level or 3NT opening, or none known: nothing to add.
             return MakePass(g);

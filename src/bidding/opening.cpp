@@ -91,18 +91,19 @@ void OpeningBid(Session& s) {
                                : e.handPoints;
     const int lowestBalanced = std::min(t.suitNTRangeMin, t.oneNTMin);
 
-    const bool preemptCandidate = strength < minOpen && RateLongSuit(g, 2) == kStrong &&
-                                  e.losers <= (notVulnerable ? 7 : 6);
+    const bool preemptCandidate =
+        strength < minOpen && RateLongSuit(g, 2) == kStrong && e.losers <= (notVulnerable ? 7 : 6);
     const bool weakTwoCandidate = minWeakTwo <= strength && strength < minOpen &&
                                   longest != Clubs &&
-                                  (notVulnerable || RateLongSuit(g, 1) == kStrong) &&
-                                  len[0] >= 6 && !(IsMajor(second) && len[1] >= 4);
+                                  (notVulnerable || RateLongSuit(g, 1) == kStrong) && len[0] >= 6 &&
+                                  !(IsMajor(second) && len[1] >= 4);
     bool sideSuitHonour = false;
     for (SuitIndex x = 0; x < 4; ++x)
         if (x != longest && g.hands[seat][x][0] <= King) sideSuitHonour = true;
     const bool gamblingCandidate = 9 < strength && strength < minOpen && IsMinor(longest) &&
                                    len[0] >= 7 && len[3] > 0 && !sideSuitHonour;
-    const bool strongTwoClubsSystem = c.twoDiamondsFlannery || c.twoDiamondsRoman || c.twoClubsStrong;
+    const bool strongTwoClubsSystem =
+        c.twoDiamondsFlannery || c.twoDiamondsRoman || c.twoClubsStrong;
 
     // 1. No loser at all.
     if (e.losers == 0) {
@@ -157,7 +158,8 @@ void OpeningBid(Session& s) {
             o.openSuit(1, longest, opening::OneSuit, "OpeningBid: two-suiter, longest first");
             o.anchor(longest, IsMajor(longest) && c.fiveCardMajors ? 5 : 4);
         } else {
-            const int limit = second == Clubs && c.romanClub ? t.maxRebidPoints : t.extraValuesPoints;
+            const int limit =
+                second == Clubs && c.romanClub ? t.maxRebidPoints : t.extraValuesPoints;
             const SuitIndex suit =
                 longest < second && e.handPoints + static_cast<float>(e.distributionPoints) <= limit
                     ? longest
@@ -214,8 +216,9 @@ void OpeningBid(Session& s) {
         // Where the suit range and the 1NT range meet at whole numbers, a
         // strength between them (14.5 with 1NT 15-17) belongs to the suit range.
         const bool rangesMeet = t.oneNTMin == t.suitNTRangeMax + 1;
-        const bool inSuitRange = t.suitNTRangeMin <= strength &&
-                                 (rangesMeet ? strength < t.oneNTMin : strength <= t.suitNTRangeMax);
+        const bool inSuitRange =
+            t.suitNTRangeMin <= strength &&
+            (rangesMeet ? strength < t.oneNTMin : strength <= t.suitNTRangeMax);
         if (t.oneNTMax < strength && strength <= t.strongBalancedMax) {
             me.shownMinPoints = minOpen;
             OpenBalancedMinor(o);
@@ -226,7 +229,8 @@ void OpeningBid(Session& s) {
             } else {
                 for (int slot = 3; slot >= 0; --slot) {
                     if (len[slot] < 4) continue;
-                    o.openSuit(1, order[slot], opening::OneSuit, "OpeningBid: balanced, four-card suit");
+                    o.openSuit(1, order[slot], opening::OneSuit,
+                               "OpeningBid: balanced, four-card suit");
                     o.anchor(order[slot], 4);
                     break;
                 }

@@ -34,7 +34,8 @@ bool ShouldPenaltyDouble(Session& s) {
     if (!c.isBid()) return false;
     const int S = c.strain, L = c.level;
 
-    const float ours = g.eval[g.currentSeat].handPoints + static_cast<float>(Partner(g).shownMinPoints);
+    const float ours =
+        g.eval[g.currentSeat].handPoints + static_cast<float>(Partner(g).shownMinPoints);
     float room = 40;
     for (Seat o : {g.lhoSeat, g.rhoSeat})
         if (g.eval[o].shapeClass != ShapeClass::Balanced) room += 2;
@@ -56,7 +57,8 @@ bool ShouldPenaltyDouble(Session& s) {
     }
 
     const SuitIndex t = S - 1;
-    const int theirTrumps = g.shown[g.lhoSeat].shownMaxLength[t] + g.shown[g.rhoSeat].shownMaxLength[t];
+    const int theirTrumps =
+        g.shown[g.lhoSeat].shownMaxLength[t] + g.shown[g.rhoSeat].shownMaxLength[t];
     const int own = OwnLength(g, t);
     const int ourTrumps = CombinedLength(g, t);
     const bool major = IsMajorSuit(t);

@@ -106,7 +106,8 @@ void GameWithFit(Placement& p) {
                 return p.notrump(3, "PlaceContract: 3NT after 2NT");
             if (IsMajorSuit(w)) {
                 if (g.doubled) return MakePass(g);
-                return p.gameInFit(LevelCodeOf(4), t.combinedGame, "PlaceContract: game in a major");
+                return p.gameInFit(LevelCodeOf(4), t.combinedGame,
+                                   "PlaceContract: game in a major");
             }
             if (p.cmax() >= t.combinedSlam) {
                 p.withoutFit();
@@ -114,7 +115,8 @@ void GameWithFit(Placement& p) {
                 return;
             }
             if (g.contract == Call::Bid(3, StrainNotrump) && p.safe(2)) return MakePass(g);
-            return p.gameInFit(LevelCodeOf(5), t.combinedGame + 2, "PlaceContract: game in a minor");
+            return p.gameInFit(LevelCodeOf(5), t.combinedGame + 2,
+                               "PlaceContract: game in a minor");
         }
         if (S == StrainNotrump && IsMajorSuit(w) && !p.safe(3)) {
             RaiseShownMin(g, t.combinedGame + 2);
@@ -152,8 +154,7 @@ void PlaceWithFit(Placement& p) {
     const HandEvaluation& e = g.eval[g.currentSeat];
     p.cmin() += static_cast<float>(e.distributionPoints);
     p.cmax() += static_cast<float>(e.distributionPoints);
-    if (e.losers <= 4)
-        p.cmin() = static_cast<float>(RoundHalfEven(p.cmin() + 6 - e.losers));
+    if (e.losers <= 4) p.cmin() = static_cast<float>(RoundHalfEven(p.cmin() + 6 - e.losers));
     if ((Partner(g).acesShown >= 0 || Partner(g).kingsShown >= 0) && p.cmin() < t.combinedSlam)
         p.cmin() = static_cast<float>(t.combinedSlam);
 
@@ -204,7 +205,8 @@ void PlaceWithoutFit(Placement& p) {
             return;
         }
         if (p.safe(3) && S == StrainNotrump && L >= 4) {
-            if (L == 6 && p.cmax() >= t.combinedGame) return p.notrump(2, "PlaceContract: 2NT over 1NT");
+            if (L == 6 && p.cmax() >= t.combinedGame)
+                return p.notrump(2, "PlaceContract: 2NT over 1NT");
             return MakePass(g);
         }
         if (longSuitBidOk && suitBidOk) return p.withoutFit();
@@ -313,8 +315,9 @@ void PlaceContract(Session& s) {
     int unbalanced = 0;
     for (const HandEvaluation& e : g.eval)
         if (e.shapeClass != ShapeClass::Balanced) ++unbalanced;
-    const float pointsLeft = static_cast<float>(40 + 2 * unbalanced - g.shown[g.lhoSeat].shownMinPoints -
-                                                g.shown[g.rhoSeat].shownMinPoints);
+    const float pointsLeft =
+        static_cast<float>(40 + 2 * unbalanced - g.shown[g.lhoSeat].shownMinPoints -
+                           g.shown[g.rhoSeat].shownMinPoints);
     p.cmax() = std::min(p.cmax(), pointsLeft);
     p.cmin() = std::min(p.cmin(), pointsLeft);
     if (Vulnerable(g, g.currentSeat)) p.cmax() -= 1;

@@ -17,10 +17,10 @@ struct Responder {
     Session& s;
     Game& g;
     SeatInference& me;
-    SuitIndex os;         // the opener's suit
-    int openerLevel;      // level code of the opening
-    int partnerMin;       // partner's shown length in the opener's suit
-    SuitIndex oneLevel;   // -1 when no suit can be shown at the one level
+    SuitIndex os;        // the opener's suit
+    int openerLevel;     // level code of the opening
+    int partnerMin;      // partner's shown length in the opener's suit
+    SuitIndex oneLevel;  // -1 when no suit can be shown at the one level
     const BiddingThresholds& t;
     const ConventionFlags& c;
 
@@ -157,10 +157,12 @@ void RespondToOneSuit(Session& s) {
         if (fit && major) {
             RecordFitLength(g, os);
             if (count >= t.minResponsePoints + 2 && OwnLength(g, os) >= 5 && shortest <= 1) {
-                r.raise(3, t.minResponsePoints + 2, t.constructivePoints, "RespondToOneSuit: game raise");
+                r.raise(3, t.minResponsePoints + 2, t.constructivePoints,
+                        "RespondToOneSuit: game raise");
                 r.me.shownMinLength[os] = 5;
             } else {
-                r.raise(1, t.minResponsePoints, t.constructivePoints, "RespondToOneSuit: single raise");
+                r.raise(1, t.minResponsePoints, t.constructivePoints,
+                        "RespondToOneSuit: single raise");
             }
             return;
         }
@@ -168,10 +170,12 @@ void RespondToOneSuit(Session& s) {
         if (RateLongSuit(g, 1) == kStrong && fit) {
             RecordFitLength(g, os);
             if (c.invertedMinors) {
-                r.raise(2, t.minResponsePoints, t.constructivePoints, "RespondToOneSuit: inverted minor");
+                r.raise(2, t.minResponsePoints, t.constructivePoints,
+                        "RespondToOneSuit: inverted minor");
                 GiveExplanation(s, Explain::InvertedMinorsWeak);
             } else {
-                r.raise(1, t.minResponsePoints, t.constructivePoints, "RespondToOneSuit: single raise");
+                r.raise(1, t.minResponsePoints, t.constructivePoints,
+                        "RespondToOneSuit: single raise");
             }
             return;
         }
@@ -206,14 +210,16 @@ void RespondToOneSuit(Session& s) {
         }
         return r.newSuitOneLevel(true);
     }
-    if (major && c.jacoby2NT && fit && oneLevel < 0 && count >= 13 && (shortest >= 2 || !c.splinters))
+    if (major && c.jacoby2NT && fit && oneLevel < 0 && count >= 13 &&
+        (shortest >= 2 || !c.splinters))
         return r.jacobyTwoNotrump();
     if (count <= t.jumpShiftPoints) {
         if (oneLevel >= 0) return r.newSuitOneLevel(true);
         if (!fit || !major) return r.gameForcingNewSuit();
         RecordFitLength(g, os);
         if (r.splinterFits(fullCount)) return r.splinter();
-        return r.raise(2, t.constructivePoints + 2, t.twoOverOnePoints + 1, "RespondToOneSuit: jump raise");
+        return r.raise(2, t.constructivePoints + 2, t.twoOverOnePoints + 1,
+                       "RespondToOneSuit: jump raise");
     }
     if (!fit) return r.jumpShift();
     RecordFitLength(g, os);
@@ -229,26 +235,45 @@ void ResponderBid(Session& s) {
     if (b.openerSuit >= 0 && b.openerSuit <= 3 && CombinedLength(g, b.openerSuit) >= 8)
         EvaluateHands(s, true);
     switch (b.openingType) {
-        case opening::RomanThreeSuiter: RespondToRoman2D(s); break;
+        case opening::RomanThreeSuiter:
+            RespondToRoman2D(s);
+            break;
         case opening::OneSuit:
             if (b.openerSuit == Clubs && b.active.romanClub)
                 RespondToRomanClub(s);
             else
                 RespondToOneSuit(s);
             break;
-        case opening::OneNT: RespondTo1NT(s); break;
-        case opening::TwoNT: RespondTo2NT(s); break;
-        case opening::Preempt: RespondToPreempt(s); break;
-        case opening::Crodo: RespondToCrodo(s); break;
-        case opening::StrongTwo: RespondToStrongTwo(s); break;
-        case opening::SevenLevel: return MakePass(s);
+        case opening::OneNT:
+            RespondTo1NT(s);
+            break;
+        case opening::TwoNT:
+            RespondTo2NT(s);
+            break;
+        case opening::Preempt:
+            RespondToPreempt(s);
+            break;
+        case opening::Crodo:
+            RespondToCrodo(s);
+            break;
+        case opening::StrongTwo:
+            RespondToStrongTwo(s);
+            break;
+        case opening::SevenLevel:
+            return MakePass(s);
         case opening::ThreeNT:
             LaterRoundBid(s);
             if (g.callWasBid) SetBiddingPhase(g, 7);
             return;
-        case opening::StrongTwoClubs: RespondToStrong2C(s); break;
-        case opening::WeakTwo: RespondToWeakTwo(s); break;
-        case opening::Flannery: RespondToFlannery(s); break;
+        case opening::StrongTwoClubs:
+            RespondToStrong2C(s);
+            break;
+        case opening::WeakTwo:
+            RespondToWeakTwo(s);
+            break;
+        case opening::Flannery:
+            RespondToFlannery(s);
+            break;
         default:
             // No opening known to the engine: nothing to answer.
             return MakePass(s);

@@ -66,7 +66,8 @@ struct StrongRebid {
             me.shownMinLength[ps] = 8 - PartnerMinLength(g, ps);
             g.bid.fitAgreed = true;
             if (points <= t.maxRebidPoints) {
-                BidOrPass(g, Call{partner.strain, partner.level - 2}, "StrongOpenerRebid: jump raise");
+                BidOrPass(g, Call{partner.strain, partner.level - 2},
+                          "StrongOpenerRebid: jump raise");
                 me.shownMinPoints = 16;
                 me.shownMaxPoints = 18;
             } else {
@@ -144,10 +145,12 @@ struct StrongRebid {
         if (c.jacoby2NT) {
             if (shortest <= 1) {
                 const SuitIndex shortSuit = g.suitOrder[g.currentSeat][3];
-                BidSuit(g, shortSuit, LevelCodeOf(3), "StrongOpenerRebid: shortness over Jacoby 2NT");
+                BidSuit(g, shortSuit, LevelCodeOf(3),
+                        "StrongOpenerRebid: shortness over Jacoby 2NT");
                 me.shownMaxLength[shortSuit] = 1;
             } else {
-                BidOrPass(g, Call{own.strain, LevelCodeOf(3)}, "StrongOpenerRebid: three of the suit");
+                BidOrPass(g, Call{own.strain, LevelCodeOf(3)},
+                          "StrongOpenerRebid: three of the suit");
             }
             me.shownMinPoints = 16;
             return;
@@ -204,14 +207,17 @@ struct StrongRebid {
             me.shownMinPoints = t.maxRebidPoints;
             return;
         }
-        const bool slam = points + static_cast<float>(partnerMin) >= static_cast<float>(t.combinedSlam);
+        const bool slam =
+            points + static_cast<float>(partnerMin) >= static_cast<float>(t.combinedSlam);
         if (partnerMin > 9) {
             if (slam) return slamInvestigation();
             if (IsMinorSuit(own.strain - 1)) {
-                BidOrPass(g, Call{own.strain, LevelCodeOf(5)}, "StrongOpenerRebid: game in a minor");
+                BidOrPass(g, Call{own.strain, LevelCodeOf(5)},
+                          "StrongOpenerRebid: game in a minor");
                 me.shownMinPoints = t.minOpenPoints + 4;
             } else {
-                BidOrPass(g, Call{own.strain, LevelCodeOf(4)}, "StrongOpenerRebid: game in a major");
+                BidOrPass(g, Call{own.strain, LevelCodeOf(4)},
+                          "StrongOpenerRebid: game in a major");
                 me.shownMinPoints = t.minOpenPoints + 2;
             }
             return;

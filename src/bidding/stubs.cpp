@@ -37,11 +37,18 @@ const std::vector<std::string_view> kStubbedRoutines{
 // (end of block)
 
 const BiddingRoutines& DefaultRoutines() {
-    static const BiddingRoutines routines{
-        OpeningBid,           ResponderBid,         SecondHandOvercall,
-        CompetitiveDispatch,  OpenerRebid,          ActAfterResponse,
-        ForcedContinuation,   ContinueInCompetition, OpenerRebidInCompetition,
-        ShouldPenaltyDouble,  AdvanceDoubleAfterResponse, LaterRoundBid};
+    static const BiddingRoutines routines{OpeningBid,
+                                          ResponderBid,
+                                          SecondHandOvercall,
+                                          CompetitiveDispatch,
+                                          OpenerRebid,
+                                          ActAfterResponse,
+                                          ForcedContinuation,
+                                          ContinueInCompetition,
+                                          OpenerRebidInCompetition,
+                                          ShouldPenaltyDouble,
+                                          AdvanceDoubleAfterResponse,
+                                          LaterRoundBid};
     return routines;
 }
 

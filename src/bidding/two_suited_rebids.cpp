@@ -28,9 +28,15 @@ struct TwoSuits {
         const float pts = e.distributionPoints >= 5 || g.bid.active.aggressiveBidding
                               ? e.handPoints + static_cast<float>(e.distributionPoints)
                               : e.handPoints;
-        return {g, g.shown[seat], g.suitOrder[seat][0], g.suitOrder[seat][1],
-                static_cast<int>(RoundHalfEven(pts)), g.contract.level, HighestSuit(g),
-                g.lastCallBySeat[seat], g.bid.thresholds};
+        return {g,
+                g.shown[seat],
+                g.suitOrder[seat][0],
+                g.suitOrder[seat][1],
+                static_cast<int>(RoundHalfEven(pts)),
+                g.contract.level,
+                HighestSuit(g),
+                g.lastCallBySeat[seat],
+                g.bid.thresholds};
     }
     bool strong() const { return rebidPoints > t.extraValuesPoints; }
     // Two level over a one-level contract, else the cheapest level.
@@ -87,7 +93,8 @@ void ChooseRebidTwoSuiter(Session& s) {
     h.me.shownMaxPoints = 15;
     if (h.s1 < h.s2) {
         if (RateLongSuit(g, 1) == kStrong) {
-            BidOrPass(g, Call{h.own.strain, h.own.level - 1}, "ChooseRebidTwoSuiter: own suit again");
+            BidOrPass(g, Call{h.own.strain, h.own.level - 1},
+                      "ChooseRebidTwoSuiter: own suit again");
             h.me.shownMinLength[h.s1] = 5;
         } else {
             MakePass(g);
@@ -107,7 +114,7 @@ void ChooseRebidStrongHand(Session& s) {
     if (h.strong()) {
         const SuitIndex second =
             g.eval[g.currentSeat].shapeClass == ShapeClass::ThreeSuited && IsMinorSuit(h.s2) ? h.s1
-                                                                                               : h.s2;
+                                                                                             : h.s2;
         h.me.secondBidSuit = second;
         h.me.shownMinLength = {0, 0, 0, 0};
         h.me.shownMaxLength = {9, 9, 9, 9};

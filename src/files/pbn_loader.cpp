@@ -23,27 +23,36 @@ struct LoaderTexts {
 };
 
 const LoaderTexts& TextsFor(Language lang) {
-    static const LoaderTexts kIt{"nessun dichiarante!", "mancano delle carte !", "non c'è la mano!",
-                                 "\r\nla partita nel file .pbn\r\nnon è utilizzabile per duplicato"};
-    static const LoaderTexts kFr{"aucun declarant!", "on n'a pas assez des cartes !", "aucune donne!",
-                                 "\r\naucune partie dans la mémoire"};
+    static const LoaderTexts kIt{
+        "nessun dichiarante!", "mancano delle carte !", "non c'è la mano!",
+        "\r\nla partita nel file .pbn\r\nnon è utilizzabile per duplicato"};
+    static const LoaderTexts kFr{"aucun declarant!", "on n'a pas assez des cartes !",
+                                 "aucune donne!", "\r\naucune partie dans la mémoire"};
     static const LoaderTexts kEn{
         "no dealer!", "not enough cards !", "no deal!",
         "\r\nit's not possible to use the game\r\nin the .pbn file for duplicate"};
     switch (lang) {
-        case Language::Italian: return kIt;
-        case Language::French: return kFr;
-        default: return kEn;
+        case Language::Italian:
+            return kIt;
+        case Language::French:
+            return kFr;
+        default:
+            return kEn;
     }
 }
 
 SuitIndex SuitOfLetter(char c) {
     switch (std::toupper(static_cast<unsigned char>(c))) {
-        case 'S': return Spades;
-        case 'H': return Hearts;
-        case 'D': return Diamonds;
-        case 'C': return Clubs;
-        default: return NoSuit;
+        case 'S':
+            return Spades;
+        case 'H':
+            return Hearts;
+        case 'D':
+            return Diamonds;
+        case 'C':
+            return Clubs;
+        default:
+            return NoSuit;
     }
 }
 
@@ -318,7 +327,8 @@ struct Walk {
             std::string_view t = TrimBlanks(store.line(j));
             if (t.empty() || t[0] != '[') continue;
             for (const PbnTag& tag : ParseTagLine(t))
-                if (tag.name == "Deal" && !tag.value.empty() && tag.value[0] != '#') return tag.value;
+                if (tag.name == "Deal" && !tag.value.empty() && tag.value[0] != '#')
+                    return tag.value;
         }
         return "#";
     }
@@ -352,13 +362,19 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
             const std::string& n = tag.name;
             const std::string& v = tag.value;
             char first = v.empty() ? '\0' : v[0];
-            if (n == "West") p.playerNames[West] = v;
-            else if (n == "North") p.playerNames[North] = v;
-            else if (n == "East") p.playerNames[East] = v;
-            else if (n == "South") p.playerNames[South] = v;
+            if (n == "West")
+                p.playerNames[West] = v;
+            else if (n == "North")
+                p.playerNames[North] = v;
+            else if (n == "East")
+                p.playerNames[East] = v;
+            else if (n == "South")
+                p.playerNames[South] = v;
             else if (n == "Dealer") {
-                if (first == '#') p.messages.push_back(t.noDealer);
-                else if (SeatOfLetter(first) >= 0) p.firstCallerTag = SeatOfLetter(first);
+                if (first == '#')
+                    p.messages.push_back(t.noDealer);
+                else if (SeatOfLetter(first) >= 0)
+                    p.firstCallerTag = SeatOfLetter(first);
             } else if (n == "Vulnerable") {
                 bool ns = false, ew = false;
                 if (ReadVulnerableValue(v, ns, ew)) p.vulnerable = std::array<bool, 2>{ns, ew};
@@ -385,8 +401,10 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
                     p.declarer = SeatOfLetter(first);
                 }
             } else if (n == "Auction") {
-                if (first == '#') p.messages.push_back("no auction");
-                else if (SeatOfLetter(first) >= 0) p.auctionSeat = SeatOfLetter(first);
+                if (first == '#')
+                    p.messages.push_back("no auction");
+                else if (SeatOfLetter(first) >= 0)
+                    p.auctionSeat = SeatOfLetter(first);
                 p.calls.clear();
                 w.auction();
                 break;
@@ -400,12 +418,18 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
                 p.playLines.clear();
                 w.play();
                 break;
-            } else if (n == "Contract") p.contract = v;
-            else if (n == "Result") p.result = v;
-            else if (n == "Score") p.score = v;
-            else if (n == "ScoreIMP") p.scoreImp = v;
-            else if (n == "ScoreRubber") p.scoreRubber = v;
-            else if (n == "ScorePercentage") p.scorePercentage = v;
+            } else if (n == "Contract")
+                p.contract = v;
+            else if (n == "Result")
+                p.result = v;
+            else if (n == "Score")
+                p.score = v;
+            else if (n == "ScoreIMP")
+                p.scoreImp = v;
+            else if (n == "ScoreRubber")
+                p.scoreRubber = v;
+            else if (n == "ScorePercentage")
+                p.scorePercentage = v;
             else if (n.size() >= 5 && n.compare(n.size() - 5, 5, "Table") == 0) {
                 w.skipTable();
                 break;
@@ -449,7 +473,8 @@ CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain) {
             if (!ok) {
                 out.error = std::string("card not legal in the play: ") + "SHDC"[suit] +
                             "AKQJT98765432"[rank];
-                if (kept != std::array<std::pair<int, int>, 4>{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}})
+                if (kept !=
+                    std::array<std::pair<int, int>, 4>{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}})
                     out.lines.push_back(kept);
                 return out;
             }
@@ -483,10 +508,14 @@ std::optional<std::tuple<Call, bool, bool>> ContractOf(const std::string& text) 
     int level = u[0] - '0';
     size_t i = 1;
     StrainCode strain;
-    if (u.compare(1, 2, "NT") == 0) strain = StrainNotrump, i = 3;
-    else if (u[1] == 'N') strain = StrainNotrump, i = 2;
-    else if (SuitOfLetter(u[1]) >= 0) strain = StrainOfSuit(SuitOfLetter(u[1])), i = 2;
-    else return std::nullopt;
+    if (u.compare(1, 2, "NT") == 0)
+        strain = StrainNotrump, i = 3;
+    else if (u[1] == 'N')
+        strain = StrainNotrump, i = 2;
+    else if (SuitOfLetter(u[1]) >= 0)
+        strain = StrainOfSuit(SuitOfLetter(u[1])), i = 2;
+    else
+        return std::nullopt;
     std::string rest = u.substr(i);
     if (rest != "" && rest != "X" && rest != "XX") return std::nullopt;
     return std::make_tuple(Call::Bid(level, strain), rest.size() >= 1, rest.size() == 2);
@@ -570,7 +599,8 @@ bool LoadGame(Session& s) {
     g.auctionStopped = true;
     g.playStopped = true;
     const auto& entries = f.list.entries;
-    if (f.selectedGameIndex < 0 || f.selectedGameIndex >= static_cast<int>(entries.size())) return false;
+    if (f.selectedGameIndex < 0 || f.selectedGameIndex >= static_cast<int>(entries.size()))
+        return false;
     const LoaderTexts& t = TextsFor(s.language());
     s.table.busy = true;
     ParsedGame p = ParseGame(f.store, entries[f.selectedGameIndex].startLine, s.language());
@@ -590,8 +620,10 @@ bool LoadGame(Session& s) {
     Commit(s, p);
     CommitEditedDeal(s);
     bool usable = !g.contractText.empty() && p.playFlag;
-    if (usable) g.dealFromPbn = true;
-    else if (s.settings.duplicateMode) say(t.notForDuplicate);
+    if (usable)
+        g.dealFromPbn = true;
+    else if (s.settings.duplicateMode)
+        say(t.notForDuplicate);
     for (auto& label : s.table.evalLabels) label.visible = false;
     CommandStates& c = s.commands;
     DisableEditCommand(c);

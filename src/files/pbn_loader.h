@@ -17,10 +17,10 @@ struct Session;
 struct ParsedGame {
     std::array<std::optional<std::string>, 4> playerNames;
     std::optional<std::string> contract, result, score, scoreImp, scoreRubber, scorePercentage;
-    Seat firstCallerTag = NoSeat;  // [Dealer]
+    Seat firstCallerTag = NoSeat;                   // [Dealer]
     std::optional<std::array<bool, 2>> vulnerable;  // NS, EW
-    bool dealRead = false;  // a [Deal] tag was met
-    bool dealOk = false;    // ... and its four hands were accepted
+    bool dealRead = false;                          // a [Deal] tag was met
+    bool dealOk = false;                            // ... and its four hands were accepted
     Seat dealSeat = NoSeat;
     HandTable hands{};
     std::array<std::array<int, 4>, 4> lengths{};

@@ -124,8 +124,10 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
         if (ec) return Status::Fail(ec.message());
     }
     std::string text;
-    if (size < 10) text = Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
-    else text = Closing(path, size);
+    if (size < 10)
+        text = Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
+    else
+        text = Closing(path, size);
     text += Utf8ToLatin1(PbnGameText(g, date));
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) return Status::Fail("cannot open");

@@ -25,13 +25,13 @@ std::string PbnGameText(Game& g, const std::string& date);
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date);
 
 class PbnLog : public GameLog {
-public:
+  public:
     explicit PbnLog(std::function<std::string()> today = LocalDate) : today_(std::move(today)) {}
     // Appends to the session's log path; a failure shows in the status bar
     // and, the first time, in a message.
     void appendDeal(Session& s) override;
 
-private:
+  private:
     std::function<std::string()> today_;
     bool failureShown_ = false;
 };

@@ -1,14 +1,14 @@
 #include "files/pbn_reader.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "files/pbn_text.h"
 #include "model/numbers.h"
@@ -167,8 +167,10 @@ void PbnLineStore::split(bool keepComments) {
                 const char c = buf[k];
                 if (c == '\r') continue;
                 if (!inside || keepComments) changed += c;
-                if (c == '{') inside = true;
-                else if (c == '}') inside = false;
+                if (c == '{')
+                    inside = true;
+                else if (c == '}')
+                    inside = false;
             }
             in = end + 1;
             if (!inside || end >= n) break;
@@ -295,11 +297,16 @@ std::vector<PbnTag> ParseTagLine(std::string_view line) {
 
 bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
     std::string_view two = v.substr(0, 2);
-    if (v == "-" || two == "No" || two == "Lo") ns = ew = false;
-    else if (two == "NS") ns = true, ew = false;
-    else if (two == "EW") ns = false, ew = true;
-    else if (two == "Al" || two == "Bo") ns = ew = true;
-    else return false;
+    if (v == "-" || two == "No" || two == "Lo")
+        ns = ew = false;
+    else if (two == "NS")
+        ns = true, ew = false;
+    else if (two == "EW")
+        ns = false, ew = true;
+    else if (two == "Al" || two == "Bo")
+        ns = ew = true;
+    else
+        return false;
     return true;
 }
 
@@ -393,21 +400,36 @@ struct Scan {
 
     void tag(std::string_view n, std::string_view v) {
         if (n.empty() || n.size() > 11) return;
-        if (n == "Score") fit(ColScore, v, 8);
-        else if (n == "ScoreIMP") fit(ColScoreImp, v, 6);
-        else if (n == "ScoreRubber") fit(ColScoreRubber, v, 20);
-        else if (n == "HomeTeam") team(ColHome, v);
-        else if (n == "Contract") fit(ColContract, v, 5);
-        else if (n == "Declarer") fit(ColDeclarer, v, 1);
-        else if (n == "Result") fit(ColResult, v, v.size() > 2 ? 5 : 2);
-        else if (n == "VisitTeam") team(ColVisit, v);
-        else if (n == "Round") fit(ColRound, v, 2);
-        else if (n == "Board") fit(ColBoard, v, 4);
-        else if (n == "Vulnerable") ReadVulnerableValue(v, vul.ns, vul.ew);
-        else if (n == "West") set(ColWest, v);
-        else if (n == "North") set(ColNorth, v);
-        else if (n == "East") set(ColEast, v);
-        else if (n == "South") set(ColSouth, v);
+        if (n == "Score")
+            fit(ColScore, v, 8);
+        else if (n == "ScoreIMP")
+            fit(ColScoreImp, v, 6);
+        else if (n == "ScoreRubber")
+            fit(ColScoreRubber, v, 20);
+        else if (n == "HomeTeam")
+            team(ColHome, v);
+        else if (n == "Contract")
+            fit(ColContract, v, 5);
+        else if (n == "Declarer")
+            fit(ColDeclarer, v, 1);
+        else if (n == "Result")
+            fit(ColResult, v, v.size() > 2 ? 5 : 2);
+        else if (n == "VisitTeam")
+            team(ColVisit, v);
+        else if (n == "Round")
+            fit(ColRound, v, 2);
+        else if (n == "Board")
+            fit(ColBoard, v, 4);
+        else if (n == "Vulnerable")
+            ReadVulnerableValue(v, vul.ns, vul.ew);
+        else if (n == "West")
+            set(ColWest, v);
+        else if (n == "North")
+            set(ColNorth, v);
+        else if (n == "East")
+            set(ColEast, v);
+        else if (n == "South")
+            set(ColSouth, v);
         else if (n == "Deal") {
             row()[ColDeal].assign(v);
             setCells |= 1u << ColDeal;
@@ -422,15 +444,18 @@ struct Scan {
             for (int c : kInherited)
                 if (!(setCells & (1u << c))) r[c] = before[c];
         }
-        if (TrimSpaces(r[ColRound]) == "#") r[ColRound] = lastRound;
-        else lastRound = r[ColRound];
+        if (TrimSpaces(r[ColRound]) == "#")
+            r[ColRound] = lastRound;
+        else
+            lastRound = r[ColRound];
         if (!r[ColScoreRubber].empty()) r[ColScore].clear();
         char num[16];
         std::snprintf(num, sizeof num, "%03zu", out.rows.size());
         r[ColN] = num;
 
         std::string_view declarer = TrimSpaces(r[ColDeclarer]);
-        if (declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat) seat = SeatOfLetter(declarer[0]);
+        if (declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat)
+            seat = SeatOfLetter(declarer[0]);
         std::string_view contract = TrimSpaces(r[ColContract]);
         std::string_view result = TrimSpaces(r[ColResult]);
         std::string_view score = TrimSpaces(r[ColScore]);

@@ -18,7 +18,7 @@ namespace quorv {
 // in braces that spans lines is one line holding its inner LF characters; with
 // comments not kept it leaves only its "{" and those LFs.
 class PbnLineStore {
-public:
+  public:
     PbnLineStore() = default;
     PbnLineStore(const PbnLineStore&) = delete;
     PbnLineStore& operator=(const PbnLineStore&) = delete;
@@ -36,7 +36,7 @@ public:
     // remark, at the start or after an empty line.
     const std::vector<int>& gameStarts() const { return gameStarts_; }
 
-private:
+  private:
     // A line is read where it stands in the text, up to the next line's start;
     // a line that needed changes (comments, stray CRs) is kept aside, its
     // start marked by the high bit.
@@ -44,8 +44,8 @@ private:
     void split(bool keepComments);
     void addLine(uint32_t start, std::string_view text, bool& pending);
     void unmap();
-    std::string owned_;           // decoded text
-    void* map_ = nullptr;         // or the file itself, mapped
+    std::string owned_;    // decoded text
+    void* map_ = nullptr;  // or the file itself, mapped
     size_t mapLength_ = 0;
     std::string_view text_;
     std::vector<uint32_t> starts_;
@@ -63,13 +63,13 @@ bool IsRemark(std::string_view line);
 // line holds, blanks and tabs anywhere between the parts, `\"` and `\\`
 // escapes in the value, a comment in braces passed over.
 class TagCursor {
-public:
+  public:
     explicit TagCursor(std::string_view line) : line_(line) {}
     bool next();
     std::string_view name() const { return name_; }
     std::string_view value() const { return value_; }  // valid until the next call
 
-private:
+  private:
     std::string_view line_;
     size_t pos_ = 0;
     std::string_view name_, value_;
@@ -91,8 +91,23 @@ bool ReadVulnerableValue(std::string_view value, bool& ns, bool& ew);
 
 // Sixteen cells in the game list's column order.
 enum GameListColumn {
-    ColN, ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth, ColDeclarer,
-    ColContract, ColResult, ColScore, ColScoreImp, ColScoreRubber, ColHome, ColVisit, kGameListColumns
+    ColN,
+    ColRound,
+    ColBoard,
+    ColDeal,
+    ColWest,
+    ColNorth,
+    ColEast,
+    ColSouth,
+    ColDeclarer,
+    ColContract,
+    ColResult,
+    ColScore,
+    ColScoreImp,
+    ColScoreRubber,
+    ColHome,
+    ColVisit,
+    kGameListColumns
 };
 using GameListRow = std::array<std::string, kGameListColumns>;
 

@@ -26,11 +26,20 @@ std::string SeatLetter(Seat seat) {
 
 Seat SeatOfLetter(char c) {
     switch (c) {
-        case 'N': case 'n': return North;
-        case 'E': case 'e': return East;
-        case 'S': case 's': return South;
-        case 'W': case 'w': return West;
-        default: return NoSeat;
+        case 'N':
+        case 'n':
+            return North;
+        case 'E':
+        case 'e':
+            return East;
+        case 'S':
+        case 's':
+            return South;
+        case 'W':
+        case 'w':
+            return West;
+        default:
+            return NoSeat;
     }
 }
 
@@ -165,10 +174,14 @@ bool IsValidUtf8(std::string_view b) {
         }
         size_t len;
         unsigned cp;
-        if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) len = 3, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            len = 3, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4, cp = c & 0x07;
+        else
+            return false;
         if (i + len > n) return false;
         for (size_t k = 1; k < len; ++k) {
             if ((p[i + k] & 0xC0) != 0x80) return false;

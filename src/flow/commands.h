@@ -9,7 +9,7 @@
 namespace quorv {
 
 class CommandStates {
-public:
+  public:
     // Toolbar buttons by Key ("Deal", "ReDeal", ...) and menu items by name
     // ("mnuDealRandom", ...). Anything never switched is enabled.
     bool button(const std::string& key) const;
@@ -19,7 +19,7 @@ public:
     // Called after every change, so a window can follow.
     std::function<void()> onChange;
 
-private:
+  private:
     std::map<std::string, bool> buttons_;
     std::map<std::string, bool> menus_;
 };

@@ -1,7 +1,6 @@
-#include "flow/engines.h"
-
 #include "bidding/engine.h"
 #include "competitive/interpret.h"
+#include "flow/engines.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
 #include "play/choose_card.h"

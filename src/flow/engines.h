@@ -16,8 +16,8 @@ struct Engines {
     std::function<void(Session&)> applyBiddingSystem;  // ApplyBiddingSystem for the side to call
     std::function<void(Session&)> makePass;            // MakePass for currentSeat
     std::function<void(Session&, int& suit, int& rank)> chooseCard;  // ChooseCard
-    std::function<void(Session&)> readSignal;          // ReadSignal
-    std::function<void(Session&)> scoreDeal;           // ScoreDeal
+    std::function<void(Session&)> readSignal;                        // ReadSignal
+    std::function<void(Session&)> scoreDeal;                         // ScoreDeal
     // SearchConstrainedDeal: fills deck under the user's constraints; false when
     // no deal was found. Empty until the constrained-deal search is wired in.
     std::function<bool(Session&)> searchConstrainedDeal;

@@ -3,13 +3,13 @@
 
 #include <functional>
 
+#include "files/pbn_files.h"
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
 #include "flow/play_loop.h"
 #include "flow/table_model.h"
 #include "flow/view.h"
-#include "files/pbn_files.h"
 #include "model/game.h"
 #include "model/paths.h"
 #include "model/random.h"

@@ -68,11 +68,16 @@ const char* SuitSymbol(SuitIndex suit) {
 
 std::string RankText(RankIndex rank, Language lang) {
     switch (rank) {
-        case Ace: return "A";
-        case King: return Pick(lang, "R", "R", "K");
-        case Queen: return Pick(lang, "D", "D", "Q");
-        case Jack: return Pick(lang, "F", "V", "J");
-        default: return std::to_string(FaceValue(rank));
+        case Ace:
+            return "A";
+        case King:
+            return Pick(lang, "R", "R", "K");
+        case Queen:
+            return Pick(lang, "D", "D", "Q");
+        case Jack:
+            return Pick(lang, "F", "V", "J");
+        default:
+            return std::to_string(FaceValue(rank));
     }
 }
 
@@ -98,12 +103,18 @@ std::array<std::array<PlayedCell, 13>, 4> PlayedCards(const Game& g, Language la
     return grid;
 }
 
-std::string AuctionWindowCaption(Language lang) { return Pick(lang, "Licita", "Séquence d'enchères", "Auction"); }
-std::string PlayedCardsCaption(Language lang) { return Pick(lang, "Carte giocate", "Cartes jouées", "Play summary"); }
+std::string AuctionWindowCaption(Language lang) {
+    return Pick(lang, "Licita", "Séquence d'enchères", "Auction");
+}
+std::string PlayedCardsCaption(Language lang) {
+    return Pick(lang, "Carte giocate", "Cartes jouées", "Play summary");
+}
 std::string ScoreWindowCaption(Language lang) {
     return Pick(lang, "Riepilogo punteggi", "Résumé des points", "Score summary");
 }
-std::string EstimatesCaption(Language lang) { return Pick(lang, "Stima", "évaluation", "Estimate"); }
+std::string EstimatesCaption(Language lang) {
+    return Pick(lang, "Stima", "évaluation", "Estimate");
+}
 std::string EstimatesPointsHeading(Language lang) { return Pick(lang, "punti", "points", "hcp"); }
 std::array<std::string, 4> EstimatesSeatRows(Language lang) {
     if (lang == Language::Italian) return {"NORD", "EST", "SUD", "OVEST"};

@@ -50,34 +50,46 @@ int ParseDelayAnswer(const std::string& answer, int current) {
 
 std::string ExitQuestion(Language lang) {
     switch (lang) {
-        case Language::Italian: return "vuoi uscire dal programma ?";
-        case Language::French: return "voulez-vous quitter ?";
-        default: return "are you sure ?";
+        case Language::Italian:
+            return "vuoi uscire dal programma ?";
+        case Language::French:
+            return "voulez-vous quitter ?";
+        default:
+            return "are you sure ?";
     }
 }
 
 std::string ViewerCaption(bool viewerOn, Language lang) {
     const char* state = viewerOn ? "OFF" : "ON";
     switch (lang) {
-        case Language::Italian: return std::string("&Imposta Viewer ") + state;
-        case Language::French: return std::string("&PBN Viewer ") + state;
-        default: return std::string("&Set PBN Viewer ") + state;
+        case Language::Italian:
+            return std::string("&Imposta Viewer ") + state;
+        case Language::French:
+            return std::string("&PBN Viewer ") + state;
+        default:
+            return std::string("&Set PBN Viewer ") + state;
     }
 }
 
 std::string DelayTitle(Language lang) {
     switch (lang) {
-        case Language::Italian: return "Imposta ritardo";
-        case Language::French: return "... ? ";
-        default: return "Set delay";
+        case Language::Italian:
+            return "Imposta ritardo";
+        case Language::French:
+            return "... ? ";
+        default:
+            return "Set delay";
     }
 }
 
 std::string DelayPrompt(Language lang) {
     switch (lang) {
-        case Language::Italian: return "Introdurre il ritardo (0..10)";
-        case Language::French: return "Introduire le ... s'il vous plaît (0..10)";
-        default: return "Input delay value (0..10)";
+        case Language::Italian:
+            return "Introdurre il ritardo (0..10)";
+        case Language::French:
+            return "Introduire le ... s'il vous plaît (0..10)";
+        default:
+            return "Input delay value (0..10)";
     }
 }
 

@@ -32,12 +32,14 @@ Origin HandOrigin(const Session& s, Seat seat) {
     if (s.settings.cardsTopDown) return {o.top, o.left};
     const Rect& pic0 = s.table.cards[0].rect;
     switch (seat) {
-        case East: return {o.top, R(o.left + g.handAreaWidth - s.table.cards[3].rect.width)};
+        case East:
+            return {o.top, R(o.left + g.handAreaWidth - s.table.cards[3].rect.width)};
         case South:
             return {std::min(R(o.top + kHandAreaHeight - pic0.height),
                              g.windowHeight - pic0.height - 600),
                     o.left};
-        default: return {o.top, o.left};
+        default:
+            return {o.top, o.left};
     }
 }
 
@@ -80,8 +82,8 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
         int governing = lengthOf(suit);
         if (src == Source::Full) governing = lens[seat][0];
         if (src == Source::FullBySpades) governing = lengthOf(Spades);
-        const int step = governing >= 6 ? R((g.suitColumnSpan - g.cardHeight) / (governing - 1.0))
-                                        : g.cardStep;
+        const int step =
+            governing >= 6 ? R((g.suitColumnSpan - g.cardHeight) / (governing - 1.0)) : g.cardStep;
         const int left = o.left + ColumnOffset(s, suit);
         for (int i = 0; i < 13 && hands[seat][suit][i]; ++i) {
             Rect& r = t.cards[ImageOf(suit, hands[seat][suit][i].value())].rect;
@@ -190,7 +192,9 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     t.statusWidth[1] = wide ? 950 : 750;
     t.statusWidth[8] = wide ? 2400 : 780;
 
-    const int aw = m.width > kWiderWindow ? (s.settings.largeCards ? 5000 : 4500) : wide ? 4000 : 3600;
+    const int aw = m.width > kWiderWindow ? (s.settings.largeCards ? 5000 : 4500)
+                   : wide                 ? 4000
+                                          : 3600;
     const int ah = kHandAreaHeight;
     g.handAreaWidth = aw;
     g.handAreaHeight = ah;
@@ -271,7 +275,9 @@ void LayoutHand(Session& s, Seat seat, SuitIndex suit, int modifyFlag) {
     Place(s, seat, suit, modifyFlag == 1 ? Source::FullBySpades : Source::Full);
 }
 
-void LayoutHandInPlay(Session& s, Seat seat, SuitIndex suit) { Place(s, seat, suit, Source::InPlay); }
+void LayoutHandInPlay(Session& s, Seat seat, SuitIndex suit) {
+    Place(s, seat, suit, Source::InPlay);
+}
 
 bool SeatIsOpen(const Session& s, Seat seat, bool withAllHuman) {
     const Game& g = s.game;
@@ -297,9 +303,12 @@ std::string VulnerabilityPanelText(bool nsVulnerable, bool ewVulnerable, Languag
     if (nsVulnerable && !ewVulnerable) return "N-S";
     if (!nsVulnerable) return lang == Language::English ? "E-W" : "E-O";
     switch (lang) {
-        case Language::Italian: return "Tutti";
-        case Language::French: return "Tous";
-        default: return "ALL";
+        case Language::Italian:
+            return "Tutti";
+        case Language::French:
+            return "Tous";
+        default:
+            return "ALL";
     }
 }
 
@@ -380,7 +389,8 @@ void FormResize(Session& s, const WindowMetrics& m) {
         for (int k = 0; k < 4; ++k) {
             const Seat seat = (g.dealer + 1 + k) % 4;
             Rect& back = s.table.cards[kFirstBack + 4 * r + k].rect;
-            back.top = seat == South ? geo.handOrigin[South].top + kHandAreaHeight - s.table.cards[0].rect.height
+            back.top = seat == South ? geo.handOrigin[South].top + kHandAreaHeight -
+                                           s.table.cards[0].rect.height
                                      : geo.handOrigin[seat].top;
             back.left = R(geo.handOrigin[seat].left + r * step);
         }
@@ -410,9 +420,12 @@ void LargeSmall(Session& s, const WindowMetrics& m) {
 
 std::string LayoutButtonText(bool topDownNow, Language lang) {
     switch (lang) {
-        case Language::Italian: return topDownNow ? "Carte in orizzontale" : "Carte in verticale";
-        case Language::French: return topDownNow ? "Cartes horizontales" : "Cartes verticales";
-        default: return topDownNow ? "Cards Left Right" : "Cards Top Down";
+        case Language::Italian:
+            return topDownNow ? "Carte in orizzontale" : "Carte in verticale";
+        case Language::French:
+            return topDownNow ? "Cartes horizontales" : "Cartes verticales";
+        default:
+            return topDownNow ? "Cards Left Right" : "Cards Top Down";
     }
 }
 

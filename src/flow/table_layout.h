@@ -13,8 +13,8 @@ struct Session;
 
 // The main window as the table sees it, in twips.
 struct WindowMetrics {
-    int width = 9765, height = 7425;              // outer size, frame included
-    int scaleWidth = 9645, scaleHeight = 6735;    // client area
+    int width = 9765, height = 7425;            // outer size, frame included
+    int scaleWidth = 9645, scaleHeight = 6735;  // client area
     int statusBarHeight = 345;
 };
 

@@ -64,9 +64,9 @@ struct TableModel {
     std::string caption = "Quorvantile V5.0";
     std::array<std::string, kStatusPanels> status{};  // panels 1..10 at 0..9
     std::array<CardPicture, kCardPictures> cards{};
-    std::array<LabelModel, 4> seatLabels{};   // Label1
-    std::array<LabelModel, 4> evalLabels{};   // Label6
-    LabelModel comment;                       // Label5
+    std::array<LabelModel, 4> seatLabels{};     // Label1
+    std::array<LabelModel, 4> evalLabels{};     // Label6
+    LabelModel comment;                         // Label5
     std::array<CallPicture, 4> callPictures{};  // Image2
     std::array<ButtonModel, 4> seatButtons{};   // Command1: N, E, S, W
     std::array<ButtonModel, kPlayButtons> playButtons{};
@@ -77,7 +77,7 @@ struct TableModel {
     Rect centre;                      // Picture1
     uint32_t tableColor = 0x008000;
     int cardBack = 0;
-    bool busy = false;  // the wait pointer
+    bool busy = false;              // the wait pointer
     bool estimatesVisible = false;  // the estimates side window
     int nextZ = 1;
     // Toolbar pictures that the game changes ("Claim", "Modify", "TopDown", ...):

@@ -9,7 +9,8 @@ void ResetTable(Session& s) {
     s.game.contractStrain = 0;
     s.game.doubled = s.game.redoubled = false;
 
-    for (const char* key : {"Exit", "BidOptions", "PlayOptions", "Help"}) s.commands.setButton(key, true);
+    for (const char* key : {"Exit", "BidOptions", "PlayOptions", "Help"})
+        s.commands.setButton(key, true);
     t.status[4] = "0";
     t.status[6] = "0";
 

@@ -17,7 +17,7 @@ enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary };
 enum class SideWindow { Auction, Estimates, PlayedCards };
 
 class View {
-public:
+  public:
     virtual ~View() = default;
 
     // Pump and clock. `dispatchPending` handles the pending events, waiting at
@@ -32,8 +32,7 @@ public:
     virtual void message(const std::string& text, const std::string& title) = 0;
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
     // A text prompt; nullopt when cancelled.
-    virtual std::optional<std::string> askText(const std::string& prompt,
-                                               const std::string& title,
+    virtual std::optional<std::string> askText(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) = 0;
     // A modal window such as the rubber summary, shown with the given text.
     virtual void showModal(ModalWindow which, const std::string& text) = 0;
@@ -58,7 +57,7 @@ public:
 
 // Where a finished deal is appended (the PBN log).
 class GameLog {
-public:
+  public:
     virtual ~GameLog() = default;
     virtual void appendDeal(Session& s) = 0;
 };

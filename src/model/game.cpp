@@ -4,10 +4,14 @@ namespace quorv {
 
 const char* ShapeToken(ShapeClass s) {
     switch (s) {
-        case ShapeClass::Balanced: return "bilanciata";
-        case ShapeClass::OneSuited: return "monocolore";
-        case ShapeClass::TwoSuited: return "bicolore";
-        case ShapeClass::ThreeSuited: return "tricolore";
+        case ShapeClass::Balanced:
+            return "bilanciata";
+        case ShapeClass::OneSuited:
+            return "monocolore";
+        case ShapeClass::TwoSuited:
+            return "bicolore";
+        case ShapeClass::ThreeSuited:
+            return "tricolore";
     }
     return "";
 }

@@ -20,9 +20,9 @@ enum class ShapeClass : int8_t { Balanced, OneSuited, TwoSuited, ThreeSuited };
 const char* ShapeToken(ShapeClass s);
 
 struct HandEvaluation {
-    float handPoints = 0;        // high-card points with short-honour adjustments
-    int distributionPoints = 0;  // survives ResetTable
-    float losers = 0;            // multiples of 0.5
+    float handPoints = 0;                          // high-card points with short-honour adjustments
+    int distributionPoints = 0;                    // survives ResetTable
+    float losers = 0;                              // multiples of 0.5
     ShapeClass shapeClass = ShapeClass::Balanced;  // survives ResetTable
     friend bool operator==(const HandEvaluation&, const HandEvaluation&) = default;
 };
@@ -45,9 +45,9 @@ struct SeatInference {
 // call keeps its codes (a pass, double or redouble has strain 5).
 struct AuctionEntry {
     Seat seat = NoSeat;
-    int level = -1;           // 1..7 for a bid, 0 for a call that is not a bid
-    std::string callText;     // the call word in the language in force when recorded
-    StrainCode strain = -1;   // -1 on a vacant entry, never read as notrump
+    int level = -1;          // 1..7 for a bid, 0 for a call that is not a bid
+    std::string callText;    // the call word in the language in force when recorded
+    StrainCode strain = -1;  // -1 on a vacant entry, never read as notrump
     LevelCode levelCode = -1;
 
     bool vacant() const { return seat < 0; }
@@ -59,7 +59,7 @@ constexpr int kMaxCalls = 319;
 constexpr int kAuctionEntries = kMaxCalls + 1;
 
 struct TrickRecord {
-    int position = -1;     // cards already played when the seat to play chooses
+    int position = -1;  // cards already played when the seat to play chooses
     Seat leader = -1;
     SuitIndex suitLed = -1;
     RankIndex winningRank = -1;
@@ -165,8 +165,8 @@ struct Game {
     bool takebackRequested = false;
     std::string commentText;
     std::string helpKey = "Main window";
-    std::string declarerName;           // set when the contract is announced
-    bool distributingCards = false;     // DealToHands is moving the card backs
+    std::string declarerName;        // set when the contract is announced
+    bool distributingCards = false;  // DealToHands is moving the card backs
 
     // Player names and result tags of the game in hand (loaded or logged).
     GameTags tags;
@@ -203,8 +203,12 @@ struct Game {
     void setSeatRing(Seat s);  // currentSeat and its ring
     void clearAuctionRecord();
     void clearTrickCards();
-    void recomputeDealNumberSum() { dealNumberSum = randomDealNumber + conditionedDealNumber + editedDealNumber; }
-    int length(Seat seat, SuitIndex suit) const { return lengthBySlot[seat][slotOfSuit[seat][suit]]; }
+    void recomputeDealNumberSum() {
+        dealNumberSum = randomDealNumber + conditionedDealNumber + editedDealNumber;
+    }
+    int length(Seat seat, SuitIndex suit) const {
+        return lengthBySlot[seat][slotOfSuit[seat][suit]];
+    }
     int lengthInPlay(Seat seat, SuitIndex suit) const {
         return lengthInPlayBySlot[seat][slotOfSuit[seat][suit]];
     }

@@ -16,9 +16,15 @@ void SetComment(Game& g, Language lang, std::string& it, std::string& fr, std::s
     if (en.empty()) en = it;
     if (fr.empty()) fr = en.empty() ? it : en;
     switch (lang) {
-        case Language::Italian: g.commentText = it; break;
-        case Language::French: g.commentText = fr; break;
-        case Language::English: g.commentText = en; break;
+        case Language::Italian:
+            g.commentText = it;
+            break;
+        case Language::French:
+            g.commentText = fr;
+            break;
+        case Language::English:
+            g.commentText = en;
+            break;
     }
 }
 

@@ -8,9 +8,11 @@
 namespace quorv {
 
 class MaybeRank {
-public:
+  public:
     constexpr MaybeRank() = default;
-    constexpr MaybeRank(int rank) : raw_(static_cast<int8_t>(rank)) { assert(rank >= 0 && rank <= 12); }
+    constexpr MaybeRank(int rank) : raw_(static_cast<int8_t>(rank)) {
+        assert(rank >= 0 && rank <= 12);
+    }
     static constexpr MaybeRank None() { return MaybeRank(); }
 
     constexpr bool has() const { return raw_ >= 0; }
@@ -21,11 +23,11 @@ public:
     }
     constexpr int valueOr(int fallback) const { return has() ? raw_ : fallback; }
 
-#define QUORV_RANK_CMP(op)                                                                       \
-    friend constexpr bool operator op(MaybeRank a, int b) { return a.has() && a.raw_ op b; }     \
-    friend constexpr bool operator op(int a, MaybeRank b) { return b.has() && a op b.raw_; }     \
-    friend constexpr bool operator op(MaybeRank a, MaybeRank b) {                                \
-        return a.has() && b.has() && a.raw_ op b.raw_;                                           \
+#define QUORV_RANK_CMP(op)                                                                   \
+    friend constexpr bool operator op(MaybeRank a, int b) { return a.has() && a.raw_ op b; } \
+    friend constexpr bool operator op(int a, MaybeRank b) { return b.has() && a op b.raw_; } \
+    friend constexpr bool operator op(MaybeRank a, MaybeRank b) {                            \
+        return a.has() && b.has() && a.raw_ op b.raw_;                                       \
     }
     QUORV_RANK_CMP(<)
     QUORV_RANK_CMP(<=)
@@ -41,7 +43,7 @@ public:
     }
     constexpr bool same(MaybeRank o) const { return raw_ == o.raw_; }
 
-private:
+  private:
     int8_t raw_ = -1;
 };
 

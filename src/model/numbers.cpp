@@ -77,9 +77,7 @@ std::string Right(std::string_view text, int64_t length) {
     return std::string(text.substr(text.size() - static_cast<size_t>(length)));
 }
 
-std::string PrintNumber(int64_t n) {
-    return (n < 0 ? "" : " ") + std::to_string(n);
-}
+std::string PrintNumber(int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 std::string NumberText(double x) {
     if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<int64_t>(x));

@@ -13,7 +13,9 @@ struct Paths {
     std::filesystem::path lastDealFile() const { return dataDir / "hand.hnd"; }
     std::filesystem::path pbnLog() const { return dataDir / "pbn" / "quorv.pbn"; }
     std::filesystem::path gibInput() const { return dataDir / "input.dat"; }
-    std::filesystem::path resource(const std::filesystem::path& rel) const { return programDir / rel; }
+    std::filesystem::path resource(const std::filesystem::path& rel) const {
+        return programDir / rel;
+    }
 
     // The data folder is the program folder when it is writable, otherwise the
     // per-user data folder (created on demand). Chosen once at start-up.

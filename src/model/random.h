@@ -10,10 +10,13 @@
 namespace quorv {
 
 class Rng {
-public:
+  public:
     static constexpr uint32_t kDefaultSeed = 20061021u;
     explicit Rng(uint32_t seed = kDefaultSeed) : engine_(seed) {}
-    void seed(uint32_t s) { engine_.seed(s); draws_ = 0; }
+    void seed(uint32_t s) {
+        engine_.seed(s);
+        draws_ = 0;
+    }
     // A single-precision value in [0, 1): 24 random bits times 2^-24, never 1.0.
     float next() {
         ++draws_;
@@ -23,7 +26,7 @@ public:
     int below(int n) { return static_cast<int>(next() * static_cast<float>(n)); }
     uint64_t draws() const { return draws_; }
 
-private:
+  private:
     std::mt19937 engine_;
     uint64_t draws_ = 0;
 };

@@ -20,7 +20,7 @@ struct Status {
 
 template <class T>
 class Result {
-public:
+  public:
     Result(T v) : v_(std::move(v)) {}
     Result(Error e) : v_(std::move(e)) {}
     bool ok() const { return v_.index() == 0; }
@@ -33,7 +33,7 @@ public:
     const T* operator->() const { return &value(); }
     const std::string& error() const { return std::get<1>(v_).message; }
 
-private:
+  private:
     std::variant<T, Error> v_;
 };
 

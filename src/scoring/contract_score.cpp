@@ -21,7 +21,8 @@ struct ParsedContract {
 ParsedContract Parse(std::string_view text) {
     ParsedContract c;
     if (!text.empty() && text[0] >= '0' && text[0] <= '9') c.level = text[0] - '0';
-    char strain = text.size() > 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[1]))) : 0;
+    char strain =
+        text.size() > 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(text[1]))) : 0;
     c.notrump = strain == 'N';
     c.perTrick = (strain == 'S' || strain == 'H' || strain == 'N') ? 30 : 20;
     auto upper = [&](size_t fromEnd) {
@@ -132,10 +133,9 @@ double TricksFromScore(std::string_view contractText, Seat declarer, SideVulnera
 }
 
 int ImpFromPoints(int64_t points) {
-    static constexpr std::array<int64_t, 24> kBounds{10,   40,   80,   120,  160,  210,
-                                                     260,  310,  360,  420,  490,  590,
-                                                     740,  890,  1090, 1290, 1490, 1740,
-                                                     1990, 2240, 2490, 2990, 3490, 3990};
+    static constexpr std::array<int64_t, 24> kBounds{
+        10,  40,  80,   120,  160,  210,  260,  310,  360,  420,  490,  590,
+        740, 890, 1090, 1290, 1490, 1740, 1990, 2240, 2490, 2990, 3490, 3990};
     int64_t a = points < 0 ? -points : points;
     int imps = 24;
     for (int i = 0; i < 24; ++i) {

@@ -31,8 +31,8 @@ void FillSummaryColumns(Session& s) {
     box[0] += std::string("   N-S") + kCrLf + SideWord(lang, !g.seatNotVulnerable[North]) + kCrLf +
               kCrLf + std::to_string(r.aboveNS) + kCrLf;
     box[1] += std::string("   ") + ResultTextsFor(lang).ewLabel + kCrLf +
-              SideWord(lang, !g.seatNotVulnerable[East]) + kCrLf + kCrLf + std::to_string(r.aboveEW) +
-              kCrLf;
+              SideWord(lang, !g.seatNotVulnerable[East]) + kCrLf + kCrLf +
+              std::to_string(r.aboveEW) + kCrLf;
     box[2] += std::to_string(r.belowNS) + kCrLf;
     box[3] += std::to_string(r.belowEW) + kCrLf;
 }
@@ -58,8 +58,10 @@ void ScoreRubber(Session& s, DealScore& d) {
         int& aboveS = ns ? r.aboveNS : r.aboveEW;
         int& aboveO = ns ? r.aboveEW : r.aboveNS;
         int& belowS = ns ? r.belowNS : r.belowEW;
-        if (d.bonusPoints > 0) aboveS += d.bonusPoints;
-        else aboveO -= d.bonusPoints;
+        if (d.bonusPoints > 0)
+            aboveS += d.bonusPoints;
+        else
+            aboveO -= d.bonusPoints;
         belowS += d.trickPoints;
         if (belowS >= 100) {
             bool sVul = ns ? !g.seatNotVulnerable[North] : !g.seatNotVulnerable[East];

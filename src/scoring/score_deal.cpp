@@ -36,9 +36,12 @@ void AppendFitted(std::string& out, std::string_view text, int width) {
     while (i < text.size() && chars < width) {
         size_t n = 1;
         auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0xF0) n = 4;
-        else if (c >= 0xE0) n = 3;
-        else if (c >= 0xC0) n = 2;
+        if (c >= 0xF0)
+            n = 4;
+        else if (c >= 0xE0)
+            n = 3;
+        else if (c >= 0xC0)
+            n = 2;
         out.append(text.substr(i, n));
         i += n;
         ++chars;
@@ -120,13 +123,18 @@ std::vector<std::string> SpokenResult(Language lang, const Game& g, int n) {
     if (lang == Language::Italian) {
         w.push_back(n >= 0 ? "reached" : "sotto");
     } else if (lang == Language::French) {
-        if (n == 0) w.push_back("reached");
-        else if (n > 0) w.insert(w.end(), {std::to_string(n), "otricks"});
-        else if (n >= -7) w.insert(w.end(), {std::to_string(-n), "down"});
-    } else {
-        if (n == 0) w.insert(w.end(), {seat, "made"});
+        if (n == 0)
+            w.push_back("reached");
         else if (n > 0)
-            w.insert(w.end(), {seat, "made", "with", std::to_string(n), n == 1 ? "otrick" : "otricks"});
+            w.insert(w.end(), {std::to_string(n), "otricks"});
+        else if (n >= -7)
+            w.insert(w.end(), {std::to_string(-n), "down"});
+    } else {
+        if (n == 0)
+            w.insert(w.end(), {seat, "made"});
+        else if (n > 0)
+            w.insert(w.end(),
+                     {seat, "made", "with", std::to_string(n), n == 1 ? "otrick" : "otricks"});
         else if (n >= -7)
             w.insert(w.end(), {"", seat, "down", std::to_string(-n)});
     }
@@ -145,16 +153,17 @@ DealScore ScoreContract(Session& s) {
     d.overUnder = tricks + g.contract.level - 13;
     bool vul = d.nsDeclared ? NsVulnerable(g) : EwVulnerable(g);
     bool rubber = !s.settings.duplicateMode && !s.settings.mitchellMode;
-    ContractScore cs =
-        ComputeScore(g.contract, g.doubled, g.redoubled, d.overUnder, vul, rubber);
+    ContractScore cs = ComputeScore(g.contract, g.doubled, g.redoubled, d.overUnder, vul, rubber);
     d.trickPoints = cs.trickPoints;
     d.bonusPoints = cs.bonusPoints;
     d.dealScore = cs.total();
     d.nsScore = d.nsDeclared ? d.dealScore : -d.dealScore;
     // The scoring side's column holds a positive number.
     std::string points = std::to_string(d.nsScore >= 0 ? d.nsScore : -d.nsScore);
-    if (d.nsScore >= 0) d.nsColumn = points;
-    else d.ewColumn = points;
+    if (d.nsScore >= 0)
+        d.nsColumn = points;
+    else
+        d.ewColumn = points;
     return d;
 }
 
@@ -274,8 +283,10 @@ void ScoreDeal(Session& s) {
     } else {
         if (SpeechOn(s)) {
             for (const std::string& w : SpokenResult(lang, g, d.overUnder)) {
-                if (w.empty()) Delay(s, 0.5);
-                else s.view->say(w, lang);
+                if (w.empty())
+                    Delay(s, 0.5);
+                else
+                    s.view->say(w, lang);
             }
         }
         d.resultSentence = ResultSentence(lang, g, d.overUnder);

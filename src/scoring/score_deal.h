@@ -20,8 +20,8 @@ struct DealScore {
     int overUnder = 0;
     int trickPoints = 0;
     int bonusPoints = 0;
-    int dealScore = 0;  // moves the running score at the end
-    int nsScore = 0;    // this table's score as seen by North-South
+    int dealScore = 0;               // moves the running score at the end
+    int nsScore = 0;                 // this table's score as seen by North-South
     std::string nsColumn, ewColumn;  // the score in the scoring side's column
     std::string resultSentence;
     std::string contractResultText;

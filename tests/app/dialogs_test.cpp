@@ -72,7 +72,8 @@ TEST(LanguageDialog, HelpOpensTheTopicInForceThenMainWindow) {
     frmSetLanguage dlg(t.s);
     dlg.cmdHelp_Click();
     ASSERT_EQ(t.view.helpPages.size(), 1u);
-    EXPECT_EQ(t.view.helpPages[0], HelpPage(t.s.paths.programDir, Language::English, "Main window"));
+    EXPECT_EQ(t.view.helpPages[0],
+              HelpPage(t.s.paths.programDir, Language::English, "Main window"));
     EXPECT_EQ(t.s.game.helpKey, "MAIN WINDOW");
 }
 

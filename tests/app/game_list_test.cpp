@@ -1,10 +1,9 @@
-#include "app/files/frm_games.h"
-
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QTreeWidget>
 #include <fstream>
 
+#include "app/files/frm_games.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -24,8 +23,9 @@ struct GameListTest : ::testing::Test {
         std::ofstream out(file, std::ios::binary);
         out << "% PBN 1.0\r\n";
         for (int k = 1; k <= games; ++k)
-            out << "[Board \"" << k << "\"]\r\n[West \"W" << k << "\"]\r\n[Dealer \"N\"]\r\n[Deal \""
-                << kDeals[k % 2] << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n";
+            out << "[Board \"" << k << "\"]\r\n[West \"W" << k
+                << "\"]\r\n[Dealer \"N\"]\r\n[Deal \"" << kDeals[k % 2]
+                << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n";
     }
 };
 

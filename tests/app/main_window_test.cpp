@@ -168,12 +168,9 @@ struct CommandLineCase {
 
 TEST(MainWindow, CommandLineOpensTheViewerForAPbnFile) {
     const CommandLineCase cases[] = {
-        {"a.pbn", "%/a.pbn", true},
-        {"a.pbn", "\"%/a.pbn\"", true},
-        {"b.PBN", "%/b.PBN", true},
-        {"b.PBN", "\"%/b.PBN\"", true},
-        {"c.txt", "%/c.txt", false},
-        {"", "%/missing.pbn", false},
+        {"a.pbn", "%/a.pbn", true},  {"a.pbn", "\"%/a.pbn\"", true},
+        {"b.PBN", "%/b.PBN", true},  {"b.PBN", "\"%/b.PBN\"", true},
+        {"c.txt", "%/c.txt", false}, {"", "%/missing.pbn", false},
         {"", "\"", false},
     };
     for (const auto& c : cases) {
@@ -374,7 +371,8 @@ TEST(MainWindow, ExitStepsInOrder) {
         x.t.view.yesNoAnswers = {true};
         x.w.mnuExit_Click();
         EXPECT_EQ(steps, (std::vector<std::string>{"close", "gib", "box", "end"}));
-        EXPECT_EQ(x.t.view.said, wave ? std::vector<std::string>{"grazie"} : std::vector<std::string>{});
+        EXPECT_EQ(x.t.view.said,
+                  wave ? std::vector<std::string>{"grazie"} : std::vector<std::string>{});
     }
 }
 
@@ -427,7 +425,8 @@ TEST(MainWindow, SkippedPbnCommentsReloadOnlyALowerCasePbnFile) {
         bool startShown;
         int reloads;
     };
-    const Case cases[] = {{"a.pbn", false, 1}, {"a.PBN", false, 0}, {"", false, 0}, {"a.pbn", true, 0}};
+    const Case cases[] = {
+        {"a.pbn", false, 1}, {"a.PBN", false, 0}, {"", false, 0}, {"a.pbn", true, 0}};
     for (const auto& c : cases) {
         Window x;
         x.writeSettings([&c](Settings& o) { o.showPbnComments = c.startShown; });
@@ -480,8 +479,10 @@ TEST(MainWindow, ExitWritesTheLiveWindowState) {
 TEST(MainWindow, LanguageSwitchRewritesEveryCaption) {
     Window x;
     x.w.Form_Load("");
-    const std::pair<Language, int> order[] = {
-        {Language::Italian, 0}, {Language::English, 2}, {Language::French, 1}, {Language::Italian, 0}};
+    const std::pair<Language, int> order[] = {{Language::Italian, 0},
+                                              {Language::English, 2},
+                                              {Language::French, 1},
+                                              {Language::Italian, 0}};
     for (const auto& [lang, column] : order) {
         x.t.s.settings.language = lang;
         x.w.applyLanguage();

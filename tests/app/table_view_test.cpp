@@ -44,7 +44,8 @@ TEST(ViewCommands, MenuPairsActOneWayButtonsSwitch) {
     x.w.Toolbar1_ButtonClick("TopDown");
     EXPECT_EQ(o.cardsTopDown, !topDown);
     EXPECT_EQ(x.w.buttonPicture("TopDown"), topDown ? 18 : 17);
-    EXPECT_EQ(x.w.button("TopDown")->toolTip().toStdString(), LayoutButtonText(!topDown, Language::English));
+    EXPECT_EQ(x.w.button("TopDown")->toolTip().toStdString(),
+              LayoutButtonText(!topDown, Language::English));
 
     EnableShowCommand(x.t.s.commands);
     x.w.menuItem("mnuHide")->trigger();

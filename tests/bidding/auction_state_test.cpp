@@ -19,7 +19,14 @@ const ThresholdRow kThresholds[] = {
     {"16-18 variable, not vulnerable", {"oneNT16to18", "variableOneNT"}, false, 12, 15, 16, 18, 11},
     {"16-18 variable, vulnerable", {"oneNT16to18", "variableOneNT"}, true, 16, 18, 12, 15, 11},
     {"13-15 without variable", {"oneNT13to15"}, false, 12, 15, 16, 18, 11},
-    {"15-17 and forcing two over one", {"oneNT15to17", "forcingTwoOverOne"}, false, 15, 17, 12, 14, 12},
+    {"15-17 and forcing two over one",
+     {"oneNT15to17", "forcingTwoOverOne"},
+     false,
+     15,
+     17,
+     12,
+     14,
+     12},
     {"16-18 wins over 12-14", {"oneNT12to14", "oneNT16to18"}, false, 16, 18, 12, 15, 11},
 };
 
@@ -213,15 +220,15 @@ TEST(TakeoutDouble, ShowsTheOtherSuits) {
         EXPECT_TRUE(t.g.doubled);
         EXPECT_EQ(t.g.helpKey, "takeout double");
         EXPECT_EQ(t.g.commentText, "takeout double");
-        const auto want = openerSuit == Hearts ? std::array<int, 4>{3, 0, 3, 3}
-                                               : std::array<int, 4>{3, 3, 3, 0};
+        const auto want =
+            openerSuit == Hearts ? std::array<int, 4>{3, 0, 3, 3} : std::array<int, 4>{3, 3, 3, 0};
         EXPECT_EQ(t.g.shown[East].shownMinLength, want);
     }
 }
 
 TEST(Recommendation, SaveThenRestoreGivesBackTheState) {
-    BiddingTable t("N:AQ852.K43.K2.Q32 K43.AQ852.Q32.K2 Q32.K2.AQ852.K43 K2.Q32.K43.AQ852",
-                   North, false, false, 2, 1);
+    BiddingTable t("N:AQ852.K43.K2.Q32 K43.AQ852.Q32.K2 Q32.K2.AQ852.K43 K2.Q32.K43.AQ852", North,
+                   false, false, 2, 1);
     Game& g = t.g;
     const Game before = g;
     const EngineSnapshot snap = SaveEngineState(g);

@@ -52,10 +52,14 @@ inline int RankFromChar(char c) {
 
 inline Seat SeatFromChar(char c) {
     switch (c) {
-        case 'N': return North;
-        case 'E': return East;
-        case 'S': return South;
-        default: return West;
+        case 'N':
+            return North;
+        case 'E':
+            return East;
+        case 'S':
+            return South;
+        default:
+            return West;
     }
 }
 
@@ -90,8 +94,10 @@ inline void DealPbn(Game& g, std::string_view pbn) {
         std::array<std::vector<int>, 4> suits;
         int suit = 0;
         for (char c : hand) {
-            if (c == '.') ++suit;
-            else if (RankFromChar(c) >= 0 && suit < 4) suits[suit].push_back(RankFromChar(c));
+            if (c == '.')
+                ++suit;
+            else if (RankFromChar(c) >= 0 && suit < 4)
+                suits[suit].push_back(RankFromChar(c));
         }
         SetHand(g, seat, suits);
         seat = NextSeat(seat);

@@ -1,6 +1,7 @@
+#include "bidding/judgement.h"
+
 #include <gtest/gtest.h>
 
-#include "bidding/judgement.h"
 #include "bidding_fixture.h"
 
 namespace quorv::test {
@@ -15,11 +16,11 @@ TEST(RateLongSuit, Standards) {
         int standard;
         std::string_view want;
     } cases[] = {
-        {"K9876.432.432.32", 1, kWeak},     {"KJ876.432.432.32", 1, kStrong},
-        {"AT876.432.432.32", 1, kStrong},   {"Q98765.432.32.32", 1, kStrong},
-        {"JT9876.432.32.32", 1, kWeak},     {"KQ8765.432.32.32", 2, kWeak},
-        {"AK87654.432.32.2", 2, kStrong},   {"KJT9876.432.32.", 2, kStrong},
-        {"QJ9876.432.32.32", 3, kWeak},     {"Q8765.AKJ432.2.2", 2, kStrong},
+        {"K9876.432.432.32", 1, kWeak},   {"KJ876.432.432.32", 1, kStrong},
+        {"AT876.432.432.32", 1, kStrong}, {"Q98765.432.32.32", 1, kStrong},
+        {"JT9876.432.32.32", 1, kWeak},   {"KQ8765.432.32.32", 2, kWeak},
+        {"AK87654.432.32.2", 2, kStrong}, {"KJT9876.432.32.", 2, kStrong},
+        {"QJ9876.432.32.32", 3, kWeak},   {"Q8765.AKJ432.2.2", 2, kStrong},
     };
     for (const Case& c : cases) {
         BiddingTable t = NorthHolds(c.hand);
@@ -32,9 +33,9 @@ TEST(Stoppers, SingleAndDouble) {
         const char* spades;
         bool stopper, doubleStopper;
     } cases[] = {
-        {"Q32", true, false}, {"Q3", false, false}, {"5432", true, false}, {"AK", true, true},
-        {"AQ", true, false},  {"A", true, false},   {"K", false, false},   {"", false, false},
-        {"KQ2", true, true},  {"K32", true, false}, {"AQ32", true, true},  {"QJ32", true, true},
+        {"Q32", true, false},  {"Q3", false, false}, {"5432", true, false}, {"AK", true, true},
+        {"AQ", true, false},   {"A", true, false},   {"K", false, false},   {"", false, false},
+        {"KQ2", true, true},   {"K32", true, false}, {"AQ32", true, true},  {"QJ32", true, true},
         {"Q432", true, false},
     };
     for (const Case& c : cases) {
@@ -109,8 +110,7 @@ TEST_P(NoTrumpSafety, Answer) {
     EXPECT_EQ(JudgeNoTrumpSafety(g, North, r.level, r.excuse, Diamonds), r.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NoTrumpSafety, ::testing::ValuesIn(kSafety),
-                         QUORV_ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, NoTrumpSafety, ::testing::ValuesIn(kSafety), QUORV_ROW_NAMES);
 
 TEST(NoTrumpSafety, WeakSuitWithoutPartnerFails) {
     // Three small cards and a partner who has shown nothing: the suit fails step 3.

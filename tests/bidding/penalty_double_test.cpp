@@ -27,7 +27,8 @@ struct PenaltyRow {
 
 const PenaltyRow kPenaltyRows[] = {
     // 4S: ours above 20; theirs below 20; five trumps with theirs below 25.
-    {"4S, seven spades our side: double", "432.K32.K432.432", Bid(4, 1), 6, 4, 4, 9, 0, false, true},
+    {"4S, seven spades our side: double", "432.K32.K432.432", Bid(4, 1), 6, 4, 4, 9, 0, false,
+     true},
     {"4S, ours 21: double", "432.AK2.A432.K32", Bid(4, 1), 14, 7, 0, 9, 0, false, true},
     {"4S, ours 20 and theirs 20: no double", "432.AK2.A432.K32", Bid(4, 1), 14, 6, 0, 9, 0, false,
      false},
@@ -37,8 +38,8 @@ const PenaltyRow kPenaltyRows[] = {
      true},
     {"4S, ours 19, opponents at most six spades: double", "432.AK2.A432.K32", Bid(4, 1), 14, 5, 2,
      3, 0, false, true},
-    {"4S, theirs 24.5 with five spades: double", "Q5432.AK2.A4.K32", Bid(4, 1), 13.5f, 2, 0, 9,
-     0, false, true},
+    {"4S, theirs 24.5 with five spades: double", "Q5432.AK2.A4.K32", Bid(4, 1), 13.5f, 2, 0, 9, 0,
+     false, true},
     {"4S, theirs 26.5 with five spades and an unbalanced opponent: no double", "Q5432.AK2.A4.K32",
      Bid(4, 1), 13.5f, 2, 0, 9, 1, false, false},
     {"4S, theirs 25 with five spades: no double", "Q5432.AK2.A4.K32", Bid(4, 1), 14, 1, 0, 9, 0,
@@ -46,7 +47,8 @@ const PenaltyRow kPenaltyRows[] = {
     {"4S, theirs 25 with five spades, aggressive: double", "Q5432.AK2.A4.K32", Bid(4, 1), 14, 1, 0,
      9, 0, true, true},
     // Notrump games: five playing tricks, theirs below 23, ours above 17.
-    {"3NT, five playing tricks: double", "AKQ2.A32.432.432", Bid(3, 0), 13, 0, 0, 9, 0, false, true},
+    {"3NT, five playing tricks: double", "AKQ2.A32.432.432", Bid(3, 0), 13, 0, 0, 9, 0, false,
+     true},
     {"3NT, three playing tricks: no double", "AK32.A32.432.432", Bid(3, 0), 11, 0, 0, 9, 0, false,
      false},
     {"3NT, ours 17: no double", "AK32.A32.432.432", Bid(3, 0), 11, 6, 0, 9, 0, false, false},
@@ -57,7 +59,8 @@ const PenaltyRow kPenaltyRows[] = {
     {"3D, whatever the seat holds: no double", "A2.AK2.AKQJ2.K32", Bid(3, 3), 24, 12, 4, 1, 0,
      false, false},
     // 3H, 3S, 4C, 4D: our trumps above 7, theirs below 6.
-    {"3H, eight hearts our side: double", "32.K432.K432.432", Bid(3, 2), 6, 4, 4, 9, 0, false, true},
+    {"3H, eight hearts our side: double", "32.K432.K432.432", Bid(3, 2), 6, 4, 4, 9, 0, false,
+     true},
     {"3H, seven hearts our side: no double", "32.K432.K432.432", Bid(3, 2), 6, 4, 3, 9, 0, false,
      false},
     {"4C, opponents at most five clubs: double", "32.K432.K432.432", Bid(4, 4), 6, 4, 0, 2, 0,
@@ -108,8 +111,8 @@ TEST(PenaltyDouble, LongSuitShownByAnOpponentKeepsNotrumpSlamsUndoubled) {
         Call contract;
         int shownLength;
         bool want;
-    } cases[] = {{Bid(6, 0), 5, true}, {Bid(6, 0), 6, false}, {Bid(7, 0), 6, true},
-                 {Bid(7, 0), 7, false}};
+    } cases[] = {
+        {Bid(6, 0), 5, true}, {Bid(6, 0), 6, false}, {Bid(7, 0), 6, true}, {Bid(7, 0), 7, false}};
     for (const Case& c : cases) {
         BiddingTable t("S:K32.K32.5432.432 - - -", North, false, false, 1, 1);
         Game& g = t.g;

@@ -67,32 +67,58 @@ struct PhaseRow {
 const Call k1H = Call::Bid(1, 2), k2H = Call::Bid(2, 2), kNone = Call::None();
 
 const PhaseRow kRows[] = {
-    {"opening pass keeps phase 0", 0, North, West, East, kNone, 0, kPass, true, false, false, false, "OpeningBid", 0, East, West, true},
-    {"opening bid", 0, North, West, East, kNone, 0, kBid, true, false, false, false, "OpeningBid", 1, North, North, false},
-    {"responder", 1, South, North, North, k1H, North, kBid, true, false, false, false, "ResponderBid", 1, North, North, false},
-    {"overcall of a one-level opening", 1, East, North, North, k1H, North, kBid, true, false, false, false, "SecondHandOvercall", 2, North, East, false},
-    {"overcall of a two-level opening", 1, East, North, North, k2H, North, kBid, true, false, false, false, "SecondHandOvercall", 7, North, East, false},
-    {"takeout double of a two-level opening", 1, East, North, North, k2H, North, kDouble, true, false, false, false, "SecondHandOvercall", 2, North, East, false},
-    {"second hand passes", 1, East, North, North, k1H, North, kPass, true, false, false, false, "SecondHandOvercall", 1, North, North, true},
-    {"interference off: no overcall", 1, East, North, North, k1H, North, kBid, false, false, false, false, "", 1, North, North, true},
-    {"competitive dispatch", 2, South, East, North, Call::Bid(2, 1), East, kBid, true, false, false, false, "CompetitiveDispatch", 2, North, South, false},
-    {"opener's rebid", 3, North, South, North, Call::Bid(1, 1), South, kBid, true, false, false, false, "OpenerRebid", 7, North, South, false},
-    {"opener's rebid passes", 3, North, South, North, Call::Bid(1, 1), South, kPass, true, false, false, false, "OpenerRebid", 7, North, South, true},
-    {"Stayman keeps phase 3", 3, North, South, North, Call::Bid(3, 4), South, kBid, true, true, false, false, "OpenerRebid", 3, North, South, false},
-    {"defender after opening and response", 3, East, South, North, Call::Bid(2, 3), South, kBid, true, false, false, false, "ActAfterResponse", 7, North, East, false},
-    {"defender doubles after the response", 3, East, South, North, Call::Bid(1, 1), South, kDouble, true, false, false, false, "ActAfterResponse", 2, North, East, false},
-    {"interference off: defender passes", 3, East, South, North, Call::Bid(1, 1), South, kBid, false, false, false, false, "", 3, North, South, true},
-    {"forced continuation: opener passes", 4, North, East, North, Call::Bid(2, 3), East, kBid, true, false, false, false, "", 4, North, East, true},
-    {"forced continuation", 4, West, East, North, Call::Bid(2, 3), East, kBid, true, false, false, false, "ForcedContinuation", 4, North, East, false},
-    {"continuation in competition", 5, West, East, North, Call::Bid(2, 3), East, kBid, true, false, false, false, "ContinueInCompetition", 7, North, East, false},
-    {"opener rebids in competition", 5, North, East, North, Call::Bid(1, 1), East, kBid, true, false, false, false, "OpenerRebidInCompetition", 7, North, North, false},
-    {"penalty double", 5, South, East, North, Call::Bid(2, 3), East, kDouble, true, false, false, false, "ShouldPenaltyDouble", 7, North, East, false},
-    {"penalty double with Cappelletti in use", 5, South, East, North, Call::Bid(2, 3), East, kDouble, true, false, true, false, "ShouldPenaltyDouble", 7, North, East, false},
-    {"no penalty double of a doubled bid", 5, South, East, North, Call::Bid(2, 3), East, kDouble, true, false, false, true, "ShouldPenaltyDouble", 7, North, East, true},
-    {"pass after the judgement, Cappelletti", 5, South, East, North, Call::Bid(2, 3), East, kPass, true, false, true, false, "ShouldPenaltyDouble", 4, North, East, true},
-    {"advance of a double after the response", 6, West, East, North, Call::Bid(2, 2), South, kBid, true, false, false, false, "AdvanceDoubleAfterResponse", 7, North, West, false},
-    {"advancer passes", 6, West, East, North, Call::Bid(2, 2), South, kPass, true, false, false, false, "AdvanceDoubleAfterResponse", 7, North, East, true},
-    {"later rounds", 7, West, East, North, Call::Bid(2, 2), South, kBid, true, false, false, false, "LaterRoundBid", 7, North, East, false},
+    {"opening pass keeps phase 0", 0, North, West, East, kNone, 0, kPass, true, false, false, false,
+     "OpeningBid", 0, East, West, true},
+    {"opening bid", 0, North, West, East, kNone, 0, kBid, true, false, false, false, "OpeningBid",
+     1, North, North, false},
+    {"responder", 1, South, North, North, k1H, North, kBid, true, false, false, false,
+     "ResponderBid", 1, North, North, false},
+    {"overcall of a one-level opening", 1, East, North, North, k1H, North, kBid, true, false, false,
+     false, "SecondHandOvercall", 2, North, East, false},
+    {"overcall of a two-level opening", 1, East, North, North, k2H, North, kBid, true, false, false,
+     false, "SecondHandOvercall", 7, North, East, false},
+    {"takeout double of a two-level opening", 1, East, North, North, k2H, North, kDouble, true,
+     false, false, false, "SecondHandOvercall", 2, North, East, false},
+    {"second hand passes", 1, East, North, North, k1H, North, kPass, true, false, false, false,
+     "SecondHandOvercall", 1, North, North, true},
+    {"interference off: no overcall", 1, East, North, North, k1H, North, kBid, false, false, false,
+     false, "", 1, North, North, true},
+    {"competitive dispatch", 2, South, East, North, Call::Bid(2, 1), East, kBid, true, false, false,
+     false, "CompetitiveDispatch", 2, North, South, false},
+    {"opener's rebid", 3, North, South, North, Call::Bid(1, 1), South, kBid, true, false, false,
+     false, "OpenerRebid", 7, North, South, false},
+    {"opener's rebid passes", 3, North, South, North, Call::Bid(1, 1), South, kPass, true, false,
+     false, false, "OpenerRebid", 7, North, South, true},
+    {"Stayman keeps phase 3", 3, North, South, North, Call::Bid(3, 4), South, kBid, true, true,
+     false, false, "OpenerRebid", 3, North, South, false},
+    {"defender after opening and response", 3, East, South, North, Call::Bid(2, 3), South, kBid,
+     true, false, false, false, "ActAfterResponse", 7, North, East, false},
+    {"defender doubles after the response", 3, East, South, North, Call::Bid(1, 1), South, kDouble,
+     true, false, false, false, "ActAfterResponse", 2, North, East, false},
+    {"interference off: defender passes", 3, East, South, North, Call::Bid(1, 1), South, kBid,
+     false, false, false, false, "", 3, North, South, true},
+    {"forced continuation: opener passes", 4, North, East, North, Call::Bid(2, 3), East, kBid, true,
+     false, false, false, "", 4, North, East, true},
+    {"forced continuation", 4, West, East, North, Call::Bid(2, 3), East, kBid, true, false, false,
+     false, "ForcedContinuation", 4, North, East, false},
+    {"continuation in competition", 5, West, East, North, Call::Bid(2, 3), East, kBid, true, false,
+     false, false, "ContinueInCompetition", 7, North, East, false},
+    {"opener rebids in competition", 5, North, East, North, Call::Bid(1, 1), East, kBid, true,
+     false, false, false, "OpenerRebidInCompetition", 7, North, North, false},
+    {"penalty double", 5, South, East, North, Call::Bid(2, 3), East, kDouble, true, false, false,
+     false, "ShouldPenaltyDouble", 7, North, East, false},
+    {"penalty double with Cappelletti in use", 5, South, East, North, Call::Bid(2, 3), East,
+     kDouble, true, false, true, false, "ShouldPenaltyDouble", 7, North, East, false},
+    {"no penalty double of a doubled bid", 5, South, East, North, Call::Bid(2, 3), East, kDouble,
+     true, false, false, true, "ShouldPenaltyDouble", 7, North, East, true},
+    {"pass after the judgement, Cappelletti", 5, South, East, North, Call::Bid(2, 3), East, kPass,
+     true, false, true, false, "ShouldPenaltyDouble", 4, North, East, true},
+    {"advance of a double after the response", 6, West, East, North, Call::Bid(2, 2), South, kBid,
+     true, false, false, false, "AdvanceDoubleAfterResponse", 7, North, West, false},
+    {"advancer passes", 6, West, East, North, Call::Bid(2, 2), South, kPass, true, false, false,
+     false, "AdvanceDoubleAfterResponse", 7, North, East, true},
+    {"later rounds", 7, West, East, North, Call::Bid(2, 2), South, kBid, true, false, false, false,
+     "LaterRoundBid", 7, North, East, false},
 };
 
 class PhaseMachine : public ::testing::TestWithParam<PhaseRow> {};
@@ -131,8 +157,7 @@ TEST_P(PhaseMachine, NextPhaseAndSeats) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PhaseMachine, ::testing::ValuesIn(kRows),
-                         QUORV_ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, PhaseMachine, ::testing::ValuesIn(kRows), QUORV_ROW_NAMES);
 
 TEST(PhaseMachine, StaymanAndRebidHelpKeys) {
     for (bool stayman : {true, false}) {
@@ -283,7 +308,10 @@ TEST(BidOrPass, TooLowOrPastSevenBecomesAPass) {
     struct Case {
         Call bid;
         bool passes;
-    } cases[] = {{Call::Bid(2, 1), false}, {Call::Bid(1, 3), true}, {Call::Bid(1, 2), true}, {Call{0, -1}, true}};
+    } cases[] = {{Call::Bid(2, 1), false},
+                 {Call::Bid(1, 3), true},
+                 {Call::Bid(1, 2), true},
+                 {Call{0, -1}, true}};
     for (const Case& c : cases) {
         BiddingTable t;
         t.g.setSeatRing(North);

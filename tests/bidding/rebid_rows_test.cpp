@@ -29,8 +29,8 @@ struct ResponseRow {
 const ResponseRow kResponseRows[] = {
     {"1S, count 8 with five spades and a singleton: 4S", "Q8765.2.K432.432", Bid(1, 1), 5, 2,
      Bid(4, 1), 8, 9, Spades, 5},
-    {"1S, count 7 with five spades and a void: 2S", "Q8765..5432.5432", Bid(1, 1), 5, 2,
-     Bid(2, 1), 6, 9},
+    {"1S, count 7 with five spades and a void: 2S", "Q8765..5432.5432", Bid(1, 1), 5, 2, Bid(2, 1),
+     6, 9},
     {"1S, count 8 with four spades and a singleton: 2S", "Q876.2.J5432.K32", Bid(1, 1), 5, 2,
      Bid(2, 1), 6, 9},
     {"1H, fit, 14 with a singleton club: 4C splinter", "K32.QJ2.AJ5432.2", Bid(1, 2), 5, 1,
@@ -86,14 +86,20 @@ struct RebidRow {
 
 const RebidRow kRebidRows[] = {
     // 1H 1S with four spades: the minimum raises, the strong rebid jumps.
-    {"exactly 15 rebid points: minimum raise", {"AQ32.KJ432.K2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
+    {"exactly 15 rebid points: minimum raise",
+     {"AQ32.KJ432.K2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
      Bid(2, 1)},
-    {"15.5 rebid points: strong jump raise", {"AQ32.AQJ32.J2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
+    {"15.5 rebid points: strong jump raise",
+     {"AQ32.AQJ32.J2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
      Bid(3, 1)},
-    {"14.5 rebid points: minimum raise", {"AQ32.KQJ32.J2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
+    {"14.5 rebid points: minimum raise",
+     {"AQ32.KQJ32.J2.32", Bid(1, 2), Bid(1, 1), 6, 4, 1},
      Bid(2, 1)},
     {"1S 1NT forcing, 5-3-3-2 with 13: 2C from slot 2 first",
-     {"AKJ32.32.Q32.K32", Bid(1, 1), Bid(1, 0), 6, 0, 2, "forcingOneNT"}, Bid(2, 4), Clubs, 3},
+     {"AKJ32.32.Q32.K32", Bid(1, 1), Bid(1, 0), 6, 0, 2, "forcingOneNT"},
+     Bid(2, 4),
+     Clubs,
+     3},
 };
 
 class RebidRows : public ::testing::TestWithParam<RebidRow> {};

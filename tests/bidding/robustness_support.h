@@ -27,7 +27,7 @@ inline int DealsToRun(int fallback, const char* variable = "QUORV_BIDDING_DEALS"
 struct AuctionCheck {
     std::vector<Call> calls;
     std::vector<std::string> rules;  // the rule that wrote each call
-    std::string failure;  // empty when every call was sound
+    std::string failure;             // empty when every call was sound
 };
 
 inline std::string CallText(Call c) {

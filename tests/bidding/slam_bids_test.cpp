@@ -202,8 +202,7 @@ TEST_P(GrandValues, Call) {
     ExpectLegal(t, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, GrandValues, ::testing::ValuesIn(kGrandValuesRows),
-                         QUORV_ROW_NAMES);
+INSTANTIATE_TEST_SUITE_P(Rows, GrandValues, ::testing::ValuesIn(kGrandValuesRows), QUORV_ROW_NAMES);
 
 TEST(GrandValues, GameInASuitWithoutASlamStartsTheInvestigationInThatSuit) {
     Table t("AKQ2.A32.AKQ.K32");

@@ -14,7 +14,8 @@ using namespace quorv::test;
 
 namespace {
 
-constexpr const char* kDeal = "N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932";
+constexpr const char* kDeal =
+    "N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932";
 
 struct LoaderTest : ::testing::Test {
     TestSession t;
@@ -69,8 +70,9 @@ TEST_F(LoaderTest, DealerTagAndDealSeat) {
 TEST_F(LoaderTest, WrittenLogReadsBackTheSameGame) {
     MakeDeal(g, West);
     g.seatNotVulnerable = {true, false, true, false};
-    MakeAuction(s, West, {Call::Pass(), Call::Bid(1, 0), Call::Pass(), Call::Bid(3, 0), Call::Double(),
-                          Call::Redouble(), Call::Pass(), Call::Pass(), Call::Pass()});
+    MakeAuction(s, West,
+                {Call::Pass(), Call::Bid(1, 0), Call::Pass(), Call::Bid(3, 0), Call::Double(),
+                 Call::Redouble(), Call::Pass(), Call::Pass(), Call::Pass()});
     SetContract(g, 3, 0, North, 2);
     MakePlay(g, 37);
     g.tags.playerNames = {"N \"q\"", "E", "S", "W\\"};
@@ -109,11 +111,14 @@ TEST_F(LoaderTest, RefusedDealsChangeNothing) {
     g.seatNotVulnerable = {true, true, true, true};
     Game before = g;
     OpenFixture("bad_inputs.pbn");
-    struct Row { int game; std::vector<std::string> messages; };
-    for (const Row& r : {Row{0, {"not enough cards !", "no deal!"}},
-                         Row{1, {"not enough cards !", "no deal!"}},
-                         Row{2, {"not enough cards !", "no deal!"}},
-                         Row{3, {"not enough cards !", "not enough cards !", "no deal!"}}}) {
+    struct Row {
+        int game;
+        std::vector<std::string> messages;
+    };
+    for (const Row& r :
+         {Row{0, {"not enough cards !", "no deal!"}}, Row{1, {"not enough cards !", "no deal!"}},
+          Row{2, {"not enough cards !", "no deal!"}},
+          Row{3, {"not enough cards !", "not enough cards !", "no deal!"}}}) {
         EXPECT_FALSE(Load(r.game));
         EXPECT_EQ(Messages(), r.messages) << r.game;
         EXPECT_EQ(g.deck, before.deck);
@@ -136,7 +141,7 @@ TEST_F(LoaderTest, SectionsPassOverNotesCommentsAndTables) {
     // 1S 2H 2S, a seat without a call, 4S, and AP's three passes.
     std::vector<std::pair<Seat, Call>> expect{{East, Call::Bid(1, 1)}, {South, Call::Bid(2, 2)},
                                               {West, Call::Bid(2, 1)}, {East, Call::Bid(4, 1)},
-                                              {South, Call::Pass()}, {West, Call::Pass()},
+                                              {South, Call::Pass()},   {West, Call::Pass()},
                                               {North, Call::Pass()}};
     for (size_t n = 0; n < expect.size(); ++n) {
         EXPECT_EQ(g.auction[n].seat, expect[n].first) << n;
@@ -182,7 +187,8 @@ TEST_F(LoaderTest, RepeatedDealTakesTheNearestEarlierOne) {
 }
 
 TEST_F(LoaderTest, NeverAFourteenthTrick) {
-    std::string text = std::string("[Deal \"") + kDeal + "\"]\n[Declarer \"N\"]\n[Contract \"3NT\"]\n[Play \"E\"]\n";
+    std::string text = std::string("[Deal \"") + kDeal +
+                       "\"]\n[Declarer \"N\"]\n[Contract \"3NT\"]\n[Play \"E\"]\n";
     for (int i = 0; i < 15; ++i) text += "- - - -\n";
     Open(text);
     ASSERT_TRUE(Load(0));

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/pbn_text.h"
 #include "files/pbn_fixture.h"
+#include "files/pbn_text.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -31,7 +31,8 @@ struct PbnLogTest : ::testing::Test {
     // The one game of a fresh log, or compares it with its golden file.
     void ExpectGolden(const std::string& name) {
         std::string got = Logged();
-        std::filesystem::path golden = std::filesystem::path(QUORV_FIXTURES) / "pbn_log" / (name + ".pbn");
+        std::filesystem::path golden =
+            std::filesystem::path(QUORV_FIXTURES) / "pbn_log" / (name + ".pbn");
         if (std::getenv("QUORV_UPDATE_GOLDEN")) {
             std::ofstream(golden, std::ios::binary) << got;
         }
@@ -52,7 +53,11 @@ TEST_F(PbnLogTest, PassedOut) {
 }
 
 TEST_F(PbnLogTest, DoubledAndRedoubledContracts) {
-    struct Row { int dbl; const char* name; const char* text; };
+    struct Row {
+        int dbl;
+        const char* name;
+        const char* text;
+    };
     for (Row r : {Row{1, "4sx", "4SX"}, Row{2, "4sxx", "4SXX"}}) {
         std::filesystem::remove(s.paths.pbnLog());
         std::vector<Call> calls{Call::Pass(), Call::Bid(1, 1), Call::Pass(), Call::Bid(4, 1),

@@ -39,7 +39,8 @@ TEST(PbnLineStore, LineEndsAndEncodings) {
 
 TEST(PbnLineStore, GameStartsAndComments) {
     PbnLineStore s;
-    s.read("[Event \"a\"]\n%remark\n[Board \"1\"]\n\n\n\n% between\n{alone}\n\n[Event \"b\"]\n\n\n", true);
+    s.read("[Event \"a\"]\n%remark\n[Board \"1\"]\n\n\n\n% between\n{alone}\n\n[Event \"b\"]\n\n\n",
+           true);
     EXPECT_EQ(s.gameStarts(), (std::vector<int>{0, 7, 9}));
 
     s.read("[Event \"a\"] {a word}\n{first\nsecond}\n", false);
@@ -49,11 +50,16 @@ TEST(PbnLineStore, GameStartsAndComments) {
 }
 
 TEST(PbnTags, TagValueRule) {
-    struct Row { const char* line; const char* name; const char* value; };
-    for (Row r : {Row{"[Board \"12\"]", "Board", "12"}, Row{"   [Board  \"12\" ]", "Board", "12"},
-                  Row{"\t[Board\t\"12\"]", "Board", "12"}, Row{"[Board \"\"]", "Board", ""},
-                  Row{"[Board]", "Board", ""}, Row{"[West \"a \\\"b\\\" \\\\ c\"]", "West", "a \"b\" \\ c"},
-                  Row{"[Event \"x]y\"]", "Event", "x]y"}, Row{"[Site \"no end", "Site", "no end"}}) {
+    struct Row {
+        const char* line;
+        const char* name;
+        const char* value;
+    };
+    for (Row r :
+         {Row{"[Board \"12\"]", "Board", "12"}, Row{"   [Board  \"12\" ]", "Board", "12"},
+          Row{"\t[Board\t\"12\"]", "Board", "12"}, Row{"[Board \"\"]", "Board", ""},
+          Row{"[Board]", "Board", ""}, Row{"[West \"a \\\"b\\\" \\\\ c\"]", "West", "a \"b\" \\ c"},
+          Row{"[Event \"x]y\"]", "Event", "x]y"}, Row{"[Site \"no end", "Site", "no end"}}) {
         auto tags = ParseTagLine(r.line);
         ASSERT_EQ(tags.size(), 1u) << r.line;
         EXPECT_EQ(tags[0].name, r.name) << r.line;
@@ -67,7 +73,12 @@ TEST(PbnTags, TagValueRule) {
 }
 
 TEST(PbnScan, ScoreSignsAndComputedScores) {
-    struct Row { const char* tags; int score; const char* result; const char* scoreCell; };
+    struct Row {
+        const char* tags;
+        int score;
+        const char* result;
+        const char* scoreCell;
+    };
     const Row rows[] = {
         {"[Declarer \"E\"][Contract \"4S\"][Score \"NS 420\"]", -420, "4S-8.4", "NS 420   "},
         {"[Declarer \"E\"][Contract \"4S\"][Score \"EW 420\"]", 420, "4S", "EW 420   "},
@@ -75,7 +86,8 @@ TEST(PbnScan, ScoreSignsAndComputedScores) {
         {"[Declarer \"N\"][Contract \"4SX\"][Result \"10\"]", 590, "4SX", "         "},
         {"[Declarer \"N\"][Contract \"3NT\"][Result \"7\"]", -100, "3NT-2", "         "},
         {"[Declarer \"W\"][Contract \"4H\"][Result \"NS 2\"]", 450, "4H+1", "         "},
-        {"[Declarer \"N\"][Vulnerable \"Both\"][Contract \"4S\"][Result \"10\"]", 620, "4S", "         "},
+        {"[Declarer \"N\"][Vulnerable \"Both\"][Contract \"4S\"][Result \"10\"]", 620, "4S",
+         "         "},
         {"[Declarer \"N\"][Contract \"Pass\"][Score \"0\"]", 0, "Pass", "0        "},
         {"[Declarer \"N\"][Contract \"4S\"][Result \"xx\"]", -500, "4S-10", "         "},
     };

@@ -202,7 +202,8 @@ TEST_F(AuctionFixture, AuctionAndEstimatesWindowsFollowEveryCall) {
     struct Case {
         bool auction, estimates;
     };
-    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    for (const Case c :
+         {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
         ts.view.sideWindows.clear();
         s.settings.showAuctionWindow = c.auction;
         s.settings.showEstimates = c.estimates;

@@ -27,7 +27,8 @@ TEST(CommandLine, QuotesAndEmptyLines) {
 
 TEST(CommandLine, OpensTheViewerOnlyForAnExistingPbnFile) {
     auto probe = [](const std::filesystem::path& p) {
-        return p.filename().string().find("missing") == 0 ? OpenOutcome::Missing : OpenOutcome::Opened;
+        return p.filename().string().find("missing") == 0 ? OpenOutcome::Missing
+                                                          : OpenOutcome::Opened;
     };
     EXPECT_TRUE(CommandLineOpensViewer("/x/game.pbn", probe));
     EXPECT_TRUE(CommandLineOpensViewer("/x/GAME.PBN", probe));
@@ -45,12 +46,13 @@ struct DelayCase {
 
 TEST(DelayAnswer, ReadsTheFirstFourCharactersAndClamps) {
     const DelayCase cases[] = {
-        {"", 3, 3},          {"12", 3, 10},      {"-3", 3, 0},   {"2.5", 0, 2},
-        {"3.5", 0, 4},       {"abc", 5, 0},      {"7 seconds", 0, 7}, {"1e99", 0, 10},
-        {" 4", 0, 4},        {"10", 0, 10},      {"0", 6, 0},    {"9.49", 0, 9},
-        {"1 2", 0, 10},      {"12345", 0, 10},   {"0.5", 3, 0},  {"1.5", 3, 2},
+        {"", 3, 3},     {"12", 3, 10},    {"-3", 3, 0},        {"2.5", 0, 2},
+        {"3.5", 0, 4},  {"abc", 5, 0},    {"7 seconds", 0, 7}, {"1e99", 0, 10},
+        {" 4", 0, 4},   {"10", 0, 10},    {"0", 6, 0},         {"9.49", 0, 9},
+        {"1 2", 0, 10}, {"12345", 0, 10}, {"0.5", 3, 0},       {"1.5", 3, 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(ParseDelayAnswer(c.answer, c.current), c.expected) << c.answer;
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseDelayAnswer(c.answer, c.current), c.expected) << c.answer;
 }
 
 TEST(ExitTexts, QuestionAndViewerCaptionByLanguage) {

@@ -202,7 +202,8 @@ TEST(HandLayout, LeftRightRowsEastFlushSouthClamped) {
     for (Seat seat = 0; seat < 4; ++seat) LayoutHand(s, seat, 0, 0);
     // East: one row a suit, the last card `step` left of flush with the area's edge.
     const int flush = g.handOrigin[East].left + g.handAreaWidth - 1424;
-    EXPECT_EQ(s.table.cards[ImageOf(Spades, 12 - 3)].rect.left, flush - step);  // the five, last of four
+    EXPECT_EQ(s.table.cards[ImageOf(Spades, 12 - 3)].rect.left,
+              flush - step);  // the five, last of four
     EXPECT_EQ(s.table.cards[ImageOf(Spades, 12 - 6)].rect.left, flush - 4 * step);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, King)].rect.top, g.handOrigin[East].top + 400);
     // West is void in spades: hearts still start the second row.
@@ -214,7 +215,8 @@ TEST(HandLayout, LeftRightRowsEastFlushSouthClamped) {
     EXPECT_EQ(s.table.seatLabels[South].rect.top, southTop - 255 + 40);
     // North: one row with a gap after each suit.
     const int gap = -223;  // (3600 - 1424 - 12 x 237) / 3 = -222.67: the suits overlap
-    EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left, g.handOrigin[North].left + 6 * step + gap);
+    EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left,
+              g.handOrigin[North].left + 6 * step + gap);
 }
 
 struct OpenCase {
@@ -233,9 +235,27 @@ TEST(TableRedraw, OpenAndClosedSeats) {
         {"no human seat", 0, false, true, false, false, {true, true, true, true}},
         {"all human", 3, true, false, false, false, {true, true, true, true}},
         {"human South, auction", 3, false, false, false, false, {false, false, true, false}},
-        {"human declarer North, before the lead", 1, false, true, false, false, {true, false, false, false}},
-        {"human declarer North, dummy open", 1, false, true, true, false, {true, false, true, false}},
-        {"human dummy South, declarer open", 3, false, true, false, false, {true, false, true, false}},
+        {"human declarer North, before the lead",
+         1,
+         false,
+         true,
+         false,
+         false,
+         {true, false, false, false}},
+        {"human declarer North, dummy open",
+         1,
+         false,
+         true,
+         true,
+         false,
+         {true, false, true, false}},
+        {"human dummy South, declarer open",
+         3,
+         false,
+         true,
+         false,
+         false,
+         {true, false, true, false}},
         {"show all during the auction", 3, false, false, false, true, {true, true, true, true}},
         {"show all ignored in the play", 2, false, true, false, true, {false, true, false, false}},
     };
@@ -258,11 +278,13 @@ TEST(TableRedraw, OpenAndClosedSeats) {
             const auto& h = g.hands[seat];
             for (SuitIndex su = 0; su < 4; ++su) {
                 if (!h[su][0]) continue;
-                EXPECT_EQ(t.s.table.cards[ImageOf(su, h[su][0].value())].visible, c.open[seat]) << c.name;
+                EXPECT_EQ(t.s.table.cards[ImageOf(su, h[su][0].value())].visible, c.open[seat])
+                    << c.name;
             }
         }
         for (int p = kFirstBack; p < kCardPictures; ++p)
-            EXPECT_EQ(t.s.table.cards[p].visible, !c.open[BackOwner(t.s, p)]) << c.name << " back " << p;
+            EXPECT_EQ(t.s.table.cards[p].visible, !c.open[BackOwner(t.s, p)])
+                << c.name << " back " << p;
     }
 }
 
@@ -370,7 +392,8 @@ TEST(ViewToggles, TopDownLaysOutFullHandsInTheAuctionAndHeldCardsInThePlay) {
     const Rect ten = s.table.cards[ImageOf(Hearts, Ten)].rect;
     TopDown(s);
     TopDown(s);
-    EXPECT_EQ(s.table.cards[ImageOf(Hearts, 12 - 6)].rect.top, o.top);  // the eight now leads the column
+    EXPECT_EQ(s.table.cards[ImageOf(Hearts, 12 - 6)].rect.top,
+              o.top);  // the eight now leads the column
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, 12 - 3)].rect.top, o.top + 3 * 300);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ten)].rect, ten);  // a played card is not moved
 }
@@ -384,7 +407,8 @@ TEST(ViewToggles, ShowCardsWithNoHumanSeat) {
     s.table.showAll = true;
     const auto before = s.table.cards;
     ShowCards(s);  // hide: every seat is open
-    for (int p = 0; p < kCardPictures; ++p) EXPECT_EQ(s.table.cards[p].visible, before[p].visible) << p;
+    for (int p = 0; p < kCardPictures; ++p)
+        EXPECT_EQ(s.table.cards[p].visible, before[p].visible) << p;
     EXPECT_FALSE(s.commands.button("Modify"));
     EXPECT_FALSE(s.table.showAll);
     // Show enables Modify only while neither an auction nor a play runs.
@@ -409,8 +433,8 @@ TEST(ViewToggles, ShowAndHideWithTheHumanSouth) {
     for (int p = 52; p < kCardPictures; ++p) EXPECT_FALSE(s.table.cards[p].visible);
     ShowCards(s);
     EXPECT_FALSE(s.commands.button("Modify"));
-    EXPECT_TRUE(s.table.cards[ImageOf(Hearts, Ten)].visible);     // South's own
-    EXPECT_FALSE(s.table.cards[ImageOf(Spades, Ace)].visible);    // North's
+    EXPECT_TRUE(s.table.cards[ImageOf(Hearts, Ten)].visible);   // South's own
+    EXPECT_FALSE(s.table.cards[ImageOf(Spades, Ace)].visible);  // North's
     for (int p = 52; p < kCardPictures; ++p)
         EXPECT_EQ(s.table.cards[p].visible, BackOwner(s, p) != South) << p;
 }
@@ -453,7 +477,7 @@ TEST(LargeSmall, DuringAPlayTheTrickAndQuittedTricksStayInView) {
     g.trickRecords[0].winningSeat = West;
     TrickRecord& now = g.trickRecords[1];
     now.suitBySeat[West] = Clubs;
-    now.rankBySeat[West] = 12 - 6;  // the eight of clubs
+    now.rankBySeat[West] = 12 - 6;           // the eight of clubs
     g.handsInPlay[West][Clubs][0] = 12 - 5;  // West's clubs now start with the seven
     LargeSmall(s, kNarrow);
     EXPECT_FALSE(s.settings.largeCards);

@@ -132,10 +132,10 @@ TEST(FileExists, ClassifiesOpenOutcomes) {
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FileExists(dir.path() / "missing"));
     // Permission denied counts as present (tests run as root, so it is injected).
-    EXPECT_TRUE(FileExists(file, [](const std::filesystem::path&) {
-        return OpenOutcome::PermissionDenied;
-    }));
-    EXPECT_FALSE(FileExists(file, [](const std::filesystem::path&) { return OpenOutcome::Missing; }));
+    EXPECT_TRUE(FileExists(
+        file, [](const std::filesystem::path&) { return OpenOutcome::PermissionDenied; }));
+    EXPECT_FALSE(
+        FileExists(file, [](const std::filesystem::path&) { return OpenOutcome::Missing; }));
 }
 
 TEST(Factorial, Table) {

@@ -5,13 +5,19 @@
 using namespace quorv;
 
 TEST(Numbers, IntIsFloor) {
-    struct Row { double x; int64_t expect; };
+    struct Row {
+        double x;
+        int64_t expect;
+    };
     for (Row r : {Row{2.5, 2}, Row{-2.5, -3}, Row{-0.1, -1}, Row{7, 7}, Row{0, 0}})
         EXPECT_EQ(Int(r.x), r.expect) << r.x;
 }
 
 TEST(Numbers, RoundingIsHalfToEven) {
-    struct Row { double x; int64_t expect; };
+    struct Row {
+        double x;
+        int64_t expect;
+    };
     for (Row r : {Row{0.5, 0}, Row{1.5, 2}, Row{2.5, 2}, Row{3.5, 4}, Row{-0.5, 0}, Row{-1.5, -2},
                   Row{2.4, 2}, Row{2.6, 3}})
         EXPECT_EQ(RoundHalfEven(r.x), r.expect) << r.x;
@@ -25,7 +31,10 @@ TEST(Numbers, DivisionTruncatesTowardZero) {
 }
 
 TEST(Numbers, ValReadsTheLeadingNumber) {
-    struct Row { const char* text; double expect; };
+    struct Row {
+        const char* text;
+        double expect;
+    };
     for (Row r : {Row{"12ab", 12}, Row{"  5", 5}, Row{"-3x", -3}, Row{"abc", 0}, Row{"", 0},
                   Row{"1.5.2", 1.5}, Row{"+7", 7}, Row{"99999999999999999999", 1e20}})
         EXPECT_DOUBLE_EQ(Val(r.text), r.expect) << r.text;
@@ -54,7 +63,11 @@ TEST(Numbers, SubstringsTolerateAnyPosition) {
 }
 
 TEST(Numbers, FormatPictures) {
-    struct Row { double x; const char* pic; const char* expect; };
+    struct Row {
+        double x;
+        const char* pic;
+        const char* expect;
+    };
     for (Row r : {Row{420, "#####", "420"}, Row{0, "#####", ""}, Row{-50, "#####", "-50"},
                   Row{3.25, "#0.0", "3.2"}, Row{0.04, "#0.0", "0.0"}, Row{0.5, "00%", "50%"},
                   Row{0.057, "00%", "06%"}, Row{1.005, "0.00", "1.00"}, Row{12, "0", "12"}})

@@ -11,9 +11,9 @@
 #include "play/estimates.h"
 #include "play/leads.h"
 #include "play/play_fixture.h"
+#include "play/play_session.h"
 #include "play/suit_card.h"
 #include "play/void_play.h"
-#include "play/play_session.h"
 #include "support/fake_view.h"
 
 namespace quorv {

@@ -13,7 +13,8 @@ int LawScore(int level, int strain, int dbl, bool vul, int overUnder) {
     if (overUnder < 0) {
         int total = 0;
         for (int k = 1; k <= -overUnder; ++k) {
-            if (dbl == 0) total += vul ? 100 : 50;
+            if (dbl == 0)
+                total += vul ? 100 : 50;
             else {
                 int t = k == 1 ? (vul ? 200 : 100) : (k <= 3 && !vul ? 200 : 300);
                 total += t * dbl;  // dbl is 1 or 2
@@ -48,8 +49,8 @@ TEST(ContractScore, FullTableMatchesTheLaws) {
                 for (bool vul : {false, true})
                     for (int ou = -(6 + level); ou <= 7 - level; ++ou) {
                         if (ou < -13) continue;
-                        std::string where = ContractText(level, strain, dbl) + (vul ? " V " : " NV ") +
-                                            std::to_string(ou);
+                        std::string where = ContractText(level, strain, dbl) +
+                                            (vul ? " V " : " NV ") + std::to_string(ou);
                         int expect = LawScore(level, strain, dbl, vul, ou);
                         Call c = Call::Bid(level, strain);
                         ContractScore dup = ComputeScore(c, dbl >= 1, dbl == 2, ou, vul, false);
@@ -60,14 +61,17 @@ TEST(ContractScore, FullTableMatchesTheLaws) {
 
                         // Rubber: the same without the game or part-score bonus.
                         ContractScore rub = ComputeScore(c, dbl >= 1, dbl == 2, ou, vul, true);
-                        int gameBonus = ou < 0 ? 0 : dup.trickPoints >= 100 ? (vul ? 500 : 300) : 50;
+                        int gameBonus = ou < 0                   ? 0
+                                        : dup.trickPoints >= 100 ? (vul ? 500 : 300)
+                                                                 : 50;
                         EXPECT_EQ(rub.trickPoints, dup.trickPoints) << where;
                         EXPECT_EQ(rub.total(), expect - gameBonus) << where;
 
                         // From the PBN text, and back to the tricks.
                         SideVulnerability sides{vul, !vul};
                         std::string tricks = std::to_string(6 + level + ou);
-                        EXPECT_EQ(ScoreFromContract(ContractText(level, strain, dbl), tricks, South, sides),
+                        EXPECT_EQ(ScoreFromContract(ContractText(level, strain, dbl), tricks, South,
+                                                    sides),
                                   expect)
                             << where;
                         EXPECT_EQ(ScoreFromContract(ContractText(level, strain, dbl), tricks, West,
@@ -75,8 +79,9 @@ TEST(ContractScore, FullTableMatchesTheLaws) {
                                   expect)
                             << where;
                         if (expect != 0) {
-                            EXPECT_DOUBLE_EQ(
-                                TricksFromScore(ContractText(level, strain, dbl), North, sides, expect), ou)
+                            EXPECT_DOUBLE_EQ(TricksFromScore(ContractText(level, strain, dbl),
+                                                             North, sides, expect),
+                                             ou)
                                 << where;
                         }
                     }
@@ -120,9 +125,12 @@ TEST(ContractScore, TextIsReadInEitherCaseAndAnOddSeatIsVulnerable) {
 }
 
 TEST(ImpScale, BoundsAndSign) {
-    struct Row { int64_t points; int imps; };
-    for (Row r : {Row{0, 0}, Row{10, 0}, Row{20, 1}, Row{-50, -2}, Row{120, 3}, Row{130, 4},
-                  Row{420, 9}, Row{430, 10}, Row{3990, 23}, Row{4000, 24}, Row{-9999, -24},
-                  Row{1000000, 24}})
+    struct Row {
+        int64_t points;
+        int imps;
+    };
+    for (Row r :
+         {Row{0, 0}, Row{10, 0}, Row{20, 1}, Row{-50, -2}, Row{120, 3}, Row{130, 4}, Row{420, 9},
+          Row{430, 10}, Row{3990, 23}, Row{4000, 24}, Row{-9999, -24}, Row{1000000, 24}})
         EXPECT_EQ(ImpFromPoints(r.points), r.imps) << r.points;
 }

@@ -13,7 +13,7 @@ namespace {
 // A log that keeps the tags of each game and changes contractText as the PBN
 // log does, so the restore at the end shows.
 class TagLog : public GameLog {
-public:
+  public:
     std::vector<GameTags> games;
     std::vector<std::string> contracts;
     void appendDeal(Session& s) override {
@@ -57,7 +57,8 @@ struct ScoreDealTest : ::testing::Test {
         const std::string& sheet = s.score.sheet;
         size_t end = sheet.rfind("\r\n");
         size_t start = sheet.rfind("\r\n", end - 1);
-        return sheet.substr(start == std::string::npos ? 0 : start + 2, end - (start == std::string::npos ? 0 : start + 2));
+        return sheet.substr(start == std::string::npos ? 0 : start + 2,
+                            end - (start == std::string::npos ? 0 : start + 2));
     }
 };
 
@@ -67,8 +68,8 @@ TEST_F(ScoreDealTest, PassedOutDealIsLoggedAndNothingIsSpoken) {
     g.declarerSeat = East;
     g.contractText = "kept";
     PassOut();
-    EXPECT_EQ(s.score.sheet, " R12   West  None  -- passed out --      " + std::string(40, ' ') +
-                                 "0     \r\n");
+    EXPECT_EQ(s.score.sheet,
+              " R12   West  None  -- passed out --      " + std::string(40, ' ') + "0     \r\n");
     EXPECT_TRUE(t.view.said.empty());
     EXPECT_TRUE(t.view.modals.empty());
     EXPECT_TRUE(s.score.summary.text[4].empty());
@@ -90,22 +91,54 @@ TEST_F(ScoreDealTest, ResultTextsInThreeLanguages) {
         std::vector<std::string> said;
     };
     const Row rows[] = {
-        {Language::English, 4, 1, South, 11, "4S+1(450)      South  ",
+        {Language::English,
+         4,
+         1,
+         South,
+         11,
+         "4S+1(450)      South  ",
          "contract was 4 spades\r\n\r\nSouth made the contract\r\nwith 1 overtrick !\r\n",
          {"giocava", "4", "S1", "South", "made", "with", "1", "otrick"}},
-        {Language::French, 5, 3, North, 11, "5K(400)        Nord   ",
-         "contrat 5 carreau\r\n\r\njuste fait par Nord\r\n", {"giocava", "5", "S3", "reached"}},
-        {Language::Italian, 3, 0, East, 9, "3SA(400)       Est    ",
+        {Language::French,
+         5,
+         3,
+         North,
+         11,
+         "5K(400)        Nord   ",
+         "contrat 5 carreau\r\n\r\njuste fait par Nord\r\n",
+         {"giocava", "5", "S3", "reached"}},
+        {Language::Italian,
+         3,
+         0,
+         East,
+         9,
+         "3SA(400)       Est    ",
          "si giocava il contratto di 3 senza\r\n\r\nEst ha mantenuto il contratto\r\n",
          {"giocava", "3", "S0", "reached"}},
-        {Language::English, 3, 0, West, 7, "3NT-2(-100)    West   ",
+        {Language::English,
+         3,
+         0,
+         West,
+         7,
+         "3NT-2(-100)    West   ",
          "contract was 3 notrump\r\nWest down\r\n2 undertricks !\r\n",
          {"giocava", "3", "S0", "West", "down", "2"}},
-        {Language::Italian, 4, 1, South, 9, "4P-1(-50)      Sud    ",
+        {Language::Italian,
+         4,
+         1,
+         South,
+         9,
+         "4P-1(-50)      Sud    ",
          "si giocava il contratto di 4 picche\r\nSud è andato sotto\r\n1 presa in meno !\r\n",
          {"giocava", "4", "S1", "sotto"}},
-        {Language::French, 4, 1, South, 12, "4P+2(480)      Sud    ",
-         "contrat 4 pique\r\n\r\nSud\r\n2 de mieux !\r\n", {"giocava", "4", "S1", "2", "otricks"}},
+        {Language::French,
+         4,
+         1,
+         South,
+         12,
+         "4P+2(480)      Sud    ",
+         "contrat 4 pique\r\n\r\nSud\r\n2 de mieux !\r\n",
+         {"giocava", "4", "S1", "2", "otricks"}},
     };
     s.settings.duplicateMode = true;
     for (const Row& r : rows) {
@@ -122,13 +155,25 @@ TEST_F(ScoreDealTest, ResultTextsInThreeLanguages) {
 }
 
 TEST_F(ScoreDealTest, SpokenContractWords) {
-    struct Row { Language lang; int level; StrainCode strain; int dbl; int tricks; std::vector<std::string> said; };
+    struct Row {
+        Language lang;
+        int level;
+        StrainCode strain;
+        int dbl;
+        int tricks;
+        std::vector<std::string> said;
+    };
     const Row rows[] = {
         {Language::English, 1, 1, 0, 7, {"giocava", "1", "SS1", "South", "made"}},
         {Language::English, 2, 1, 0, 8, {"giocava", "2", "S1", "South", "made"}},
         {Language::English, 1, 0, 0, 7, {"giocava", "1", "S0", "South", "made"}},
         {Language::French, 1, 1, 0, 7, {"giocava", "1", "S1", "reached"}},
-        {Language::English, 4, 2, 2, 10, {"giocava", "4", "S2", "doubled", "redoubld", "South", "made"}},
+        {Language::English,
+         4,
+         2,
+         2,
+         10,
+         {"giocava", "4", "S2", "doubled", "redoubld", "South", "made"}},
         {Language::English, 7, 0, 0, 5, {"giocava", "7", "S0"}},
         {Language::French, 7, 0, 0, 5, {"giocava", "7", "S0"}},
         {Language::Italian, 7, 0, 0, 5, {"giocava", "7", "S0", "sotto"}},
@@ -161,7 +206,12 @@ TEST_F(ScoreDealTest, DuplicateSheetLineAndVulnerabilityWords) {
 }
 
 TEST_F(ScoreDealTest, RunningScoreSign) {
-    struct Row { int humanPlusOne; Seat declarer; int tricks; float expect; };
+    struct Row {
+        int humanPlusOne;
+        Seat declarer;
+        int tricks;
+        float expect;
+    };
     s.settings.duplicateMode = true;
     for (Row r : {Row{0, East, 10, -420}, Row{0, South, 10, 420}, Row{3, East, 10, -420},
                   Row{3, North, 10, 420}, Row{2, East, 9, -50}, Row{1, West, 9, 50}}) {
@@ -202,8 +252,8 @@ TEST_F(ScoreDealTest, RubberGameMakesTheSideVulnerable) {
     ASSERT_EQ(t.view.modals.size(), 1u);
     EXPECT_EQ(t.view.modals[0].first, ModalWindow::RubberSummary);
     // The rubber columns: nothing above for North-South, 120 below.
-    EXPECT_EQ(LastSheetLine().substr(41), std::string(10, ' ') + "120       " + std::string(20, ' ') +
-                                             "120   ");
+    EXPECT_EQ(LastSheetLine().substr(41),
+              std::string(10, ' ') + "120       " + std::string(20, ' ') + "120   ");
     ASSERT_EQ(log.games.size(), 1u);
     EXPECT_EQ(log.games[0].pbnScoreRubber, "NS 120/0 EW 0/0");
     EXPECT_EQ(log.games[0].pbnScore, "NS 120");
@@ -227,8 +277,13 @@ TEST_F(ScoreDealTest, TwoPartScoresMakeAGameAndTheOtherSideLosesItsPartScore) {
 }
 
 TEST_F(ScoreDealTest, RubberBonus) {
-    struct Row { bool ewVul; int bonus; const char* text; };
-    for (Row r : {Row{false, 700, "700 points awarded to NS"}, Row{true, 500, "500 points awarded to NS"}}) {
+    struct Row {
+        bool ewVul;
+        int bonus;
+        const char* text;
+    };
+    for (Row r : {Row{false, 700, "700 points awarded to NS"},
+                  Row{true, 500, "500 points awarded to NS"}}) {
         ResetScore(s);
         log.games.clear();
         SetVulnerable(true, r.ewVul);

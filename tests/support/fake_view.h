@@ -15,7 +15,7 @@
 namespace quorv::test {
 
 class FakeView : public View {
-public:
+  public:
     // Clock: each dispatch advances the clock by `tick` seconds.
     double clock = 0;
     double tick = 1.0;
@@ -65,7 +65,9 @@ public:
     }
 
     std::vector<std::pair<SideWindow, int>> sideWindows;
-    void showSideWindow(SideWindow which, int count) override { sideWindows.emplace_back(which, count); }
+    void showSideWindow(SideWindow which, int count) override {
+        sideWindows.emplace_back(which, count);
+    }
     std::vector<SideWindow> closedWindows;
     void closeSideWindow(SideWindow which) override { closedWindows.push_back(which); }
 
@@ -89,7 +91,7 @@ public:
 
 // A game log that records each finished deal.
 class RecordingLog : public GameLog {
-public:
+  public:
     int appended = 0;
     std::vector<std::string> contracts;
     void appendDeal(Session& s) override {
@@ -100,12 +102,12 @@ public:
 
 // A temporary folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

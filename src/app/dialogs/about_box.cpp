@@ -32,7 +32,8 @@ QPixmap AboutPicture(QSize size) {
         p.save();
         p.translate(size.width() / 2, size.height() * 0.8);
         p.rotate(-30 + 20 * i);
-        QRectF card(-size.width() * 0.2, -size.height() * 0.55, size.width() * 0.4, size.height() * 0.5);
+        QRectF card(-size.width() * 0.2, -size.height() * 0.55, size.width() * 0.4,
+                    size.height() * 0.5);
         p.setPen(QPen(Qt::darkGray, 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(card, 6, 6);

@@ -10,13 +10,13 @@ namespace quorv {
 
 class frmAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmAbout(QWidget* parent = nullptr);
 
     QLabel* productLine() const { return label2_; }
     QPushButton* okButton() const { return ok_; }
 
-private:
+  private:
     QLabel* label2_;
     QPushButton* ok_;
 };

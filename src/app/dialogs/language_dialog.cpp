@@ -22,16 +22,25 @@ struct Texts {
 };
 
 const Texts& TextsFor(Language lang) {
-    static const Texts it{"Imposta la lingua", "Lingua",
-                          {"Inglese", "Italiano", "Francese", "Spagnolo"}, "Annulla", "Aiuto"};
-    static const Texts fr{"Choisir la langue", "Langue",
-                          {"Anglais", "Italien", "Francais", "Espagnol"}, "Annuler", "Aide"};
-    static const Texts en{"Set language", "Language",
-                          {"English", "Italian", "French", "Spanish"}, "Cancel", "Help"};
+    static const Texts it{"Imposta la lingua",
+                          "Lingua",
+                          {"Inglese", "Italiano", "Francese", "Spagnolo"},
+                          "Annulla",
+                          "Aiuto"};
+    static const Texts fr{"Choisir la langue",
+                          "Langue",
+                          {"Anglais", "Italien", "Francais", "Espagnol"},
+                          "Annuler",
+                          "Aide"};
+    static const Texts en{
+        "Set language", "Language", {"English", "Italian", "French", "Spanish"}, "Cancel", "Help"};
     switch (lang) {
-        case Language::Italian: return it;
-        case Language::French: return fr;
-        default: return en;
+        case Language::Italian:
+            return it;
+        case Language::French:
+            return fr;
+        default:
+            return en;
     }
 }
 
@@ -63,9 +72,15 @@ frmSetLanguage::frmSetLanguage(Session& s, QWidget* parent) : QDialog(parent), s
     }
     options_[3]->setEnabled(false);
     switch (s.language()) {
-        case Language::Italian: options_[1]->setChecked(true); break;
-        case Language::French: options_[2]->setChecked(true); break;
-        default: options_[0]->setChecked(true); break;
+        case Language::Italian:
+            options_[1]->setChecked(true);
+            break;
+        case Language::French:
+            options_[2]->setChecked(true);
+            break;
+        default:
+            options_[0]->setChecked(true);
+            break;
     }
     ok_ = new QPushButton("OK", this);
     ok_->setGeometry(Twips(120, 2040, 1095, 495));

@@ -14,7 +14,7 @@ struct Session;
 
 class frmSetLanguage : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit frmSetLanguage(Session& s, QWidget* parent = nullptr);
 
     QRadioButton* option(int i) const { return options_[i]; }
@@ -27,7 +27,7 @@ public:
     void cmdCancel_Click();
     void cmdHelp_Click();
 
-private:
+  private:
     Session& s_;
     QGroupBox* frame_;
     std::array<QRadioButton*, 4> options_{};

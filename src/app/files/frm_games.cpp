@@ -49,7 +49,8 @@ void GameTextWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-frmGamedata::frmGamedata(Session& s, QWidget* parent) : GameTextWindow(s.settings.gameDataWindow, parent) {
+frmGamedata::frmGamedata(Session& s, QWidget* parent)
+    : GameTextWindow(s.settings.gameDataWindow, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption(s.language(), "Dati partita", "Données de la partie", "Game data"));
     setFixedSize(Px(8650), Px(5000));
@@ -66,7 +67,8 @@ void frmGamedata::appendGame(const std::string& text) {
     ScrollToEnd(txtBox_);
 }
 
-frmComment::frmComment(Session& s, QWidget* parent) : GameTextWindow(s.settings.commentWindow, parent) {
+frmComment::frmComment(Session& s, QWidget* parent)
+    : GameTextWindow(s.settings.commentWindow, parent) {
     setWindowTitle(Caption(s.language(), "Commento", "Commentaires", "Annotations"));
     resize(Px(4650), Px(4000));
     txtBox_->setFont(QFont("Arial", 12));
@@ -92,9 +94,9 @@ frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s
     list_->setUniformRowHeights(true);
     list_->setFont(QFont("Arial", 8));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static const char* kHeads[] = {"N",     "round",    "board",    "deal",   "west",   "north",
-                                   "east",  "south",    "declarer", "contract", "result", "score",
-                                   "scoreimp", "scorerubber", "home", "visit"};
+    static const char* kHeads[] = {
+        "N",        "round",    "board",  "deal",  "west",     "north",       "east", "south",
+        "declarer", "contract", "result", "score", "scoreimp", "scorerubber", "home", "visit"};
     static const int kWidths[] = {400, 500, 500, 900, 1400, 1400, 1400, 1400,
                                   400, 700, 500, 800, 600,  600,  400};
     QStringList heads;
@@ -127,8 +129,8 @@ void frmGames::Form_Load(const std::filesystem::path& file) {
         return;
     }
     Language lang = s_.language();
-    setWindowTitle(Q(Caption(lang, "Lista partite: ", "Liste des parties: ", "Game List: ") +
-                     file.string()));
+    setWindowTitle(
+        Q(Caption(lang, "Lista partite: ", "Liste des parties: ", "Game List: ") + file.string()));
     s_.table.busy = true;
     // A file that cannot be read lists nothing, as a missing one.
     if (f.store.readFile(file, s_.settings.showPbnComments).ok()) f.list = ScanGames(f.store);
@@ -147,7 +149,8 @@ void frmGames::ListView1_ColumnClick(int column) {
     ascending_ = !ascending_;
     list_->setSortingEnabled(false);
     list_->sortItems(column, ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
-    list_->header()->setSortIndicator(column, ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    list_->header()->setSortIndicator(column,
+                                      ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void frmGames::ListView1_ItemClick(int row) {

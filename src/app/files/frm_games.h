@@ -17,22 +17,22 @@ namespace quorv {
 // A small window of game text that remembers where the user left it.
 class GameTextWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     GameTextWindow(WindowPos& place, QWidget* parent);
     QPlainTextEdit* txtBox() const { return txtBox_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     QPlainTextEdit* txtBox_;
 
-private:
+  private:
     WindowPos& place_;
 };
 
 // frmGamedata: every game loaded while it stays open, one after the other.
 class frmGamedata : public GameTextWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmGamedata(Session& s, QWidget* parent = nullptr);
     void appendGame(const std::string& text);
 };
@@ -40,7 +40,7 @@ public:
 // frmComment: the commentary of the game loaded last.
 class frmComment : public GameTextWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmComment(Session& s, QWidget* parent = nullptr);
     void showText(const std::string& text);
 };
@@ -49,7 +49,7 @@ public:
 // named in the row's first cell.
 class frmGames : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmGames(Session& s, QWidget* parent = nullptr);
 
     // Reads and lists the file; a missing file gives the headings only.
@@ -69,10 +69,10 @@ public:
     // The game data window, opened on demand.
     frmGamedata* gameData();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     Session& s_;
     QTreeWidget* list_;
     bool ascending_ = false;

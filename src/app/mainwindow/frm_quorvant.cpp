@@ -14,8 +14,8 @@
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
-#include "flow/table_layout.h"
 #include "flow/startup.h"
+#include "flow/table_layout.h"
 
 namespace quorv {
 

@@ -3,10 +3,10 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <memory>
-#include <optional>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,19 +25,19 @@ struct WindowMetrics;
 
 // What start-up and exit need of pieces that live elsewhere. Each is optional.
 struct MainWindowHooks {
-    std::function<void()> loadRecentFiles;                   // RecentFilesLoadSave "get"
+    std::function<void()> loadRecentFiles;  // RecentFilesLoadSave "get"
     std::function<void()> startMusic;
     std::function<void()> stopMusic;
-    std::function<void()> closeMedia;                        // both players get "close"
-    std::function<bool()> gibRunning;                        // bExecute
-    std::function<void()> stopGib;                           // mnuStopGIB_Click
-    std::function<void(const std::string&)> openGameList;    // frmGames for a PBN file
-    std::function<std::string()> pbnFileName;                // the loaded PBN file
-    std::function<void()> reloadGameList;                    // frmGames read again
-    std::function<void()> focusHint;                         // the hint button takes the focus
-    std::vector<std::function<void()>> beforeExit;           // e.g. the bidding box stores its place
-    std::function<void()> loadBiddingBox;                    // frmHumanBid, loaded hidden
-    std::vector<std::function<void()>> afterSync;            // windows drawn from the model
+    std::function<void()> closeMedia;                      // both players get "close"
+    std::function<bool()> gibRunning;                      // bExecute
+    std::function<void()> stopGib;                         // mnuStopGIB_Click
+    std::function<void(const std::string&)> openGameList;  // frmGames for a PBN file
+    std::function<std::string()> pbnFileName;              // the loaded PBN file
+    std::function<void()> reloadGameList;                  // frmGames read again
+    std::function<void()> focusHint;                       // the hint button takes the focus
+    std::vector<std::function<void()>> beforeExit;         // e.g. the bidding box stores its place
+    std::function<void()> loadBiddingBox;                  // frmHumanBid, loaded hidden
+    std::vector<std::function<void()>> afterSync;          // windows drawn from the model
     // The colour dialog: the colour chosen, nothing when cancelled.
     std::function<std::optional<QColor>(QColor)> pickColor;
     // Ends the process at once; tests record the call instead.
@@ -56,7 +56,7 @@ const std::vector<OptionItem>& OptionItems();
 
 class frmQuorvant : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit frmQuorvant(Session& session, QWidget* parent = nullptr);
     ~frmQuorvant() override;
 
@@ -116,11 +116,11 @@ public:
     // The window state stored in the settings: 0 normal, 1 minimised, 2 maximised.
     int liveWindowState() const;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();

@@ -1,4 +1,6 @@
 // The window half of SetLanguage, and the settings file as the window uses it.
+#include "settings/language.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
@@ -6,7 +8,6 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/startup.h"
 #include "settings/captions.h"
-#include "settings/language.h"
 #include "settings/settings_file.h"
 
 namespace quorv {
@@ -14,7 +15,9 @@ namespace quorv {
 void frmQuorvant::applyLanguage() {
     Session& s = session_;
     SetLanguage(s);
-    const int index = s.language() == Language::Italian ? 0 : s.language() == Language::French ? 1 : 2;
+    const int index = s.language() == Language::Italian  ? 0
+                      : s.language() == Language::French ? 1
+                                                         : 2;
     for (const CaptionRow& row : CaptionRows()) {
         const QString text = QString::fromStdString(row.text[index]);
         if (row.target == CaptionTarget::Menu) {

@@ -112,8 +112,8 @@ void frmQuorvant::mnuViewerON_Click() {
     Session& s = session_;
     s.game.pbnViewerOn = !s.game.pbnViewerOn;
     s.table.status[9] = s.game.pbnViewerOn ? "Viewer" : "Play";
-    menuItem("mnuViewerON")->setText(
-        QString::fromStdString(ViewerCaption(s.game.pbnViewerOn, s.language())));
+    menuItem("mnuViewerON")
+        ->setText(QString::fromStdString(ViewerCaption(s.game.pbnViewerOn, s.language())));
     syncFromModel();
     saveSettings();
 }

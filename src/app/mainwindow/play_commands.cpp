@@ -103,9 +103,15 @@ void WirePlayCommands(frmQuorvant& w) {
     table->onPlayButton = [&w, previous = table->onPlayButton](PlayButton b) {
         Session& ss = w.session();
         switch (b) {
-            case BtnHint: PressCardHint(ss); break;
-            case BtnShowPlay: PressShowPlay(ss); break;
-            case BtnStep: PressStep(ss); break;
+            case BtnHint:
+                PressCardHint(ss);
+                break;
+            case BtnShowPlay:
+                PressShowPlay(ss);
+                break;
+            case BtnStep:
+                PressStep(ss);
+                break;
             case BtnTakeback:
                 PressTakeback(ss);
                 // Takeback returns to paced play; the Claim button shows it.

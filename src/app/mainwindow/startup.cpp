@@ -1,4 +1,6 @@
 // Start-up: the main window's Load event is the whole start-up of the program.
+#include "flow/startup.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -7,7 +9,6 @@
 #include <QToolBar>
 
 #include "app/mainwindow/frm_quorvant.h"
-#include "flow/startup.h"
 #include "flow/table_reset.h"
 
 namespace quorv {
@@ -37,7 +38,8 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     s.table.caption = ProgramTitle();
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
     const QSize screen = ScreenTwips(this);
-    move(TwipsToPixels(screen.width() / 2 - 9765 / 2), TwipsToPixels(screen.height() / 2 - 7425 / 2));
+    move(TwipsToPixels(screen.width() / 2 - 9765 / 2),
+         TwipsToPixels(screen.height() / 2 - 7425 / 2));
     formResize();
 
     SetRunStartValues(s);
@@ -59,7 +61,8 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     s.randomTable.fill();
 
     TableModel& t = s.table;
-    for (PlayButton b : {BtnStep, BtnTakeback, BtnHint, BtnProb, BtnShowPlay}) t.playButtons[b].visible = false;
+    for (PlayButton b : {BtnStep, BtnTakeback, BtnHint, BtnProb, BtnShowPlay})
+        t.playButtons[b].visible = false;
     for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) t.playButtons[b].enabled = false;
     t.comment.visible = false;
     for (Seat seat = 0; seat < 4; ++seat) {
@@ -96,13 +99,17 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     if (hooks.loadBiddingBox) hooks.loadBiddingBox();
 
     switch (o.windowState) {
-        case 1: showMinimized(); break;
+        case 1:
+            showMinimized();
+            break;
         case 2:
             // Without a window manager the request alone would leave the size as it is.
             if (QScreen* sc = QWidget::screen()) setGeometry(sc->availableGeometry());
             showMaximized();
             break;
-        default: show(); break;
+        default:
+            show();
+            break;
     }
     toolbar_->hide();
     toolbar_->show();

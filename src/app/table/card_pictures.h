@@ -8,13 +8,13 @@
 namespace quorv {
 
 class CardPictures {
-public:
+  public:
     explicit CardPictures(std::filesystem::path cardsFolder) : folder_(std::move(cardsFolder)) {}
     // Face of card image index 0..51 in the size asked for; a null pixmap when missing.
     const QPixmap& face(int image, bool large);
     const QPixmap& back(int design);
 
-private:
+  private:
     void load(bool large);
     std::filesystem::path folder_;
     std::array<QPixmap, 52> large_, small_;

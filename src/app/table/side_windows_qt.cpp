@@ -40,11 +40,11 @@ const QColor kRed(255, 0, 0), kGrey(192, 192, 192);
 
 // Draws the rules of the estimates window.
 class Rules : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     std::vector<QLine> lines;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(Qt::black);
@@ -90,9 +90,15 @@ void PlacedWindow::hideEvent(QHideEvent* e) {
 
 void SideWindows::show(SideWindow which, int count) {
     switch (which) {
-        case SideWindow::Auction: showAuction(count); break;
-        case SideWindow::Estimates: showEstimates(); break;
-        case SideWindow::PlayedCards: showPlayedCards(count); break;
+        case SideWindow::Auction:
+            showAuction(count);
+            break;
+        case SideWindow::Estimates:
+            showEstimates();
+            break;
+        case SideWindow::PlayedCards:
+            showPlayedCards(count);
+            break;
     }
 }
 
@@ -135,7 +141,8 @@ void SideWindows::showAuction(int count) {
     // The window grows with the auction, up to the screen's height.
     const int rowHeight = std::max(12, lists_[0]->sizeHintForRow(0));
     int listHeight = std::max(1920 / 15, static_cast<int>(rows) * rowHeight + 6);
-    if (QScreen* sc = history_->screen()) listHeight = std::min(listHeight, sc->availableSize().height() - 80);
+    if (QScreen* sc = history_->screen())
+        listHeight = std::min(listHeight, sc->availableSize().height() - 80);
     for (auto* l : lists_) l->resize(1095 / 15, listHeight);
     history_->setFixedSize(4395 / 15, std::max(2300 / 15, listHeight + 6));
     history_->showAtPlace();
@@ -151,7 +158,8 @@ void SideWindows::buildStima() {
     stima_->setAutoFillBackground(true);
     auto* rules = new Rules(stima_);
     rules->setGeometry(0, 0, 4080 / 15, 2030 / 15);
-    for (int x : {720, 1560, 2160, 2760, 3360}) rules->lines.emplace_back(x / 15, 0, x / 15, 1440 / 15);
+    for (int x : {720, 1560, 2160, 2760, 3360})
+        rules->lines.emplace_back(x / 15, 0, x / 15, 1440 / 15);
     rules->lines.emplace_back(0, 360 / 15, 3960 / 15, 360 / 15);
     QFont f = stima_->font();
     f.setBold(true);
@@ -160,7 +168,8 @@ void SideWindows::buildStima() {
         seatRows_[seat] = MakeLabel(stima_, Twips(0, 480 + 240 * seat, 732, 252));
         points_[seat] = MakeLabel(stima_, Twips(760, 480 + 240 * seat, 780, 252));
         for (SuitIndex suit = 0; suit < 4; ++suit)
-            lengths_[seat * 4 + suit] = MakeLabel(stima_, Twips(1680 + 600 * suit - 60, 480 + 240 * seat, 492, 252));
+            lengths_[seat * 4 + suit] =
+                MakeLabel(stima_, Twips(1680 + 600 * suit - 60, 480 + 240 * seat, 492, 252));
     }
     pointsHeading_ = MakeLabel(stima_, Twips(840, 0, 612, 252));
     for (SuitIndex suit = 0; suit < 4; ++suit) {
@@ -187,7 +196,8 @@ void SideWindows::showEstimates() {
     for (Seat seat = 0; seat < 4; ++seat) {
         const SeatInference& in = s_.game.shown[seat];
         seatRows_[seat]->setText(QString::fromStdString(rows[seat]));
-        points_[seat]->setText(QString::fromStdString(EstimatePointsText(in.shownMinPoints, in.shownMaxPoints)));
+        points_[seat]->setText(
+            QString::fromStdString(EstimatePointsText(in.shownMinPoints, in.shownMaxPoints)));
         for (SuitIndex suit = 0; suit < 4; ++suit) {
             QLabel* l = lengths_[seat * 4 + suit];
             l->setText(QString::fromStdString(
@@ -214,9 +224,11 @@ void SideWindows::buildHands() {
         handsHeadings_[c] = MakeLabel(hands_, Twips(240 + 600 * c, 0, 492, 252));
         Colour(handsHeadings_[c], Qt::black, Qt::white);
         for (int r = 0; r < 13; ++r) {
-            ranks_[c * 13 + r] = MakeLabel(hands_, Twips(240 + 600 * c - 60, 240 + 240 * r, 312, 252),
-                                           Qt::AlignRight | Qt::AlignVCenter);
-            suits_[c * 13 + r] = MakeLabel(hands_, Twips(480 + 600 * c + 30, 240 + 240 * r, 252, 252));
+            ranks_[c * 13 + r] =
+                MakeLabel(hands_, Twips(240 + 600 * c - 60, 240 + 240 * r, 312, 252),
+                          Qt::AlignRight | Qt::AlignVCenter);
+            suits_[c * 13 + r] =
+                MakeLabel(hands_, Twips(480 + 600 * c + 30, 240 + 240 * r, 252, 252));
         }
     }
 }

@@ -22,22 +22,22 @@ struct Session;
 // A side window that opens at its remembered place and stores it when closed.
 class PlacedWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     PlacedWindow(WindowPos& place, bool topmost, QWidget* parent);
     void showAtPlace();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
-private:
+  private:
     void store();
     WindowPos& place_;
     bool placed_ = false;
 };
 
 class SideWindows {
-public:
+  public:
     SideWindows(Session& s, QWidget* owner) : s_(s), owner_(owner) {}
 
     void show(SideWindow which, int count);
@@ -59,7 +59,7 @@ public:
     QLabel* rankLabel(Seat column, int row) const { return ranks_[column * 13 + row]; }
     QLabel* suitLabel(Seat column, int row) const { return suits_[column * 13 + row]; }
 
-private:
+  private:
     void buildHistory();
     void buildStima();
     void buildHands();

@@ -25,8 +25,9 @@ std::vector<int> DrawOrder(const TableModel& t) {
 
 QString CallText(Call c, Language lang) {
     if (c.isBid()) {
-        const QString strain = c.strain == StrainNotrump ? QString("NT")
-                                                         : QString::fromUtf8(SuitSymbol(SuitOfStrain(c.strain)));
+        const QString strain = c.strain == StrainNotrump
+                                   ? QString("NT")
+                                   : QString::fromUtf8(SuitSymbol(SuitOfStrain(c.strain)));
         return QString::number(c.bidLevel()) + strain;
     }
     const Words& w = WordsFor(lang);
@@ -217,8 +218,9 @@ void TableWidget::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(250, 250, 240));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
         const bool red = c.call.isBid() && (c.call.strain == 2 || c.call.strain == 3);
-        p.setPen(red ? QColor(205, 0, 0) : c.call.isDouble() || c.call.isRedouble() ? QColor(170, 0, 0)
-                                                                                   : QColor(0, 0, 0));
+        p.setPen(red                                        ? QColor(205, 0, 0)
+                 : c.call.isDouble() || c.call.isRedouble() ? QColor(170, 0, 0)
+                                                            : QColor(0, 0, 0));
         p.drawText(r, Qt::AlignCenter, CallText(c.call, s_.language()));
     }
 }

@@ -17,7 +17,7 @@ struct Session;
 
 class TableWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TableWidget(Session& s, QWidget* parent = nullptr);
 
     // Model point (0, 0) is the top of the window's client area, above the toolbar.
@@ -42,14 +42,14 @@ public:
     std::function<void(int picture)> onDropOnTableCentre;
     std::function<void(int picture, Seat seat)> onDropOnHand;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
+  private:
     QRect Px(const Rect& r) const;
     int enabledPictureAt(QPoint p) const;
     void drop(QPoint p);
