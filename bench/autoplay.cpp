@@ -3,7 +3,10 @@
 // jumps and whose dialogs answer at once. Prints the speed and a signature of
 // every auction and play.
 //
-//   autoplay DEALS DATADIR
+//   autoplay DEALS DATADIR [rubber|teams|pairs] [WE THEY]
+//
+// The scoring defaults to the settings' own (rubber); WE and THEY choose the
+// bidding systems (0..2, 3 drawn each deal) of the two sides at this table.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -98,9 +101,18 @@ class SigningLog : public GameLog {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: autoplay DEALS DATADIR\n");
+    const auto usage = [] {
+        std::fprintf(stderr, "usage: autoplay DEALS DATADIR [rubber|teams|pairs] [WE THEY]\n");
         return 2;
+    };
+    if (argc != 3 && argc != 4 && argc != 6) return usage();
+    const std::string mode = argc >= 4 ? argv[3] : "rubber";
+    if (mode != "rubber" && mode != "teams" && mode != "pairs") return usage();
+    int systemWe = -1, systemThey = -1;
+    if (argc == 6) {
+        systemWe = std::atoi(argv[4]);
+        systemThey = std::atoi(argv[5]);
+        if (systemWe < 0 || systemWe > 3 || systemThey < 0 || systemThey > 3) return usage();
     }
     const long deals = std::atol(argv[1]);
     const std::filesystem::path dir = argv[2];
@@ -121,6 +133,13 @@ int main(int argc, char** argv) {
     s.randomTable.fill();
     SetRunStartValues(s);
     s.game.humanSeatPlusOne = 0;
+    s.settings.rubberMode = mode == "rubber";
+    s.settings.duplicateMode = mode == "teams";
+    s.settings.mitchellMode = mode == "pairs";
+    if (systemWe >= 0) {
+        s.settings.systemWeA = systemWe;
+        s.settings.systemTheyA = systemThey;
+    }
 
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < deals; ++i) Deal(s);

@@ -23,16 +23,26 @@ struct Spot {
 };
 std::vector<Spot> Pips(int count) {
     switch (count) {
-        case 2: return {{1, 0}, {1, 6}};
-        case 3: return {{1, 0}, {1, 3}, {1, 6}};
-        case 4: return {{0, 0}, {2, 0}, {0, 6}, {2, 6}};
-        case 5: return {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}};
-        case 6: return {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}};
-        case 7: return {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {0, 6}, {2, 6}};
-        case 8: return {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {1, 5}, {0, 6}, {2, 6}};
-        case 9: return {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}};
-        case 10: return {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}};
-        default: return {};
+        case 2:
+            return {{1, 0}, {1, 6}};
+        case 3:
+            return {{1, 0}, {1, 3}, {1, 6}};
+        case 4:
+            return {{0, 0}, {2, 0}, {0, 6}, {2, 6}};
+        case 5:
+            return {{0, 0}, {2, 0}, {1, 3}, {0, 6}, {2, 6}};
+        case 6:
+            return {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {0, 6}, {2, 6}};
+        case 7:
+            return {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {0, 6}, {2, 6}};
+        case 8:
+            return {{0, 0}, {2, 0}, {1, 1}, {0, 3}, {2, 3}, {1, 5}, {0, 6}, {2, 6}};
+        case 9:
+            return {{0, 0}, {2, 0}, {0, 2}, {2, 2}, {1, 3}, {0, 4}, {2, 4}, {0, 6}, {2, 6}};
+        case 10:
+            return {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}, {0, 4}, {2, 4}, {1, 5}, {0, 6}, {2, 6}};
+        default:
+            return {};
     }
 }
 
@@ -54,7 +64,8 @@ void DrawIndex(QPainter& p, int w, int h, int rank, int suit) {
     QFont sf("DejaVu Sans");
     sf.setPixelSize(h / 9);
     p.setFont(sf);
-    p.drawText(QRect(x, h / 7, w / 5, h / 8), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(kSuits[suit]));
+    p.drawText(QRect(x, h / 7, w / 5, h / 8), Qt::AlignLeft | Qt::AlignTop,
+               QString::fromUtf8(kSuits[suit]));
 }
 
 QImage Face(int w, int h, int suit, int rank) {
@@ -85,8 +96,9 @@ QImage Face(int w, int h, int suit, int rank) {
         p.drawText(inner, Qt::AlignCenter, symbol);
     } else if (rank <= 3) {
         // Court cards: a framed panel with the letter over the suit.
-        const QColor frame = rank == 1 ? QColor(180, 140, 20) : rank == 2 ? QColor(40, 90, 170)
-                                                                          : QColor(30, 130, 70);
+        const QColor frame = rank == 1   ? QColor(180, 140, 20)
+                             : rank == 2 ? QColor(40, 90, 170)
+                                         : QColor(30, 130, 70);
         p.setPen(QPen(frame, std::max(1, w / 40)));
         p.setBrush(QColor(252, 244, 214));
         p.drawRect(inner);
@@ -109,14 +121,15 @@ QImage Face(int w, int h, int suit, int rank) {
         p.setPen(color);
         const double cellW = inner.width() / 3, cellH = inner.height() / 7;
         for (const Spot& s : Pips(count)) {
-            QRectF cell(inner.left() + s.col * cellW - cellW * 0.25, inner.top() + s.row * cellH - cellH * 0.2,
-                        cellW * 1.5, cellH * 1.4);
+            QRectF cell(inner.left() + s.col * cellW - cellW * 0.25,
+                        inner.top() + s.row * cellH - cellH * 0.2, cellW * 1.5, cellH * 1.4);
             if (s.row > 3) {
                 p.save();
                 p.translate(cell.center());
                 p.rotate(180);
-                p.drawText(QRectF(-cell.width() / 2, -cell.height() / 2, cell.width(), cell.height()),
-                           Qt::AlignCenter, symbol);
+                p.drawText(
+                    QRectF(-cell.width() / 2, -cell.height() / 2, cell.width(), cell.height()),
+                    Qt::AlignCenter, symbol);
                 p.restore();
             } else {
                 p.drawText(cell, Qt::AlignCenter, symbol);
@@ -128,9 +141,11 @@ QImage Face(int w, int h, int suit, int rank) {
 
 QImage Back(int w, int h, int design) {
     static const QColor colors[9][2] = {
-        {{30, 60, 150}, {220, 230, 255}}, {{160, 20, 30}, {255, 220, 220}}, {{20, 110, 50}, {220, 255, 220}},
-        {{90, 40, 120}, {240, 220, 255}}, {{30, 30, 30}, {200, 170, 60}},   {{0, 110, 120}, {210, 250, 250}},
-        {{150, 80, 10}, {255, 235, 200}}, {{40, 40, 90}, {250, 250, 250}},  {{120, 10, 60}, {255, 210, 230}},
+        {{30, 60, 150}, {220, 230, 255}}, {{160, 20, 30}, {255, 220, 220}},
+        {{20, 110, 50}, {220, 255, 220}}, {{90, 40, 120}, {240, 220, 255}},
+        {{30, 30, 30}, {200, 170, 60}},   {{0, 110, 120}, {210, 250, 250}},
+        {{150, 80, 10}, {255, 235, 200}}, {{40, 40, 90}, {250, 250, 250}},
+        {{120, 10, 60}, {255, 210, 230}},
     };
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(QColor(0, 90, 0));

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good libfluidsynth-dev timgm6mb-soundfont espeak-ng sox xvfb xauth
   imagemagick poppler-utils fonts-dejavu-core pkg-config cmake ninja-build g++ libgtest-dev
-  libgmock-dev libbenchmark-dev)
+  libgmock-dev libbenchmark-dev clang-format ccache)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,5 +22,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" ${CMAKE_EXTRA:-}
+LAUNCHER=()
+if command -v ccache >/dev/null 2>&1; then
+  LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+  "${LAUNCHER[@]}" ${CMAKE_EXTRA:-}
 cmake --build "$BUILD_DIR" -j "$(nproc)"
