@@ -70,10 +70,6 @@ int TeamColumnOf(const Game& g, Seat seat);
 // The seat label of the seat to act: highlighted or back to normal.
 void HighlightSeat(Session& s, Seat seat, bool on);
 
-// Puts a saved game back, keeping the run state that belongs to the window
-// (stop flags, waits and requests, human seat).
-void RestoreGameState(Game& g, const Game& saved);
-
 // A whole auction with the engine for all four seats and no pauses, from
 // StartAuction to SettleContract. The count of engine calls that were not legal
 // is returned through `illegalCalls` when given.
