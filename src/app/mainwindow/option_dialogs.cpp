@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/dialogs/bid_options_dialog.h"
 #include "app/dialogs/card_back_dialog.h"
 #include "app/dialogs/dealer_dialog.h"
 #include "app/dialogs/frm_human_bid.h"
@@ -12,6 +13,11 @@
 namespace quorv {
 
 void WireOptionDialogs(frmQuorvant& w) {
+    // Never disabled: the dialog opens during an auction or a play too.
+    w.onMenu("mnuBidOptions", [&w] {
+        frmOptions2 dlg(w.session(), [&w] { w.saveSettings(); }, &w);
+        dlg.exec();
+    });
     w.onMenu("mnuHuman", [&w] {
         auto* box = w.findChild<frmHumanBid*>();
         frmSet dlg(w.session(), box ? box->cmdHint() : nullptr, &w);
