@@ -15,7 +15,8 @@ namespace quorv {
 void WireOptionDialogs(frmQuorvant& w) {
     // Never disabled: the dialog opens during an auction or a play too.
     w.onMenu("mnuBidOptions", [&w] {
-        frmOptions2 dlg(w.session(), [&w] { w.saveSettings(); }, &w);
+        frmOptions2 dlg(
+            w.session(), [&w] { w.saveSettings(); }, &w);
         dlg.exec();
     });
     w.onMenu("mnuHuman", [&w] {
