@@ -55,7 +55,7 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     if (s.settings.recommendBid)
         yes = s.ui().askYesNo(RecommendedBidQuestion(s.language(), recommended), ProductTitle());
     if (!yes) return true;
-    g = callSnapshot;
+    RestoreGameState(g, callSnapshot);
     g.lastCallBySeat[seat] = s.run.humanCall;
     g.callWasBid = s.run.humanCallIsBid;
     s.engines.interpretCall(s);
@@ -210,7 +210,7 @@ void Bid(Session& s) {
         if (s.run.allPassRequested) break;
         if (s.run.takebackRequested) {
             HighlightSeat(s, g.currentSeat, false);
-            g = takeback.game;
+            RestoreGameState(g, takeback.game);
             a.passCount = takeback.passCount;
             SetGibForSide(s);
             s.table.callPictures[g.currentSeat].visible = false;
@@ -244,7 +244,7 @@ void Bid(Session& s) {
                 const bool legal = ChooseEngineCall(s);
                 FixPointRanges(g);
                 if (SettleHumanCall(s, callSnapshot, legal)) break;
-                g = callSnapshot;
+                RestoreGameState(g, callSnapshot);
                 AwaitHumanCall(s);
                 if (Stopped(s.run, token)) return;
             }

@@ -169,6 +169,14 @@ void HighlightSeat(Session& s, Seat seat, bool on) {
     s.ui().tableChanged();
 }
 
+void RestoreGameState(Game& g, const Game& saved) {
+    const int human = g.humanSeatPlusOne;
+    const bool allHuman = g.allHuman;
+    g = saved;
+    g.humanSeatPlusOne = human;
+    g.allHuman = allHuman;
+}
+
 bool RunSilentAuction(Session& s, int* illegalCalls) {
     AuctionCounter a;
     StartAuction(s, a);

@@ -190,13 +190,13 @@ namespace {
 std::function<void()> StepThrough(DialogApp& app, int limit) {
     return [&app, limit] {
         Session& s = app.s;
-        if (s.game.waitingForUser && s.table.playButtons[BtnStep].visible) {
+        if (s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
             app.w->syncFromModel();
             app.w->tableWidget()->playButton(BtnStep)->click();
         }
         if (app.view.dispatches > limit) {
             ADD_FAILURE() << "the game does not end";
-            s.game.playStopped = s.game.auctionStopped = true;
+            s.run.playStopped = s.run.auctionStopped = true;
         }
     };
 }
@@ -218,7 +218,7 @@ TEST(SetContractDialog, PlayThenPlaysTheContractSet) {
     auto step = StepThrough(app, 20000);
     std::function<void()> pump = [&] {
         step();
-        if (!g.playStopped) app.view.script.push_back(pump);
+        if (!app.s.run.playStopped) app.view.script.push_back(pump);
     };
     app.view.script.push_back(pump);
     app.w->button("Play")->trigger();
@@ -242,9 +242,9 @@ TEST(SetContractDialog, OkDuringAWaitingAuctionEndsItAndTheContractStands) {
     auto step = StepThrough(app, 5000);
     std::function<void()> pump = [&] {
         step();
-        if (g.auctionStopped) return;
+        if (app.s.run.auctionStopped) return;
         app.view.script.push_back(pump);
-        if (opened || !(g.waitingForUser && s.biddingBox.visible)) return;
+        if (opened || !(app.s.run.waitingForUser && s.biddingBox.visible)) return;
         opened = true;
         WhenShown<frmSetContract>([&](frmSetContract& d) {
             Choose(d, {5, 2, 1, East});
@@ -255,7 +255,7 @@ TEST(SetContractDialog, OkDuringAWaitingAuctionEndsItAndTheContractStands) {
     app.view.script.push_back(pump);
     app.w->runMenu("mnuStartBid");
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(g.auctionStopped);
+    EXPECT_TRUE(app.s.run.auctionStopped);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(g.callCount, 0) << "no call booked after the contract was set";
     EXPECT_EQ(g.contract, (Call{2, 5}));
