@@ -282,11 +282,11 @@ TEST(SetContractDialog, OkDuringAWaitingPlayEndsIt) {
     auto step = StepThrough(app, 5000);
     std::function<void()> pump = [&] {
         step();
-        if (g.playStopped && opened) return;
+        if (app.s.run.playStopped && opened) return;
         app.view.script.push_back(pump);
         if (opened || s.cardInput.awaitedSeat != South) return;
         opened = true;
-        run = g.playRun;
+        run = app.s.run.playRun;
         WhenShown<frmSetContract>([&](frmSetContract& d) {
             Choose(d, {2, 3, 0, North});
             d.okButton()->click();
@@ -296,8 +296,8 @@ TEST(SetContractDialog, OkDuringAWaitingPlayEndsIt) {
     app.view.script.push_back(pump);
     app.w->runMenu("mnuStartPlay");
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(g.playStopped);
-    EXPECT_NE(g.playRun, run);
+    EXPECT_TRUE(app.s.run.playStopped);
+    EXPECT_NE(app.s.run.playRun, run);
     EXPECT_EQ(app.log.appended, 0) << "the stopped play is not scored";
     EXPECT_EQ(g.contractText, "5D");
     EXPECT_EQ(g.declarerSeat, North);
