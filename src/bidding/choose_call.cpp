@@ -2,6 +2,7 @@
 
 #include "bidding/engine.h"
 #include "bidding/routines.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 

@@ -5,6 +5,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 

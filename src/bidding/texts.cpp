@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 

@@ -4,6 +4,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/evaluation.h"
 

@@ -5,6 +5,7 @@
 #include "bidding/routines.h"
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/evaluation.h"
 #include "model/helpers.h"

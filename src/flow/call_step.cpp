@@ -105,7 +105,7 @@ bool RecordLatestCall(Session& s) {
     Game& g = s.game;
     if (g.callCount >= kMaxCalls) return false;
     ++g.callCount;
-    RecordCall(s, g.callCount);
+    RecordCall(s.game, s.language(), g.callCount);
     return true;
 }
 

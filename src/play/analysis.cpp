@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/numbers.h"

@@ -1,5 +1,7 @@
 #include "play/other_table.h"
 
+#include "flow/evaluation_labels.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/dealing.h"
 #include "model/evaluation.h"

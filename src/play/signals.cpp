@@ -1,5 +1,6 @@
 #include <string>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "play/analysis.h"
