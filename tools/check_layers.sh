@@ -67,7 +67,7 @@ while IFS= read -r file; do
       echo "src/$rel:$line: $folder may not include $header"
       bad=1
     fi
-  done < <(sed -n 's/^#include "\([a-z_]*\/[^"]*\)".*/\1/p;=' "$file" | sed -n 'N;s/\n/:/;/^[0-9]*:/!{s/\(.*\):\(.*\)/\2:\1/;p}')
+  done < <(grep -n '^#include "[a-z_]*/' "$file" | sed 's/^\([0-9]*\):#include "\([^"]*\)".*/\1:\2/')
 done < <(find "$ROOT" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
 [ "$bad" -eq 0 ] && echo "$checked files keep the include rule"
