@@ -1,5 +1,6 @@
 #include "bidding/engine.h"
 #include "competitive/interpret.h"
+#include "flow/constrained_deal.h"
 #include "flow/engines.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
@@ -19,6 +20,7 @@ Engines DefaultEngines() {
     e.chooseCard = ChooseCard;
     e.readSignal = ReadSignal;
     e.scoreDeal = ScoreDeal;
+    e.searchConstrainedDeal = RunConstrainedSearch;
     return e;
 }
 

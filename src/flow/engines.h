@@ -19,7 +19,7 @@ struct Engines {
     std::function<void(Session&)> readSignal;                        // ReadSignal
     std::function<void(Session&)> scoreDeal;                         // ScoreDeal
     // SearchConstrainedDeal: fills deck under the user's constraints; false when
-    // no deal was found. Empty until the constrained-deal search is wired in.
+    // no deal was found.
     std::function<bool(Session&)> searchConstrainedDeal;
 };
 
