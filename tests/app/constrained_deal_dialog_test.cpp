@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/dialog_app.h"
 #include "app/dialogs/frm_dealer.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "model/last_deal.h"
@@ -20,31 +21,18 @@ using namespace quorv;
 
 namespace {
 
-struct Window {
-    test::TestSession t;
-    Session& s = t.s;
-    frmQuorvant w{t.s};
+struct Window : test::DialogApp {
     int opened = 0;
-    Window() {
-        s.paths = Paths::At(t.dir.path());
-        w.hooks.endProgram = [](int) {};
-        w.Form_Load("");
-    }
-    // Runs `act` on the constrained-deal dialog once it is shown modal.
+    frmQuorvant& win() { return *w; }
+    Window() { start(); }
+    // Runs `act` on the constrained-deal dialog once a command shows it.
     void whenOpen(std::function<void(frmDealer&)> act) {
-        QTimer::singleShot(0, [this, act] {
-            auto* d = qobject_cast<frmDealer*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
+        test::WhenShown<frmDealer>([this, act](frmDealer& d) {
             ++opened;
-            act(*d);
+            act(d);
         });
     }
-    std::string handFile() {
-        std::ifstream in(s.paths.lastDealFile());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string handFile() { return test::ReadFile(s.paths.lastDealFile()); }
 };
 
 }  // namespace
@@ -56,7 +44,7 @@ TEST(ConstrainedDealDialog, ConditionedOpensItAndOkDealsABalancedNorth) {
         d.shapeList(North)->setCurrentText("balanced");
         d.okButton()->click();
     });
-    x.w.button("Conditioned")->trigger();
+    x.win().button("Conditioned")->trigger();
     EXPECT_EQ(x.opened, 1);
     const Game& g = x.s.game;
     EXPECT_FALSE(g.noConstraints);
@@ -69,7 +57,7 @@ TEST(ConstrainedDealDialog, ConditionedOpensItAndOkDealsABalancedNorth) {
     EXPECT_EQ(x.handFile().rfind(" C", 0), 0u) << x.handFile().substr(0, 20);
 
     // With constraints in force, Conditioned deals again at once.
-    x.w.menuItem("mnuConditioned")->trigger();
+    x.win().menuItem("mnuConditioned")->trigger();
     EXPECT_EQ(x.opened, 1);
     EXPECT_EQ(g.conditionedDealNumber, 2);
     EXPECT_EQ(g.lengthBySlot[North][0], 4);
@@ -83,7 +71,7 @@ TEST(ConstrainedDealDialog, ConditionedOpensItAndOkDealsABalancedNorth) {
         d.shapeList(South)->setCurrentText("5-5-2-1");
         d.cancelButton()->click();
     });
-    x.w.menuItem("mnuChangeConstraints")->trigger();
+    x.win().menuItem("mnuChangeConstraints")->trigger();
     EXPECT_EQ(x.opened, 2);
     EXPECT_EQ(g.constraints, before);
     EXPECT_FALSE(g.noConstraints);
@@ -100,14 +88,14 @@ TEST(ConstrainedDealDialog, OkWithEveryListRandomDealsAPlainDeal) {
         EXPECT_EQ(d.maxLoopsBox()->text().toStdString(), "1000");
         EXPECT_EQ(d.movesBox()->text().toStdString(), "2");
     });
-    x.w.menuItem("mnuConditioned")->trigger();
+    x.win().menuItem("mnuConditioned")->trigger();
     EXPECT_EQ(x.opened, 1);
     EXPECT_TRUE(x.s.game.noConstraints);
     EXPECT_EQ(x.s.game.dealKindTag, " R");
     EXPECT_EQ(x.s.game.randomDealNumber, 1);
     // Still no constraint: the next Conditioned asks again.
     x.whenOpen([](frmDealer& d) { d.cancelButton()->click(); });
-    x.w.button("Conditioned")->trigger();
+    x.win().button("Conditioned")->trigger();
     EXPECT_EQ(x.opened, 2);
 }
 
