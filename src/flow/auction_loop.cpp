@@ -56,7 +56,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     RestoreGameState(g, callSnapshot);
     g.lastCallBySeat[seat] = g.humanCall;
     g.callWasBid = g.humanCallIsBid;
-    s.engines.interpretCall(s);
+    EngineContext engine = EngineContextOf(s);
+    s.engines.interpretCall(engine);
     return true;
 }
 
@@ -184,7 +185,7 @@ void Bid(Session& s) {
     DisableModifyCommand(c);
     g.playStopped = true;
     ++g.playRun;
-    s.engines.resetAuction(s);
+    ResetAuctionOnTable(s);
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);
