@@ -120,8 +120,8 @@ std::string MustFollowText(Language lang, SuitIndex suitLed) {
 Card HumanChoosesCard(Session& s, Seat seat) {
     Game& g = s.game;
     CardInput& in = s.cardInput;
-    const int token = g.playRun;
-    auto stopped = [&] { return g.playStopped || g.playRun != token; };
+    const int token = s.run.playRun;
+    auto stopped = [&] { return s.run.playStopped || s.run.playRun != token; };
     for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
     s.table.tableAreaEnabled = true;
     SetSeatFaces(s, seat, true);
@@ -212,8 +212,8 @@ void PressShowPlay(Session& s) {
 }
 
 void PressClaim(Session& s) {
-    s.game.playPaced = !s.game.playPaced;
-    s.table.buttonPicture["Claim"] = s.game.playPaced ? 12 : 27;
+    s.run.playPaced = !s.run.playPaced;
+    s.table.buttonPicture["Claim"] = s.run.playPaced ? 12 : 27;
     s.ui().tableChanged();
 }
 
