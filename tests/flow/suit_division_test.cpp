@@ -245,7 +245,7 @@ struct HumanRun {
         g.resetForPlayCard();
         FillHandTables(g);
         g.humanSeatPlusOne = South + 1;
-        g.playPaced = true;
+        s.run.playPaced = true;
         ts.view.script.clear();
         std::function<void()> pump;
         pump = [&, this] {

@@ -38,7 +38,7 @@ struct Replay : ::testing::Test {
         g.declarerSeat = (leader + 3) % 4;
         g.dummySeat = PartnerOf(g.declarerSeat);
         g.humanSeatPlusOne = South + 1;
-        g.playStopped = false;
+        s.run.playStopped = false;
         g.clearTrickCards();
         g.handsInPlay = g.hands;
         g.lengthInPlayBySlot = g.lengthBySlot;
