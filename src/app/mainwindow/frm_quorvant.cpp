@@ -235,6 +235,8 @@ void frmQuorvant::attachView(QtView& view) {
     view.onModal = [this](ModalWindow which, const std::string& text) {
         if (which == ModalWindow::RubberSummary)
             sideWindows_->showSummary(text);
+        else if (which == ModalWindow::SuitDivision)
+            sideWindows_->showDivision(session().suitDivision.caption, text);
         else
             sideWindows_->showScore(text);
     };

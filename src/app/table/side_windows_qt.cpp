@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -318,6 +320,45 @@ void SideWindows::showSummary(const std::string& fallbackText) {
     rules->setAttribute(Qt::WA_TransparentForMouseEvents);
     rules->lines = {QLine(120 / 15, 3840 / 15, 4320 / 15, 3840 / 15),
                     QLine(2160 / 15, 2640 / 15, 2160 / 15, 4560 / 15)};
+    auto* ok = new QPushButton("OK", &dlg);
+    ok->setGeometry(Twips(3360, 4560, 972, 372));
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.move(s_.settings.scoreWindow.left / 15, s_.settings.scoreWindow.top / 15);
+    dlg.showAtPlace();
+    dlg.hide();
+    dlg.exec();
+}
+
+void SideWindows::showDivision(const std::string& caption, const std::string& text) {
+    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.setObjectName("frmSumry");
+    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    constexpr int kWidth = 4440, kHeight = 4980;
+    dlg.setFixedSize(kWidth / 15, kHeight / 15);
+    QPalette pal = dlg.palette();
+    pal.setColor(QPalette::Window, kGrey);
+    dlg.setPalette(pal);
+    dlg.setAutoFillBackground(true);
+    dlg.setWindowTitle(QString::fromStdString(caption));
+    auto* box = new QPlainTextEdit(&dlg);
+    box->setObjectName("Text2");
+    box->setGeometry(Twips(0, 0, kWidth - 50, kHeight - 900));
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Courier New where installed, else the platform's own fixed-pitch font.
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setFamilies({"Courier New", mono.family()});
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSize(9);
+    box->setFont(mono);
+    // Tab stops every eight characters, so the three columns line up.
+    box->setTabStopDistance(8 * QFontMetricsF(mono).horizontalAdvance(' '));
+    QPalette bp = box->palette();
+    bp.setColor(QPalette::Base, kGrey);
+    bp.setColor(QPalette::Text, Qt::black);
+    box->setPalette(bp);
+    box->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
     auto* ok = new QPushButton("OK", &dlg);
     ok->setGeometry(Twips(3360, 4560, 972, 372));
     QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
