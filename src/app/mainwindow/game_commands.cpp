@@ -4,6 +4,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
+#include "scoring/rubber.h"
 
 namespace quorv {
 
@@ -15,6 +16,11 @@ void WireGameCommands(frmQuorvant& w) {
     });
     w.onMenu("mnuReDeal", [&s] { ReDeal(s); });
     w.onMenu("mnuStartBid", [&s] { Bid(s); });
+    w.onMenu("mnuShowScores", [&s] { ShowRubberScores(s); });
+    w.onMenu("mnuResetScore", [&w, &s] {
+        ResetScore(s);
+        w.syncFromModel();
+    });
 
     auto* box = new frmHumanBid(s, &w);
     box->hide();
