@@ -22,10 +22,8 @@ namespace {
 // Commands whose windows are still being built. Whoever builds one takes its
 // entry out; the list ends empty.
 const std::set<std::string> kNotYetBuilt = {
-    "mnuSavePBN",           "mnuConvert",    "mnuPrint",       "mnuConditioned",
-    "mnuChangeConstraints", "mnuEdit",       "mnuModify",      "mnuSetDealer",
-    "mnuSetContract",       "mnuBidOptions", "mnuPlayOptions", "mnuStartGIB",
-    "mnuStopGIB",           "mnuHuman",      "mnuDecks",       "mnuViewPlayN",
+    "mnuSavePBN", "mnuConditioned", "mnuChangeConstraints", "mnuEdit",
+    "mnuModify",  "mnuStartGIB",    "mnuStopGIB",           "mnuViewPlayN",
 };
 
 struct ProgramWindow {

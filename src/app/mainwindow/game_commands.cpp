@@ -2,6 +2,7 @@
 
 #include "app/dialogs/frm_human_bid.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "app/table/print_hand.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
 #include "scoring/rubber.h"
@@ -20,6 +21,10 @@ void WireGameCommands(frmQuorvant& w) {
     w.onMenu("mnuResetScore", [&w, &s] {
         ResetScore(s);
         w.syncFromModel();
+    });
+    w.onMenu("mnuPrint", [&w] {
+        PrintHand(w.session(),
+                  w.hooks.choosePrinter ? w.hooks.choosePrinter : DefaultPrinterChooser());
     });
 
     auto* box = new frmHumanBid(s, &w);
