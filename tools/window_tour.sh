@@ -4,6 +4,7 @@
 # A developer's look at the window, not part of ./test.sh.
 #
 # Usage: tools/window_tour.sh [program] [screenshot folder]
+# TOUR_DEALS=0 only times the start-up and the exit.
 # Needs: xvfb-run, openbox, xdotool, import (imagemagick).
 set -eu
 
@@ -88,7 +89,10 @@ step() {
 
 deal_ended() { [ -n "$(visible '^Score summary')" ]; }
 
-for deal in 1 2; do
+deals=${TOUR_DEALS:-2}
+deal=0
+while [ $deal -lt "$deals" ]; do
+    deal=$((deal + 1))
     xdotool windowactivate --sync "$main"
     key alt+d
     key d

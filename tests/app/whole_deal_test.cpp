@@ -87,9 +87,9 @@ struct Program {
                          [&](int a, int b) { return t.cards[a].z < t.cards[b].z; });
         const QImage shot = table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         std::vector<Seat> seats = {static_cast<Seat>(g.humanSeatPlusOne - 1)};
-        if (!g.playStopped && g.dummyVisible && g.dummySeat != seats[0])
+        if (!s.run.playStopped && g.dummyVisible && g.dummySeat != seats[0])
             seats.push_back(g.dummySeat);
-        const HandTable& hands = g.playStopped ? g.hands : g.handsInPlay;
+        const HandTable& hands = s.run.playStopped ? g.hands : g.handsInPlay;
         int checked = 0;
         for (Seat seat : seats) {
             for (SuitIndex x = 0; x < 4; ++x) {
@@ -206,7 +206,7 @@ TEST(WholeDeal, TwoDealsAndATakebackThroughTheWindowKeepEveryIndexInView) {
         app.view.script.push_back(pump);
         if (app.view.dispatches > 50000) {
             ADD_FAILURE() << "the deal does not end";
-            g.auctionStopped = g.playStopped = true;
+            s.run.auctionStopped = s.run.playStopped = true;
             return;
         }
         TableWidget* table = app.table();
@@ -219,7 +219,7 @@ TEST(WholeDeal, TwoDealsAndATakebackThroughTheWindowKeepEveryIndexInView) {
             ++run.cardsClicked;
             return;
         }
-        if (!g.waitingForUser) return;
+        if (!s.run.waitingForUser) return;
         frmHumanBid& box = app.box();
         if (box.isVisible()) {
             if (run.boxTurns == 0) {
@@ -236,7 +236,7 @@ TEST(WholeDeal, TwoDealsAndATakebackThroughTheWindowKeepEveryIndexInView) {
             return;
         }
         if (table->playButton(BtnStep)->isVisible()) {
-            const bool inPlay = !g.playStopped && g.trickNumber >= 1;
+            const bool inPlay = !s.run.playStopped && g.trickNumber >= 1;
             if (inPlay && run.takebacks == 0 && g.trickNumber == 4 &&
                 table->playButton(BtnTakeback)->isVisible()) {
                 ++run.takebacks;
