@@ -149,6 +149,19 @@ void frmQuorvant::runMenu(const std::string& name) {
     if (it != menuHandlers_.end() && it->second) it->second();
 }
 
+bool frmQuorvant::hasMenuHandler(const std::string& name) const {
+    auto it = menuHandlers_.find(name);
+    return it != menuHandlers_.end() && it->second;
+}
+
+bool frmQuorvant::hasButtonHandler(const std::string& key) const {
+    auto own = buttonHandlers_.find(key);
+    if (own != buttonHandlers_.end() && own->second) return true;
+    for (const ToolButtonDef& b : ToolbarButtons())
+        if (b.key == key && !b.command.empty()) return hasMenuHandler(b.command);
+    return false;
+}
+
 void frmQuorvant::Toolbar1_ButtonClick(const std::string& key) {
     QAction* a = button(key);
     if (!a || !a->isEnabled()) return;

@@ -6,6 +6,7 @@
 #include "app/table/print_hand.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
+#include "scoring/rubber.h"
 
 namespace quorv {
 
@@ -29,6 +30,11 @@ void WireGameCommands(frmQuorvant& w) {
             Deal(s);
     });
     w.onMenu("mnuChangeConstraints", askConstraints);
+    w.onMenu("mnuShowScores", [&s] { ShowRubberScores(s); });
+    w.onMenu("mnuResetScore", [&w, &s] {
+        ResetScore(s);
+        w.syncFromModel();
+    });
     w.onMenu("mnuPrint", [&w] {
         PrintHand(w.session(),
                   w.hooks.choosePrinter ? w.hooks.choosePrinter : DefaultPrinterChooser());
