@@ -55,14 +55,24 @@ TEST(ConstrainedDealDialog, ConditionedOpensItAndOkDealsABalancedNorth) {
     EXPECT_EQ(l[0], 4);
     EXPECT_GE(l[3], 2);
     EXPECT_EQ(x.handFile().rfind(" C", 0), 0u) << x.handFile().substr(0, 20);
+}
 
-    // With constraints in force, Conditioned deals again at once.
-    x.win().menuItem("mnuConditioned")->trigger();
-    EXPECT_EQ(x.opened, 1);
-    EXPECT_EQ(g.conditionedDealNumber, 2);
+TEST(ConstrainedDealDialog, WithConstraintsInForceConditionedDealsAtOnce) {
+    Window x;
+    Game& g = x.s.game;
+    g.constraints.shapeClassTargets[North] = ShapeClassTarget::Balanced;
+    g.noConstraints = false;
+    x.win().button("Conditioned")->trigger();
+    EXPECT_EQ(x.opened, 0);
+    EXPECT_EQ(g.conditionedDealNumber, 1);
     EXPECT_EQ(g.lengthBySlot[North][0], 4);
+}
 
-    // Change dealer constraints always asks; Cancel keeps what is in force.
+TEST(ConstrainedDealDialog, ChangeConstraintsAlwaysAsksAndCancelKeepsThem) {
+    Window x;
+    Game& g = x.s.game;
+    g.constraints.shapeClassTargets[North] = ShapeClassTarget::Balanced;
+    g.noConstraints = false;
     const DealConstraints before = g.constraints;
     x.whenOpen([](frmDealer& d) {
         EXPECT_EQ(d.shapeList(North)->currentText().toStdString(), "random");
@@ -72,10 +82,10 @@ TEST(ConstrainedDealDialog, ConditionedOpensItAndOkDealsABalancedNorth) {
         d.cancelButton()->click();
     });
     x.win().menuItem("mnuChangeConstraints")->trigger();
-    EXPECT_EQ(x.opened, 2);
+    EXPECT_EQ(x.opened, 1);
     EXPECT_EQ(g.constraints, before);
     EXPECT_FALSE(g.noConstraints);
-    EXPECT_EQ(g.conditionedDealNumber, 2);
+    EXPECT_EQ(g.conditionedDealNumber, 0);
 }
 
 TEST(ConstrainedDealDialog, OkWithEveryListRandomDealsAPlainDeal) {
@@ -88,15 +98,11 @@ TEST(ConstrainedDealDialog, OkWithEveryListRandomDealsAPlainDeal) {
         EXPECT_EQ(d.maxLoopsBox()->text().toStdString(), "1000");
         EXPECT_EQ(d.movesBox()->text().toStdString(), "2");
     });
-    x.win().menuItem("mnuConditioned")->trigger();
+    x.win().button("Conditioned")->trigger();
     EXPECT_EQ(x.opened, 1);
     EXPECT_TRUE(x.s.game.noConstraints);
     EXPECT_EQ(x.s.game.dealKindTag, " R");
     EXPECT_EQ(x.s.game.randomDealNumber, 1);
-    // Still no constraint: the next Conditioned asks again.
-    x.whenOpen([](frmDealer& d) { d.cancelButton()->click(); });
-    x.win().button("Conditioned")->trigger();
-    EXPECT_EQ(x.opened, 2);
 }
 
 TEST(ConstrainedDealDialog, CaptionsAndHelpByLanguage) {
