@@ -29,11 +29,8 @@ EXCEPTIONS=(
 # Includes that still go the wrong way, each to be removed with its move:
 # "path prefix|header prefix". Nothing may be added here.
 PENDING=(
-  "src/bidding/|flow/"
   "src/bidding/notrump.cpp|competitive/"
   "src/bidding/stubs.cpp|competitive/"
-  "src/competitive/|flow/"
-  "src/play/|flow/"
   "src/settings/settings_file.cpp|flow/session.h"
   "src/settings/language.cpp|flow/session.h"
   "src/scoring/rubber.cpp|flow/"

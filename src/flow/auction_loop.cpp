@@ -33,7 +33,6 @@ void SetGibForSide(Session& s) {
 
 // Dispatches events until the user answers or the auction is stopped.
 void WaitForUser(Session& s, int token) {
-    Game& g = s.game;
     s.run.waitingForUser = true;
     while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);
 }
@@ -61,7 +60,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     RestoreGameState(g, callSnapshot);
     g.lastCallBySeat[seat] = s.run.humanCall;
     g.callWasBid = s.run.humanCallIsBid;
-    s.engines.interpretCall(s);
+    EngineContext engine = EngineContextOf(s);
+    s.engines.interpretCall(engine);
     return true;
 }
 
@@ -189,7 +189,7 @@ void Bid(Session& s) {
     DisableModifyCommand(c);
     s.run.playStopped = true;
     ++s.run.playRun;
-    s.engines.resetAuction(s);
+    ResetAuctionOnTable(s);
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);

@@ -44,9 +44,6 @@ void ShowHelp(Session& s) {
     s.ui().showHelp(HelpPage(s.paths.programDir, s.language(), s.game.helpKey));
 }
 
-float NextRandom(Session& s) {
-    s.game.randomIndex = (s.game.randomIndex + 1) % kRandomTableSize;
-    return s.randomTable.values[s.game.randomIndex];
-}
+float NextRandom(Session& s) { return s.randomTable.next(s.game.randomIndex); }
 
 }  // namespace quorv
