@@ -101,7 +101,7 @@ void Deal(Session& s) {
     Game& g = s.game;
     if (g.distributingCards) return;
     StopRunning(s);
-    ++g.auctionRun;
+    const int token = ++g.auctionRun;
     ++g.playRun;
     g.dealFromPbn = false;
 
@@ -167,12 +167,16 @@ void Deal(Session& s) {
     }
     g.dealStatusText = s.table.status[0];
     AnnounceDealer(s);
+    // A game loaded from the list during a pause here replaces this deal.
     if (s.settings.allowTakeback) Delay(s, 0.5);
+    if (g.auctionRun != token) return;
     SpeakDealer(s);
+    if (g.auctionRun != token) return;
     const Status written = WriteLastDeal(s);
     if (!written.ok()) s.ui().message(written.error, ProductTitle());
 
     DealOut(s);
+    if (g.auctionRun != token) return;
 
     EnableBidCommand(c);
     EnableEditCommand(c);
@@ -196,7 +200,7 @@ void ReDeal(Session& s) {
     const CommandStates commandsBefore = c;
 
     StopRunning(s);
-    ++g.auctionRun;
+    const int token = ++g.auctionRun;
     ++g.playRun;
     DisableBidCommand(c);
     DisableEditCommand(c);
@@ -229,7 +233,9 @@ void ReDeal(Session& s) {
     if (!g.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);
     SpeakDealer(s);
+    if (g.auctionRun != token) return;
     DealOut(s);
+    if (g.auctionRun != token) return;
 
     EnableBidCommand(c);
     DisablePlayCommand(c);
