@@ -222,8 +222,13 @@ void ReDeal(Session& s) {
         // Nothing changes: whatever ran goes on.
         s.table = tableBefore;
         auto onChange = c.onChange;
+        const bool decodingFailed = FileExists(s.paths.lastDealFile());
+        const bool deal = c.button("Deal"), conditioned = c.button("Conditioned");
         c = commandsBefore;
         c.onChange = onChange;
+        // A file that failed to decode leaves Deal and Conditioned on.
+        if (decodingFailed && deal) EnableDealCommand(c);
+        if (decodingFailed && conditioned) EnableConditionedCommands(c);
         if (c.onChange) c.onChange();
         g = gameBefore;
         s.ui().tableChanged();

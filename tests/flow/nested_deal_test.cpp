@@ -133,7 +133,7 @@ struct DealRun {
         Observed o;
         for (const char* key : {"Deal", "ReDeal", "Bid", "Play", "Edit", "Human", "Claim"})
             o.commands.push_back(s.commands.button(key));
-        o.commands.push_back(s.commands.menu("mnuDealConditioned"));
+        o.commands.push_back(s.commands.button("Conditioned"));
         o.caption = s.table.caption;
         o.status = s.table.status;
         for (const CallPicture& p : s.table.callPictures) o.table.push_back(p.visible);
