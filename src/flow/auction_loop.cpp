@@ -19,7 +19,9 @@ namespace {
 
 // A loop that regains control after a nested deal, redeal or load finds its
 // flag set or its token replaced, and returns.
-bool Stopped(const Game& g, int token) { return g.auctionStopped || g.auctionRun != token; }
+bool Stopped(const RunState& run, int token) {
+    return run.auctionStopped || run.auctionRun != token;
+}
 
 void SetGibForSide(Session& s) {
     Game& g = s.game;
@@ -29,8 +31,8 @@ void SetGibForSide(Session& s) {
 // Dispatches events until the user answers or the auction is stopped.
 void WaitForUser(Session& s, int token) {
     Game& g = s.game;
-    g.waitingForUser = true;
-    while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
+    s.run.waitingForUser = true;
+    while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);
 }
 
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
@@ -41,12 +43,12 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     const Call recommended = g.lastCallBySeat[seat];
-    if (g.humanCall == recommended) return true;
-    if (g.humanCall == Call::HintRequest()) return engineCallWasLegal;
-    if (!IsLegalCall(callSnapshot, seat, g.humanCall)) {
+    if (s.run.humanCall == recommended) return true;
+    if (s.run.humanCall == Call::HintRequest()) return engineCallWasLegal;
+    if (!IsLegalCall(callSnapshot, seat, s.run.humanCall)) {
         // The box allows only legal calls; anything else passes.
-        g.humanCall = PassFor(callSnapshot, seat);
-        g.humanCallIsBid = false;
+        s.run.humanCall = PassFor(callSnapshot, seat);
+        s.run.humanCallIsBid = false;
     }
     SetComment(s, "", "", "");
     bool yes = true;
@@ -54,8 +56,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
         yes = s.ui().askYesNo(RecommendedBidQuestion(s.language(), recommended), ProductTitle());
     if (!yes) return true;
     RestoreGameState(g, callSnapshot);
-    g.lastCallBySeat[seat] = g.humanCall;
-    g.callWasBid = g.humanCallIsBid;
+    g.lastCallBySeat[seat] = s.run.humanCall;
+    g.callWasBid = s.run.humanCallIsBid;
     s.engines.interpretCall(s);
     return true;
 }
@@ -74,7 +76,7 @@ void ShowAuctionWindows(Session& s) {
 // False when a pause was cut short by a new deal, redeal or load.
 bool ForcedPasses(Session& s, AuctionCounter& a, int token) {
     Game& g = s.game;
-    const auto stopped = [&g, token] { return Stopped(g, token); };
+    const auto stopped = [&s, token] { return Stopped(s.run, token); };
     do {
         HighlightSeat(s, g.currentSeat, true);
         ++a.passCount;
@@ -87,7 +89,7 @@ bool ForcedPasses(Session& s, AuctionCounter& a, int token) {
         HighlightSeat(s, g.currentSeat, false);
         g.setSeatRing(NextSeat(g.currentSeat));
     } while (a.passCount < 4);
-    g.allPassRequested = false;
+    s.run.allPassRequested = false;
     return true;
 }
 
@@ -104,7 +106,7 @@ void EndOfAuction(Session& s, int token) {
         SettleContract(g);
         g.contractText = AuctionContractString(g);
         AnnounceContract(s);
-        if (Stopped(g, token)) return;  // a new deal came during the announcement
+        if (Stopped(s.run, token)) return;  // a new deal came during the announcement
         EnablePlayCommand(c);
     }
     EnableBidCommand(c);
@@ -118,7 +120,7 @@ void EndOfAuction(Session& s, int token) {
     else
         DisableModifyCommand(c);
     g.helpKey = "START PLAY";
-    g.auctionStopped = true;
+    s.run.auctionStopped = true;
     for (CallPicture& p : s.table.callPictures) p.visible = false;
     s.ui().tableChanged();
     if (g.contractText != "Pass" && !s.settings.stepByStep) PlayCard(s);
@@ -126,7 +128,7 @@ void EndOfAuction(Session& s, int token) {
 
 }  // namespace
 
-bool GameRunning(const Session& s) { return !s.game.auctionStopped || !s.game.playStopped; }
+bool GameRunning(const Session& s) { return !s.run.auctionStopped || !s.run.playStopped; }
 
 std::string RecommendedBidQuestion(Language lang, Call recommended) {
     std::string call;
@@ -152,14 +154,14 @@ std::string RecommendedBidQuestion(Language lang, Call recommended) {
 
 void AwaitHumanCall(Session& s) {
     Game& g = s.game;
-    const int token = g.auctionRun;
-    if (Stopped(g, token)) {
+    const int token = s.run.auctionRun;
+    if (Stopped(s.run, token)) {
         s.biddingBox.visible = false;
         s.ui().tableChanged();
         return;
     }
-    g.humanCallIsBid = false;
-    g.humanCall = Call::None();
+    s.run.humanCallIsBid = false;
+    s.run.humanCall = Call::None();
     s.biddingBox.caption = BiddingBoxCaption(s.language(), g.currentSeat);
     const Seat human = g.humanSeatPlusOne - 1;
     if (!g.allHuman && g.currentSeat != human) {
@@ -175,43 +177,43 @@ void AwaitHumanCall(Session& s) {
     SetBiddingHelpKey(g);
     s.ui().tableChanged();
     WaitForUser(s, token);
-    if (Stopped(g, token)) s.biddingBox.visible = false;
+    if (Stopped(s.run, token)) s.biddingBox.visible = false;
 }
 
 void Bid(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
-    g.auctionStopped = false;
-    const int token = ++g.auctionRun;
+    s.run.auctionStopped = false;
+    const int token = ++s.run.auctionRun;
     g.helpKey = "OPENING";
     EnableReDealCommand(c);
     DisableCommandsWhileRunning(c);
     DisableModifyCommand(c);
-    g.playStopped = true;
-    ++g.playRun;
+    s.run.playStopped = true;
+    ++s.run.playRun;
     s.engines.resetAuction(s);
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);
-    if (Stopped(g, token)) return;
+    if (Stopped(s.run, token)) return;
     AuctionCounter a;
     BeginAuction(g, a);
 
     TakebackSnapshot takeback{g, 0};
     const Seat human = g.humanSeatPlusOne - 1;
     while (!a.ended()) {
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         HighlightSeat(s, g.currentSeat, true);
         Pause(s, 0.5);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         SetGibForSide(s);
-        g.allPassRequested = false;
+        s.run.allPassRequested = false;
         DisableReDealCommand(c);
         AwaitHumanCall(s);
         EnableReDealCommand(c);
-        if (Stopped(g, token)) return;
-        if (g.allPassRequested) break;
-        if (g.takebackRequested) {
+        if (Stopped(s.run, token)) return;
+        if (s.run.allPassRequested) break;
+        if (s.run.takebackRequested) {
             HighlightSeat(s, g.currentSeat, false);
             RestoreGameState(g, takeback.game);
             a.passCount = takeback.passCount;
@@ -220,20 +222,20 @@ void Bid(Session& s) {
             if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
             HighlightSeat(s, g.currentSeat, true);
             if (g.allHuman || g.currentSeat == human) {
-                g.allPassRequested = false;
+                s.run.allPassRequested = false;
                 AwaitHumanCall(s);
-                if (Stopped(g, token)) return;
-                if (g.allPassRequested) {
-                    g.takebackRequested = false;
+                if (Stopped(s.run, token)) return;
+                if (s.run.allPassRequested) {
+                    s.run.takebackRequested = false;
                     break;
                 }
             }
-            g.takebackRequested = false;
+            s.run.takebackRequested = false;
         }
 
         const bool humanTurn = g.allHuman || g.currentSeat == human;
         PrepareCall(s);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         takeback = {g, a.passCount};
         ++a.passCount;
         // The whole game and engine state as it was right before the engine ran,
@@ -249,26 +251,26 @@ void Bid(Session& s) {
                 if (SettleHumanCall(s, callSnapshot, legal)) break;
                 RestoreGameState(g, callSnapshot);
                 AwaitHumanCall(s);
-                if (Stopped(g, token)) return;
+                if (Stopped(s.run, token)) return;
             }
         }
 
         RecordLatestCall(s);
-        if (!ShowCall(s, [&g, token] { return Stopped(g, token); })) return;
+        if (!ShowCall(s, [&s, token] { return Stopped(s.run, token); })) return;
         ShowAuctionWindows(s);
         if (!g.allHuman) Pause(s, 1);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         ShowComment(s);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         HighlightSeat(s, g.currentSeat, false);
         BookCall(g, a);
         const Seat caller = g.currentSeat;
         g.setSeatRing(NextSeat(caller));
         if (human != caller && human != g.currentSeat) Pause(s, s.settings.delaySeconds);
         // ReDeal is open during this pause: a new deal must not get this auction's end.
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
     }
-    if (g.allPassRequested && !ForcedPasses(s, a, token)) return;
+    if (s.run.allPassRequested && !ForcedPasses(s, a, token)) return;
     EndOfAuction(s, token);
 }
 
