@@ -2,7 +2,7 @@
 
 #include "bidding/engine.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
@@ -23,7 +23,7 @@ void AfterDefenderAction(Game& g) {
 }
 
 // The exit guard: a refused call is never booked; the seat passes instead.
-void GuardCall(Session& s, const AuctionBefore& before) {
+void GuardCall(EngineContext& s, const AuctionBefore& before) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const Seat seat = g.currentSeat;
@@ -68,7 +68,7 @@ void MakePass(Game& g) {
     g.bid.rule = "MakePass";
 }
 
-void MakePass(Session& s) { MakePass(s.game); }
+void MakePass(EngineContext& s) { MakePass(s.game); }
 
 AuctionBefore AuctionBeforeCall(const Game& g) {
     return {g.contract, g.doubled, g.redoubled, g.lastBidder, g.lastCallBySeat[g.currentSeat]};
@@ -91,9 +91,9 @@ const char* CallRuleBroken(const AuctionBefore& a, Seat seat, Call c, bool callW
     return "not a call";
 }
 
-void ChooseCall(Session& s) { ChooseCall(s, DefaultRoutines()); }
+void ChooseCall(EngineContext& s) { ChooseCall(s, DefaultRoutines()); }
 
-void ChooseCall(Session& s, const BiddingRoutines& r) {
+void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const AuctionBefore before = AuctionBeforeCall(g);

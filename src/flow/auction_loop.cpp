@@ -58,7 +58,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     RestoreGameState(g, callSnapshot);
     g.lastCallBySeat[seat] = s.run.humanCall;
     g.callWasBid = s.run.humanCallIsBid;
-    s.engines.interpretCall(s);
+    EngineContext engine = EngineContextOf(s);
+    s.engines.interpretCall(engine);
     return true;
 }
 
@@ -191,7 +192,7 @@ void Bid(Session& s) {
     DisableModifyCommand(c);
     s.run.playStopped = true;
     ++s.run.playRun;
-    s.engines.resetAuction(s);
+    ResetAuctionOnTable(s);
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);

@@ -101,6 +101,9 @@ void Deal(Session& s) {
     Game& g = s.game;
     if (s.run.distributingCards) return;
     StopRunning(s);
+    // The auction and play summary of the last deal go; the next deal opens them again.
+    s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::PlayedCards);
     const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     g.dealFromPbn = false;

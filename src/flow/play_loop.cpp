@@ -45,16 +45,12 @@ bool StepWait(Session& s, int token, bool takeback) {
 }
 
 // The seat's only card: the first suit, spades to clubs, it still holds.
-bool OnlyCardLeft(const Game& g, Seat seat, int& suit, int& rank) {
+Card OnlyCardLeft(const Game& g, Seat seat) {
     for (SuitIndex x = 0; x < 4; ++x) {
         const MaybeRank c = g.handsInPlay[seat][x][0];
-        if (c.has()) {
-            suit = x;
-            rank = c.value();
-            return true;
-        }
+        if (c.has()) return Card{x, c.value()};
     }
-    return false;
+    return Card::None();
 }
 
 // After the only card of the suit led: when it cannot beat the trick and just
@@ -245,36 +241,39 @@ void PlayOutHand(Session& s) {
             CopySideOptions(s);
             HighlightSeat(s, g.currentSeat, true);
 
-            int suit = -1, rank = -1;
+            Card card;
             bool onlyCard = false, humanCard = false;
             const SuitIndex led = j > 0 ? t.suitLed : NoSuit;
             if (j > 0 && g.lengthInPlay(g.currentSeat, led) == 1 && !g.play.side.gibForSide) {
-                suit = led;
-                rank = g.handsInPlay[g.currentSeat][led][0].value();
+                card = Card{led, g.handsInPlay[g.currentSeat][led][0].value()};
                 onlyCard = true;
             } else if (g.trickNumber == 13) {
-                OnlyCardLeft(g, g.currentSeat, suit, rank);
+                card = OnlyCardLeft(g, g.currentSeat);
             } else if (s.run.playPaced && HumanPlaysSeat(g, g.currentSeat)) {
                 humanCard = true;
-                if (!HumanChoosesCard(s, g.currentSeat, suit, rank)) return;
+                card = HumanChoosesCard(s, g.currentSeat);
+                if (card.isNone()) return;
             } else {
                 if (s.run.playPaced && s.settings.stepByStep && !StepWait(s, token, false)) return;
                 // GIB is not linked yet: its sides play with the own engine.
-                s.engines.chooseCard(s, suit, rank);
+                EngineContext engine = EngineContextOf(s);
+                card = s.engines.chooseCard(engine);
             }
-            if (Stopped(s.run, token) || suit < 0 || suit > 3) return;
-            if (onlyCard) InferFromOnlyCard(g, rank);
-            if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return;  // not held: no card
+            if (Stopped(s.run, token) || card.isNone()) return;
+            if (onlyCard) InferFromOnlyCard(g, card.rank);
+            if (!ApplyPlayedCard(g, g.currentSeat, card.suit, card.rank))
+                return;  // not held: no card
             // A seat that fails to follow suit has none left in the suit led.
-            if (j > 0 && suit != t.suitLed) {
+            if (j > 0 && card.suit != t.suitLed) {
                 g.maxSuitLengthInPlay[g.currentSeat][t.suitLed] = 0;
                 g.minSuitLengthInPlay[g.currentSeat][t.suitLed] = 0;
             }
-            if (s.layoutHandInPlay) s.layoutHandInPlay(s, g.currentSeat, suit);
-            MoveCardToTable(s, g.currentSeat, suit, rank);
+            if (s.layoutHandInPlay) s.layoutHandInPlay(s, g.currentSeat, card.suit);
+            MoveCardToTable(s, g.currentSeat, card.suit, card.rank);
             if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono3");
             if ((g.declarerSeat - g.currentSeat) % 2 != 0 && j == 2) {
-                s.engines.readSignal(s);
+                EngineContext engine = EngineContextOf(s);
+                s.engines.readSignal(engine);
                 if (s.run.playPaced) ShowComment(s);
                 if (Stopped(s.run, token)) return;
             }

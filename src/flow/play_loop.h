@@ -36,8 +36,8 @@ void PlayOutHand(Session& s);
 bool HumanPlaysSeat(const Game& g, Seat seat);
 
 // The human's turn: waits for a card of `seat`, refuses a revoke, compares the
-// card with the engine's. False when the play was stopped meanwhile.
-bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank);
+// card with the engine's. No card when the play was stopped meanwhile.
+Card HumanChoosesCard(Session& s, Seat seat);
 
 // The engine's card for currentSeat, computed on a copy of the game so that
 // asking changes nothing. The copy's opponentsSuitLength and relativeRank are

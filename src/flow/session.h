@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "files/pbn_files.h"
 #include "flow/bidding_box.h"
@@ -38,6 +39,11 @@ struct Session {
     PbnFiles pbn;     // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
+    // The suit-division window of the last press: its caption and report.
+    struct {
+        std::string caption;
+        std::string text;
+    } suitDivision;
     // The table display's layout operations, wired by the application; empty
     // in headless runs, where nothing is drawn.
     std::function<void(Session&)> redrawTable;

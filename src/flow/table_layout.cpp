@@ -86,9 +86,11 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
             governing >= 6 ? R((g.suitColumnSpan - g.cardHeight) / (governing - 1.0)) : g.cardStep;
         const int left = o.left + ColumnOffset(s, suit);
         for (int i = 0; i < 13 && hands[seat][suit][i]; ++i) {
-            Rect& r = t.cards[ImageOf(suit, hands[seat][suit][i].value())].rect;
+            const int picture = ImageOf(suit, hands[seat][suit][i].value());
+            Rect& r = t.cards[picture].rect;
             r.top = o.top + i * step;
             r.left = left;
+            t.stackInHand(picture, suit * 13 + i);
         }
         return;
     }
@@ -101,7 +103,9 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
                 if (seat == North || seat == South) w += gap;
                 break;
             }
-            Rect& r = t.cards[ImageOf(su, hands[seat][su][i].value())].rect;
+            const int picture = ImageOf(su, hands[seat][su][i].value());
+            Rect& r = t.cards[picture].rect;
+            t.stackInHand(picture, su * 13 + i);
             if (seat == North || seat == South) {
                 r.top = o.top;
                 r.left = R(o.left + w);
@@ -237,7 +241,6 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     g.packTop = R(m.height / 2.0 + 600);
     g.packLeft = R(m.width / 2.0 - 1200);
     g.packStep = 20;
-    g.trickRowTop = U - 200;
     g.trickRowLeft = 100;
 
     auto& b = t.playButtons;
@@ -264,6 +267,8 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     g.cardHeight = large ? g.cardHeightLarge : g.cardHeightSmall;
     g.cardStep = large ? 300 : 240;
     g.suitColumnSpan = large ? 3400 : 2700;
+    // The row of won tricks stands whole above the status bar.
+    g.trickRowTop = std::min(U - 200, U - g.cardHeight - 45);
     for (CardPicture& c : t.cards) {
         c.rect.width = g.cardWidth;
         c.rect.height = g.cardHeight;

@@ -77,8 +77,7 @@ struct TableModel {
     Rect centre;                      // Picture1
     uint32_t tableColor = 0x008000;
     int cardBack = 0;
-    bool busy = false;              // the wait pointer
-    bool estimatesVisible = false;  // the estimates side window
+    bool busy = false;  // the wait pointer
     int nextZ = 1;
     // Toolbar pictures that the game changes ("Claim", "Modify", "TopDown", ...):
     // key -> picture number; the window shows them on its buttons.
@@ -89,7 +88,13 @@ struct TableModel {
     // All four hands face up (the show-all state); kept across a change of language.
     bool showAll = false;
 
+    // Raised pictures (trick cards, quitted tricks, the backs as dealt) go on top
+    // of all before them.
     void raise(int picture) { cards[picture].z = nextZ++; }
+    // A card lying in a hand: below everything raised, stacked in the order
+    // its hand's layout draws it, so each card overlaps the one placed before.
+    static constexpr int kHandStackBase = -2 * kCardPictures;
+    void stackInHand(int picture, int order) { cards[picture].z = kHandStackBase + order; }
 };
 
 }  // namespace quorv

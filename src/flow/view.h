@@ -12,7 +12,8 @@ namespace quorv {
 
 struct Session;
 
-enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary };
+// SuitDivision: the summary window with the odds; its caption is the session's.
+enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary, SuitDivision };
 // The side windows that the game fills as it goes.
 enum class SideWindow { Auction, Estimates, PlayedCards };
 

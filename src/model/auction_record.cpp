@@ -93,7 +93,7 @@ void AnnounceContract(Session& s) {
     }
     s.table.caption = prefix + level + " " + strainWord + suffix;
     s.table.status[0] = level + " " + strainWord + suffix;
-    s.table.estimatesVisible = false;
+    v.closeSideWindow(SideWindow::Estimates);
     v.tableChanged();
 }
 

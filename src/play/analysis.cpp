@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
+#include "settings/words.h"
 
 namespace quorv::play {
 
@@ -20,12 +21,12 @@ int PositionOfRel(const Game& g, Seat seat, SuitIndex x, int rel) {
     return -1;
 }
 
-void Trace(Session& s, const char* italian) {
+void Trace(EngineContext& s, const char* italian) {
     std::string it = italian, en;
     SetCommentItEn(s, it, en);
 }
 
-void Decide(Session& s, const char* rule) { s.game.play.rule = rule; }
+void Decide(EngineContext& s, const char* rule) { s.game.play.rule = rule; }
 
 void LeadChoice::operator()(SuitIndex x, int pos, const char* rule, const char* trace) const {
     suit = x;
@@ -119,8 +120,8 @@ int CountEntries(const Game& g, Seat h, SuitIndex x) {
     return n;
 }
 
-void SuitTrace(Session& s, const char* prefix, SuitIndex x) {
-    std::string it = std::string(prefix) + s.words().callWords[x + 1], en;
+void SuitTrace(EngineContext& s, const char* prefix, SuitIndex x) {
+    std::string it = std::string(prefix) + WordsFor(s.language()).callWords[x + 1], en;
     SetCommentItEn(s, it, en);
 }
 
@@ -156,14 +157,14 @@ CardOwners OwnersForCurrentSeat(const Game& g) {
     return o;
 }
 
-void AnalyseHand(Session& s) {
+void AnalyseHand(EngineContext& s) {
     Game& g = s.game;
     PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const int trump = TrumpSuit(g);
     Trace(s, "***");
     {
-        std::string it = "analisi della mano di: " + s.words().seatNames[me], en;
+        std::string it = "analisi della mano di: " + WordsFor(s.language()).seatNames[me], en;
         SetCommentItEn(s, it, en);
     }
 

@@ -13,7 +13,7 @@ enum Outcome { kPass, kBid, kDouble };
 // Every routine does the same scripted thing.
 BiddingRoutines Scripted(Outcome outcome, std::vector<std::string>* calls = nullptr) {
     auto act = [outcome, calls](const char* name) {
-        return [outcome, calls, name](Session& s) {
+        return [outcome, calls, name](EngineContext& s) {
             if (calls) calls->push_back(name);
             Game& g = s.game;
             if (outcome == kPass) {
@@ -37,7 +37,7 @@ BiddingRoutines Scripted(Outcome outcome, std::vector<std::string>* calls = null
     r.forcedContinuation = act("ForcedContinuation");
     r.continueInCompetition = act("ContinueInCompetition");
     r.openerRebidInCompetition = act("OpenerRebidInCompetition");
-    r.shouldPenaltyDouble = [outcome, calls](Session&) {
+    r.shouldPenaltyDouble = [outcome, calls](EngineContext&) {
         if (calls) calls->push_back("ShouldPenaltyDouble");
         return outcome == kDouble;
     };
@@ -258,7 +258,7 @@ TEST(ExitGuard, RefusesIllegalCalls) {
         g.doubled = row.doubled;
         g.redoubled = row.redoubled;
         BiddingRoutines r = Scripted(kPass);
-        r.laterRoundBid = [&](Session& s) {
+        r.laterRoundBid = [&](EngineContext& s) {
             WriteCall(s.game, row.written, "test rule");
             if (row.written.isPass()) s.game.callWasBid = false;
         };
@@ -286,7 +286,7 @@ TEST(ExitGuard, AcceptsLegalDoublesAndRedoubles) {
         g.lastBidder = c.lastBidder;
         g.doubled = c.doubled;
         BiddingRoutines r = Scripted(kPass);
-        r.laterRoundBid = [&](Session& s) { WriteCall(s.game, c.written, "test rule"); };
+        r.laterRoundBid = [&](EngineContext& s) { WriteCall(s.game, c.written, "test rule"); };
         ChooseCall(t.s, r);
         EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
         EXPECT_EQ(g.lastCallBySeat[North], c.written);
@@ -298,7 +298,7 @@ TEST(ExitGuard, RoutineThatWritesNothingPasses) {
     t.g.setSeatRing(North);
     t.g.bid.phase = 7;
     BiddingRoutines r = Scripted(kPass);
-    r.laterRoundBid = [](Session&) {};
+    r.laterRoundBid = [](EngineContext&) {};
     ChooseCall(t.s, r);
     EXPECT_EQ(t.g.bid.guardHits, 1);
     EXPECT_TRUE(t.g.lastCallBySeat[North].isPass());
@@ -334,7 +334,7 @@ TEST(BidOrPass, ARuleWhoseBidBecomesAPassShowsNothing) {
     const SeatInference before = g.shown[North];
     BiddingRoutines r = Scripted(kPass);
     // A rule that bids 1NT over 2S and records what that bid would show.
-    r.laterRoundBid = [](Session& s) {
+    r.laterRoundBid = [](EngineContext& s) {
         Game& gg = s.game;
         BidOrPass(gg, Call::Bid(1, 0), "a rule");
         gg.shown[North].shownMinPoints = 10;
@@ -348,7 +348,7 @@ TEST(BidOrPass, ARuleWhoseBidBecomesAPassShowsNothing) {
     EXPECT_STREQ(g.bid.bidTurnedIntoPass, "a rule");
     EXPECT_EQ(g.bid.guardHits, 0);
     // A rule whose bid stands keeps what it recorded.
-    r.laterRoundBid = [](Session& s) {
+    r.laterRoundBid = [](EngineContext& s) {
         BidOrPass(s.game, Call::Bid(3, 0), "a rule");
         s.game.shown[North].shownMinPoints = 10;
     };

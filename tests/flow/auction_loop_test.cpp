@@ -99,7 +99,7 @@ TEST_F(AuctionFixture, HumanCallWithRecommendationYesRestoresEngineState) {
     Game beforeEngine;
     int interpretedAtSouth = 0;
     auto choose = s.engines.chooseCall;
-    s.engines.chooseCall = [&](Session& ss) {
+    s.engines.chooseCall = [&](EngineContext& ss) {
         if (ss.game.currentSeat == South && ss.game.callCount == 0) beforeEngine = ss.game;
         choose(ss);
         ss.game.shown[South].shownMinPoints = 11;  // what the engine's opening shows
@@ -107,7 +107,7 @@ TEST_F(AuctionFixture, HumanCallWithRecommendationYesRestoresEngineState) {
     };
     Game atInterpret;
     auto interpret = s.engines.interpretCall;
-    s.engines.interpretCall = [&](Session& ss) {
+    s.engines.interpretCall = [&](EngineContext& ss) {
         if (ss.game.currentSeat == South) {
             ++interpretedAtSouth;
             atInterpret = ss.game;

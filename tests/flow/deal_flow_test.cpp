@@ -145,7 +145,7 @@ TEST_F(DealFixture, WholeChainWithANestedDealThatStopsThePlay) {
     g.humanSeatPlusOne = 0;
     // The engine bids 1NT for the first caller, then passes.
     int calls = 0;
-    s.engines.chooseCall = [&](Session& ss) {
+    s.engines.chooseCall = [&](EngineContext& ss) {
         Game& gg = ss.game;
         const Call c = calls++ == 0                                        ? Call::Bid(1, 0)
                        : gg.lastCallBySeat[gg.currentSeat] == Call::Pass() ? Call::RepeatedPass()

@@ -7,6 +7,7 @@
 #include "flow/session.h"
 #include "play/apply_card.h"
 #include "responder.h"
+#include "scripted_engines.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
 
@@ -66,10 +67,13 @@ struct PlayFixture : ::testing::Test {
         s.settings.delaySeconds = 0;
         s.engines.scoreDeal = [this](Session&) { ++scored; };
         auto engine = s.engines.chooseCard;
-        s.engines.chooseCard = [this, engine](Session& ss, int& suit, int& rank) {
-            ++engineCards;
-            engine(ss, suit, rank);
-        };
+        s.engines.chooseCard =
+            test::CardScript([this, engine](EngineContext& ss, int& suit, int& rank) {
+                ++engineCards;
+                const Card card = engine(ss);
+                suit = card.suit;
+                rank = card.rank;
+            });
         g.dealer = West;
         SetHands(g, kDeal);
         g.humanSeatPlusOne = 0;
@@ -106,7 +110,7 @@ TEST_F(PlayFixture, OnlyCardOfTheSuitLedIsPlayedWithoutTheEngine) {
     // void decide nothing here; East's single spade is played by itself when spades are led.
     contract(Call::Bid(4, 1), North);
     int asked = 0;
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         ++asked;
         Game& gg = ss.game;
         const TrickRecord& t = gg.trickRecords[gg.trickNumber - 1];
@@ -126,7 +130,7 @@ TEST_F(PlayFixture, OnlyCardOfTheSuitLedIsPlayedWithoutTheEngine) {
             }
         suit = x;
         rank = gg.handsInPlay[gg.currentSeat][x][gg.lengthInPlay(gg.currentSeat, x) - 1].value();
-    };
+    });
     PlayOutHand(s);
     // Trick 1: East leads the spade 7 (its only spade: the leader still asks).
     const TrickRecord& t1 = g.trickRecords[0];
@@ -150,16 +154,16 @@ TEST_F(PlayFixture, WinnerRules) {
         {Clubs, 6},   // South the 8
     };
     size_t next = 0;
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         if (next < script.size()) {
             suit = script[next].first;
             rank = script[next].second;
             ++next;
             return;
         }
-        ss.run.playStopped = true;  // stop after the first trick
+        s.run.playStopped = true;  // stop after the first trick
         suit = rank = -1;
-    };
+    });
     PlayOutHand(s);
     const TrickRecord& t = g.trickRecords[0];
     EXPECT_EQ(t.winningSeat, East);
@@ -173,11 +177,11 @@ TEST_F(PlayFixture, HumanDummySeesDeclarerHandExposed) {
     s.settings.allowTakeback = false;
     contract(Call::Bid(4, 1), North);
     g.humanSeatPlusOne = South + 1;  // South is dummy: the human plays North's cards
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         EXPECT_NE(ss.game.currentSeat, North) << "the human plays the declarer's hand";
-        ss.run.playStopped = true;
+        s.run.playStopped = true;
         suit = rank = -1;
-    };
+    });
     PlayOutHand(s);  // East leads (engine): stopped at once
     EXPECT_EQ(scored, 0);
 }
@@ -254,7 +258,7 @@ TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
     // Check the state between the two plays of trick 1 through the engine:
     int cardsAsked = 0;
     auto engine = s.engines.chooseCard;
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         ++cardsAsked;
         if (cardsAsked == 4) {  // the first card of the replay (three asked before)
             for (Seat seat = 0; seat < 4; ++seat)
@@ -264,8 +268,10 @@ TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
             EXPECT_EQ(ss.game.trickNumber, 1);
             EXPECT_EQ(ss.game.cardsLeftInSuit, (std::array<int, 4>{13, 13, 13, 13}));
         }
-        engine(ss, suit, rank);
-    };
+        const Card card = engine(ss);
+        suit = card.suit;
+        rank = card.rank;
+    });
     PlayOutHand(s);
     EXPECT_EQ(waits, 2);
     EXPECT_EQ(scored, 0);
@@ -324,9 +330,10 @@ TEST_P(RecommendPlay, AsksOnlyWhenTheCardsDiffer) {
     s.settings.recommendPlay = true;
     ts.view.defaultYesNo = c.answer;
     auto engine = s.engines.chooseCard;
-    s.engines.chooseCard = [engine](Session& ss, int& suit, int& rank) {
-        engine(ss, suit, rank);
-        if (ss.game.trickNumber == 1 && ss.game.currentSeat == South) suit = rank = 0;
+    s.engines.chooseCard = [engine](EngineContext& ss) {
+        const bool lead = ss.game.trickNumber == 1 && ss.game.currentSeat == South;
+        const Card card = engine(ss);
+        return lead ? Card{0, 0} : card;
     };
     bool chosen = false;
     ts.view.script.clear();

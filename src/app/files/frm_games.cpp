@@ -75,7 +75,8 @@ frmComment::frmComment(Session& s, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtBox_);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Above the main window as a tool window, so the program's dialogs still come in front.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
 }
 
 void frmComment::showText(const std::string& text) {
@@ -173,6 +174,9 @@ void frmGames::ListView1_ItemClick(int row) {
 }
 
 frmGamedata* frmGames::gameData() {
+    // One game-data window for the run: a list opened later appends to the one open.
+    if (!gameData_ && parentWidget())
+        gameData_ = parentWidget()->findChild<frmGamedata*>(QString(), Qt::FindDirectChildrenOnly);
     if (!gameData_) gameData_ = new frmGamedata(s_, parentWidget());
     return gameData_;
 }

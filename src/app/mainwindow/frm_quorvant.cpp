@@ -149,6 +149,19 @@ void frmQuorvant::runMenu(const std::string& name) {
     if (it != menuHandlers_.end() && it->second) it->second();
 }
 
+bool frmQuorvant::hasMenuHandler(const std::string& name) const {
+    auto it = menuHandlers_.find(name);
+    return it != menuHandlers_.end() && it->second;
+}
+
+bool frmQuorvant::hasButtonHandler(const std::string& key) const {
+    auto own = buttonHandlers_.find(key);
+    if (own != buttonHandlers_.end() && own->second) return true;
+    for (const ToolButtonDef& b : ToolbarButtons())
+        if (b.key == key && !b.command.empty()) return hasMenuHandler(b.command);
+    return false;
+}
+
 void frmQuorvant::Toolbar1_ButtonClick(const std::string& key) {
     QAction* a = button(key);
     if (!a || !a->isEnabled()) return;
@@ -235,6 +248,8 @@ void frmQuorvant::attachView(QtView& view) {
     view.onModal = [this](ModalWindow which, const std::string& text) {
         if (which == ModalWindow::RubberSummary)
             sideWindows_->showSummary(text);
+        else if (which == ModalWindow::SuitDivision)
+            sideWindows_->showDivision(session().suitDivision.caption, text);
         else
             sideWindows_->showScore(text);
     };

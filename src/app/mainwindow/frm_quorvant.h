@@ -97,6 +97,10 @@ class frmQuorvant : public QMainWindow {
     void onMenu(const std::string& name, std::function<void()> f);
     void onButton(const std::string& key, std::function<void()> f);
     void runMenu(const std::string& name);
+    // True when a command runs for the menu item / the toolbar button (its own
+    // handler or the menu item it repeats).
+    bool hasMenuHandler(const std::string& name) const;
+    bool hasButtonHandler(const std::string& key) const;
     void Toolbar1_ButtonClick(const std::string& key);
 
     // Exit: the question, then ExitProgram on Yes (never returns in the program).
