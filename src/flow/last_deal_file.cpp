@@ -21,7 +21,9 @@ Status LoadLastDeal(Session& s) {
         return Status::Fail("File not found");
     }
     const LastDealDecoding decoded = ReadLastDealFile(file);
-    if (decoded.fallbackTried) {
+    // Any file that did not decode with the first base, unreadable ones too,
+    // leaves a new deal possible.
+    if (decoded.fallbackTried || !decoded.deal) {
         EnableDealCommand(s.commands);
         EnableConditionedCommands(s.commands);
     }
