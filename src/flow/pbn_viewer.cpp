@@ -306,7 +306,7 @@ bool ViewPlay(Session& s, int fromTrick) {
                           s.words().seatNames[g.declarerSeat];
     s.table.status[0] = "Playing " + g.contractText;
     g.helpKey = "VIEWER";
-    s.table.handAreasVisible = false;
+    s.table.handAreaShown.fill(false);
     for (CallPicture& p : s.table.callPictures) p.visible = false;
     ShowPlayerNames(s);
     g.tricksNS = g.tricksEW = 0;

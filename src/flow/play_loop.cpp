@@ -63,18 +63,23 @@ void InferFromOnlyCard(Game& g, int rank) {
     }
 }
 
-void ExposeDummy(Session& s) {
+// False when the play was stopped during the announcement's pauses.
+bool ExposeDummy(Session& s, int token) {
     Game& g = s.game;
     g.dummyVisible = true;
     const Words& w = s.words();
     if (SoundOn(s)) {
-        SaySentence(s, DummySentence(g.dummySeat, s.language()));
+        if (!SaySentence(s, DummySentence(g.dummySeat, s.language()),
+                         [&s, token] { return Stopped(s.run, token); }))
+            return false;
     } else if (!s.settings.hideMessages) {
         const std::string& name = w.seatNames[g.dummySeat];
         SetComment(s, "muore " + name, "Le mort est " + name, name + " is dummy");
         ShowComment(s);
+        if (Stopped(s.run, token)) return false;
     }
     TurnExposedHandFaceUp(s);
+    return true;
 }
 
 // A card taken back stays face up when its hand is open to the human.
@@ -274,12 +279,14 @@ void PlayOutHand(Session& s) {
                 EngineContext engine = EngineContextOf(s);
                 s.engines.readSignal(engine);
                 if (s.run.playPaced) ShowComment(s);
+                if (Stopped(s.run, token)) return;
             }
             if (s.run.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
                 Delay(s, s.settings.delaySeconds);
                 if (Stopped(s.run, token)) return;
             }
-            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader) ExposeDummy(s);
+            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader && !ExposeDummy(s, token))
+                return;
         }
 
         HighlightSeat(s, g.currentSeat, false);
@@ -305,6 +312,7 @@ void PlayOutHand(Session& s) {
     }
 
     if (s.run.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
+    if (Stopped(s.run, token)) return;
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
     if (!g.allHuman) Delay(s, 1);
