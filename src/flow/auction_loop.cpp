@@ -6,6 +6,7 @@
 #include "flow/contract_announcement.h"
 #include "flow/evaluation_labels.h"
 #include "flow/pacing.h"
+#include "flow/pbn_viewer.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -187,6 +188,11 @@ void Bid(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     s.run.auctionStopped = false;
+    if (s.run.pbnViewerOn) {
+        s.run.playStopped = true;
+        ViewAuction(s);
+        return;
+    }
     const int token = ++s.run.auctionRun;
     g.helpKey = "OPENING";
     EnableReDealCommand(c);
