@@ -596,6 +596,9 @@ void Commit(Session& s, const ParsedGame& p) {
 bool LoadGame(Session& s) {
     Game& g = s.game;
     PbnFiles& f = s.pbn;
+    // While a deal is drawn and its cards go out, Deal and ReDeal wait; so does
+    // a game from the list, which would otherwise be mixed into the new deal.
+    if (s.run.distributingCards) return false;
     s.run.auctionStopped = true;
     s.run.playStopped = true;
     const auto& entries = f.list.entries;
