@@ -39,8 +39,10 @@ struct ParsedGame {
     bool fatal = false;  // the load ends without a deal
 };
 
-// Reads the game that starts at line `start` of the store; changes nothing.
-ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang);
+// Reads the game that starts at line `start` of the store; changes nothing. A
+// [Deal] value without its first seat takes `pendingDealer` when there is one.
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
+                     Seat pendingDealer = NoSeat);
 
 // The play lines kept up to the first card that is not held or not legal; a
 // message for that card.
@@ -48,7 +50,8 @@ struct CheckedPlay {
     std::vector<std::array<std::pair<int, int>, 4>> lines;
     std::string error;
 };
-CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain);
+CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain,
+                      Language lang = Language::English);
 
 // Every CR removed, every LF made CR LF.
 std::string NormaliseLineEnds(std::string_view text);
