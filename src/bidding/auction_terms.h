@@ -26,8 +26,6 @@ inline int PartnerMinLength(const Game& g, SuitIndex t) {
 inline int CombinedLength(const Game& g, SuitIndex t) {
     return OwnLength(g, t) + PartnerMinLength(g, t);
 }
-inline bool IsMajorSuit(SuitIndex t) { return t == Spades || t == Hearts; }
-inline bool IsMinorSuit(SuitIndex t) { return t == Diamonds || t == Clubs; }
 inline SeatInference& Me(Game& g) { return g.shown[g.currentSeat]; }
 inline const SeatInference& Partner(const Game& g) { return g.shown[g.partnerSeat]; }
 

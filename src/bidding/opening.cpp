@@ -33,9 +33,6 @@ struct Opener {
     int length(SuitIndex suit) const { return g.length(seat, suit); }
 };
 
-bool IsMajor(SuitIndex s) { return s == Spades || s == Hearts; }
-bool IsMinor(SuitIndex s) { return s == Diamonds || s == Clubs; }
-
 // One of a minor for a balanced hand.
 void OpenBalancedMinor(Opener& o) {
     const ConventionFlags& c = o.g.bid.active;
@@ -96,11 +93,11 @@ void OpeningBid(EngineContext& s) {
     const bool weakTwoCandidate = minWeakTwo <= strength && strength < minOpen &&
                                   longest != Clubs &&
                                   (notVulnerable || RateLongSuit(g, 1) == kStrong) && len[0] >= 6 &&
-                                  !(IsMajor(second) && len[1] >= 4);
+                                  !(IsMajorSuit(second) && len[1] >= 4);
     bool sideSuitHonour = false;
     for (SuitIndex x = 0; x < 4; ++x)
         if (x != longest && g.hands[seat][x][0] <= King) sideSuitHonour = true;
-    const bool gamblingCandidate = 9 < strength && strength < minOpen && IsMinor(longest) &&
+    const bool gamblingCandidate = 9 < strength && strength < minOpen && IsMinorSuit(longest) &&
                                    len[0] >= 7 && len[3] > 0 && !sideSuitHonour;
     const bool strongTwoClubsSystem =
         c.twoDiamondsFlannery || c.twoDiamondsRoman || c.twoClubsStrong;
@@ -156,7 +153,7 @@ void OpeningBid(EngineContext& s) {
         me.shownMinPoints = minOpen;
         if (c.longestSuitFirst) {
             o.openSuit(1, longest, opening::OneSuit, "OpeningBid: two-suiter, longest first");
-            o.anchor(longest, IsMajor(longest) && c.fiveCardMajors ? 5 : 4);
+            o.anchor(longest, IsMajorSuit(longest) && c.fiveCardMajors ? 5 : 4);
         } else {
             const int limit =
                 second == Clubs && c.romanClub ? t.maxRebidPoints : t.extraValuesPoints;
@@ -181,7 +178,7 @@ void OpeningBid(EngineContext& s) {
             me.shownMinLength[longest] = 4;
             me.firstBidSuit = longest;
         }
-        if (IsMajor(longest) && c.fiveCardMajors) me.shownMinLength[longest] = 5;
+        if (IsMajorSuit(longest) && c.fiveCardMajors) me.shownMinLength[longest] = 5;
         return;
     }
 
@@ -283,7 +280,7 @@ void OpeningBid(EngineContext& s) {
     }
 
     // 9, 10. Weak two.
-    if (weakTwoCandidate && ((c.twoDiamondsRoman && IsMajor(longest)) || c.twoClubsStrong)) {
+    if (weakTwoCandidate && ((c.twoDiamondsRoman && IsMajorSuit(longest)) || c.twoClubsStrong)) {
         o.openSuit(2, longest, opening::WeakTwo, "OpeningBid: weak two");
         o.anchor(longest, 5);
         me.shownMinPoints = minWeakTwo;

@@ -3,9 +3,6 @@
 // shows and gives its explanation.
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "model/game.h"
 
 namespace quorv {
@@ -29,8 +26,8 @@ void MinimumOpenerRebid(EngineContext& s);
 void ChooseRebidTwoSuiter(EngineContext& s);
 void ChooseRebidStrongHand(EngineContext& s);
 
-// Routines of later pieces of the engine; until they land they pass (the
-// strong rebid places the contract).
+// The routines of the conventional openings, responses, rebids and slam
+// bidding.
 void StrongOpenerRebid(EngineContext& s);
 void RebidAfterRoman2D(EngineContext& s);
 void RebidAfter1NT(EngineContext& s);
@@ -78,8 +75,5 @@ void PlaceContract(EngineContext& s);
 void BidWithoutFit(EngineContext& s, bool fit, int& suit);
 void ChooseRebidStrongHand(EngineContext& s);
 void ChooseRebidTwoSuiter(EngineContext& s);
-
-// The routines that are still stand-ins which pass.
-extern const std::vector<std::string_view> kStubbedRoutines;
 
 }  // namespace quorv

@@ -17,7 +17,7 @@ void RespondAfterOpeningDoubled(EngineContext& s) {
     const float strength = h.strength();
     const int partnerLength = O >= 0 ? h.partner.shownMinLength[O] : 0;
     const int fit = h.len(O) + partnerLength;
-    const bool majorFit = fit >= 8 && IsMajor(O);
+    const bool majorFit = fit >= 8 && IsMajorSuit(O);
     const SuitIndex longest = h.suitAt(0);
 
     bool good = false;

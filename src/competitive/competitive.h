@@ -18,8 +18,6 @@ void OvercallOneNT(EngineContext& s);
 
 namespace comp {
 
-constexpr bool IsMajor(SuitIndex x) { return x == Spades || x == Hearts; }
-constexpr bool IsMinor(SuitIndex x) { return x == Diamonds || x == Clubs; }
 // A suit ranks above another when its index is smaller; no suit ranks above
 // notrump (-1).
 constexpr bool RanksAbove(SuitIndex x, SuitIndex other) { return x >= 0 && x < other; }

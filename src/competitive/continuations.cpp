@@ -54,7 +54,7 @@ void ContinueInCompetition(EngineContext& s) {
         } else if (h.len(Spades) == 3) {
             Bid(g, Spades, LevelCodeOf(2), "ContinueInCompetition: ASTRO, three spades");
             h.me.shownMinLength[Spades] = 3;
-        } else if (IsMajor(longest)) {
+        } else if (IsMajorSuit(longest)) {
             Bid(g, longest, LevelCodeOf(2), "ContinueInCompetition: ASTRO, long major");
             h.me.shownMinLength[longest] = 5;
         } else {
@@ -132,11 +132,11 @@ void ContinueInCompetition(EngineContext& s) {
         return;
     }
     if (partnerNewSuit) {
-        if (IsMajor(partnerSuit)) {
+        if (IsMajorSuit(partnerSuit)) {
             Bid(g, partnerSuit, LevelCodeOf(4), "ContinueInCompetition: game in partner's major");
         } else if (doubleStopper) {
             BidNotrump(g, LevelCodeOf(3), "ContinueInCompetition: 3NT");
-        } else if (IsMajor(longest) && longLength >= 5) {
+        } else if (IsMajorSuit(longest) && longLength >= 5) {
             bid(longest, LevelCodeOf(3), 5, "ContinueInCompetition: long major");
         } else {
             Bid(g, partnerSuit, partnerCall.level - 1, "ContinueInCompetition: raise the minor");

@@ -97,14 +97,14 @@ void WithLebensohl(EngineContext& s, const LebensohlValues& v) {
         return;
     }
     const bool fourCardMajor = h.len(Spades) >= 4 || h.len(Hearts) >= 4;
-    if (IsMajor(T) && h.len(1 - T) >= 4) {
+    if (IsMajorSuit(T) && h.len(1 - T) >= 4) {
         GameValuesBid(s, T, 4, 0, "LebensohlResponse: cue-bid, other major", v);
         h.me.shownMinLength[1 - T] = 4;
     } else if (fourCardMajor) {
         GameValuesBid(s, T, 4, 0, "LebensohlResponse: cue-bid", v);
     } else {
         GameValuesBid(s, NoSuit, 4, 0, "LebensohlResponse: 3NT without a stopper", v);
-        if (IsMajor(T)) h.me.shownMaxLength[1 - T] = 3;
+        if (IsMajorSuit(T)) h.me.shownMaxLength[1 - T] = 3;
         h.me.shownMinLength[Diamonds] = h.me.shownMinLength[Clubs] = 4;
     }
     h.me.shownMaxLength[T] = 2;
@@ -118,7 +118,7 @@ void WithoutLebensohl(EngineContext& s, const LebensohlValues& v) {
     if (PenaltyDoubleWithLength(s, v)) return;
     if (h.len(Spades) >= 4 || h.len(Hearts) >= 4) {
         GameValuesBid(s, T, 4, 0, "LebensohlResponse: cue-bid as Stayman", v);
-        if (IsMajor(T)) {
+        if (IsMajorSuit(T)) {
             h.me.shownMinLength[1 - T] = 4;
         } else {
             h.me.shownMinLength[Spades] = h.me.shownMinLength[Hearts] = 4;

@@ -20,7 +20,7 @@ void OvercallOneNT(EngineContext& s) {
     const OvercallValues v = OvercallValues::Of(g);
     const float P = v.points;
     const int W = v.w;
-    const bool majorIn = IsMajor(v.longest) || IsMajor(v.second);
+    const bool majorIn = IsMajorSuit(v.longest) || IsMajorSuit(v.second);
     const bool spadesIn = v.longest == Spades || v.second == Spades;
     const bool heartsIn = v.longest == Hearts || v.second == Hearts;
     const bool conventionalRange = W + 2 <= P && P <= W + 5;

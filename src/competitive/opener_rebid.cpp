@@ -30,7 +30,7 @@ void OpenerRebidInCompetition(EngineContext& s) {
     const bool stopper = g.doubled ? false : (I < 0 || HasStopper(g, I));
     const Call own = g.lastCallBySeat[h.seat];
     const SuitIndex longest = h.suitAt(0), second = h.suitAt(1);
-    const bool minorOpening = IsMinor(b.openerSuit);
+    const bool minorOpening = IsMinorSuit(b.openerSuit);
     const LevelCode level = g.contract.level;
     const bool ownSuitKnown = own.isBid() && own.strain > 0;
 

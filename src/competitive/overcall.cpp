@@ -81,15 +81,15 @@ void OverOneOfASuit(EngineContext& s, const OvercallValues& v) {
     if (v.secondLength >= 5 && v.second != T) S = v.second;
 
     // Michaels.
-    const bool bothMajors = IsMajor(v.longest) && IsMajor(v.second);
+    const bool bothMajors = IsMajorSuit(v.longest) && IsMajorSuit(v.second);
     const bool spadesIn = v.longest == Spades || v.second == Spades;
     const bool heartsIn = v.longest == Hearts || v.second == Hearts;
     if (c.michaelsCuebids && v.secondLength >= 5 && P >= W - 1 &&
-        ((bothMajors && IsMinor(T)) ||
+        ((bothMajors && IsMinorSuit(T)) ||
          (P >= W + 1 && ((spadesIn && T == Hearts) || (heartsIn && T == Spades))))) {
         if (!Bid(g, T, 5, "SecondHandOvercall: Michaels")) return;
         if (bothMajors) {
-            if (IsMinor(T)) {
+            if (IsMinorSuit(T)) {
                 h.me.shownMinLength[Spades] = h.me.shownMinLength[Hearts] = 5;
             } else {
                 h.me.shownMinLength[1 - T] = 5;
@@ -107,9 +107,9 @@ void OverOneOfASuit(EngineContext& s, const OvercallValues& v) {
     }
 
     // Unusual 2NT: the two lowest unbid suits.
-    const bool lowestUnbid = IsMajor(T)   ? Takes(v, Diamonds, Clubs)
-                             : T == Clubs ? Takes(v, Hearts, Diamonds)
-                                          : Takes(v, Hearts, Clubs);
+    const bool lowestUnbid = IsMajorSuit(T) ? Takes(v, Diamonds, Clubs)
+                             : T == Clubs   ? Takes(v, Hearts, Diamonds)
+                                            : Takes(v, Hearts, Clubs);
     if (c.unusual2NT && v.secondLength >= 5 && P >= W - 1 && lowestUnbid) {
         if (!BidNotrump(g, 5, "SecondHandOvercall: Unusual 2NT")) return;
         h.me.shownMinPoints = 8;

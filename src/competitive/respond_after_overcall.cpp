@@ -134,7 +134,7 @@ void Responder::overOneLevel() {
         pass(7);
         return;
     }
-    if (fit && IsMajor(O)) {
+    if (fit && IsMajorSuit(O)) {
         recordFit();
         g.bid.fitAgreed = true;
         raiseMajor();
@@ -211,7 +211,7 @@ void Responder::overTwoLevel() {
         pass(t.constructivePoints - 1);
         return;
     }
-    if (fit && IsMajor(O)) {
+    if (fit && IsMajorSuit(O)) {
         if (P <= t.constructivePoints && !aboveOvercall) {
             pass(t.constructivePoints - 1);
             return;

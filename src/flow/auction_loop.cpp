@@ -167,7 +167,7 @@ void AwaitHumanCall(Session& s) {
     s.run.humanCallIsBid = false;
     s.run.humanCall = Call::None();
     s.biddingBox.caption = BiddingBoxCaption(s.language(), g.currentSeat);
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     if (!g.allHuman && g.currentSeat != human) {
         const bool offerTakeback =
             g.rhoSeat == human && g.callCount > 0 && s.settings.allowTakeback;
@@ -209,7 +209,7 @@ void Bid(Session& s) {
     BeginAuction(g, a);
 
     TakebackSnapshot takeback{g, 0};
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     while (!a.ended()) {
         if (Stopped(s.run, token)) return;
         HighlightSeat(s, g.currentSeat, true);

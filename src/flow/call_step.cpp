@@ -148,7 +148,7 @@ bool SettleContract(Game& g) {
 
 int TeamColumnOf(const Game& g, Seat seat) {
     if (g.humanSeatPlusOne > 0) {
-        const Seat human = g.humanSeatPlusOne - 1;
+        const Seat human = g.humanSeat();
         return seat == human || seat == PartnerOf(human) ? 0 : 1;
     }
     return IsNorthSouth(seat) ? 0 : 1;

@@ -137,7 +137,7 @@ void CloseTrick(Session& s, int t) {
         g.tricksEW += 1;
         s.table.status[6] = std::to_string(g.tricksEW);
     }
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     PlaceQuittedTrick(s, t, human >= 0 && (winner == human || winner == PartnerOf(human)));
     s.ui().tableChanged();
 }
@@ -245,7 +245,7 @@ void ViewAuction(Session& s) {
     g.setSeatRing(g.firstCaller);
     g.callCount = 0;
 
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     for (;;) {
         HighlightSeat(s, g.currentSeat, true);
         s.ui().dispatchPending(0);
@@ -325,7 +325,7 @@ bool ViewPlay(Session& s, int fromTrick) {
     int t = std::clamp(g.trickNumber, 1, 13);
     Seat leader = t == 1 ? g.openingLeader : g.trickRecords[t - 2].winningSeat;
 
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     bool playEnded = false;  // the stored play stops within a trick
     while (t <= 13 && !playEnded) {
         g.trickNumber = t;

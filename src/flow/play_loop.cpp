@@ -85,7 +85,7 @@ bool ExposeDummy(Session& s, int token) {
 
 // A card taken back stays face up when its hand is open to the human.
 bool FaceUpToHuman(const Game& g, Seat seat) {
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     if (g.humanSeatPlusOne == 0 || g.allHuman || seat == human) return true;
     if (seat == g.dummySeat && g.dummyVisible) return true;
     return seat == g.declarerSeat && human == g.dummySeat;
@@ -134,7 +134,7 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
         s.table.status[6] = std::to_string(g.tricksEW);
     else
         s.table.status[4] = std::to_string(g.tricksNS);
-    const Seat ours = g.allHuman ? East : g.humanSeatPlusOne - 1;
+    const Seat ours = g.allHuman ? East : g.humanSeat();
     const bool raised = winner == ours || winner == PartnerOf(ours);
     PlaceQuittedTrick(s, trick, raised);
     s.ui().tableChanged();
@@ -142,7 +142,7 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
 }
 
 bool NoPauseAfterCard(const Game& g, bool humanCard) {
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     if (humanCard && g.currentSeat == human) return true;
     if (g.lhoSeat == human) return true;
     return human == g.rhoSeat && g.lhoSeat == g.dummySeat;
@@ -156,7 +156,7 @@ int BackOf(const Game& g, Seat seat, int trick) {
 
 void TurnExposedHandFaceUp(Session& s) {
     Game& g = s.game;
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     const bool humanIsDummy = human == g.dummySeat;
     const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
     if (!humanIsDummy && exposed == human) return;
@@ -183,7 +183,7 @@ void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
 }
 
 bool HumanPlaysSeat(const Game& g, Seat seat) {
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     if (human < 0) return false;
     if (seat == human) return true;
     if (human == g.declarerSeat && seat == g.dummySeat) return true;

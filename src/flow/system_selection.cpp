@@ -16,7 +16,7 @@ void DrawRandomSystems(Session& s) {
 void ApplyBiddingSystem(Session& s) {
     Game& g = s.game;
     const Settings& st = s.settings;
-    const Seat human = g.humanSeatPlusOne > 0 ? g.humanSeatPlusOne - 1 : 0;
+    const Seat human = g.humanSeatPlusOne > 0 ? g.humanSeat() : 0;
     const bool ourSide = g.currentSeat == human || PartnerOf(g.currentSeat) == human;
     const int weSet = st.systemWeA == 3 ? g.randomSystemWe : st.systemWeA;
     const int theySet = st.systemTheyA == 3 ? g.randomSystemThey : st.systemTheyA;

@@ -380,7 +380,7 @@ void PlaceTrickCards(Session& s) {
     const TableGeometry& geo = s.geometry;
     // 14 once the last trick is quitted: the whole row and no trick on the table.
     const int current = std::clamp(g.trickNumber, 1, 14);
-    const int human = g.humanSeatPlusOne - 1;
+    const int human = g.humanSeat();
     for (int i = 1; i < current; ++i) {
         const Seat winner = g.trickRecords[i - 1].winningSeat;
         PlaceQuittedTrick(s, i, human >= 0 && (winner == human || winner == PartnerOf(human)));

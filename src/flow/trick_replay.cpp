@@ -30,7 +30,7 @@ bool TrickPlayable(const Game& g, const TrickRecord& t, Seat leader) {
 void goto_play(Session& s, int kount_max) {
     Game& g = s.game;
     const int last = std::min(kount_max, 13);
-    const Seat human = g.humanSeatPlusOne - 1;
+    const Seat human = g.humanSeat();
     g.trickNumber = 1;
     while (g.trickNumber <= last) {
         const int trick = g.trickNumber;

@@ -204,6 +204,8 @@ struct Game {
         return lengthInPlayBySlot[seat][slotOfSuit[seat][suit]];
     }
     bool seatIsHuman(Seat s) const { return allHuman || humanSeatPlusOne == s + 1; }
+    // The human's seat, -1 when the computer plays all four.
+    Seat humanSeat() const { return humanSeatPlusOne - 1; }
 };
 
 }  // namespace quorv

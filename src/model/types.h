@@ -17,6 +17,8 @@ constexpr bool IsNorthSouth(Seat s) { return s == North || s == South; }
 // Suits: 0 spades, 1 hearts, 2 diamonds, 3 clubs.
 using SuitIndex = int;
 constexpr SuitIndex Spades = 0, Hearts = 1, Diamonds = 2, Clubs = 3;
+constexpr bool IsMajorSuit(SuitIndex t) { return t == Spades || t == Hearts; }
+constexpr bool IsMinorSuit(SuitIndex t) { return t == Diamonds || t == Clubs; }
 constexpr SuitIndex NoSuit = -1;
 
 // Strain codes: 0 notrump, 1..4 suit index + 1, 5 a call that is not a bid.

@@ -15,7 +15,7 @@ void CopySideOptions(EngineContext& s) {
     Game& g = s.game;
     int column;
     if (g.humanSeatPlusOne > 0) {
-        Seat h = g.humanSeatPlusOne - 1;
+        Seat h = g.humanSeat();
         column = g.currentSeat == h || g.currentSeat == PartnerOf(h) ? 3 : 2;
     } else {
         column = IsNorthSouth(g.currentSeat) ? 3 : 2;

@@ -173,7 +173,7 @@ void SetPlayerNames(Session& s) {
     for (Seat seat = 0; seat < 4; ++seat)
         g.tags.playerNames[seat] = g.allHuman ? kHumanName : kComputerName;
     if (!g.allHuman && g.humanSeatPlusOne > 0 && g.humanSeatPlusOne <= 4)
-        g.tags.playerNames[g.humanSeatPlusOne - 1] = kHumanName;
+        g.tags.playerNames[g.humanSeat()] = kHumanName;
 }
 
 void LogScoredTable(Session& s, const DealScore& d) {
@@ -240,7 +240,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     ScoreBook& b = s.score;
     bool plus;
     if (g.humanSeatPlusOne > 0) {
-        Seat h = g.humanSeatPlusOne - 1;
+        Seat h = g.humanSeat();
         plus = h == g.declarerSeat || h == PartnerOf(g.declarerSeat);
     } else {
         plus = !(g.declarerSeat == East || g.declarerSeat == West);

@@ -86,7 +86,7 @@ struct Program {
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return t.cards[a].z < t.cards[b].z; });
         const QImage shot = table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        std::vector<Seat> seats = {static_cast<Seat>(g.humanSeatPlusOne - 1)};
+        std::vector<Seat> seats = {static_cast<Seat>(g.humanSeat())};
         if (!s.run.playStopped && g.dummyVisible && g.dummySeat != seats[0])
             seats.push_back(g.dummySeat);
         const HandTable& hands = s.run.playStopped ? g.hands : g.handsInPlay;

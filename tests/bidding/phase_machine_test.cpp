@@ -357,17 +357,5 @@ TEST(BidOrPass, ARuleWhoseBidBecomesAPassShowsNothing) {
     EXPECT_STREQ(g.bid.bidTurnedIntoPass, "");
 }
 
-TEST(StubList, NamesTheRoutinesStillStubbed) {
-    auto listed = [](std::string_view name) {
-        return std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), name) !=
-               kStubbedRoutines.end();
-    };
-    for (std::string_view built :
-         {"OpeningBid", "ResponderBid", "RespondToOneSuit", "PlaceContract", "BidWithoutFit",
-          "SeekFitOrPass", "OpenerRebid", "MinimumOpenerRebid", "ChooseRebidTwoSuiter",
-          "ChooseRebidStrongHand", "LaterRoundBid", "InvestigateSlam"})
-        EXPECT_FALSE(listed(built)) << built;
-}
-
 }  // namespace
 }  // namespace quorv::test
