@@ -39,7 +39,10 @@ struct ParsedGame {
 };
 
 // Reads the game that starts at line `start` of the store; changes nothing.
-ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang);
+// The Deal, Dealer and Vulnerable tags the game leaves out are taken from its
+// list row when one is given.
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
+                     const GameListEntry* row = nullptr);
 
 // The play lines kept up to the first card that is not held or not legal; a
 // message for that card.

@@ -105,7 +105,7 @@ void Deal(Session& s) {
     ++g.playRun;
     g.dealFromPbn = false;
 
-    TakeDealCounters(g, s.paths.lastDealFile());
+    TakeDealCounters(s);
     const bool random = g.noConstraints;
     bool& ask = random ? g.askRandomDealNumber : g.askConditionedDealNumber;
     int& number = random ? g.randomDealNumber : g.conditionedDealNumber;

@@ -1,6 +1,7 @@
 #include "model/last_deal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -146,35 +147,34 @@ Result<std::string> LastDealText(const Game& g, Language lang) {
     return out;
 }
 
-Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file) {
+Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
+                         const FileReplacer& write) {
     auto text = LastDealText(g, lang);
     if (!text) return Status::Fail(text.error());
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::Fail("cannot create " + tmp.string());
-        out.write(text->data(), static_cast<std::streamsize>(text->size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(tmp, ec);
-            return Status::Fail("cannot write " + tmp.string());
-        }
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Status::Fail("cannot replace " + file.string());
-    }
-    return Status::Ok();
+    return write(file, *text);
+}
+
+DecodedLastDeal LastDealOf(const Game& g, Language lang) {
+    DecodedLastDeal d;
+    d.header.kindTag = g.dealKindTag;
+    d.header.randomNumber = std::abs(g.randomDealNumber);
+    d.header.conditionedNumber = std::abs(g.conditionedDealNumber);
+    d.header.editedNumber = std::abs(g.editedDealNumber);
+    d.vulnerabilityEW = VulnerabilityText(g, lang, false);
+    d.vulnerabilityNS = VulnerabilityText(g, lang, true);
+    d.deck = g.deck;
+    return d;
 }
 
 Status WriteLastDeal(Session& s) {
     const auto file = s.paths.lastDealFile();
-    Status st = WriteLastDealFile(s.game, s.language(), file);
-    if (!st.ok()) return Status::Fail(ModelWordsFor(s.language()).cannotWriteFile + file.string());
+    s.heldDeal.deal = LastDealOf(s.game, s.language());
+    Status st = WriteLastDealFile(s.game, s.language(), file, s.paths.replaceFile);
+    s.heldDeal.saved = st.ok();
+    if (!st.ok()) {
+        const ModelWords& w = ModelWordsFor(s.language());
+        return Status::Fail(w.cannotWriteFile + file.string() + w.dealNotSaved);
+    }
     return st;
 }
 
@@ -223,14 +223,30 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     }
 }
 
+void TakeDealCounters(Session& s) {
+    if (s.heldDeal.deal) {
+        ApplyHeader(s.game, s.heldDeal.deal->header);
+        return;
+    }
+    const auto file = s.paths.lastDealFile();
+    TakeDealCounters(s.game, file);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !ReadLastDealHeader(file) && s.view)
+        s.view->message(file.string() + ModelWordsFor(s.language()).numbersRestart, ProductTitle());
+}
+
 Status LoadLastDeal(Session& s) {
     const auto file = s.paths.lastDealFile();
-    if (!FileExists(file)) {
-        s.ui().message("File not found", "");
-        return Status::Fail("File not found");
-    }
     LastDealDecoding decoded;
-    if (auto text = ReadSmallFile(file)) decoded = DecodeLastDeal(*text);
+    if (s.heldDeal.deal) {
+        decoded.deal = s.heldDeal.deal;
+    } else if (!FileExists(file)) {
+        const std::string msg = "File not found: " + file.string();
+        s.ui().message(msg, "");
+        return Status::Fail(msg);
+    } else if (auto text = ReadSmallFile(file)) {
+        decoded = DecodeLastDeal(*text);
+    }
     if (decoded.fallbackTried) {
         EnableDealCommand(s.commands);
         EnableConditionedCommands(s.commands);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/dealing.h"
+#include "model/file_write.h"
 #include "model/result.h"
 #include "model/types.h"
 
@@ -40,12 +41,25 @@ struct LastDealDecoding {
     bool fallbackTried = false;
 };
 
+// The deal this program made current last, and whether hand.hnd was written
+// with it. The deal is laid out and played from here, never from a file that
+// failed to be written or that another copy of the program has replaced since.
+struct HeldDeal {
+    std::optional<DecodedLastDeal> deal;
+    bool saved = false;
+};
+
+// The game's deal as the file would hold it, vulnerability texts in `lang`.
+DecodedLastDeal LastDealOf(const Game& g, Language lang);
+
 // The file's text for the game's deal, vulnerability texts in `lang`. Fails on
 // a deck that is not a full deal or deal numbers too large for the mask.
 Result<std::string> LastDealText(const Game& g, Language lang);
 // Writes the text to `file` through a temporary file renamed over it.
-Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file);
-// Writes the session's last-deal file; the error is a message in the language.
+Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
+                         const FileReplacer& write = ReplaceFileWhole);
+// Makes the game's deal the session's held deal and writes the last-deal
+// file; the error is a message in the language naming the file.
 Status WriteLastDeal(Session& s);
 
 // The deal of a last-deal file's text: accepted when the mask base gives 52
@@ -56,15 +70,18 @@ LastDealDecoding DecodeLastDeal(std::string_view text);
 std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& file);
 // The deal numbering continues from the file: its kind and numbers, or 0, 0, 0.
 void TakeDealCounters(Game& g, const std::filesystem::path& file);
+// The numbering continues from the held deal, else from the session's file; a
+// file whose numbers cannot be read says that the numbering starts again.
+void TakeDealCounters(Session& s);
 
 // True when a vulnerability text of the file means not vulnerable (any language,
 // and the older forms).
 bool IsNotVulnerableText(std::string_view text);
 
-// Reads the session's last-deal file into the game: kind, numbers, deck,
-// titles (English) and vulnerability. A missing or refused file says so to the
-// user, changes nothing and returns the failure. Deal and Conditioned are
-// switched on whenever the fall-back decoding was tried.
+// Reads the session's held deal, else its last-deal file, into the game: kind,
+// numbers, deck, titles (English) and vulnerability. A missing or refused file
+// says so to the user, changes nothing and returns the failure. Deal and
+// Conditioned are switched on whenever the fall-back decoding was tried.
 Status LoadLastDeal(Session& s);
 
 }  // namespace quorv

@@ -137,9 +137,15 @@ void FileCommands::loadDealFile(const std::string& path) {
         if (before) WriteBytes(target, *before);
         return;
     }
+    // The file the user chose is the deal from now on.
+    const HeldDeal held = s_.heldDeal;
+    s_.heldDeal = HeldDeal{};
     EnableReDealCommand(s_.commands);
     ReDeal(s_);
-    if (!DecodeLastDeal(*chosen).deal && before) WriteBytes(target, *before);
+    if (!DecodeLastDeal(*chosen).deal) {
+        s_.heldDeal = held;
+        if (before) WriteBytes(target, *before);
+    }
     w_.syncFromModel();
 }
 
@@ -171,14 +177,12 @@ void FileCommands::rebuildItems() {
 }
 
 void FileCommands::showGameList(const std::string& file) {
-    if (games_) {
-        games_->close();
-        games_->deleteLater();
-        games_ = nullptr;
-    }
-    s_.pbn.fileName = file;
+    // The new list replaces the old one only once its file is read: a file
+    // that cannot be read, or a read cancelled, leaves the old list in hand.
     auto* games = new frmGames(s_, &w_);
     games->setAttribute(Qt::WA_DeleteOnClose);
+    games->progressAfterMs = progressAfterMs;
+    games->onReadTick = onReadTick;
     games->reDeal = [this] {
         ReDeal(s_);
         w_.syncFromModel();
@@ -188,10 +192,19 @@ void FileCommands::showGameList(const std::string& file) {
         if (QWidget* h = w_.sideWindows().auction()) h->close();
         if (QWidget* h = w_.sideWindows().playedCards()) h->close();
     };
-    games_ = games;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    games->Form_Load(file);
+    const bool loaded = games->Form_Load(file);
     QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        delete games;
+        return;
+    }
+    if (games_) {
+        games_->close();
+        games_->deleteLater();
+        games_ = nullptr;
+    }
+    games_ = games;
     games->show();
 }
 

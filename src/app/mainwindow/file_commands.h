@@ -38,6 +38,10 @@ class FileCommands : public QObject {
     // The Open dialog: the chosen path, nothing when cancelled. A file dialog
     // unless replaced.
     std::function<std::optional<std::string>(const OpenFileRequest&)> chooseFile;
+    // How long a game file's read goes before its progress and Cancel show,
+    // and what runs at each look at the read (tests press Cancel there).
+    int progressAfterMs = 500;
+    std::function<void()> onReadTick;
 
     void LoadPBN();
     void openRecentFile(int n);  // 1..6
