@@ -7,6 +7,7 @@
 #include "flow/session.h"
 #include "flow/side_windows.h"
 #include "flow/speech.h"
+#include "flow/table_layout.h"
 #include "model/helpers.h"
 #include "model/version.h"
 #include "play/apply_card.h"
@@ -161,13 +162,7 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
         s.table.status[4] = std::to_string(g.tricksNS);
     const Seat ours = g.allHuman ? East : g.humanSeatPlusOne - 1;
     const bool raised = winner == ours || winner == PartnerOf(ours);
-    for (int k = 0; k < 4; ++k) {
-        CardPicture& back = s.table.cards[kFirstBack + 4 * (trick - 1) + k];
-        back.rect.left = s.geometry.trickRowLeft + 200 * (trick - 1);
-        back.rect.top = s.geometry.trickRowTop - (raised ? 300 : 0);
-        back.visible = k == 3;
-        if (k == 3) s.table.raise(kFirstBack + 4 * (trick - 1) + k);
-    }
+    PlaceQuittedTrick(s, trick, raised);
     s.ui().tableChanged();
     return true;
 }

@@ -353,6 +353,18 @@ void RedrawTable(Session& s) {
     Changed(s);
 }
 
+void PlaceQuittedTrick(Session& s, int trick, bool raised) {
+    if (trick < 1 || trick > 13) return;
+    for (int k = 0; k < 4; ++k) {
+        const int picture = kFirstBack + 4 * (trick - 1) + k;
+        CardPicture& back = s.table.cards[picture];
+        back.rect.left = s.geometry.trickRowLeft + 200 * (trick - 1);
+        back.rect.top = s.geometry.trickRowTop - (raised ? 300 : 0);
+        back.visible = k == 3;
+        if (k == 3) s.table.raise(picture);
+    }
+}
+
 void PlaceTrickCards(Session& s) {
     const Game& g = s.game;
     TableModel& t = s.table;
@@ -360,14 +372,8 @@ void PlaceTrickCards(Session& s) {
     const int current = std::clamp(g.trickNumber, 1, 13);
     const int human = g.humanSeatPlusOne - 1;
     for (int i = 1; i < current; ++i) {
-        for (int k = 0; k < 3; ++k) t.cards[kFirstBack + 4 * (i - 1) + k].visible = false;
-        CardPicture& back = t.cards[51 + 4 * i];
         const Seat winner = g.trickRecords[i - 1].winningSeat;
-        const bool ours = human >= 0 && (winner == human || winner == PartnerOf(human));
-        back.rect.left = geo.trickRowLeft + 200 * (i - 1);
-        back.rect.top = geo.trickRowTop - (ours ? 300 : 0);
-        back.visible = true;
-        t.raise(51 + 4 * i);
+        PlaceQuittedTrick(s, i, human >= 0 && (winner == human || winner == PartnerOf(human)));
     }
     const TrickRecord& trick = g.trickRecords[current - 1];
     for (Seat seat = 0; seat < 4; ++seat) {

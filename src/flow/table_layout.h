@@ -52,6 +52,9 @@ void FormResize(Session& s, const WindowMetrics& m);
 // The cards of the trick being played on their spots and the quitted tricks in
 // their row (after a change of size during a play).
 void PlaceTrickCards(Session& s);
+// Lays quitted trick `trick` (1..13) in the row: its four backs at its place,
+// 300 twips higher when `raised` (won by the human's side), the last one shown.
+void PlaceQuittedTrick(Session& s, int trick, bool raised);
 
 void LargeSmall(Session& s, const WindowMetrics& m);
 void TopDown(Session& s);

@@ -30,31 +30,13 @@ bool HoldsCard(const Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
     return false;
 }
 
-bool ApplyPlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
-    if (g.trickNumber < 1 || g.trickNumber > 13 || !HoldsCard(g, seat, suit, rank)) return false;
-    TrickRecord& t = g.trickRecords[g.trickNumber - 1];
-    bool first = true;
-    for (SuitIndex x : t.suitBySeat)
-        if (x >= 0) first = false;
-    if (!first && t.suitBySeat[seat] >= 0) return false;  // the seat has already played
-
-    RemovePlayedCard(g, seat, suit, rank);
-    g.cardsLeftInSuit[suit] -= 1;
-    int& lo = g.minSuitLengthInPlay[seat][suit];
-    int& hi = g.maxSuitLengthInPlay[seat][suit];
-    lo = lo > 0 ? lo - 1 : 0;
-    hi = hi > 0 ? hi - 1 : 0;
-
-    if (first) {
+void JudgeTrickCard(Game& g, TrickRecord& t, Seat seat, SuitIndex suit, RankIndex rank, bool lead) {
+    if (lead) {
         g.trickRuffed = false;
-        t.leader = seat;
         t.suitLed = suit;
         t.winningRank = rank;
         t.winningSeat = seat;
     }
-    t.rankBySeat[seat] = rank;
-    t.suitBySeat[seat] = suit;
-
     bool takes = false;
     if (g.contractStrain == StrainNotrump) {
         takes = suit == t.suitLed && rank < t.winningRank;
@@ -72,6 +54,27 @@ bool ApplyPlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
         t.winningRank = rank;
         t.winningSeat = seat;
     }
+}
+
+bool ApplyPlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
+    if (g.trickNumber < 1 || g.trickNumber > 13 || !HoldsCard(g, seat, suit, rank)) return false;
+    TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+    bool first = true;
+    for (SuitIndex x : t.suitBySeat)
+        if (x >= 0) first = false;
+    if (!first && t.suitBySeat[seat] >= 0) return false;  // the seat has already played
+
+    RemovePlayedCard(g, seat, suit, rank);
+    g.cardsLeftInSuit[suit] -= 1;
+    int& lo = g.minSuitLengthInPlay[seat][suit];
+    int& hi = g.maxSuitLengthInPlay[seat][suit];
+    lo = lo > 0 ? lo - 1 : 0;
+    hi = hi > 0 ? hi - 1 : 0;
+
+    if (first) t.leader = seat;
+    t.rankBySeat[seat] = rank;
+    t.suitBySeat[seat] = suit;
+    JudgeTrickCard(g, t, seat, suit, rank, first);
     return true;
 }
 

@@ -8,6 +8,7 @@
 namespace quorv {
 
 struct Game;
+struct TrickRecord;
 
 // Takes the card out of the seat's hand in play: the lower cards move up one
 // place and the suit's length in play drops by one. For a card the seat does
@@ -17,6 +18,14 @@ void RemovePlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank);
 
 // True when the seat still holds the card in play.
 bool HoldsCard(const Game& g, Seat seat, SuitIndex suit, RankIndex rank);
+
+// The trick's winner rule, for one card (a lower rank index is a higher card):
+// in notrump the highest card of the suit led; in a suit contract the first
+// trump, then only a higher trump, a side card of the suit led winning only
+// while no trump is in (`trickRuffed`). A lead clears `trickRuffed` and starts
+// the trick with the suit led and itself as the winner. Every card of a trick,
+// played or replayed, is judged here.
+void JudgeTrickCard(Game& g, TrickRecord& t, Seat seat, SuitIndex suit, RankIndex rank, bool lead);
 
 // Plays the card of `seat` to trick `trickNumber`: removal, the count of the
 // suit, the seat's length bounds (never below 0), the trick record and its

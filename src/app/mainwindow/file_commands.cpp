@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/files/frm_games.h"
+#include "app/files/frm_lin_converter.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/table/side_windows_qt.h"
@@ -101,6 +102,28 @@ void FileCommands::LoadPBN() {
         openPbn(*chosen);
     else
         loadDealFile(*chosen);
+}
+
+void FileCommands::Convert() {
+    OpenFileRequest r;
+    r.title = s_.language() == Language::Italian ? "Converti LIN a PBN" : "Convert LIN to PBN";
+    r.folder = linFolder;
+    r.filter = "all files|*.*|lin files|*.lin|linx files|*.linx";
+    r.filterIndex = 2;
+    r.defaultExtension = "lin";
+    const std::string helpKey = s_.game.helpKey;
+    s_.game.helpKey = "OPEN";
+    const std::optional<std::string> chosen = chooseFile ? chooseFile(r) : std::nullopt;
+    if (!chosen || chosen->empty()) {
+        s_.game.helpKey = helpKey;
+        return;
+    }
+    linFilePath = *chosen;
+    linFileName = std::filesystem::path(*chosen).filename().string();
+    linFolder = FolderOf(*chosen);
+    // A fresh converter state at each opening.
+    frmLinConverter dialog(linFolder, linFileName, &w_);
+    dialog.exec();
 }
 
 void FileCommands::openRecentFile(int n) {
@@ -212,6 +235,7 @@ FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings>
     auto* f = new FileCommands(window, std::move(store));
     Session& s = window.session();
     window.onMenu("mnuLoadPBN", [f] { f->LoadPBN(); });
+    window.onMenu("mnuConvert", [f] { f->Convert(); });
     for (int n = 1; n <= kRecentFiles; ++n)
         window.onMenu(RecentFileItemName(n), [f, n] { f->openRecentFile(n); });
     window.hooks.loadRecentFiles = [f] { f->readRecentFiles(); };

@@ -44,6 +44,10 @@ class FileCommands : public QObject {
     std::function<void()> onReadTick;
 
     void LoadPBN();
+    // mnuConvert: a LIN file chosen, then the LIN converter on its folder.
+    void Convert();
+    // The LIN file chosen last: its folder, path and name.
+    std::string linFolder, linFilePath, linFileName;
     void openRecentFile(int n);  // 1..6
     // RecentFilesLoadSave: "get" reads the store and rebuilds the items.
     void readRecentFiles();

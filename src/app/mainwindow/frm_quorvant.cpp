@@ -10,6 +10,7 @@
 
 #include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
+#include "app/mainwindow/option_dialogs.h"
 #include "app/mainwindow/play_commands.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/table/side_windows_qt.h"
@@ -34,6 +35,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     hooks.focusHint = [this] { table_->playButton(BtnHint)->setFocus(); };
     session_.commands.onChange = [this] { syncCommandStates(); };
     WirePlayCommands(*this);
+    WireOptionDialogs(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
 

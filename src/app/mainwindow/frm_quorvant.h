@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/qt_view.h"
+#include "app/table/print_hand.h"
 #include "flow/session.h"
 
 class QLabel;
@@ -40,6 +41,8 @@ struct MainWindowHooks {
     std::vector<std::function<void()>> afterSync;          // windows drawn from the model
     // The colour dialog: the colour chosen, nothing when cancelled.
     std::function<std::optional<QColor>(QColor)> pickColor;
+    // The printer for Print; empty: the default printer or the print dialog.
+    PrinterChooser choosePrinter;
     // Ends the process at once; tests record the call instead.
     std::function<void(int)> endProgram;
 };

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/frm_human_bid.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "app/table/print_hand.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
 
@@ -15,6 +16,10 @@ void WireGameCommands(frmQuorvant& w) {
     });
     w.onMenu("mnuReDeal", [&s] { ReDeal(s); });
     w.onMenu("mnuStartBid", [&s] { Bid(s); });
+    w.onMenu("mnuPrint", [&w] {
+        PrintHand(w.session(),
+                  w.hooks.choosePrinter ? w.hooks.choosePrinter : DefaultPrinterChooser());
+    });
 
     auto* box = new frmHumanBid(s, &w);
     box->hide();

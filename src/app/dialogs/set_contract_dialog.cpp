@@ -1,0 +1,166 @@
+#include "app/dialogs/set_contract_dialog.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/dialogs/dialog_frame.h"
+#include "flow/commands.h"
+#include "flow/session.h"
+#include "model/auction_record.h"
+#include "model/helpers.h"
+
+namespace quorv {
+
+namespace {
+
+struct Texts {
+    const char* window;
+    std::array<const char*, 4> frames;  // level, strain, risk, declarer
+    std::array<const char*, 5> strains;
+    std::array<const char*, 3> risks;
+    std::array<const char*, 4> seats;
+    const char* cancel;
+    const char* help;
+    const char* helpKey;
+};
+
+const Texts& TextsFor(Language lang) {
+    static const Texts it{"Imposta contratto",
+                          {"&Livello", "&Seme", "&Rischio", "&Dichiara"},
+                          {"senza", "picche", "cuori", "quadri", "fiori"},
+                          {"non contrato", "contrato", "surcontrato"},
+                          {"Nord", "Est", "Sud", "Ovest"},
+                          "Annulla",
+                          "Aiuto",
+                          "IMPOSTA IL CONTRATTO"};
+    static const Texts fr{"Imposer le contrat",
+                          {"&Niveau", "&Couleur", "&Risque", "&Déclarant"},
+                          {"sans-atout", "piques", "coeurs", "carreaux", "trèfles"},
+                          {"pas contré", "contré", "surcontré"},
+                          {"Nord", "Est", "Sud", "Ouest"},
+                          "Annuler",
+                          "Aide",
+                          "SET CONTRACT"};
+    static const Texts en{"Set contract",
+                          {"&Level", "De&nomination", "&Risk", "D&eclarer"},
+                          {"no trump", "spades", "hearts", "diamonds", "clubs"},
+                          {"undoubled", "doubled", "redoubled"},
+                          {"North", "East", "South", "West"},
+                          "Cancel",
+                          "Help",
+                          "SET CONTRACT"};
+    switch (lang) {
+        case Language::Italian:
+            return it;
+        case Language::French:
+            return fr;
+        default:
+            return en;
+    }
+}
+
+template <size_t N>
+int Chosen(const std::array<QRadioButton*, N>& options, int otherwise) {
+    int chosen = otherwise;
+    for (size_t i = 0; i < N; ++i)
+        if (options[i]->isChecked()) chosen = static_cast<int>(i);
+    return chosen;
+}
+
+constexpr const char* kStrainLetters[5] = {"NT", "S", "H", "D", "C"};
+
+}  // namespace
+
+frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
+    setObjectName("frmSetContract");
+    SetUpFixedDialog(*this, 6585, 3330, true);
+    s_.game.helpKey = "SET CONTRACT";
+    const Texts& t = TextsFor(s.language());
+    setWindowTitle(Utf8(t.window));
+
+    // Level, strain, risk and declarer side by side; each option's index is its code.
+    const QRect places[4] = {TwipsRect(120, 0, 1095, 2775), TwipsRect(1335, 0, 1815, 2055),
+                             TwipsRect(3270, 0, 1575, 1455), TwipsRect(4965, 0, 1500, 1815)};
+    const char* names[4] = {"fraLevel", "fraSuit", "fraRisk", "fraDeclarer"};
+    for (int f = 0; f < 4; ++f) {
+        frames_[f] = new QGroupBox(Utf8(t.frames[f]), this);
+        frames_[f]->setObjectName(names[f]);
+        frames_[f]->setGeometry(places[f]);
+    }
+    auto option = [](QGroupBox* frame, const QString& caption, const QString& name, int row) {
+        auto* o = new QRadioButton(caption, frame);
+        o->setObjectName(name);
+        o->setGeometry(TwipsRect(180, 300 + 345 * row, frame->width() * 15 - 240, 315));
+        return o;
+    };
+    for (int code = 0; code < 7; ++code)
+        level_[code] = option(frames_[0], QString::number(7 - code),
+                              QString("optLevel%1").arg(code), 6 - code);
+    for (int strain = 0; strain < 5; ++strain)
+        suit_[strain] = option(frames_[1], Utf8(t.strains[strain]),
+                               QString("optSuit%1").arg(strain), 4 - strain);
+    for (int i = 0; i < 3; ++i)
+        risk_[i] = option(frames_[2], Utf8(t.risks[i]), QString("optRisk%1").arg(i), i);
+    for (int seat = 0; seat < 4; ++seat)
+        declarer_[seat] =
+            option(frames_[3], Utf8(t.seats[seat]), QString("optDeclarer%1").arg(seat), seat);
+    level_[6]->setChecked(true);
+    suit_[4]->setChecked(true);
+    risk_[0]->setChecked(true);
+    declarer_[North]->setChecked(true);
+
+    ok_ = new QPushButton("OK", this);
+    ok_->setGeometry(TwipsRect(3270, 2160, 975, 435));
+    cancel_ = new QPushButton(Utf8(t.cancel), this);
+    cancel_->setGeometry(TwipsRect(4350, 2160, 975, 435));
+    help_ = new QPushButton(Utf8(t.help), this);
+    help_->setGeometry(TwipsRect(5430, 2160, 975, 435));
+    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+}
+
+void frmSetContract::cmdOK_Click() {
+    Session& s = s_;
+    Game& g = s.game;
+    // A running auction or play would go on over the contract set here: stop
+    // it as ReDeal does.
+    g.auctionStopped = true;
+    g.playStopped = true;
+    ++g.auctionRun;
+    ++g.playRun;
+    s.biddingBox.visible = false;
+    for (LabelModel& l : s.table.seatLabels) l.visible = true;
+
+    s.engines.resetAuction(s);
+    g.declarerSeat = Chosen(declarer_, North);
+    const int levelCode = Chosen(level_, 6);
+    const int strain = Chosen(suit_, 4);
+    g.contract = {static_cast<StrainCode>(strain), static_cast<LevelCode>(levelCode)};
+    g.contractStrain = static_cast<StrainCode>(strain);
+    g.dummySeat = (g.declarerSeat + 2) % 4;
+    g.contractText = std::to_string(7 - levelCode) + kStrainLetters[strain];
+    const int risk = Chosen(risk_, 0);
+    if (risk >= 1) g.doubled = true;
+    if (risk == 2) g.redoubled = true;
+    accept();
+    Delay(s, 0.5);
+    AnnounceContract(s);
+    CommandStates& c = s.commands;
+    EnableBidCommand(c);
+    EnableEditCommand(c);
+    EnableDealCommand(c);
+    EnableConditionedCommands(c);
+    EnableReDealCommand(c);
+    EnablePlayCommand(c);
+    EnableHumanCommand(c);
+    g.helpKey = "START PLAY";
+    if (s.view) s.view->tableChanged();
+}
+
+void frmSetContract::cmdCancel_Click() { reject(); }
+
+void frmSetContract::cmdHelp_Click() { ShowDialogHelp(s_, TextsFor(s_.language()).helpKey); }
+
+}  // namespace quorv

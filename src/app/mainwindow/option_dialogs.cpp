@@ -1,0 +1,49 @@
+#include "app/mainwindow/option_dialogs.h"
+
+#include <memory>
+
+#include "app/dialogs/bid_options_dialog.h"
+#include "app/dialogs/card_back_dialog.h"
+#include "app/dialogs/dealer_dialog.h"
+#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/human_seat_dialog.h"
+#include "app/dialogs/set_contract_dialog.h"
+#include "app/mainwindow/frm_quorvant.h"
+
+namespace quorv {
+
+void WireOptionDialogs(frmQuorvant& w) {
+    // Never disabled: the dialog opens during an auction or a play too.
+    w.onMenu("mnuBidOptions", [&w] {
+        frmOptions2 dlg(
+            w.session(), [&w] { w.saveSettings(); }, &w);
+        dlg.exec();
+    });
+    w.onMenu("mnuHuman", [&w] {
+        auto* box = w.findChild<frmHumanBid*>();
+        frmSet dlg(w.session(), box ? box->cmdHint() : nullptr, &w);
+        dlg.exec();
+    });
+    // The highlighted back outlives the dialog; it starts as the back in use.
+    auto selection = std::make_shared<int>(-1);
+    w.onMenu("mnuDecks", [&w, selection] {
+        if (*selection < 0) *selection = w.session().settings.cardBack;
+        frmOptions dlg(
+            w.session(), *selection, [&w] { w.saveSettings(); }, &w);
+        dlg.exec();
+        w.syncFromModel();
+        w.saveSettings();
+    });
+    w.onMenu("mnuSetDealer", [&w] {
+        frmSetDealer dlg(w.session(), &w);
+        dlg.exec();
+        w.syncFromModel();
+    });
+    w.onMenu("mnuSetContract", [&w] {
+        frmSetContract dlg(w.session(), &w);
+        dlg.exec();
+        w.syncFromModel();
+    });
+}
+
+}  // namespace quorv

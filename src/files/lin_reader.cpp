@@ -1,0 +1,259 @@
+#include "files/lin_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "files/pbn_text.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr std::array<std::string_view, 22> kKeys = {"vg", "rs", "pn", "qx", "mb", "md", "pc", "bt",
+                                                    "ah", "nt", "cr", "at", "pg", "mc", "sv", "it",
+                                                    "mp", "pw", "ls", "ws", "hs", "ob"};
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+LinText ReadLinItems(std::string_view bytes) {
+    std::string kept;
+    kept.reserve(bytes.size());
+    for (char c : bytes)
+        if (c != '\n' && c != '\v' && c != '\r') kept += c;
+    const std::string text = DecodeText(kept);
+
+    LinText out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t keyEnd = text.find('|', pos);
+        if (keyEnd == std::string::npos) {
+            // Text after the last "|" is dropped; anything but blanks there is
+            // a cut file.
+            if (text.find_first_not_of(" \t", pos) != std::string::npos) out.truncated = true;
+            break;
+        }
+        const size_t valueEnd = text.find('|', keyEnd + 1);
+        if (valueEnd == std::string::npos) {
+            out.truncated = true;
+            break;
+        }
+        std::string_view key(text.data() + pos, keyEnd - pos);
+        std::string_view value(text.data() + keyEnd + 1, valueEnd - keyEnd - 1);
+        pos = valueEnd + 1;
+        if (std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end())
+            out.items.push_back({std::string(key), std::string(value)});
+        else if (key.size() != 2 || !IsLetter(key[0]) || !IsLetter(key[1]))
+            ++out.malformedKeys;
+    }
+    return out;
+}
+
+void ParseLinBids(std::vector<std::string>& callList, int& bidCounter, std::string_view value,
+                  int& dropped) {
+    if (bidCounter < 1) bidCounter = 1;
+    if (bidCounter > kMaxLinCalls) {
+        ++dropped;
+        return;
+    }
+    if (static_cast<int>(callList.size()) < bidCounter) callList.resize(bidCounter);
+    std::string& entry = callList[bidCounter - 1];
+    entry.clear();
+    bool levelLast = false;
+    for (char raw : value) {
+        const char c = Upper(raw);
+        if (c == 'P') {
+            entry = "Pass";
+        } else if (c >= '1' && c <= '7') {
+            entry += c;
+            levelLast = true;
+        } else if (c == 'C' || c == 'S' || c == 'H') {
+            entry += c;
+            levelLast = false;
+        } else if (c == 'D') {
+            entry += levelLast ? "D" : "X";
+            levelLast = false;
+        } else if (c == 'N') {
+            entry += "NT";
+            levelLast = false;
+        } else if (c == 'R') {
+            entry += "XX";
+        } else if (c == '-') {
+            if (bidCounter > 0) --bidCounter;
+        }
+    }
+}
+
+namespace {
+
+int SuitOfLetter(char c) {
+    switch (Upper(c)) {
+        case 'S':
+            return Spades;
+        case 'H':
+            return Hearts;
+        case 'D':
+            return Diamonds;
+        case 'C':
+            return Clubs;
+        default:
+            return NoSuit;
+    }
+}
+
+}  // namespace
+
+void CompleteFourthHand(LinHands& hands) {
+    std::array<std::string, 4> left;
+    left.fill("AKQJT98765432");
+    int suit = Spades;
+    for (int h = 0; h < 3; ++h)
+        for (char c : hands[h]) {
+            const int s = SuitOfLetter(c);
+            if (s != NoSuit) {
+                suit = s;
+                continue;
+            }
+            const size_t at = left[suit].find(Upper(c));
+            if (at != std::string::npos) left[suit].erase(at, 1);
+        }
+    static const char kLetters[] = "SHDC";
+    hands[3].clear();
+    for (int s = 0; s < 4; ++s)
+        if (!left[s].empty()) hands[3] += kLetters[s] + left[s];
+}
+
+bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder) {
+    if (card.size() != 2) return false;
+    const char suit = card[0], rank = card[1];
+    bool found = false;
+    char current = 0;
+    for (int h = 0; h < 4; ++h)
+        for (char c : hands[h]) {
+            if (c == 'C' || c == 'D' || c == 'H' || c == 'S')
+                current = c;
+            else if (c == rank && current == suit) {
+                holder = (h + 2) % 4;  // hand 0 South, 1 West, 2 North, 3 East
+                found = true;
+            }
+        }
+    return found;
+}
+
+std::string LinHandToPbn(std::string_view hand) {
+    std::string out;
+    int n = 0;
+    for (char c : hand) {
+        switch (c) {
+            case ' ':
+            case 'H':
+            case 'h':
+                out += '.';
+                ++n;
+                break;
+            case 'S':
+            case 's':
+                break;
+            case 'D':
+            case 'd':
+                if (n < 2) {
+                    out.append(2 - n, '.');
+                    n = 2;
+                }
+                break;
+            case 'C':
+            case 'c':
+                if (n < 3) {
+                    out.append(3 - n, '.');
+                    n = 3;
+                }
+                break;
+            default:
+                out += c;
+        }
+    }
+    if (n < 3) out.append(3 - n, '.');
+    return out;
+}
+
+int LinNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    double v = 0;
+    bool digits = false;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        v = std::min(v * 10 + (text[i] - '0'), 1e7);
+        digits = true;
+    }
+    if (i < text.size() && text[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+            v += (text[i] - '0') * scale;
+            scale /= 10;
+            digits = true;
+        }
+    }
+    if (!digits) return 0;
+    v = std::min(std::nearbyint(v), 1e6);
+    return static_cast<int>(negative ? -v : v);
+}
+
+std::string LinResult::contract() const {
+    if (kind == PassedOut) return "Pass";
+    if (kind != Made) return "?";
+    std::string c = std::to_string(level);
+    c += strain;
+    if (strain == 'N') c += 'T';
+    c += std::string(doubled, 'X');
+    return c;
+}
+
+LinResult ParseLinResult(std::string_view text) {
+    LinResult r;
+    std::string t;
+    for (char c : text)
+        if (c != ' ') t += Upper(c);
+    if (t.empty()) return r;
+    if (t == "P") {
+        r.kind = LinResult::PassedOut;
+        return r;
+    }
+    r.kind = LinResult::Unreadable;
+    if (t.size() < 4 || t[0] < '1' || t[0] > '7') return r;
+    if (std::string_view("CDHSN").find(t[1]) == std::string_view::npos) return r;
+    if (std::string_view("NESW").find(t[2]) == std::string_view::npos) return r;
+    size_t i = 3;
+    int dbl = 0;
+    while (i < t.size() && t[i] == 'X' && dbl < 2) ++dbl, ++i;
+    if (i >= t.size()) return r;
+    int over = 0;
+    if (t[i] == '=') {
+        if (i + 1 != t.size()) return r;
+    } else if (t[i] == '+' || t[i] == '-') {
+        const std::string_view n(t.data() + i + 1, t.size() - i - 1);
+        if (n.empty() || n.size() > 2) return r;
+        for (char c : n)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return r;
+        over = std::stoi(std::string(n)) * (t[i] == '-' ? -1 : 1);
+    } else {
+        return r;
+    }
+    const int level = t[0] - '0';
+    const int tricks = level + 6 + over;
+    if (tricks < 0 || tricks > 13) return r;
+    r.kind = LinResult::Made;
+    r.level = level;
+    r.strain = t[1];
+    r.declarer = t[2];
+    r.doubled = dbl;
+    r.tricks = tricks;
+    return r;
+}
+
+}  // namespace quorv

@@ -1,0 +1,393 @@
+// The PBN side of the LIN converter: output names, files and the sections of a board.
+#include <cstring>
+
+#include "files/lin_converter.h"
+#include "files/pbn_text.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr size_t kNamePartLength = 60;
+
+std::string UpToDot(const std::string& name) { return name.substr(0, name.find('.')); }
+
+}  // namespace
+
+std::string SafeNamePart(std::string_view part) {
+    std::string out;
+    for (char c : part) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool bad = u < 0x20 || u == 0x7F || std::strchr("/\\:*?\"<>|", c) != nullptr;
+        out += bad ? '_' : c;
+    }
+    out.erase(0, out.find_first_not_of(". "));
+    if (out.find_first_not_of(". ") == std::string::npos) out.clear();
+    // At most 60 characters, never cutting a UTF-8 sequence.
+    size_t chars = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        if ((static_cast<unsigned char>(out[i]) & 0xC0) == 0x80) continue;
+        if (++chars > kNamePartLength) {
+            out.resize(i);
+            break;
+        }
+    }
+    return out;
+}
+
+void LinConverter::modify_file_name() {
+    std::string name;
+    if (ui_.checked(LinCheck::FileName)) name = SafeNamePart(UpToDot(st_.currentLinName));
+    if (ui_.checked(LinCheck::Event)) name += "_" + SafeNamePart(ui_.text(LinBox::Event));
+    if (ui_.checked(LinCheck::Stage))
+        name += "_" + SafeNamePart(ui_.text(LinBox::Stage) + ui_.text(LinBox::Round));
+    if (ui_.checked(LinCheck::Teams))
+        name += "_" + SafeNamePart(ui_.text(LinBox::HomeTeam)) + "_" +
+                SafeNamePart(ui_.text(LinBox::VisitTeam));
+    if (!name.empty() && name[0] == '_') name.erase(0, 1);
+    if (name.find_first_not_of('_') == std::string::npos) {
+        name = SafeNamePart(UpToDot(st_.currentLinName));
+        if (name.empty()) name = SafeNamePart(st_.currentLinName);
+        if (name.empty()) name = "lin";
+    }
+    st_.pbnName = name + ".pbn";
+    ui_.setText(LinBox::FileName, st_.pbnName);
+}
+
+std::filesystem::path LinConverter::outputFolder() const {
+    return st_.outputFolder.empty() ? st_.sourceFolder : st_.outputFolder;
+}
+
+bool LinConverter::print_init() {
+    if (st_.stopRequested) {
+        cancelled_ = stopFile_ = true;
+        return false;
+    }
+    ui_.setText(LinBox::HomeTeam, st_.homeTeamValue);
+    ui_.setText(LinBox::VisitTeam, st_.visitTeamValue);
+    ui_.setText(LinBox::Header1, st_.headerField1);
+    ui_.setText(LinBox::Header2, st_.headerField2);
+    // A checked Keep box holds its text, which is what the file gets.
+    auto show = [&](LinCheck keep, LinBox box, std::string& value, const std::string& kept) {
+        if (ui_.checked(keep))
+            value = kept;
+        else
+            ui_.setText(box, value);
+    };
+    show(LinCheck::KeepEvent, LinBox::Event, st_.eventValue, st_.keptEvent);
+    show(LinCheck::KeepDate, LinBox::Date, st_.dateValue, st_.keptDate);
+    show(LinCheck::KeepSite, LinBox::Site, st_.siteValue, st_.keptSite);
+    show(LinCheck::KeepStage, LinBox::Stage, st_.stageValue, st_.keptStage);
+    show(LinCheck::KeepSection, LinBox::Section, st_.sectionValue, st_.keptSection);
+    ui_.setText(LinBox::Round, st_.roundValue);
+    modify_file_name();
+    ui_.setCaption("Lin converter " + st_.currentLinName);
+    if (!st_.batchMode) {
+        ui_.waitForConvert(st_);
+        if (st_.stopRequested) {
+            cancelled_ = stopFile_ = true;
+            return false;
+        }
+        // The boxes as the user left them name the file.
+        modify_file_name();
+    }
+    st_.waitingForConvert = true;
+    return openOutput();
+}
+
+bool LinConverter::openOutput() {
+    std::string name = st_.pbnName;
+    // A second vg item keeping the name goes on in the same file.
+    if (out_ && out_->name == name) {
+        st_.outputOpen = true;
+        return true;
+    }
+    if (out_) out_->file.close();
+    out_ = nullptr;
+    st_.outputOpen = false;
+
+    const std::string stem = name.substr(0, name.size() - 4);
+    for (int k = 2; usedNames_.count(name); ++k) name = stem + "_" + std::to_string(k) + ".pbn";
+    const std::filesystem::path folder = outputFolder();
+    const std::filesystem::path target = folder / name;
+    if (name.find('/') != std::string::npos || target.parent_path() != folder ||
+        target.filename() != name) {
+        problem(name + " is not a file name of the folder, skipped");
+        stopFile_ = true;
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec)) {
+        const std::string question = name + " already exists.\nReplace it ?";
+        bool replace;
+        if (!batchRun_) {
+            replace = ui_.ask(question);
+        } else {
+            if (replace_ == Replace::Ask)
+                replace_ = ui_.ask(question) ? Replace::All : Replace::None;
+            replace = replace_ == Replace::All;
+        }
+        if (!replace) {
+            problem(name + " already exists, skipped");
+            stopFile_ = true;
+            return false;
+        }
+    }
+    usedNames_.insert(name);
+
+    auto o = std::make_unique<Output>();
+    o->name = name;
+    o->target = target;
+    for (int k = 0;; ++k) {
+        o->temp = folder / ("." + name + (k ? std::to_string(k) : std::string()) + ".part");
+        if (!std::filesystem::exists(o->temp, ec)) break;
+    }
+    o->file.open(o->temp, std::ios::binary | std::ios::trunc);
+    if (!o->file) {
+        problem(name + " cannot be written, skipped");
+        stopFile_ = true;
+        return false;
+    }
+    outputs_.push_back(std::move(o));
+    out_ = outputs_.back().get();
+    st_.outputOpen = true;
+    firstBoardOfOutput_ = true;
+    st_.previousEvent = st_.previousSite = st_.previousDate = st_.previousSection =
+        st_.previousStage = st_.previousRound = st_.previousHomeTeam = st_.previousVisitTeam = "";
+    writeLine("% PBN 1.0");
+    writeLine("% LIN file converted to PBN by Quorvantile");
+    writeLine("%");
+    return true;
+}
+
+void LinConverter::dropOutputs() {
+    std::error_code ec;
+    for (auto& o : outputs_) {
+        o->file.close();
+        std::filesystem::remove(o->temp, ec);
+    }
+    outputs_.clear();
+    out_ = nullptr;
+    st_.outputOpen = false;
+}
+
+void LinConverter::finishFile() {
+    out_ = nullptr;
+    st_.outputOpen = false;
+    if (stopFile_) {
+        dropOutputs();
+        return;
+    }
+    if (outputs_.empty()) problem("no board");
+    std::error_code ec;
+    for (auto& o : outputs_) {
+        o->file.close();
+        const bool written = !o->file.fail();
+        if (o->boards == 0) {
+            std::filesystem::remove(o->temp, ec);
+            problem(o->name + ": no board, not written");
+            continue;
+        }
+        if (written) std::filesystem::rename(o->temp, o->target, ec);
+        if (!written || ec) {
+            std::filesystem::remove(o->temp, ec);
+            problem(o->name + " cannot be written");
+            continue;
+        }
+        outcomes_.back().outputs.emplace_back(o->name, o->boards);
+    }
+    outputs_.clear();
+}
+
+void LinConverter::writeLine(const std::string& line) {
+    if (!out_) return;
+    out_->file << Utf8ToLatin1(line) << "\r\n";
+}
+
+std::string LinConverter::resultText() const {
+    const int i = st_.resultIndex;
+    return i >= 1 && i <= static_cast<int>(st_.resultList.size()) ? st_.resultList[i - 1]
+                                                                  : std::string();
+}
+
+void LinConverter::print_all() {
+    if (!st_.outputOpen && !print_init()) return;
+    if (stopFile_ || !out_) return;
+    print_header();
+    print_dealer();
+    print_deal();
+    if (st_.resultIndex > 0) {
+        result_ = ParseLinResult(resultText());
+        if (result_.kind == LinResult::Unreadable)
+            problem(boardName() + ": result \"" + resultText() + "\" not read");
+        print_contract();
+        print_auction();
+        print_play();
+        print_result();
+    }
+    writeLine("");
+    ++out_->boards;
+    if (droppedCalls_ > 0)
+        problem(boardName() + ": " + std::to_string(droppedCalls_) + " calls past the " +
+                std::to_string(kMaxLinCalls) + "th dropped");
+    if (droppedCards_ > 0)
+        problem(boardName() + ": " + std::to_string(droppedCards_) +
+                " cards past the 52nd dropped");
+    droppedCalls_ = droppedCards_ = 0;
+    firstBoardOfOutput_ = false;
+    ui_.setCaption("Done");
+}
+
+void LinConverter::print_header() {
+    // "#" repeats the value of the board before; the first board of a file
+    // writes its values as they are.
+    auto repeat = [&](const std::string& value, std::string& previous) {
+        std::string v = !firstBoardOfOutput_ && value == previous ? "#" : value;
+        previous = value;
+        return v;
+    };
+    writeLine(PbnTagLine("Event", repeat(st_.eventValue, st_.previousEvent)));
+    writeLine(PbnTagLine("Site", repeat(st_.siteValue, st_.previousSite)));
+    writeLine(PbnTagLine("Date", repeat(st_.dateValue, st_.previousDate)));
+    auto optional = [&](const char* tag, const std::string& value, std::string& previous) {
+        const std::string v = repeat(value, previous);
+        if (!value.empty()) writeLine(PbnTagLine(tag, v));
+    };
+    optional("Section", st_.sectionValue, st_.previousSection);
+    optional("Stage", st_.stageValue, st_.previousStage);
+    optional("Round", st_.roundValue, st_.previousRound);
+    writeLine(PbnTagLine("Board", std::to_string(st_.boardNumber)));
+    if (!st_.pwSeen) {
+        if (st_.homeTeamValue != st_.previousHomeTeam)
+            writeLine(PbnTagLine("HomeTeam", st_.homeTeamValue));
+        if (st_.visitTeamValue != st_.previousVisitTeam)
+            writeLine(PbnTagLine("VisitTeam", st_.visitTeamValue));
+        st_.previousHomeTeam = st_.homeTeamValue;
+        st_.previousVisitTeam = st_.visitTeamValue;
+    }
+    writeLine(PbnTagLine("West", st_.westPlayer));
+    writeLine(PbnTagLine("North", st_.northPlayer));
+    writeLine(PbnTagLine("East", st_.eastPlayer));
+    writeLine(PbnTagLine("South", st_.southPlayer));
+    if (!st_.roomValue.empty()) writeLine(PbnTagLine("Room", st_.roomValue));
+}
+
+void LinConverter::print_dealer() { writeLine(PbnTagLine("Dealer", st_.dealerLetter)); }
+
+void LinConverter::print_deal() {
+    writeLine(PbnTagLine("Vulnerable", st_.vulnerabilityValue));
+    CompleteFourthHand(st_.linHands);
+    std::string deal = "S:";
+    for (int h = 0; h < 4; ++h) deal += (h ? " " : "") + LinHandToPbn(st_.linHands[h]);
+    writeLine(PbnTagLine("Deal", deal));
+    writeLine(PbnTagLine("Scoring", "IMP"));
+}
+
+void LinConverter::print_contract() {
+    switch (result_.kind) {
+        case LinResult::Made:
+            st_.declarerLetter = std::string(1, result_.declarer);
+            break;
+        case LinResult::PassedOut:
+            st_.declarerLetter.clear();
+            break;
+        default:
+            st_.declarerLetter = "?";
+            break;
+    }
+    st_.contractValue = result_.contract();
+    writeLine(PbnTagLine("Declarer", st_.declarerLetter));
+    writeLine(PbnTagLine("Contract", st_.contractValue));
+}
+
+void LinConverter::print_auction() {
+    const std::vector<std::string>& calls = st_.callList;
+    if (calls.empty() || calls[0].empty()) return;
+    writeLine(PbnTagLine("Auction", st_.dealerLetter));
+    for (size_t i = 0; i < calls.size() && !calls[i].empty(); i += 4) {
+        std::string line;
+        for (size_t j = i; j < i + 4; ++j) line += (j < calls.size() ? calls[j] : "") + " ";
+        writeLine(line);
+    }
+}
+
+void LinConverter::print_play() {
+    const auto& cards = st_.playList;
+    if (cards[1].empty()) return;
+    Seat leader = North;
+    std::string letter;
+    if (result_.kind == LinResult::Made) {
+        leader = NextSeat(SeatOfLetter(result_.declarer));
+        letter = SeatLetter(leader);
+    } else if (result_.kind != LinResult::PassedOut) {
+        // No contract known: the first card names the leader.
+        if (FindCardHolder(st_.linHands, cards[1], leader)) letter = SeatLetter(leader);
+    }
+
+    // The cards kept: each held, played once, one per seat in a trick.
+    std::vector<Seat> holders;
+    std::array<bool, 52> played{};
+    int seatsInTrick = 0;
+    std::string cut;
+    for (int k = 1; k <= 52 && !cards[k].empty(); ++k) {
+        const std::string& card = cards[k];
+        Seat h = North;
+        const size_t rank = card.size() == 2 ? std::string_view("AKQJT98765432").find(card[1])
+                                             : std::string_view::npos;
+        if (!FindCardHolder(st_.linHands, card, h) || rank == std::string_view::npos) {
+            cut = card + " is in no hand";
+            break;
+        }
+        const size_t index = std::string_view("SHDC").find(card[0]) * 13 + rank;
+        if (played[index]) {
+            cut = card + " is played twice";
+            break;
+        }
+        if ((k - 1) % 4 == 0) seatsInTrick = 0;
+        if (seatsInTrick & (1 << h)) {
+            cut = "a second card of " + SeatLetter(h) + " in one trick";
+            break;
+        }
+        seatsInTrick |= 1 << h;
+        played[index] = true;
+        holders.push_back(h);
+    }
+    const int n = static_cast<int>(holders.size());
+    if (!cut.empty())
+        problem(boardName() + ": play cut before card " + std::to_string(n + 1) + " (" + cut + ")");
+    if (n == 0) return;
+
+    writeLine(PbnTagLine("Play", letter));
+    st_.noteCounter = 0;
+    int lines = 0;
+    for (int first = 1; first <= n; first += 4) {
+        std::array<std::string, 4> column;
+        column.fill("-");
+        for (int k = first; k < first + 4 && k <= n; ++k) {
+            std::string text = cards[k];
+            if (!st_.noteList[k].empty()) text += " =" + std::to_string(++st_.noteCounter) + "=";
+            column[(holders[k - 1] - leader + 4) % 4] = text;
+        }
+        std::string line;
+        for (const std::string& c : column) line += c + " ";
+        writeLine(line);
+        ++lines;
+    }
+    if (lines < 13)
+        writeLine(st_.noteList[n + 1].empty() ? std::string("*")
+                                              : "* =" + std::to_string(++st_.noteCounter) + "=");
+    st_.noteCounter = 0;
+    for (int k = 1; k <= n + 1 && k <= 53; ++k)
+        if (!st_.noteList[k].empty())
+            writeLine(
+                PbnTagLine("Note", std::to_string(++st_.noteCounter) + ":" + st_.noteList[k]));
+}
+
+void LinConverter::print_result() {
+    if (result_.kind != LinResult::Made) return;
+    // A claim wins over the result text.
+    const int tricks = st_.resultTricks > 0 ? st_.resultTricks : result_.tricks;
+    writeLine(PbnTagLine("Result", std::to_string(tricks)));
+}
+
+}  // namespace quorv
