@@ -168,9 +168,12 @@ DecodedLastDeal LastDealOf(const Game& g, Language lang) {
 
 Status WriteLastDeal(Session& s) {
     const auto file = s.paths.lastDealFile();
-    s.heldDeal.deal = LastDealOf(s.game, s.language());
     Status st = WriteLastDealFile(s.game, s.language(), file, s.paths.replaceFile);
-    s.heldDeal.saved = st.ok();
+    // Only a whole deal is held; the file is then left as it was too.
+    if (IsFullDeck(s.game.deck)) {
+        s.heldDeal.deal = LastDealOf(s.game, s.language());
+        s.heldDeal.saved = st.ok();
+    }
     if (!st.ok()) {
         const ModelWords& w = ModelWordsFor(s.language());
         return Status::Fail(w.cannotWriteFile + file.string() + w.dealNotSaved);

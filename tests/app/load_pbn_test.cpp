@@ -302,6 +302,8 @@ TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
     ASSERT_NE(first, nullptr);
     clickGame(2);
     const auto hands = s.game.hands;
+    const bool bid = s.commands.button("Bid"), redeal = s.commands.button("ReDeal");
+    ASSERT_TRUE(bid);
 
     // The progress shows at once; Cancel is pressed at the first look.
     files->progressAfterMs = 0;
@@ -321,6 +323,8 @@ TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
     EXPECT_EQ(s.pbn.list.rows.size(), 3u);
     EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
     EXPECT_EQ(s.game.hands, hands);
+    EXPECT_EQ(s.commands.button("Bid"), bid);
+    EXPECT_EQ(s.commands.button("ReDeal"), redeal);
     clickGame(3);
     ExpectHands(s.game, 3);
 }

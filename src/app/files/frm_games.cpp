@@ -147,6 +147,7 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     });
     tick.start();
     dialog.setValue(0);
+    if (progressAfterMs <= 0) dialog.show();
     loop.exec();
     worker.join();
     out.cancelled = progress.cancel;

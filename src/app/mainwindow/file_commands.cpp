@@ -133,6 +133,7 @@ void FileCommands::openRecentFile(int n) {
 
 void FileCommands::openPbn(const std::string& path) {
     CommandStates& c = s_.commands;
+    const CommandStates before = c;
     DisableDealCommand(c);
     DisableConditionedCommands(c);
     DisableReDealCommand(c);
@@ -142,7 +143,13 @@ void FileCommands::openPbn(const std::string& path) {
     const std::string file = path;
     addRecentFile(file);
     saveRecentFiles();
-    showGameList(file);
+    if (!showGameList(file)) {
+        // The file in hand stays, and so do its commands.
+        auto onChange = c.onChange;
+        c = before;
+        c.onChange = onChange;
+        if (c.onChange) c.onChange();
+    }
 }
 
 // Any other file is a last-deal file: it replaces hand.hnd and is laid out.
@@ -199,7 +206,7 @@ void FileCommands::rebuildItems() {
     }
 }
 
-void FileCommands::showGameList(const std::string& file) {
+bool FileCommands::showGameList(const std::string& file) {
     // The new list replaces the old one only once its file is read: a file
     // that cannot be read, or a read cancelled, leaves the old list in hand.
     auto* games = new frmGames(s_, &w_);
@@ -220,7 +227,7 @@ void FileCommands::showGameList(const std::string& file) {
     QApplication::restoreOverrideCursor();
     if (!loaded) {
         delete games;
-        return;
+        return false;
     }
     if (games_) {
         games_->close();
@@ -229,6 +236,7 @@ void FileCommands::showGameList(const std::string& file) {
     }
     games_ = games;
     games->show();
+    return true;
 }
 
 FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store) {

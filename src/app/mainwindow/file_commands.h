@@ -55,8 +55,10 @@ class FileCommands : public QObject {
     void addRecentFile(const std::string& path);
     const RecentFileList& recentFiles() const { return recent_; }
 
-    // frmGames for `file`, replacing a list that is open.
-    void showGameList(const std::string& file);
+    // frmGames for `file`, replacing a list that is open once the file is
+    // read; false, with the open list kept, when it cannot be read or the
+    // read is cancelled.
+    bool showGameList(const std::string& file);
     frmGames* gameList() const;
 
   private:
