@@ -371,3 +371,43 @@ TEST(DealerDialog, DuringAWaitingPlay) {
         }
     }
 }
+
+TEST(HumanSeatDialog, CaptionsByLanguage) {
+    struct Case {
+        Language lang;
+        const char* frame;
+        std::array<const char*, 6> options;
+        const char* cancel;
+        const char* help;
+    };
+    const Case cases[] = {
+        {Language::English,
+         "&Human player",
+         {"no human", "North", "East", "South", "West", "All"},
+         "Cancel",
+         "Help"},
+        {Language::French,
+         "&Humain",
+         {"No humain", "Nord", "Est", "Sud", "Ouest", "Tous"},
+         "Annuler",
+         "Aide"},
+        {Language::Italian,
+         "&Tu sei",
+         {"Nessuno", "Nord", "Est", "Sud", "Ovest", "Tutti"},
+         "Annulla",
+         "Aiuto"},
+    };
+    for (const Case& c : cases) {
+        test::TestSession t;
+        t.s.settings.language = c.lang;
+        frmSet d(t.s, nullptr);
+        EXPECT_EQ(d.fraHuman()->title().toStdString(), c.frame);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(Text(d.optHuman(i)), c.options[i]) << i;
+            if (i > 0) EXPECT_GT(d.optHuman(i)->y(), d.optHuman(i - 1)->y()) << i;
+        }
+        EXPECT_EQ(Text(d.okButton()), "OK");
+        EXPECT_EQ(Text(d.cancelButton()), c.cancel);
+        EXPECT_EQ(Text(d.helpButton()), c.help);
+    }
+}

@@ -9,6 +9,7 @@
 #include "app/dialogs/set_contract_dialog.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
+#include "flow/commands.h"
 #include "model/helpers.h"
 
 using namespace quorv;
@@ -264,4 +265,41 @@ TEST(SetContractDialog, OkDuringAWaitingAuctionEndsItAndTheContractStands) {
     EXPECT_TRUE(g.doubled);
     EXPECT_TRUE(app.w->button("Play")->isEnabled());
     EXPECT_EQ(g.helpKey, "START PLAY");
+}
+
+TEST(SetContractDialog, OkDuringAWaitingPlayEndsIt) {
+    DialogApp app;
+    app.start();
+    Session& s = app.s;
+    Game& g = s.game;
+    app.w->runMenu("mnuDealRandom");
+    g.contractText = "3NT";
+    g.dummySeat = East;  // West declares; North leads, South follows
+    EnablePlayCommand(s.commands);
+
+    int run = -1;
+    bool opened = false;
+    auto step = StepThrough(app, 5000);
+    std::function<void()> pump = [&] {
+        step();
+        if (g.playStopped && opened) return;
+        app.view.script.push_back(pump);
+        if (opened || s.cardInput.awaitedSeat != South) return;
+        opened = true;
+        run = g.playRun;
+        WhenShown<frmSetContract>([&](frmSetContract& d) {
+            Choose(d, {2, 3, 0, North});
+            d.okButton()->click();
+        });
+        app.w->Toolbar1_ButtonClick("SetContract");
+    };
+    app.view.script.push_back(pump);
+    app.w->runMenu("mnuStartPlay");
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(g.playStopped);
+    EXPECT_NE(g.playRun, run);
+    EXPECT_EQ(app.log.appended, 0) << "the stopped play is not scored";
+    EXPECT_EQ(g.contractText, "5D");
+    EXPECT_EQ(g.declarerSeat, North);
+    EXPECT_TRUE(app.w->button("Play")->isEnabled());
 }

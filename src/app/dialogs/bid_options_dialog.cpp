@@ -244,7 +244,7 @@ frmOptions2::frmOptions2(Session& s, std::function<void()> save, QWidget* parent
     setPalette(p);
     setAutoFillBackground(true);
     build();
-    for (int set = 0; set < 3; ++set) show(set);
+    for (int set = 0; set < 3; ++set) showSet(set);
 }
 
 void frmOptions2::build() {
@@ -341,7 +341,7 @@ void frmOptions2::build() {
     connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
 }
 
-void frmOptions2::show(int set) {
+void frmOptions2::showSet(int set) {
     const ConventionSet& sys = s_.settings.systems[set];
     // Tick boxes first, then the option buttons in switch order: a later
     // selected button of a group clears the earlier one.

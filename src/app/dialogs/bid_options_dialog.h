@@ -53,7 +53,7 @@ class frmOptions2 : public QDialog {
 
   private:
     void build();
-    void show(int set);
+    void showSet(int set);
 
     Session& s_;
     std::function<void()> save_;

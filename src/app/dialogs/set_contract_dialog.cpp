@@ -80,8 +80,8 @@ frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s
     setWindowTitle(Utf8(t.window));
 
     // Level, strain, risk and declarer side by side; each option's index is its code.
-    const QRect places[4] = {TwipsRect(120, 0, 1095, 2775), TwipsRect(1335, 0, 1815, 2055),
-                             TwipsRect(3270, 0, 1575, 1455), TwipsRect(4965, 0, 1500, 1815)};
+    const QRect places[4] = {TwipsRect(120, 0, 840, 2775), TwipsRect(1080, 0, 1695, 2055),
+                             TwipsRect(2895, 0, 1935, 1455), TwipsRect(4950, 0, 1500, 1815)};
     const char* names[4] = {"fraLevel", "fraSuit", "fraRisk", "fraDeclarer"};
     for (int f = 0; f < 4; ++f) {
         frames_[f] = new QGroupBox(Utf8(t.frames[f]), this);
@@ -111,11 +111,11 @@ frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s
     declarer_[North]->setChecked(true);
 
     ok_ = new QPushButton("OK", this);
-    ok_->setGeometry(TwipsRect(3270, 2160, 975, 435));
+    ok_->setGeometry(TwipsRect(2895, 2160, 1095, 435));
     cancel_ = new QPushButton(Utf8(t.cancel), this);
-    cancel_->setGeometry(TwipsRect(4350, 2160, 975, 435));
+    cancel_->setGeometry(TwipsRect(4110, 2160, 1095, 435));
     help_ = new QPushButton(Utf8(t.help), this);
-    help_->setGeometry(TwipsRect(5430, 2160, 975, 435));
+    help_->setGeometry(TwipsRect(5325, 2160, 1095, 435));
     connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });

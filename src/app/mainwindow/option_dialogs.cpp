@@ -7,8 +7,10 @@
 #include "app/dialogs/dealer_dialog.h"
 #include "app/dialogs/frm_human_bid.h"
 #include "app/dialogs/human_seat_dialog.h"
+#include "app/dialogs/play_options_dialog.h"
 #include "app/dialogs/set_contract_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "app/table/side_windows_qt.h"
 
 namespace quorv {
 
@@ -18,6 +20,16 @@ void WireOptionDialogs(frmQuorvant& w) {
         frmOptions2 dlg(
             w.session(), [&w] { w.saveSettings(); }, &w);
         dlg.exec();
+    });
+    w.onMenu("mnuPlayOptions", [&w] {
+        frmOptions3 dlg(
+            w.session(), [&w] { w.saveSettings(); },
+            [&w] {
+                if (QWidget* score = w.sideWindows().score()) score->close();
+            },
+            &w);
+        dlg.exec();
+        w.syncFromModel();
     });
     w.onMenu("mnuHuman", [&w] {
         auto* box = w.findChild<frmHumanBid*>();
