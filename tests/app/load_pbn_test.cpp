@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTreeView>
@@ -301,7 +302,6 @@ TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
     frmGames* first = files->gameList();
     ASSERT_NE(first, nullptr);
     clickGame(2);
-    const auto hands = s.game.hands;
     const bool bid = s.commands.button("Bid"), redeal = s.commands.button("ReDeal");
     ASSERT_TRUE(bid);
 
@@ -312,7 +312,8 @@ TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
         if (looks++ > 0) return;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* progress = qobject_cast<QProgressDialog*>(top))
-                if (progress->isVisible()) progress->cancel();
+                if (progress->isVisible())
+                    if (auto* button = progress->findChild<QPushButton*>()) button->click();
     };
     choices.push_back(writePbn("second.pbn", 5000).string());
     w->runMenu("mnuLoadPBN");
@@ -322,7 +323,8 @@ TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
     EXPECT_EQ(first->rowCount(), 3);
     EXPECT_EQ(s.pbn.list.rows.size(), 3u);
     EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
-    EXPECT_EQ(s.game.hands, hands);
+    EXPECT_EQ(s.pbn.selectedGameIndex, 1);
+    EXPECT_EQ(s.game.tags.playerNames[West], "W2");
     EXPECT_EQ(s.commands.button("Bid"), bid);
     EXPECT_EQ(s.commands.button("ReDeal"), redeal);
     clickGame(3);

@@ -293,7 +293,7 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFileWhole) {
     // The disk takes no more than 100 bytes of the new file.
     Status st;
     {
-        FileSizeLimit full(100);
+        quorv::test::FileSizeLimit full(100);
         st = SaveSettings(file, Unusual(), 1);
     }
     EXPECT_FALSE(st.ok());

@@ -139,6 +139,7 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     tick.setInterval(20);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         if (onTick) onTick();
+        if (dialog.wasCanceled()) progress.cancel = true;
         if (finished || progress.cancel) {
             loop.quit();
             return;
