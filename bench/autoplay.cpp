@@ -154,9 +154,9 @@ int main(int argc, char** argv) {
     }
 
     auto engine = s.engines.chooseCall;
-    s.engines.chooseCall = [&log, engine](Session& ss) {
-        if (ss.game.callCount == 0) log.bidWith = PbnDealString(ss.game);
-        engine(ss);
+    s.engines.chooseCall = [&log, engine](EngineContext& c) {
+        if (c.game.callCount == 0) log.bidWith = PbnDealString(c.game);
+        engine(c);
     };
 
     const auto start = std::chrono::steady_clock::now();

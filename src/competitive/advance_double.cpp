@@ -5,7 +5,7 @@
 #include "bidding/routines.h"
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -30,7 +30,7 @@ LevelCode Over(SuitIndex x, SuitIndex doubledSuit, LevelCode level) {
 
 }  // namespace
 
-void AdvanceTakeoutDouble(Session& s) {
+void AdvanceTakeoutDouble(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;
@@ -117,7 +117,7 @@ void AdvanceTakeoutDouble(Session& s) {
     }
 }
 
-void AdvanceDoubleAfterResponse(Session& s) {
+void AdvanceDoubleAfterResponse(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;

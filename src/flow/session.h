@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "files/pbn_files.h"
 #include "flow/bidding_box.h"
@@ -12,6 +13,7 @@
 #include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
+#include "model/hand_editor.h"
 #include "model/last_deal.h"
 #include "model/paths.h"
 #include "model/random.h"
@@ -40,6 +42,12 @@ struct Session {
     PbnFiles pbn;     // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
+    HandEditor editor;  // edit and modify modes
+    // The suit-division window of the last press: its caption and report.
+    struct {
+        std::string caption;
+        std::string text;
+    } suitDivision;
     // The table display's layout operations, wired by the application; empty
     // in headless runs, where nothing is drawn.
     std::function<void(Session&)> redrawTable;

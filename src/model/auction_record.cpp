@@ -71,6 +71,7 @@ void AnnounceContract(Session& s) {
             v.say("declared", lang);
             v.say(g.declarerName, lang);
             Delay(s, 0.5);
+            if (s.run.auctionStopped) return;  // a new deal replaced this one meanwhile
             v.say(leader, lang);
             v.say("leader", lang);
         } else {
@@ -92,7 +93,7 @@ void AnnounceContract(Session& s) {
     }
     s.table.caption = prefix + level + " " + strainWord + suffix;
     s.table.status[0] = level + " " + strainWord + suffix;
-    s.table.estimatesVisible = false;
+    v.closeSideWindow(SideWindow::Estimates);
     v.tableChanged();
 }
 

@@ -60,7 +60,12 @@ float SuitPoints(const SuitTop& t, int col) {
     }
 }
 
-float LosersOf(const SuitTop& t) {
+float LosersOf(const SuitTop& t) { return SuitLosersOf(t.len, t.r0, t.r1, t.r2); }
+
+}  // namespace
+
+float SuitLosersOf(int len, int r0, int r1, int r2) {
+    const SuitTop t{len, r0, r1, r2, 13};
     if (t.len == 0) return 0;
     if (t.len == 1) return t.r0 == Ace ? 0.0f : 1.0f;
     if (t.len == 2) {
@@ -79,6 +84,8 @@ float LosersOf(const SuitTop& t) {
     if (t.r0 == Queen) return t.r1 == Jack ? 2.0f : 2.5f;
     return 3;
 }
+
+namespace {
 
 ShapeClass ClassOf(const Game& g, Seat seat, float handPoints) {
     const auto& len = g.lengthBySlot[seat];

@@ -18,6 +18,9 @@ void EvaluateHands(Session& s, bool withFit);
 
 // Losers of one suit of a seat's full hand, 0 to 3 in steps of 0.5.
 float SuitLosers(const Game& g, Seat seat, SuitIndex suit);
+// The losers table itself: a suit's length and its top three rank indexes
+// (13 where the suit has no such card).
+float SuitLosersOf(int length, int r0, int r1, int r2);
 
 // Losers of one suit during the play, judged by relativeRank and the
 // opponents' remaining length. `lengths` is laid out like lengthInPlayBySlot

@@ -129,10 +129,7 @@ void ShowHelp(Session& s) {
     s.ui().showHelp(HelpPage(s.paths.programDir, s.language(), s.game.helpKey));
 }
 
-float NextRandom(Session& s) {
-    s.game.randomIndex = (s.game.randomIndex + 1) % kRandomTableSize;
-    return s.randomTable.values[s.game.randomIndex];
-}
+float NextRandom(Session& s) { return s.randomTable.next(s.game.randomIndex); }
 
 float Factorial(double& n) {
     n = static_cast<double>(Int(n));

@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -225,6 +227,25 @@ TEST_F(LoadPbnTest, BigFileListsEveryGameAndLoadsTheChosenOne) {
     ASSERT_NE(files->gameList(), list);
     EXPECT_EQ(files->gameList()->rowCount(), 3);
     EXPECT_EQ(storeKey(2), file.string());
+}
+
+TEST_F(LoadPbnTest, OneGameDataWindowForEveryFileOpened) {
+    s.settings.showGameData = true;
+    w->Form_Load("");
+    s.settings.showGameData = true;
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    clickGame(1);
+    choices.push_back(writePbn("second.pbn", 3).string());
+    w->Toolbar1_ButtonClick("LoadPBN");
+    clickGame(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto windows = w->findChildren<frmGamedata*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    const QString text = windows[0]->txtBox()->toPlainText();
+    EXPECT_TRUE(text.indexOf("[Board \"3\"]") > text.indexOf("[Board \"1\"]")) << "appended";
+    windows[0]->close();
 }
 
 TEST_F(LoadPbnTest, LoadDuringAnAuctionStopsIt) {

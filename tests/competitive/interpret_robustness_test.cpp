@@ -93,7 +93,8 @@ std::string ReadSeatCall(Session& s, AuctionCounter& a, Mode mode) {
     if (read) {
         g.lastCallBySeat[seat] = call;
         g.callWasBid = call.isBid();
-        s.engines.interpretCall(s);
+        EngineContext engine = EngineContextOf(s);
+        s.engines.interpretCall(engine);
     }
     FixPointRanges(g);
     RecordLatestCall(s);

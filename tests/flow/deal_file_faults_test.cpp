@@ -42,9 +42,9 @@ struct AutoDeals {
         s.game.humanSeatPlusOne = 0;
         ts.view.textAnswers = {std::string("1")};
         auto engine = s.engines.chooseCall;
-        s.engines.chooseCall = [this, engine](Session& ss) {
-            if (ss.game.callCount == 0) log.bid.push_back(PbnDealString(ss.game));
-            engine(ss);
+        s.engines.chooseCall = [this, engine](EngineContext& c) {
+            if (c.game.callCount == 0) log.bid.push_back(PbnDealString(c.game));
+            engine(c);
         };
     }
 };

@@ -127,7 +127,6 @@ TEST_P(AnnounceByMessage, ShowsTheSummaryAndTheCaption) {
     t.s.game.doubled = c.doubled;
     t.s.game.redoubled = c.redoubled;
     t.s.game.declarerSeat = South;
-    t.s.table.estimatesVisible = true;
     AnnounceContract(t.s);
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first, c.message);
@@ -135,7 +134,7 @@ TEST_P(AnnounceByMessage, ShowsTheSummaryAndTheCaption) {
     EXPECT_EQ(t.s.table.caption, c.caption);
     EXPECT_TRUE(t.view.said.empty());
     EXPECT_EQ(t.s.game.helpKey, "MAIN WINDOW");
-    EXPECT_FALSE(t.s.table.estimatesVisible);
+    EXPECT_EQ(t.view.closedWindows, std::vector<SideWindow>{SideWindow::Estimates});
 }
 
 INSTANTIATE_TEST_SUITE_P(

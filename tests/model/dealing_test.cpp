@@ -119,6 +119,7 @@ TEST(GenerateDeck, ConstrainedDealNumbersWrapAndWaitForTheSearch) {
     t.s.game.noConstraints = false;
     t.s.game.conditionedDealNumber = 10000;
     t.s.game.randomDealNumber = 40;
+    t.s.engines.searchConstrainedDeal = nullptr;
     EXPECT_FALSE(GenerateDeck(t.s));  // no search wired in: nothing dealt
     EXPECT_EQ(t.s.game.conditionedDealNumber, 1);
     EXPECT_EQ(t.s.game.randomDealNumber, 40);

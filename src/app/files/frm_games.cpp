@@ -191,7 +191,8 @@ frmComment::frmComment(Session& s, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtBox_);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Above the main window as a tool window, so the program's dialogs still come in front.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
 }
 
 void frmComment::showText(const std::string& text) {
@@ -293,14 +294,33 @@ void frmGames::ListView1_ItemClick(int row) {
         w->show();
         w->appendGame(s_.pbn.gameText);
     }
+    // In the viewer the commentary shows above every window; a game without
+    // one leaves the window as it is.
+    if (loaded && s_.run.pbnViewerOn && !s_.pbn.annotationText.empty()) {
+        frmComment* w = comment();
+        w->show();
+        w->raise();
+        w->txtBox()->setFocus();
+        w->showText(s_.pbn.annotationText);
+    }
     if (focusMainWindow) focusMainWindow();
     Delay(s_, 0.5);
     if (reDeal) reDeal();
 }
 
 frmGamedata* frmGames::gameData() {
+    // One game-data window for the run: a list opened later appends to the one open.
+    if (!gameData_ && parentWidget())
+        gameData_ = parentWidget()->findChild<frmGamedata*>(QString(), Qt::FindDirectChildrenOnly);
     if (!gameData_) gameData_ = new frmGamedata(s_, parentWidget());
     return gameData_;
+}
+
+frmComment* frmGames::comment() {
+    if (!comment_ && parentWidget())
+        comment_ = parentWidget()->findChild<frmComment*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!comment_) comment_ = new frmComment(s_, parentWidget());
+    return comment_;
 }
 
 void frmGames::closeEvent(QCloseEvent* e) {

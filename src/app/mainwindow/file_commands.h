@@ -59,6 +59,8 @@ class FileCommands : public QObject {
     // read; false, with the open list kept, when it cannot be read or the
     // read is cancelled.
     bool showGameList(const std::string& file);
+    // frmGames in front with its list focused; opened on the file in hand when closed.
+    void bringGameListToFront();
     frmGames* gameList() const;
 
   private:
