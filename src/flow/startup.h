@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/types.h"
 

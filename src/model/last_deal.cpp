@@ -7,10 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "flow/session.h"
-#include "model/helpers.h"
+#include "model/dealing.h"
+#include "model/file_probe.h"
+#include "model/game.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -166,21 +168,6 @@ DecodedLastDeal LastDealOf(const Game& g, Language lang) {
     return d;
 }
 
-Status WriteLastDeal(Session& s) {
-    const auto file = s.paths.lastDealFile();
-    Status st = WriteLastDealFile(s.game, s.language(), file, s.paths.replaceFile);
-    // Only a whole deal is held; the file is then left as it was too.
-    if (IsFullDeck(s.game.deck)) {
-        s.heldDeal.deal = LastDealOf(s.game, s.language());
-        s.heldDeal.saved = st.ok();
-    }
-    if (!st.ok()) {
-        const ModelWords& w = ModelWordsFor(s.language());
-        return Status::Fail(w.cannotWriteFile + file.string() + w.dealNotSaved);
-    }
-    return st;
-}
-
 LastDealDecoding DecodeLastDeal(std::string_view text) {
     LastDealDecoding result;
     auto lines = SplitLines(text, kLines);
@@ -217,6 +204,8 @@ std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& fi
     return ParseHeader(lines[0], lines[1]);
 }
 
+void TakeDealCounters(Game& g, const LastDealHeader& h) { ApplyHeader(g, h); }
+
 void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     if (auto h = ReadLastDealHeader(file)) {
         ApplyHeader(g, *h);
@@ -226,43 +215,12 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     }
 }
 
-void TakeDealCounters(Session& s) {
-    if (s.heldDeal.deal) {
-        ApplyHeader(s.game, s.heldDeal.deal->header);
-        return;
-    }
-    const auto file = s.paths.lastDealFile();
-    TakeDealCounters(s.game, file);
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !ReadLastDealHeader(file) && s.view)
-        s.view->message(file.string() + ModelWordsFor(s.language()).numbersRestart, ProductTitle());
+LastDealDecoding ReadLastDealFile(const std::filesystem::path& file) {
+    if (auto text = ReadSmallFile(file)) return DecodeLastDeal(*text);
+    return {};
 }
 
-Status LoadLastDeal(Session& s) {
-    const auto file = s.paths.lastDealFile();
-    LastDealDecoding decoded;
-    if (s.heldDeal.deal) {
-        decoded.deal = s.heldDeal.deal;
-    } else if (!FileExists(file)) {
-        const std::string msg = "File not found: " + file.string();
-        s.ui().message(msg, "");
-        return Status::Fail(msg);
-    } else if (auto text = ReadSmallFile(file)) {
-        decoded = DecodeLastDeal(*text);
-    }
-    // Any file that did not decode with the first base, unreadable ones too,
-    // leaves a new deal possible.
-    if (decoded.fallbackTried || !decoded.deal) {
-        EnableDealCommand(s.commands);
-        EnableConditionedCommands(s.commands);
-    }
-    if (!decoded.deal) {
-        const std::string& msg = ModelWordsFor(s.language()).lastDealFileError;
-        s.ui().message(msg, ProductTitle());
-        return Status::Fail(msg);
-    }
-    const DecodedLastDeal& d = *decoded.deal;
-    Game& g = s.game;
+void ApplyLastDeal(Game& g, const DecodedLastDeal& d) {
     ApplyHeader(g, d.header);
     g.deck = d.deck;
     g.dealName = EnglishDealName(d.header);
@@ -270,7 +228,6 @@ Status LoadLastDeal(Session& s) {
     const bool nsNot = IsNotVulnerableText(d.vulnerabilityNS);
     const bool ewNot = IsNotVulnerableText(d.vulnerabilityEW);
     g.seatNotVulnerable = {nsNot, ewNot, nsNot, ewNot};
-    return Status::Ok();
 }
 
 }  // namespace quorv

@@ -18,7 +18,6 @@
 namespace quorv {
 
 struct Game;
-struct Session;
 
 // The mask base every writer and the reader use, and the reader's fall-back base.
 constexpr int32_t kHandFileMaskBase = 30620151;
@@ -58,9 +57,6 @@ Result<std::string> LastDealText(const Game& g, Language lang);
 // Writes the text to `file` through a temporary file renamed over it.
 Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
                          const FileReplacer& write = ReplaceFileWhole);
-// Makes the game's deal the session's held deal and writes the last-deal
-// file; the error is a message in the language naming the file.
-Status WriteLastDeal(Session& s);
 
 // The deal of a last-deal file's text: accepted when the mask base gives 52
 // distinct codes 0..51, else when the fall-back base does. Accepts CR LF or LF.
@@ -68,20 +64,19 @@ LastDealDecoding DecodeLastDeal(std::string_view text);
 
 // Lines 1 and 2 of a last-deal file; empty when missing or unreadable.
 std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& file);
+// The deal numbering continues from a header: its kind and numbers.
+void TakeDealCounters(Game& g, const LastDealHeader& h);
 // The deal numbering continues from the file: its kind and numbers, or 0, 0, 0.
 void TakeDealCounters(Game& g, const std::filesystem::path& file);
-// The numbering continues from the held deal, else from the session's file; a
-// file whose numbers cannot be read says that the numbering starts again.
-void TakeDealCounters(Session& s);
 
 // True when a vulnerability text of the file means not vulnerable (any language,
 // and the older forms).
 bool IsNotVulnerableText(std::string_view text);
 
-// Reads the session's held deal, else its last-deal file, into the game: kind,
-// numbers, deck, titles (English) and vulnerability. A missing or refused file
-// says so to the user, changes nothing and returns the failure. Deal and
-// Conditioned are switched on whenever the fall-back decoding was tried.
-Status LoadLastDeal(Session& s);
+// The decoding of a last-deal file; nothing decoded when it cannot be read.
+LastDealDecoding ReadLastDealFile(const std::filesystem::path& file);
+// A decoded deal into the game: kind, numbers, deck, titles (English) and
+// vulnerability.
+void ApplyLastDeal(Game& g, const DecodedLastDeal& d);
 
 }  // namespace quorv

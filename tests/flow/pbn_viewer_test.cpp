@@ -11,6 +11,7 @@
 #include "flow/auction_loop.h"
 #include "flow/bidding_box.h"
 #include "flow/deal_flow.h"
+#include "flow/last_deal_file.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"
@@ -152,6 +153,7 @@ struct Viewer : ::testing::Test {
     // The calls as shown, and when.
     std::vector<Call> shownCalls;
     std::vector<double> callTimes;
+    std::string captionAtFirstCall, panelAtFirstCall;
     // When a card left a hand in play, and how many tricks were counted then.
     std::vector<double> cardTimes;
     std::vector<int> tricksAtCard;
@@ -182,6 +184,10 @@ struct Viewer : ::testing::Test {
             seenCount = n;
             if (n >= 1 && !g.auction[n - 1].vacant() &&
                 s.table.callPictures[g.currentSeat].visible) {
+                if (n == 1) {
+                    captionAtFirstCall = s.table.caption;
+                    panelAtFirstCall = s.table.status[0];
+                }
                 shownCalls.push_back(g.lastCallBySeat[g.currentSeat]);
                 callTimes.push_back(view.clock);
             }
@@ -264,16 +270,19 @@ TEST_F(Viewer, AuctionCallsFollowTheirPauses) {
 TEST_F(Viewer, AuctionEndsWithTheContractOfTheTags) {
     struct Case {
         Language lang;
+        const char* dealer;  // during the replay, after the product title
         const char* caption;
     } cases[] = {
-        {Language::English, "Contract: 4S declarer: South"},
-        {Language::French, "Contrat: 4S declarant: Sud"},
-        {Language::Italian, "Contratto: 4S dichiarante: Sud"},
+        {Language::English, " dealer North - North to call ", "Contract: 4S declarer: South"},
+        {Language::French, "Nord donneur - Nord jeu les enchères ", "Contrat: 4S declarant: Sud"},
+        {Language::Italian, "carte: Nord - Nord dichiara", "Contratto: 4S dichiarante: Sud"},
     };
     for (const Case& c : cases) {
         s.settings.language = c.lang;
         load(fullPlay());
         Bid(s);
+        EXPECT_EQ(captionAtFirstCall, std::string("Quorvantile V5.0 - ") + c.dealer);
+        EXPECT_EQ(panelAtFirstCall, c.dealer);
         EXPECT_EQ(s.table.caption, c.caption);
         EXPECT_TRUE(s.commands.button("Play"));
         EXPECT_TRUE(s.commands.button("Bid"));
@@ -419,6 +428,27 @@ TEST_F(Viewer, BidInTheStepWaitReplacesTheReplay) {
     EXPECT_EQ(s.table.caption, "Contract: 4S declarer: South");
 }
 
+TEST_F(Viewer, PlayInTheAuctionsStepWaitLetsTheAuctionFinish) {
+    load(fullPlay());
+    s.settings.stepByStep = true;
+    bool nested = false;
+    view.onWait = [&] {
+        if (view.waits == 4 && !nested) {
+            nested = true;
+            PlayCard(s);
+        } else {
+            PressStep(s);
+        }
+    };
+    Bid(s);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(cardTimes.size(), 52u);
+    EXPECT_EQ(view.gameListShown, 1);
+    // The auction goes on where it stood and ends as usual.
+    EXPECT_EQ(shownCalls.size(), 10u);
+    EXPECT_EQ(s.table.caption, "Contract: 4S declarer: South");
+}
+
 // --- The play replay ------------------------------------------------------
 
 TEST_F(Viewer, PlayPausesAsAPacedPlay) {
@@ -458,6 +488,21 @@ TEST_F(Viewer, TheHumanSeatWaitsBeforeItsCards) {
     EXPECT_EQ(waited, std::vector<Seat>(13, South));
     // The dummy (North) turned face up after the lead; West's cards stay down.
     EXPECT_TRUE(g.dummyVisible);
+}
+
+TEST_F(Viewer, ClaimPlaysTheRestWithoutPauses) {
+    load(fullPlay());
+    s.settings.stepByStep = true;
+    view.onWait = [&] {
+        if (view.waits == 3) PressClaim(s);
+        PressStep(s);
+    };
+    play();
+    // Three waits before the claim; after it the cards go at once.
+    EXPECT_EQ(view.waits, 3);
+    ASSERT_EQ(cardTimes.size(), 52u);
+    EXPECT_NEAR(cardTimes.back() - cardTimes[3], 0, 0.1);
+    EXPECT_TRUE(result());
 }
 
 TEST_F(Viewer, TheTrickWinnerFollowsTheContract) {

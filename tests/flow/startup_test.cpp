@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "flow/table_reset.h"
+#include "model/file_probe.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

@@ -16,6 +16,8 @@
 #include <thread>
 
 #include "files/pbn_loader.h"
+#include "flow/pacing.h"
+#include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/table_geometry.h"
 #include "model/version.h"
@@ -288,8 +290,9 @@ void frmGames::ListView1_ItemClick(int row) {
     s_.pbn.selectedGameIndex = cellText(row, 0).trimmed().toInt() - 1;
     model_->setBold(game);
     if (closeSideWindows) closeSideWindows();
-    bool loaded = LoadGame(s_);
-    if (loaded && s_.settings.showGameData) {
+    const bool loaded = LoadGame(s_);
+    // A game read but refused (a bad hand, no deal) shows its text too.
+    if (!s_.pbn.gameText.empty() && s_.settings.showGameData) {
         frmGamedata* w = gameData();
         w->show();
         w->appendGame(s_.pbn.gameText);
