@@ -94,6 +94,14 @@ const LeadRow kLeadRows[] = {
      -1,
      "trump.r17.1",
      "D"},
+    // The same defender with five clubs out: its long clubs are developed
+    // before the best card is looked for.
+    {"DevelopTheLongSuit",
+     {"9876.JT98.JT98.2", "5432.432.432.JT9", "AKQJT.AK.AK.AK87", "-.Q765.Q765.Q6543"},
+     West,
+     -1,
+     "trump.r11c",
+     "C"},
     // Ten trumps against three and the tricks counted: trumps are drawn.
     {"DrawTrumps",
      {"8765.5432.543.54", "2.876.T9876.8763", "AKQJT9.AK.A2.AK2", "43.QJT9.KQJ.QJT9"},
