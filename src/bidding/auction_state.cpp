@@ -48,6 +48,7 @@ void ResetAuction(Session& s) {
     b.lastGuardReport.clear();
     // Contract, calls, double flags, record and the seats' ranges.
     g.resetAuction();
+    CopySavePlayers(s.saveTags, g);
 
     s.table.caption = ProductTitle();
     s.table.status[0] = g.dealStatusText;

@@ -129,6 +129,15 @@ TEST(ResetAuction, StartsClean) {
     EXPECT_EQ(t.s.table.status[0], "random hand n.7");
 }
 
+TEST(ResetAuction, CopiesTheSavePlayersToTheTable) {
+    BiddingTable t("N:AKQ2.AKQ.AKQ.AKQ - - -");
+    t.g.tags.playerNames = {"a", "b", "c", "d"};
+    t.s.saveTags.saveTagEast = "Eve";
+    ResetAuction(t.s);
+    EXPECT_EQ(t.g.tags.playerNames,
+              (std::array<std::string, 4>{"Qvnt5.0", "Eve", "Qvnt5.0", "Qvnt5.0"}));
+}
+
 TEST(Inference, CapAndRaise) {
     struct Case {
         const char* name;
