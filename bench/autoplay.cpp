@@ -41,11 +41,11 @@ class AutoView : public View {
 
     void dispatchPending(double) override {
         clock += 1e6;
-        Game& g = session->game;
-        if (g.waitingForUser) {
+        RunState& run = session->run;
+        if (run.waitingForUser) {
             ++releases;
             PressStep(*session);
-            g.waitingForUser = false;
+            run.waitingForUser = false;
         }
     }
     double now() override {

@@ -576,7 +576,7 @@ void Commit(Session& s, const ParsedGame& p) {
             RecordCall(s, static_cast<int>(n) + 1);
         }
     }
-    g.auctionStopped = true;
+    s.run.auctionStopped = true;
 
     if (p.openingLeader >= 0) g.openingLeader = p.openingLeader;
     CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1);
@@ -596,8 +596,8 @@ void Commit(Session& s, const ParsedGame& p) {
 bool LoadGame(Session& s) {
     Game& g = s.game;
     PbnFiles& f = s.pbn;
-    g.auctionStopped = true;
-    g.playStopped = true;
+    s.run.auctionStopped = true;
+    s.run.playStopped = true;
     const auto& entries = f.list.entries;
     if (f.selectedGameIndex < 0 || f.selectedGameIndex >= static_cast<int>(entries.size()))
         return false;

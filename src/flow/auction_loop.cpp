@@ -19,7 +19,9 @@ namespace {
 
 // A loop that regains control after a nested deal, redeal or load finds its
 // flag set or its token replaced, and returns.
-bool Stopped(const Game& g, int token) { return g.auctionStopped || g.auctionRun != token; }
+bool Stopped(const RunState& run, int token) {
+    return run.auctionStopped || run.auctionRun != token;
+}
 
 void SetGibForSide(Session& s) {
     Game& g = s.game;
@@ -29,8 +31,8 @@ void SetGibForSide(Session& s) {
 // Dispatches events until the user answers or the auction is stopped.
 void WaitForUser(Session& s, int token) {
     Game& g = s.game;
-    g.waitingForUser = true;
-    while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
+    s.run.waitingForUser = true;
+    while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);
 }
 
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
@@ -41,12 +43,12 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     const Call recommended = g.lastCallBySeat[seat];
-    if (g.humanCall == recommended) return true;
-    if (g.humanCall == Call::HintRequest()) return engineCallWasLegal;
-    if (!IsLegalCall(callSnapshot, seat, g.humanCall)) {
+    if (s.run.humanCall == recommended) return true;
+    if (s.run.humanCall == Call::HintRequest()) return engineCallWasLegal;
+    if (!IsLegalCall(callSnapshot, seat, s.run.humanCall)) {
         // The box allows only legal calls; anything else passes.
-        g.humanCall = PassFor(callSnapshot, seat);
-        g.humanCallIsBid = false;
+        s.run.humanCall = PassFor(callSnapshot, seat);
+        s.run.humanCallIsBid = false;
     }
     SetComment(s, "", "", "");
     bool yes = true;
@@ -54,8 +56,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
         yes = s.ui().askYesNo(RecommendedBidQuestion(s.language(), recommended), ProductTitle());
     if (!yes) return true;
     RestoreGameState(g, callSnapshot);
-    g.lastCallBySeat[seat] = g.humanCall;
-    g.callWasBid = g.humanCallIsBid;
+    g.lastCallBySeat[seat] = s.run.humanCall;
+    g.callWasBid = s.run.humanCallIsBid;
     s.engines.interpretCall(s);
     return true;
 }
@@ -84,7 +86,7 @@ void ForcedPasses(Session& s, AuctionCounter& a) {
         HighlightSeat(s, g.currentSeat, false);
         g.setSeatRing(NextSeat(g.currentSeat));
     } while (a.passCount < 4);
-    g.allPassRequested = false;
+    s.run.allPassRequested = false;
 }
 
 void EndOfAuction(Session& s) {
@@ -113,7 +115,7 @@ void EndOfAuction(Session& s) {
     else
         DisableModifyCommand(c);
     g.helpKey = "START PLAY";
-    g.auctionStopped = true;
+    s.run.auctionStopped = true;
     for (CallPicture& p : s.table.callPictures) p.visible = false;
     s.ui().tableChanged();
     if (g.contractText != "Pass" && !s.settings.stepByStep) PlayCard(s);
@@ -121,7 +123,7 @@ void EndOfAuction(Session& s) {
 
 }  // namespace
 
-bool GameRunning(const Session& s) { return !s.game.auctionStopped || !s.game.playStopped; }
+bool GameRunning(const Session& s) { return !s.run.auctionStopped || !s.run.playStopped; }
 
 std::string RecommendedBidQuestion(Language lang, Call recommended) {
     std::string call;
@@ -147,14 +149,14 @@ std::string RecommendedBidQuestion(Language lang, Call recommended) {
 
 void AwaitHumanCall(Session& s) {
     Game& g = s.game;
-    const int token = g.auctionRun;
-    if (Stopped(g, token)) {
+    const int token = s.run.auctionRun;
+    if (Stopped(s.run, token)) {
         s.biddingBox.visible = false;
         s.ui().tableChanged();
         return;
     }
-    g.humanCallIsBid = false;
-    g.humanCall = Call::None();
+    s.run.humanCallIsBid = false;
+    s.run.humanCall = Call::None();
     s.biddingBox.caption = BiddingBoxCaption(s.language(), g.currentSeat);
     const Seat human = g.humanSeatPlusOne - 1;
     if (!g.allHuman && g.currentSeat != human) {
@@ -170,43 +172,43 @@ void AwaitHumanCall(Session& s) {
     SetBiddingHelpKey(g);
     s.ui().tableChanged();
     WaitForUser(s, token);
-    if (Stopped(g, token)) s.biddingBox.visible = false;
+    if (Stopped(s.run, token)) s.biddingBox.visible = false;
 }
 
 void Bid(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
-    g.auctionStopped = false;
-    const int token = ++g.auctionRun;
+    s.run.auctionStopped = false;
+    const int token = ++s.run.auctionRun;
     g.helpKey = "OPENING";
     EnableReDealCommand(c);
     DisableCommandsWhileRunning(c);
     DisableModifyCommand(c);
-    g.playStopped = true;
-    ++g.playRun;
+    s.run.playStopped = true;
+    ++s.run.playRun;
     s.engines.resetAuction(s);
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);
-    if (Stopped(g, token)) return;
+    if (Stopped(s.run, token)) return;
     AuctionCounter a;
     BeginAuction(g, a);
 
     TakebackSnapshot takeback{g, 0};
     const Seat human = g.humanSeatPlusOne - 1;
     while (!a.ended()) {
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         HighlightSeat(s, g.currentSeat, true);
         Pause(s, 0.5);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         SetGibForSide(s);
-        g.allPassRequested = false;
+        s.run.allPassRequested = false;
         DisableReDealCommand(c);
         AwaitHumanCall(s);
         EnableReDealCommand(c);
-        if (Stopped(g, token)) return;
-        if (g.allPassRequested) break;
-        if (g.takebackRequested) {
+        if (Stopped(s.run, token)) return;
+        if (s.run.allPassRequested) break;
+        if (s.run.takebackRequested) {
             HighlightSeat(s, g.currentSeat, false);
             RestoreGameState(g, takeback.game);
             a.passCount = takeback.passCount;
@@ -215,20 +217,20 @@ void Bid(Session& s) {
             if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
             HighlightSeat(s, g.currentSeat, true);
             if (g.allHuman || g.currentSeat == human) {
-                g.allPassRequested = false;
+                s.run.allPassRequested = false;
                 AwaitHumanCall(s);
-                if (Stopped(g, token)) return;
-                if (g.allPassRequested) {
-                    g.takebackRequested = false;
+                if (Stopped(s.run, token)) return;
+                if (s.run.allPassRequested) {
+                    s.run.takebackRequested = false;
                     break;
                 }
             }
-            g.takebackRequested = false;
+            s.run.takebackRequested = false;
         }
 
         const bool humanTurn = g.allHuman || g.currentSeat == human;
         PrepareCall(s);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         takeback = {g, a.passCount};
         ++a.passCount;
         // The whole game and engine state as it was right before the engine ran,
@@ -244,7 +246,7 @@ void Bid(Session& s) {
                 if (SettleHumanCall(s, callSnapshot, legal)) break;
                 RestoreGameState(g, callSnapshot);
                 AwaitHumanCall(s);
-                if (Stopped(g, token)) return;
+                if (Stopped(s.run, token)) return;
             }
         }
 
@@ -254,13 +256,13 @@ void Bid(Session& s) {
         if (!g.allHuman) Pause(s, 1);
         ShowComment(s);
         HighlightSeat(s, g.currentSeat, false);
-        if (Stopped(g, token)) return;
+        if (Stopped(s.run, token)) return;
         BookCall(g, a);
         const Seat caller = g.currentSeat;
         g.setSeatRing(NextSeat(caller));
         if (human != caller && human != g.currentSeat) Pause(s, s.settings.delaySeconds);
     }
-    if (g.allPassRequested) ForcedPasses(s, a);
+    if (s.run.allPassRequested) ForcedPasses(s, a);
     EndOfAuction(s);
 }
 

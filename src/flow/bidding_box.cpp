@@ -8,10 +8,10 @@ namespace quorv {
 namespace {
 
 void Answer(Session& s, Call c, bool isBid) {
-    s.game.humanCall = c;
-    s.game.humanCallIsBid = isBid;
+    s.run.humanCall = c;
+    s.run.humanCallIsBid = isBid;
     s.biddingBox.visible = false;
-    s.game.waitingForUser = false;
+    s.run.waitingForUser = false;
     s.ui().tableChanged();
 }
 
@@ -88,7 +88,7 @@ void SetBiddingHelpKey(Game& g) {
 void PressBidButton(Session& s, int k) {
     if (k < 0 || k >= kBidButtons) return;
     const Call c = BidOfButton(k);
-    s.game.humanCall = c;
+    s.run.humanCall = c;
     if (!IsLegalCall(s.game, s.game.currentSeat, c)) return;  // the box stays
     Answer(s, c, true);
 }
@@ -107,7 +107,7 @@ void PressRedouble(Session& s) {
 
 void PressAllPass(Session& s) {
     if (!s.game.allHuman) return;
-    s.game.allPassRequested = true;
+    s.run.allPassRequested = true;
     PressPass(s);
 }
 
@@ -117,8 +117,8 @@ void PressBidHint(Session& s) {
         Answer(s, Call::HintRequest(), false);
         return;
     }
-    if (g.callCount > 0 && !g.takebackRequested) {
-        g.takebackRequested = true;
+    if (g.callCount > 0 && !s.run.takebackRequested) {
+        s.run.takebackRequested = true;
         Answer(s, Call::TakebackRequest(), false);
     }
 }
@@ -134,16 +134,16 @@ void ShowStepButtons(Session& s, bool offerTakeback) {
 }
 
 void PressStep(Session& s) {
-    if (!s.game.waitingForUser) return;
-    s.game.waitingForUser = false;
+    if (!s.run.waitingForUser) return;
+    s.run.waitingForUser = false;
     HideStepButtons(s);
 }
 
 void PressTakeback(Session& s) {
-    s.game.playPaced = true;
-    if (!s.game.waitingForUser) return;
-    s.game.waitingForUser = false;
-    s.game.takebackRequested = true;
+    s.run.playPaced = true;
+    if (!s.run.waitingForUser) return;
+    s.run.waitingForUser = false;
+    s.run.takebackRequested = true;
     HideStepButtons(s);
 }
 

@@ -170,29 +170,11 @@ void HighlightSeat(Session& s, Seat seat, bool on) {
 }
 
 void RestoreGameState(Game& g, const Game& saved) {
-    const bool playStopped = g.playStopped, auctionStopped = g.auctionStopped;
-    const bool waiting = g.waitingForUser, allPass = g.allPassRequested;
-    const bool takeback = g.takebackRequested, paced = g.playPaced, inProgress = g.dealInProgress;
     const int human = g.humanSeatPlusOne;
     const bool allHuman = g.allHuman;
-    const Call humanCall = g.humanCall;
-    const bool humanCallIsBid = g.humanCallIsBid, distributing = g.distributingCards;
-    const int auctionRun = g.auctionRun, playRun = g.playRun;
     g = saved;
-    g.humanCallIsBid = humanCallIsBid;
-    g.distributingCards = distributing;
-    g.auctionRun = auctionRun;
-    g.playRun = playRun;
-    g.playStopped = playStopped;
-    g.auctionStopped = auctionStopped;
-    g.waitingForUser = waiting;
-    g.allPassRequested = allPass;
-    g.takebackRequested = takeback;
-    g.playPaced = paced;
-    g.dealInProgress = inProgress;
     g.humanSeatPlusOne = human;
     g.allHuman = allHuman;
-    g.humanCall = humanCall;
 }
 
 bool RunSilentAuction(Session& s, int* illegalCalls) {

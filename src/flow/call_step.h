@@ -70,8 +70,8 @@ int TeamColumnOf(const Game& g, Seat seat);
 // The seat label of the seat to act: highlighted or back to normal.
 void HighlightSeat(Session& s, Seat seat, bool on);
 
-// Puts a saved game back, keeping the run state that belongs to the window
-// (stop flags, waits and requests, human seat).
+// Puts a saved game back. The human seat is the user's choice, made in a dialog
+// that may open while the loop waits: it stays as it is now.
 void RestoreGameState(Game& g, const Game& saved);
 
 // A whole auction with the engine for all four seats and no pauses, from

@@ -22,8 +22,8 @@ namespace {
 
 void StopRunning(Session& s) {
     Game& g = s.game;
-    g.playStopped = true;
-    g.auctionStopped = true;
+    s.run.playStopped = true;
+    s.run.auctionStopped = true;
     s.biddingBox.visible = false;
     for (LabelModel& l : s.table.seatLabels) l.visible = true;
     s.ui().tableChanged();
@@ -51,9 +51,9 @@ void TakeForcedSeats(Game& g) {
 void DealOut(Session& s) {
     Game& g = s.game;
     g.setSeatRing(g.dealer);
-    g.distributingCards = true;
+    s.run.distributingCards = true;
     DealToHands(s, true);
-    g.distributingCards = false;
+    s.run.distributingCards = false;
     if (s.redrawTable) s.redrawTable(s);
     Delay(s, 0.5);
 }
@@ -99,10 +99,10 @@ void AnnounceDealer(Session& s) {
 
 void Deal(Session& s) {
     Game& g = s.game;
-    if (g.distributingCards) return;
+    if (s.run.distributingCards) return;
     StopRunning(s);
-    ++g.auctionRun;
-    ++g.playRun;
+    ++s.run.auctionRun;
+    ++s.run.playRun;
     g.dealFromPbn = false;
 
     TakeDealCounters(g, s.paths.lastDealFile());
@@ -157,9 +157,9 @@ void Deal(Session& s) {
     if (s.settings.mitchellMode || s.settings.duplicateMode) SetBoardVulnerability(g);
     DrawRandomSystems(s);
 
-    g.distributingCards = true;
+    s.run.distributingCards = true;
     const bool dealt = GenerateDeck(s);
-    g.distributingCards = false;
+    s.run.distributingCards = false;
     if (!dealt) {
         EnableDealCommand(c);
         EnableConditionedCommands(c);
@@ -180,7 +180,7 @@ void Deal(Session& s) {
     EnableHumanCommand(c);
     ShowOrHideCommands(s);
     g.helpKey = "START BID";
-    g.dealInProgress = true;
+    s.run.dealInProgress = true;
     s.table.status[0] = g.dealStatusText;
     s.ui().tableChanged();
     if (!s.settings.stepByStep) Bid(s);
@@ -188,7 +188,7 @@ void Deal(Session& s) {
 
 void ReDeal(Session& s) {
     Game& g = s.game;
-    if (g.distributingCards) return;
+    if (s.run.distributingCards) return;
     // A deal that cannot be read leaves the table and the commands as they were.
     const TableModel tableBefore = s.table;
     const Game gameBefore = g;
@@ -196,11 +196,11 @@ void ReDeal(Session& s) {
     const CommandStates commandsBefore = c;
 
     StopRunning(s);
-    ++g.auctionRun;
-    ++g.playRun;
+    ++s.run.auctionRun;
+    ++s.run.playRun;
     DisableBidCommand(c);
     DisableEditCommand(c);
-    if (!g.pbnViewerOn) {
+    if (!s.run.pbnViewerOn) {
         EnableDealCommand(c);
         EnableConditionedCommands(c);
     }
@@ -226,7 +226,7 @@ void ReDeal(Session& s) {
         return;
     }
     ResetTable(s);
-    if (!g.pbnViewerOn) g.resetForDeal();
+    if (!s.run.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);
     SpeakDealer(s);
     DealOut(s);
@@ -235,7 +235,7 @@ void ReDeal(Session& s) {
     DisablePlayCommand(c);
     EnableDealCommand(c);
     EnableConditionedCommands(c);
-    if (g.pbnViewerOn) {
+    if (s.run.pbnViewerOn) {
         EnablePlayCommand(c);
         DisableDealCommand(c);
         DisableConditionedCommands(c);
@@ -251,7 +251,7 @@ void ReDeal(Session& s) {
         ShowOrHideCommands(s);
     }
     g.helpKey = "START BID";
-    g.dealInProgress = true;
+    s.run.dealInProgress = true;
     s.ui().tableChanged();
 }
 

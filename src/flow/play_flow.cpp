@@ -54,7 +54,7 @@ void PlayCard(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     ContractFromText contract;
-    if (!g.pbnViewerOn && !ParseContractText(g.contractText, contract)) {
+    if (!s.run.pbnViewerOn && !ParseContractText(g.contractText, contract)) {
         const Language lang = s.language();
         s.ui().message(lang == Language::Italian  ? "Nessun contratto da giocare"
                        : lang == Language::French ? "Pas de contrat à jouer"
@@ -69,9 +69,9 @@ void PlayCard(Session& s) {
         g = before;
         return;
     }
-    g.playPaced = true;
+    s.run.playPaced = true;
     s.table.buttonPicture["Claim"] = 12;
-    g.playStopped = true;
+    s.run.playStopped = true;
     EnableReDealCommand(c);
     EnableShowCommand(c);
     EnableClaimCommand(c);
@@ -82,7 +82,7 @@ void PlayCard(Session& s) {
     }
     g.setSeatRing(g.dealer);
     g.resetForPlayCard();
-    if (!g.pbnViewerOn) {
+    if (!s.run.pbnViewerOn) {
         g.contractStrain = contract.strain;
         g.contract = {contract.strain, contract.levelCode};
         if (contract.doubling >= 1) g.doubled = true;
@@ -92,16 +92,16 @@ void PlayCard(Session& s) {
     }
     DealToHands(s, false);
     if (s.redrawTable) s.redrawTable(s);
-    const int token = g.playRun + 1;  // the token PlayOutHand takes
+    const int token = s.run.playRun + 1;  // the token PlayOutHand takes
     PlayOutHand(s);
-    if (g.playStopped || g.playRun != token) return;
-    g.playStopped = true;
+    if (s.run.playStopped || s.run.playRun != token) return;
+    s.run.playStopped = true;
     DisableClaimCommand(c);
     EnablePlayCommand(c);
     DisableShowCommand(c);
     EnableHumanCommand(c);
     g.helpKey = "Main window";
-    g.dealInProgress = false;
+    s.run.dealInProgress = false;
     EnableDealCommand(c);
     EnableConditionedCommands(c);
     s.ui().tableChanged();

@@ -68,7 +68,7 @@ EngineAdvice AskEngineOnCopy(Session& s) {
     EngineAdvice a;
     s.engines.chooseCard(s, a.suit, a.rank);
     for (int x = 0; x < 4; ++x) a.opponentsSuitLength[x] = s.game.play.opponentsSuitLength[x];
-    RestoreGameState(s.game, saved);
+    s.game = saved;
     s.rng = savedRng;
     return a;
 }
@@ -119,8 +119,8 @@ std::string MustFollowText(Language lang, SuitIndex suitLed) {
 bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank) {
     Game& g = s.game;
     CardInput& in = s.cardInput;
-    const int token = g.playRun;
-    auto stopped = [&] { return g.playStopped || g.playRun != token; };
+    const int token = s.run.playRun;
+    auto stopped = [&] { return s.run.playStopped || s.run.playRun != token; };
     for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
     s.table.tableAreaEnabled = true;
     SetSeatFaces(s, seat, true);
@@ -213,8 +213,8 @@ void PressShowPlay(Session& s) {
 }
 
 void PressClaim(Session& s) {
-    s.game.playPaced = !s.game.playPaced;
-    s.table.buttonPicture["Claim"] = s.game.playPaced ? 12 : 27;
+    s.run.playPaced = !s.run.playPaced;
+    s.table.buttonPicture["Claim"] = s.run.playPaced ? 12 : 27;
     s.ui().tableChanged();
 }
 

@@ -17,7 +17,7 @@ namespace quorv {
 
 namespace {
 
-bool Stopped(const Game& g, int token) { return g.playStopped || g.playRun != token; }
+bool Stopped(const RunState& run, int token) { return run.playStopped || run.playRun != token; }
 
 // The back a seat gives up at trick t: its place in the deal order.
 int BackOf(const Game& g, Seat seat, int trick) {
@@ -39,9 +39,9 @@ void CopySideOptions(Session& s) {
 bool StepWait(Session& s, int token, bool takeback) {
     Game& g = s.game;
     ShowStepButtons(s, takeback);
-    g.waitingForUser = true;
-    while (g.waitingForUser && !Stopped(g, token)) s.ui().dispatchPending(0.25);
-    return !Stopped(g, token);
+    s.run.waitingForUser = true;
+    while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);
+    return !Stopped(s.run, token);
 }
 
 // The seat's only card: the first suit, spades to clubs, it still holds.
@@ -147,14 +147,14 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
     Game& g = s.game;
     const int trick = g.trickNumber;
     const TrickRecord& t = g.trickRecords[trick - 1];
-    if (g.playPaced) Delay(s, 0.5);
-    if (Stopped(g, token)) return false;
+    if (s.run.playPaced) Delay(s, 0.5);
+    if (Stopped(s.run, token)) return false;
     for (Seat seat = 0; seat < 4; ++seat)
         if (t.suitBySeat[seat] >= 0 && t.rankBySeat[seat] >= 0)
             s.table.cards[ImageOf(t.suitBySeat[seat], t.rankBySeat[seat])].visible = false;
     const Seat winner = GatherTrick(g);
     if (winner < 0) return false;
-    if (g.playPaced && SoundOn(s)) s.ui().effect("suono2");
+    if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono2");
     nextLeader = winner;
     if (winner == East || winner == West)
         s.table.status[6] = std::to_string(g.tricksEW);
@@ -203,8 +203,8 @@ void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
 
 void PlayOutHand(Session& s) {
     Game& g = s.game;
-    g.playStopped = false;
-    const int token = ++g.playRun;
+    s.run.playStopped = false;
+    const int token = ++s.run.playRun;
     g.trickNumber = 0;
     s.table.status[4].clear();
     s.table.status[6].clear();
@@ -230,8 +230,8 @@ void PlayOutHand(Session& s) {
         TrickRecord& t = g.trickRecords[g.trickNumber - 1];
         t.leader = leader;
         for (int j = 0; j < 4; ++j) {
-            if (g.playPaced) s.ui().dispatchPending(0);
-            if (Stopped(g, token)) return;
+            if (s.run.playPaced) s.ui().dispatchPending(0);
+            if (Stopped(s.run, token)) return;
             HighlightSeat(s, previous, false);
             g.setSeatRing((leader + j) % 4);
             previous = g.currentSeat;
@@ -249,15 +249,15 @@ void PlayOutHand(Session& s) {
                 onlyCard = true;
             } else if (g.trickNumber == 13) {
                 OnlyCardLeft(g, g.currentSeat, suit, rank);
-            } else if (g.playPaced && HumanPlaysSeat(g, g.currentSeat)) {
+            } else if (s.run.playPaced && HumanPlaysSeat(g, g.currentSeat)) {
                 humanCard = true;
                 if (!HumanChoosesCard(s, g.currentSeat, suit, rank)) return;
             } else {
-                if (g.playPaced && s.settings.stepByStep && !StepWait(s, token, false)) return;
+                if (s.run.playPaced && s.settings.stepByStep && !StepWait(s, token, false)) return;
                 // GIB is not linked yet: its sides play with the own engine.
                 s.engines.chooseCard(s, suit, rank);
             }
-            if (Stopped(g, token) || suit < 0 || suit > 3) return;
+            if (Stopped(s.run, token) || suit < 0 || suit > 3) return;
             if (onlyCard) InferFromOnlyCard(g, rank);
             if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return;  // not held: no card
             // A seat that fails to follow suit has none left in the suit led.
@@ -267,45 +267,45 @@ void PlayOutHand(Session& s) {
             }
             if (s.layoutHandInPlay) s.layoutHandInPlay(s, g.currentSeat, suit);
             MoveCardToTable(s, g.currentSeat, suit, rank);
-            if (g.playPaced && SoundOn(s)) s.ui().effect("suono3");
+            if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono3");
             if ((g.declarerSeat - g.currentSeat) % 2 != 0 && j == 2) {
                 s.engines.readSignal(s);
-                if (g.playPaced) ShowComment(s);
+                if (s.run.playPaced) ShowComment(s);
             }
-            if (g.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
+            if (s.run.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
                 Delay(s, s.settings.delaySeconds);
-                if (Stopped(g, token)) return;
+                if (Stopped(s.run, token)) return;
             }
             if (g.trickNumber == 1 && g.currentSeat == g.openingLeader) ExposeDummy(s);
         }
 
         HighlightSeat(s, g.currentSeat, false);
-        g.takebackRequested = false;
-        if (g.playPaced) {
+        s.run.takebackRequested = false;
+        if (s.run.playPaced) {
             if (s.settings.stepByStep || s.settings.allowTakeback) {
                 if (!StepWait(s, token, s.settings.allowTakeback)) return;
             } else if (!g.allHuman) {
                 Delay(s, s.settings.delaySeconds + 1.5);
             }
         }
-        if (Stopped(g, token)) return;
-        if (g.takebackRequested) {
+        if (Stopped(s.run, token)) return;
+        if (s.run.takebackRequested) {
             TakeTrickBack(s);
-            g.takebackRequested = false;
+            s.run.takebackRequested = false;
         } else if (!GatherTrickOnTable(s, token, leader)) {
             return;
         }
-        if (g.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds * 0.5);
-        if (Stopped(g, token)) return;
+        if (s.run.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds * 0.5);
+        if (Stopped(s.run, token)) return;
         if (s.settings.showPlayedCards) ShowPlayedCards(s, g.trickNumber);
         g.trickNumber += 1;
     }
 
-    if (g.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
+    if (s.run.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
     if (!g.allHuman) Delay(s, 1);
-    if (Stopped(g, token)) return;
+    if (Stopped(s.run, token)) return;
     s.engines.scoreDeal(s);
 }
 

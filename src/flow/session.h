@@ -9,6 +9,7 @@
 #include "flow/commands.h"
 #include "flow/engines.h"
 #include "flow/play_loop.h"
+#include "flow/run_state.h"
 #include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
@@ -23,6 +24,7 @@ namespace quorv {
 
 struct Session {
     Game game;
+    RunState run;  // stop flags, run tokens, waits: shared with the window
     Settings settings;
     RandomTable randomTable;
     Rng rng;  // the general generator: every draw other than the deal table

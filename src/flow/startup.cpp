@@ -95,8 +95,9 @@ std::string DelayPrompt(Language lang) {
 
 void SetRunStartValues(Session& s) {
     s.game.resetForStartup();
-    s.game.playPaced = false;
-    s.game.auctionStopped = true;
+    s.run.playStopped = true;
+    s.run.playPaced = false;
+    s.run.auctionStopped = true;
     s.game.helpKey = "Main window";
     s.table.cardBack = s.settings.cardBack;
     s.table.tableColor = SwapRedBlue(static_cast<uint32_t>(s.settings.desktopColor));

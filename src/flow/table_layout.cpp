@@ -122,7 +122,7 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
 void LayoutAllHands(Session& s) {
     for (Seat seat = 0; seat < 4; ++seat) {
         for (SuitIndex suit = 0; suit < 4; ++suit) {
-            if (s.game.playStopped)
+            if (s.run.playStopped)
                 LayoutHand(s, seat, suit, 0);
             else
                 LayoutHandInPlay(s, seat, suit);
@@ -131,7 +131,7 @@ void LayoutAllHands(Session& s) {
 }
 
 const HandTable& HandsShown(const Session& s) {
-    return s.game.playStopped ? s.game.hands : s.game.handsInPlay;
+    return s.run.playStopped ? s.game.hands : s.game.handsInPlay;
 }
 
 void SetFaces(Session& s, Seat seat, bool visible) {
@@ -284,13 +284,13 @@ bool SeatIsOpen(const Session& s, Seat seat, bool withAllHuman) {
     const int hp = g.humanSeatPlusOne;
     if (hp == 0 || hp == seat + 1) return true;
     if (withAllHuman && g.allHuman) return true;
-    if (g.playStopped) return s.table.showAll;
+    if (s.run.playStopped) return s.table.showAll;
     if (seat == g.dummySeat && g.dummyVisible) return true;
     return hp == g.dummySeat + 1 && seat == PartnerOf(g.dummySeat);
 }
 
 int FirstGovernedBack(const Session& s) {
-    if (s.game.playStopped) return kFirstBack;
+    if (s.run.playStopped) return kFirstBack;
     return kFirstBack + 4 * (std::clamp(s.game.trickNumber, 1, 13) - 1);
 }
 
@@ -337,7 +337,7 @@ void RedrawTable(Session& s) {
     for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
         t.cards[p].visible = !SeatIsOpen(s, BackOwner(s, p));
     EvaluateHands(s, false);
-    if (g.playStopped) {
+    if (s.run.playStopped) {
         for (int k = 1; k <= 4; ++k) {
             const Seat seat = (g.dealer + k) % 4;
             for (SuitIndex suit = 0; suit < (s.settings.cardsTopDown ? 4 : 1); ++suit)
@@ -402,7 +402,7 @@ void FormResize(Session& s, const WindowMetrics& m) {
         }
     }
     LayoutAllHands(s);
-    if (!g.playStopped) PlaceTrickCards(s);
+    if (!s.run.playStopped) PlaceTrickCards(s);
     Changed(s);
 }
 
@@ -418,7 +418,7 @@ void LargeSmall(Session& s, const WindowMetrics& m) {
     s.table.busy = false;
     SetPositions(s, m);
     RedrawTable(s);
-    if (!s.game.playStopped) {
+    if (!s.run.playStopped) {
         PlaceTrickCards(s);
         Changed(s);
     }

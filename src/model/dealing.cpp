@@ -175,8 +175,8 @@ bool DealToHands(Session& s, bool animate) {
     Game& g = s.game;
     if (!FillHandTables(g)) return false;
     const TableGeometry& geo = s.geometry;
-    const bool wasDistributing = g.distributingCards;
-    g.distributingCards = true;
+    const bool wasDistributing = s.run.distributingCards;
+    s.run.distributingCards = true;
     for (int k = 0; k < kCardsPerSeat; ++k) {
         for (int j = 0; j < 4; ++j) {
             Seat seat = (g.dealer + 1 + j) % 4;
@@ -195,12 +195,12 @@ bool DealToHands(Session& s, bool animate) {
         }
         s.ui().tableChanged();
         if (animate && s.settings.allowTakeback) Delay(s, 0.005);
-        if (s.ui().hasWaveOut() && s.settings.speechOn && !g.dealInProgress) {
+        if (s.ui().hasWaveOut() && s.settings.speechOn && !s.run.dealInProgress) {
             s.ui().effect("suono3");
             Delay(s, 0.005);
         }
     }
-    g.distributingCards = wasDistributing;
+    s.run.distributingCards = wasDistributing;
     g.currentSeat = 0;
     return true;
 }

@@ -46,7 +46,6 @@ void Game::setSeatRing(Seat s) {
 }
 
 void Game::resetForStartup() {
-    playStopped = true;
     askRandomDealNumber = askConditionedDealNumber = noConstraints = true;
     pendingDealer = pendingFirstCaller = -1;
     dealer = firstCaller = declarerSeat = 3;

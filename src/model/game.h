@@ -107,7 +107,6 @@ struct Game {
     Seat declarerSeat = 3;
     Seat dummySeat = 1;
     Seat openingLeader = 0;
-    Call humanCall{};
 
     // The bidding engine's own state (phase, opening type, conventions, ...).
     BiddingState bid{};
@@ -155,18 +154,11 @@ struct Game {
     // language in force when shown or written.
     std::array<bool, 4> seatNotVulnerable{true, true, true, true};
 
-    // Run state shared with the main window.
-    bool playStopped = true;
-    bool auctionStopped = false;
-    bool dealInProgress = false;
-    bool playPaced = false;
-    bool waitingForUser = false;
-    bool allPassRequested = false;
-    bool takebackRequested = false;
+    // The explanation of the last call or card and its help topic (the engines
+    // write both), and the declarer as announced.
     std::string commentText;
     std::string helpKey = "Main window";
-    std::string declarerName;        // set when the contract is announced
-    bool distributingCards = false;  // DealToHands is moving the card backs
+    std::string declarerName;  // set when the contract is announced
 
     // Player names and result tags of the game in hand (loaded or logged).
     GameTags tags;
@@ -176,10 +168,6 @@ struct Game {
     int randomSystemThey = 0;
     bool gibForSide = false;
     std::string dealStatusText;
-    int auctionRun = 0;  // a new token for every auction and play started
-    int playRun = 0;
-    bool humanCallIsBid = false;
-    bool pbnViewerOn = false;  // the PBN viewer replays stored auctions and plays
 
     // Trick points below the line in the current rubber game (100 makes game).
     int rubberBelowNS = 0;

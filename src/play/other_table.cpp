@@ -53,7 +53,7 @@ void PlayOutOtherTable(Session& s, const CardSource& outside) {
             int suit = -1, rank = -1;
             const bool openingLead = g.trickNumber == 1 && k == 0;
             bool fromOutside = false;
-            if (outside && g.playPaced && g.play.side.gibForSide && !openingLead) {
+            if (outside && s.run.playPaced && g.play.side.gibForSide && !openingLead) {
                 outside(s, suit, rank);
                 if (suit < 0 || suit > 3) return;
                 const bool follows =

@@ -351,14 +351,14 @@ TEST(BidOptionsDialog, TheNextCallOfARunningAuctionUsesTheChange) {
     int turns = 0;
     bool gerberBefore = false;
     std::function<void()> pump = [&] {
-        if (g.auctionStopped) return;
+        if (app.s.run.auctionStopped) return;
         app.view.script.push_back(pump);
         if (app.view.dispatches > 20000) {
             ADD_FAILURE() << "the auction does not end";
-            g.auctionStopped = true;
+            app.s.run.auctionStopped = true;
             return;
         }
-        if (!g.waitingForUser) return;
+        if (!app.s.run.waitingForUser) return;
         app.w->syncFromModel();
         if (s.table.playButtons[BtnStep].visible) {
             app.w->tableWidget()->playButton(BtnStep)->click();

@@ -110,7 +110,7 @@ TEST(BiddingBoxWindow, MirrorsTheModel) {
         AuctionUpTo(g, c.before);
         PrepareBiddingBox(s);
         s.biddingBox.visible = true;
-        g.waitingForUser = true;
+        s.run.waitingForUser = true;
         app.w->syncFromModel();
 
         ASSERT_TRUE(box.isVisible()) << c.name;
@@ -129,19 +129,19 @@ TEST(BiddingBoxWindow, MirrorsTheModel) {
         // Clicks on the hidden bids and on a disabled Redouble change nothing.
         if (c.lastHidden >= 0) Click(box.bidButton(c.lastHidden));
         if (!c.redoubleOn) Click(box.cmdReDouble());
-        EXPECT_TRUE(g.waitingForUser) << c.name;
+        EXPECT_TRUE(s.run.waitingForUser) << c.name;
         EXPECT_TRUE(box.isVisible()) << c.name;
 
         // The lowest bid shown answers and the box goes.
         if (c.lastHidden < 34) {
             Click(box.bidButton(c.lastHidden + 1));
-            EXPECT_EQ(g.humanCall, BidOfButton(c.lastHidden + 1)) << c.name;
-            EXPECT_TRUE(g.humanCallIsBid) << c.name;
+            EXPECT_EQ(s.run.humanCall, BidOfButton(c.lastHidden + 1)) << c.name;
+            EXPECT_TRUE(s.run.humanCallIsBid) << c.name;
         } else {
             Click(box.cmdDouble());
-            EXPECT_EQ(g.humanCall, X) << c.name;
+            EXPECT_EQ(s.run.humanCall, X) << c.name;
         }
-        EXPECT_FALSE(g.waitingForUser) << c.name;
+        EXPECT_FALSE(s.run.waitingForUser) << c.name;
         EXPECT_FALSE(box.isVisible()) << c.name;
     }
 }
@@ -170,14 +170,14 @@ TEST(BiddingBoxWindow, CommandButtonsAnswer) {
         g.allHuman = c.allHuman;
         PrepareBiddingBox(s);
         s.biddingBox.visible = true;
-        g.waitingForUser = true;
+        s.run.waitingForUser = true;
         app.w->syncFromModel();
         Click(c.button);
-        EXPECT_EQ(g.humanCall, c.answer) << c.button->objectName().toStdString();
-        EXPECT_FALSE(g.waitingForUser);
+        EXPECT_EQ(s.run.humanCall, c.answer) << c.button->objectName().toStdString();
+        EXPECT_FALSE(s.run.waitingForUser);
         EXPECT_FALSE(box.isVisible());
     }
-    EXPECT_TRUE(g.allPassRequested);
+    EXPECT_TRUE(s.run.allPassRequested);
 }
 
 TEST(BiddingBoxWindow, LoadedHiddenWithCaptionsAndPictures) {
@@ -342,10 +342,10 @@ TEST(BiddingBoxWindow, HumanSouthBidsAgainstThreeComputerSeats) {
         app.view.script.push_back(pump);
         if (app.view.dispatches > 20000) {
             ADD_FAILURE() << "the auction does not end";
-            g.auctionStopped = true;
+            s.run.auctionStopped = true;
             return;
         }
-        if (!g.waitingForUser) return;
+        if (!s.run.waitingForUser) return;
         commandsOff = commandsOff && !app.w->button("Deal")->isEnabled() &&
                       !app.w->button("Bid")->isEnabled();
         if (box.isVisible()) {
@@ -357,7 +357,7 @@ TEST(BiddingBoxWindow, HumanSouthBidsAgainstThreeComputerSeats) {
                 Click(box.bidButton(lowest));
             else
                 Click(box.cmdPass());
-            southCalls.push_back(g.humanCall);
+            southCalls.push_back(s.run.humanCall);
         } else if (table->playButton(BtnStep)->isVisible()) {
             if (table->playButton(BtnTakeback)->isVisible()) {
                 // Offered right after South's call, which the table shows.
@@ -374,7 +374,7 @@ TEST(BiddingBoxWindow, HumanSouthBidsAgainstThreeComputerSeats) {
     app.view.script.push_back(pump);
     app.w->Toolbar1_ButtonClick("Bid");
 
-    EXPECT_TRUE(g.auctionStopped);
+    EXPECT_TRUE(s.run.auctionStopped);
     EXPECT_FALSE(box.isVisible());
     EXPECT_TRUE(commandsOff) << "no new deal or auction while one waits";
     EXPECT_TRUE(pictureShown);
@@ -416,9 +416,9 @@ TEST(GameCommands, DealForgetsConstraintsAndReDealStopsTheAuction) {
     // ReDeal at the first pause of the auction that allows it stops the auction.
     int redeals = 0;
     std::function<void()> pump = [&] {
-        const bool allowed = !g.auctionStopped && app.w->button("ReDeal")->isEnabled();
+        const bool allowed = !s.run.auctionStopped && app.w->button("ReDeal")->isEnabled();
         if (!allowed && app.view.dispatches < 1000) {
-            if (g.waitingForUser) PressStep(s);
+            if (s.run.waitingForUser) PressStep(s);
             app.view.script.push_back(pump);
             return;
         }
@@ -428,7 +428,7 @@ TEST(GameCommands, DealForgetsConstraintsAndReDealStopsTheAuction) {
     app.view.script.push_back(pump);
     app.w->runMenu("mnuStartBid");
     EXPECT_EQ(redeals, 1);
-    EXPECT_TRUE(g.auctionStopped);
+    EXPECT_TRUE(s.run.auctionStopped);
     EXPECT_EQ(g.callCount, 0);
     EXPECT_EQ(g.deck, deck) << "the same deal laid out again";
     EXPECT_FALSE(app.box().isVisible());

@@ -214,7 +214,7 @@ struct ClickingHuman {
     ~ClickingHuman() { x.t.view.script.clear(); }
 
     void act() {
-        if (x.g.waitingForUser && x.s.table.playButtons[BtnStep].visible) {
+        if (x.s.run.waitingForUser && x.s.table.playButtons[BtnStep].visible) {
             x.w.syncFromModel();
             if (takebackOnce && takebacks == 0) {
                 x.w.setButtonPicture("Claim", 27);
@@ -274,7 +274,7 @@ TEST(HumanPlaysADeal, SouthDeclaresAndClicksEveryCardOfBothHands) {
     EXPECT_TRUE(human.hintFocused);
     EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
     EXPECT_EQ(x.t.log.appended, 1);
-    EXPECT_TRUE(x.g.playStopped);
+    EXPECT_TRUE(x.s.run.playStopped);
     EXPECT_TRUE(x.w.menuItem("mnuStartPlay")->isEnabled());
     EXPECT_FALSE(x.w.button("Claim")->isEnabled());
     bool north = false, south = false;

@@ -230,7 +230,7 @@ TEST_F(LoadPbnTest, LoadDuringAnAuctionStopsIt) {
     s.settings.stepByStep = true;
     s.game.firstCaller = North;
     s.game.humanSeatPlusOne = 3;  // South: the box waits at South's first turn
-    s.game.auctionStopped = true;
+    s.run.auctionStopped = true;
     int callsAtLoad = -1;
     human.boxActions.push_back([&] {
         callsAtLoad = s.game.callCount;

@@ -79,11 +79,11 @@ TEST(MainWindow, StartWithoutSettingsFile) {
     EXPECT_EQ(x.panel(5), "0");
     EXPECT_EQ(x.panel(7), "0");
     for (const auto& c : x.t.s.table.cards) EXPECT_FALSE(c.visible);
-    EXPECT_TRUE(x.t.s.game.playStopped);
+    EXPECT_TRUE(x.t.s.run.playStopped);
     EXPECT_EQ(x.t.s.game.humanSeatPlusOne, 3);
     EXPECT_EQ(x.t.s.game.dealer, West);
     EXPECT_EQ(x.t.s.game.helpKey, "Main window");
-    EXPECT_FALSE(x.t.s.game.playPaced);
+    EXPECT_FALSE(x.t.s.run.playPaced);
 }
 
 TEST(MainWindow, StartSetsCheckMarksAndPicturesFromTheOptions) {
@@ -188,7 +188,7 @@ TEST(MainWindow, CommandLineOpensTheViewerForAPbnFile) {
         std::string line = c.line;
         if (auto p = line.find('%'); p != std::string::npos) line.replace(p, 1, dir);
         x.w.Form_Load(line);
-        EXPECT_EQ(x.t.s.game.pbnViewerOn, c.viewer) << line;
+        EXPECT_EQ(x.t.s.run.pbnViewerOn, c.viewer) << line;
         EXPECT_EQ(openings, c.viewer ? 1 : 0) << line;
         if (c.viewer) {
             EXPECT_EQ(opened, dir + "/" + c.file);
@@ -258,13 +258,13 @@ TEST(MainWindow, ClaimChosenTwiceRestoresThePace) {
     Window x;
     x.w.Form_Load("");
     EnableClaimCommand(x.t.s.commands);
-    x.t.s.game.playPaced = true;
+    x.t.s.run.playPaced = true;
     x.w.Toolbar1_ButtonClick("Claim");
-    EXPECT_FALSE(x.t.s.game.playPaced);
+    EXPECT_FALSE(x.t.s.run.playPaced);
     EXPECT_EQ(x.w.buttonPicture("Claim"), 27);
     EXPECT_TRUE(x.checked("mnuClaim"));
     x.w.menuItem("mnuClaim")->trigger();
-    EXPECT_TRUE(x.t.s.game.playPaced);
+    EXPECT_TRUE(x.t.s.run.playPaced);
     EXPECT_EQ(x.w.buttonPicture("Claim"), 12);
     EXPECT_FALSE(x.checked("mnuClaim"));
 }
@@ -292,11 +292,11 @@ TEST(MainWindow, ViewerToggleFlipsPanelAndCaption) {
     Window x;
     x.w.Form_Load("");
     x.w.Toolbar1_ButtonClick("Viewer");
-    EXPECT_TRUE(x.t.s.game.pbnViewerOn);
+    EXPECT_TRUE(x.t.s.run.pbnViewerOn);
     EXPECT_EQ(x.panel(10), "Viewer");
     EXPECT_EQ(x.w.menuItem("mnuViewerON")->text().toStdString(), "&Set PBN Viewer OFF");
     x.w.menuItem("mnuViewerON")->trigger();
-    EXPECT_FALSE(x.t.s.game.pbnViewerOn);
+    EXPECT_FALSE(x.t.s.run.pbnViewerOn);
     EXPECT_EQ(x.panel(10), "Play");
     EXPECT_EQ(x.w.menuItem("mnuViewerON")->text().toStdString(), "&Set PBN Viewer ON");
 }

@@ -275,7 +275,7 @@ TEST(DealerDialog, UnchangedOkReplaysNothingAndEnablesTheDealCommands) {
     app.start();
     app.w->runMenu("mnuDealRandom");
     Game& g = app.s.game;
-    const int run = g.auctionRun;
+    const int run = app.s.run.auctionRun;
     const Seat caller = g.firstCaller;
     g.declarerSeat = NextSeat(caller);
     DisableDealCommand(app.s.commands);
@@ -283,7 +283,7 @@ TEST(DealerDialog, UnchangedOkReplaysNothingAndEnablesTheDealCommands) {
     DisableReDealCommand(app.s.commands);
     WhenShown<frmSetDealer>([&](frmSetDealer& d) { Click(d.okButton()); });
     app.w->button("SetDealer")->trigger();
-    EXPECT_EQ(g.auctionRun, run) << "nothing replayed";
+    EXPECT_EQ(app.s.run.auctionRun, run) << "nothing replayed";
     EXPECT_EQ(g.pendingDealer, -1);
     EXPECT_EQ(g.pendingFirstCaller, -1);
     EXPECT_EQ(g.declarerSeat, caller);
@@ -300,13 +300,13 @@ TEST(DealerDialog, NewFirstCallerAloneReplaysWithTheSameDealer) {
     const auto deck = g.deck;
     const Seat dealer = g.dealer;
     const Seat caller = NextSeat(NextSeat(g.firstCaller));
-    const int run = g.auctionRun;
+    const int run = app.s.run.auctionRun;
     WhenShown<frmSetDealer>([&](frmSetDealer& d) {
         Click(d.optDeclarer(caller));
         Click(d.okButton());
     });
     app.w->runMenu("mnuSetDealer");
-    EXPECT_GT(g.auctionRun, run) << "the deal laid out again";
+    EXPECT_GT(app.s.run.auctionRun, run) << "the deal laid out again";
     EXPECT_EQ(g.dealer, dealer);
     EXPECT_EQ(g.firstCaller, caller);
     EXPECT_EQ(g.pendingFirstCaller, -1);
@@ -332,7 +332,7 @@ TEST(DealerDialog, DuringAWaitingPlay) {
         int run = -1;
         bool opened = false;
         std::function<void()> pump = [&] {
-            if (g.waitingForUser && s.table.playButtons[BtnStep].visible) {
+            if (app.s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
                 app.w->syncFromModel();
                 app.w->tableWidget()->playButton(BtnStep)->click();
             }
@@ -340,11 +340,11 @@ TEST(DealerDialog, DuringAWaitingPlay) {
                 if (app.view.dispatches < 5000)
                     app.view.script.push_back(pump);
                 else
-                    g.playStopped = true;
+                    app.s.run.playStopped = true;
                 return;
             }
             opened = true;
-            run = g.playRun;
+            run = app.s.run.playRun;
             WhenShown<frmSetDealer>([&](frmSetDealer& d) {
                 if (change) Click(d.optDealer((g.dealer + 1) % 4));
                 Click(d.okButton());
@@ -352,19 +352,19 @@ TEST(DealerDialog, DuringAWaitingPlay) {
             app.w->Toolbar1_ButtonClick("SetDealer");
             if (change) return;
             EXPECT_EQ(g.declarerSeat, West) << "the running play keeps its declarer";
-            EXPECT_EQ(g.playRun, run);
-            EXPECT_FALSE(g.playStopped);
+            EXPECT_EQ(app.s.run.playRun, run);
+            EXPECT_FALSE(app.s.run.playStopped);
             // The test ends the play it started.
             app.w->Toolbar1_ButtonClick("ReDeal");
         };
         app.view.script.push_back(pump);
         app.w->runMenu("mnuStartPlay");
         ASSERT_TRUE(opened) << change;
-        EXPECT_TRUE(g.playStopped);
+        EXPECT_TRUE(app.s.run.playStopped);
         EXPECT_EQ(g.deck, deck);
         EXPECT_EQ(g.tricksNS + g.tricksEW, 0) << "the play ended early";
         if (change) {
-            EXPECT_NE(g.playRun, run);
+            EXPECT_NE(app.s.run.playRun, run);
             EXPECT_EQ(g.pendingDealer, -1);
             EXPECT_TRUE(app.w->button("Bid")->isEnabled());
             EXPECT_FALSE(app.w->button("Play")->isEnabled());

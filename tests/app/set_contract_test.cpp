@@ -191,13 +191,13 @@ namespace {
 std::function<void()> StepThrough(DialogApp& app, int limit) {
     return [&app, limit] {
         Session& s = app.s;
-        if (s.game.waitingForUser && s.table.playButtons[BtnStep].visible) {
+        if (s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
             app.w->syncFromModel();
             app.w->tableWidget()->playButton(BtnStep)->click();
         }
         if (app.view.dispatches > limit) {
             ADD_FAILURE() << "the game does not end";
-            s.game.playStopped = s.game.auctionStopped = true;
+            s.run.playStopped = s.run.auctionStopped = true;
         }
     };
 }
@@ -219,7 +219,7 @@ TEST(SetContractDialog, PlayThenPlaysTheContractSet) {
     auto step = StepThrough(app, 20000);
     std::function<void()> pump = [&] {
         step();
-        if (!g.playStopped) app.view.script.push_back(pump);
+        if (!app.s.run.playStopped) app.view.script.push_back(pump);
     };
     app.view.script.push_back(pump);
     app.w->button("Play")->trigger();
@@ -243,9 +243,9 @@ TEST(SetContractDialog, OkDuringAWaitingAuctionEndsItAndTheContractStands) {
     auto step = StepThrough(app, 5000);
     std::function<void()> pump = [&] {
         step();
-        if (g.auctionStopped) return;
+        if (app.s.run.auctionStopped) return;
         app.view.script.push_back(pump);
-        if (opened || !(g.waitingForUser && s.biddingBox.visible)) return;
+        if (opened || !(app.s.run.waitingForUser && s.biddingBox.visible)) return;
         opened = true;
         WhenShown<frmSetContract>([&](frmSetContract& d) {
             Choose(d, {5, 2, 1, East});
@@ -256,7 +256,7 @@ TEST(SetContractDialog, OkDuringAWaitingAuctionEndsItAndTheContractStands) {
     app.view.script.push_back(pump);
     app.w->runMenu("mnuStartBid");
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(g.auctionStopped);
+    EXPECT_TRUE(app.s.run.auctionStopped);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(g.callCount, 0) << "no call booked after the contract was set";
     EXPECT_EQ(g.contract, (Call{2, 5}));
@@ -282,11 +282,11 @@ TEST(SetContractDialog, OkDuringAWaitingPlayEndsIt) {
     auto step = StepThrough(app, 5000);
     std::function<void()> pump = [&] {
         step();
-        if (g.playStopped && opened) return;
+        if (app.s.run.playStopped && opened) return;
         app.view.script.push_back(pump);
         if (opened || s.cardInput.awaitedSeat != South) return;
         opened = true;
-        run = g.playRun;
+        run = app.s.run.playRun;
         WhenShown<frmSetContract>([&](frmSetContract& d) {
             Choose(d, {2, 3, 0, North});
             d.okButton()->click();
@@ -296,8 +296,8 @@ TEST(SetContractDialog, OkDuringAWaitingPlayEndsIt) {
     app.view.script.push_back(pump);
     app.w->runMenu("mnuStartPlay");
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(g.playStopped);
-    EXPECT_NE(g.playRun, run);
+    EXPECT_TRUE(app.s.run.playStopped);
+    EXPECT_NE(app.s.run.playRun, run);
     EXPECT_EQ(app.log.appended, 0) << "the stopped play is not scored";
     EXPECT_EQ(g.contractText, "5D");
     EXPECT_EQ(g.declarerSeat, North);

@@ -126,8 +126,8 @@ TEST_F(LoaderTest, RefusedDealsChangeNothing) {
         EXPECT_EQ(g.pendingDealer, before.pendingDealer);
         EXPECT_EQ(g.pendingFirstCaller, before.pendingFirstCaller);
         EXPECT_EQ(g.seatNotVulnerable, before.seatNotVulnerable);
-        EXPECT_TRUE(g.playStopped);
-        EXPECT_TRUE(g.auctionStopped);
+        EXPECT_TRUE(s.run.playStopped);
+        EXPECT_TRUE(s.run.auctionStopped);
     }
 }
 

@@ -30,7 +30,7 @@ struct AuctionFixture : ::testing::Test {
         s.settings.hideMessages = true;
         g.firstCaller = North;
         g.humanSeatPlusOne = 0;
-        g.auctionStopped = true;
+        s.run.auctionStopped = true;
     }
     std::vector<Call> record() const {
         std::vector<Call> r;
@@ -47,7 +47,7 @@ TEST_F(AuctionFixture, FourPassesArePassedOut) {
     EXPECT_EQ(scored, 1);
     EXPECT_EQ(g.contractText, "Pass");
     EXPECT_EQ(g.contract, Call::None());
-    EXPECT_TRUE(g.auctionStopped);
+    EXPECT_TRUE(s.run.auctionStopped);
     EXPECT_TRUE(s.commands.button("Deal"));
     ASSERT_FALSE(ts.view.messages.empty());
     EXPECT_EQ(ts.view.messages.back().first, "Passed out");
@@ -248,7 +248,7 @@ TEST_F(AuctionFixture, AllPassInAllHumanMode) {
     human.allPass();
     Bid(s);
     EXPECT_EQ(record(), (std::vector<Call>{B(1, C), P, P, P}));
-    EXPECT_FALSE(g.allPassRequested);
+    EXPECT_FALSE(s.run.allPassRequested);
     EXPECT_EQ(g.contractText, "1C");
     ASSERT_EQ(human.boxSeen.size(), 2u);
     EXPECT_TRUE(human.boxSeen[1].allPassEnabled);
@@ -303,7 +303,7 @@ TEST_F(AuctionFixture, NestedAuctionStopsTheOuterOne) {
     engine.calls = {B(1, C), /*E*/ P, /*S rec*/ P};
     human.boxActions.push_back([this] {
         // A new deal runs inside the wait: it stops this auction and bids anew.
-        g.auctionStopped = true;
+        s.run.auctionStopped = true;
         s.biddingBox.visible = false;
         g.humanSeatPlusOne = 0;
         engine.calls = {P, P, P, P};
@@ -366,40 +366,40 @@ TEST(BiddingBox, ButtonsAnswer) {
     g.contract = B(2, H);
     g.lastBidder = East;
     auto wait = [&] {
-        g.waitingForUser = true;
+        s.run.waitingForUser = true;
         s.biddingBox.visible = true;
     };
     wait();
     PressBidButton(s, ButtonOfBid(B(2, D)));  // not higher: ignored
     EXPECT_TRUE(s.biddingBox.visible);
-    EXPECT_TRUE(g.waitingForUser);
+    EXPECT_TRUE(s.run.waitingForUser);
     PressRedouble(s);  // not allowed: ignored
-    EXPECT_TRUE(g.waitingForUser);
+    EXPECT_TRUE(s.run.waitingForUser);
     PressBidButton(s, ButtonOfBid(B(2, S)));
     EXPECT_FALSE(s.biddingBox.visible);
-    EXPECT_FALSE(g.waitingForUser);
-    EXPECT_EQ(g.humanCall, B(2, S));
-    EXPECT_TRUE(g.humanCallIsBid);
+    EXPECT_FALSE(s.run.waitingForUser);
+    EXPECT_EQ(s.run.humanCall, B(2, S));
+    EXPECT_TRUE(s.run.humanCallIsBid);
 
     wait();
     PressDouble(s);
-    EXPECT_EQ(g.humanCall, X);
-    EXPECT_FALSE(g.humanCallIsBid);
+    EXPECT_EQ(s.run.humanCall, X);
+    EXPECT_FALSE(s.run.humanCallIsBid);
 
     wait();
     PressPass(s);
-    EXPECT_EQ(g.humanCall, P);
+    EXPECT_EQ(s.run.humanCall, P);
     g.lastCallBySeat[South] = P;
     wait();
     PressPass(s);
-    EXPECT_EQ(g.humanCall, Call::RepeatedPass());
+    EXPECT_EQ(s.run.humanCall, Call::RepeatedPass());
 
     wait();
     PressAllPass(s);  // not all human: nothing
-    EXPECT_TRUE(g.waitingForUser);
+    EXPECT_TRUE(s.run.waitingForUser);
     PressBidHint(s);
-    EXPECT_EQ(g.humanCall, Call::HintRequest());
-    EXPECT_FALSE(g.waitingForUser);
+    EXPECT_EQ(s.run.humanCall, Call::HintRequest());
+    EXPECT_FALSE(s.run.waitingForUser);
 }
 
 TEST(BiddingBox, ButtonIndexing) {

@@ -83,8 +83,8 @@ TEST_F(DealFixture, CancelledPromptDealsNothing) {
     EXPECT_EQ(g.deck, deck);
     EXPECT_EQ(g.dealer, dealer);
     EXPECT_FALSE(g.askRandomDealNumber);
-    EXPECT_TRUE(g.auctionStopped);
-    EXPECT_TRUE(g.playStopped);
+    EXPECT_TRUE(s.run.auctionStopped);
+    EXPECT_TRUE(s.run.playStopped);
 }
 
 TEST_F(DealFixture, DealerMovesAndPendingSeatsAreOneShot) {
@@ -195,7 +195,7 @@ TEST_F(DealFixture, PlayCardRefusesABadContractText) {
         PlayCard(s);
         EXPECT_EQ(ts.view.messages.size(), 1u) << text;
         EXPECT_EQ(scored, 0);
-        EXPECT_TRUE(g.playStopped);
+        EXPECT_TRUE(s.run.playStopped);
     }
 }
 

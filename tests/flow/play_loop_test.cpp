@@ -73,7 +73,7 @@ struct PlayFixture : ::testing::Test {
         g.dealer = West;
         SetHands(g, kDeal);
         g.humanSeatPlusOne = 0;
-        g.playPaced = true;
+        s.run.playPaced = true;
     }
     void contract(Call c, Seat declarer) {
         g.contract = c;
@@ -157,7 +157,7 @@ TEST_F(PlayFixture, WinnerRules) {
             ++next;
             return;
         }
-        ss.game.playStopped = true;  // stop after the first trick
+        ss.run.playStopped = true;  // stop after the first trick
         suit = rank = -1;
     };
     PlayOutHand(s);
@@ -175,7 +175,7 @@ TEST_F(PlayFixture, HumanDummySeesDeclarerHandExposed) {
     g.humanSeatPlusOne = South + 1;  // South is dummy: the human plays North's cards
     s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
         EXPECT_NE(ss.game.currentSeat, North) << "the human plays the declarer's hand";
-        ss.game.playStopped = true;
+        ss.run.playStopped = true;
         suit = rank = -1;
     };
     PlayOutHand(s);  // East leads (engine): stopped at once
@@ -248,7 +248,7 @@ TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
         EXPECT_EQ(g.trickNumber, 1);
         EXPECT_TRUE(g.dummyVisible);
         for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(cardsLeft(seat), 12);
-        g.playStopped = true;
+        s.run.playStopped = true;
         PressStep(s);
     });
     // Check the state between the two plays of trick 1 through the engine:
@@ -280,14 +280,14 @@ TEST_F(PlayFixture, ClaimPlaysTheRestAtFullSpeed) {
     std::function<void()> pump;
     pump = [&] {
         ts.view.script.push_back(pump);
-        if (s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen && g.playPaced) {
+        if (s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen && s.run.playPaced) {
             PressClaim(s);
             PressCardHint(s);
         }
     };
     ts.view.script.push_back(pump);
     PlayOutHand(s);
-    EXPECT_FALSE(g.playPaced);
+    EXPECT_FALSE(s.run.playPaced);
     EXPECT_EQ(scored, 1);
     EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
 }
@@ -296,7 +296,7 @@ TEST_F(PlayFixture, NestedStopPlaysNoMoreAndScoresNothing) {
     contract(Call::Bid(4, 1), North);
     s.settings.allowTakeback = true;
     human.stepActions.push_back([&] {
-        g.playStopped = true;  // a nested new deal
+        s.run.playStopped = true;  // a nested new deal
         PressStep(s);
     });
     PlayOutHand(s);

@@ -35,7 +35,7 @@ struct PlayWindows : ::testing::Test {
         g.declarerSeat = North;
         g.dummySeat = South;
         g.humanSeatPlusOne = 0;
-        g.playPaced = true;
+        s.run.playPaced = true;
         g.resetForPlayCard();
         FillHandTables(g);
     }

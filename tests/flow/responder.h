@@ -35,7 +35,7 @@ struct Responder {
 
     void tick() {
         Game& g = s.game;
-        if (!g.waitingForUser) return;
+        if (!s.run.waitingForUser) return;
         if (s.biddingBox.visible) {
             boxSeen.push_back(s.biddingBox);
             if (boxActions.empty()) {

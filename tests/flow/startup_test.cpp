@@ -66,6 +66,22 @@ TEST(ExitTexts, QuestionAndViewerCaptionByLanguage) {
     EXPECT_EQ(ProgramTitle(), "Quorvantile V5.0");
 }
 
+TEST(RunStart, StopsThePlayAndTheAuctionAndResetsTheGame) {
+    test::TestSession t;
+    Session& s = t.s;
+    s.run.playStopped = false;
+    s.run.auctionStopped = false;
+    s.run.playPaced = true;
+    s.game.dealer = North;
+    s.game.helpKey = "OPENING";
+    SetRunStartValues(s);
+    EXPECT_TRUE(s.run.playStopped);
+    EXPECT_TRUE(s.run.auctionStopped);
+    EXPECT_FALSE(s.run.playPaced);
+    EXPECT_EQ(s.game.dealer, West);
+    EXPECT_EQ(s.game.helpKey, "Main window");
+}
+
 TEST(ResetTable, StacksThePackAndSetsTheWaitingState) {
     test::TestSession t;
     Session& s = t.s;

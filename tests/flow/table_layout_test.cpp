@@ -50,7 +50,7 @@ struct Table : test::TestSession {
     }
     // A play under way: every card still held.
     void startPlay() {
-        s.game.playStopped = false;
+        s.run.playStopped = false;
         s.game.handsInPlay = s.game.hands;
         s.game.lengthInPlayBySlot = s.game.lengthBySlot;
     }
@@ -264,7 +264,7 @@ TEST(TableRedraw, OpenAndClosedSeats) {
         Game& g = t.s.game;
         g.humanSeatPlusOne = c.humanPlusOne;
         g.allHuman = c.allHuman;
-        g.playStopped = !c.playRunning;
+        t.s.run.playStopped = !c.playRunning;
         g.dummySeat = South;
         g.declarerSeat = North;
         g.dummyVisible = c.dummyVisible;
@@ -291,7 +291,7 @@ TEST(TableRedraw, OpenAndClosedSeats) {
 TEST(TableRedraw, DuringATrickOnlyTheBacksOfUnplayedCardsAreGoverned) {
     Table t;
     Game& g = t.s.game;
-    g.playStopped = false;
+    t.s.run.playStopped = false;
     g.trickNumber = 5;
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
@@ -412,11 +412,11 @@ TEST(ViewToggles, ShowCardsWithNoHumanSeat) {
     EXPECT_FALSE(s.commands.button("Modify"));
     EXPECT_FALSE(s.table.showAll);
     // Show enables Modify only while neither an auction nor a play runs.
-    s.game.auctionStopped = false;
+    s.run.auctionStopped = false;
     ShowCards(s);
     EXPECT_FALSE(s.commands.button("Modify"));
     ShowCards(s);
-    s.game.auctionStopped = true;
+    s.run.auctionStopped = true;
     ShowCards(s);
     EXPECT_TRUE(s.commands.button("Modify"));
     EXPECT_TRUE(s.table.showAll);
@@ -425,7 +425,7 @@ TEST(ViewToggles, ShowCardsWithNoHumanSeat) {
 TEST(ViewToggles, ShowAndHideWithTheHumanSouth) {
     Table t;
     Session& s = t.s;
-    s.game.auctionStopped = true;
+    s.run.auctionStopped = true;
     RedrawTable(s);
     ShowCards(s);
     EXPECT_TRUE(s.commands.button("Modify"));

@@ -238,7 +238,7 @@ TEST(DealToHands, BacksGoToTheHandAreasFourAtATime) {
     // Later backs lie on top of earlier ones.
     EXPECT_GT(t.s.table.cards[103].z, t.s.table.cards[52].z);
     EXPECT_EQ(t.s.game.currentSeat, 0);
-    EXPECT_FALSE(t.s.game.distributingCards);
+    EXPECT_FALSE(t.s.run.distributingCards);
     EXPECT_EQ(HandText(t.s.game, West), "AKQJ.AKQ.AKQ.AKQ");
 }
 
@@ -256,7 +256,7 @@ TEST_P(DealingPace, PausesAndSoundOnlyUnderTheirConditions) {
     t.s.settings.allowTakeback = c.allowTakeback;
     t.s.settings.speechOn = c.speechOn;
     t.view.waveOut = c.waveOut;
-    t.s.game.dealInProgress = c.dealInProgress;
+    t.s.run.dealInProgress = c.dealInProgress;
     for (int i = 0; i < 52; ++i) t.s.game.deck[i] = static_cast<int8_t>(i);
     ASSERT_TRUE(DealToHands(t.s, c.animate));
     EXPECT_EQ(t.view.dispatches, c.pauses);

@@ -118,7 +118,6 @@ TEST(GameReset, PlayCardAndPlayOutHandSetUp) {
 TEST(GameReset, StartupValues) {
     Game g = Dirty();
     g.resetForStartup();
-    EXPECT_TRUE(g.playStopped);
     EXPECT_EQ(g.dealer, 3);
     EXPECT_EQ(g.firstCaller, 3);
     EXPECT_EQ(g.declarerSeat, 3);

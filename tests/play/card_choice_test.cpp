@@ -140,7 +140,7 @@ TEST_F(CardChoice, OtherTableDealsFromTheDeck) {
 
 TEST_F(CardChoice, OtherTableTakesOnlyLegalOutsideCards) {
     test::SetUpPlay(s, test::MakeRandomDeal(11));
-    g.playPaced = true;
+    s.run.playPaced = true;
     for (auto& col : s.settings.columns) col.playByGib = true;
     int asked = 0, used = 0;
     CardSource outside = [&](Session& ss, int& suit, int& rank) {
@@ -163,7 +163,7 @@ TEST_F(CardChoice, OtherTableTakesOnlyLegalOutsideCards) {
     EXPECT_EQ(ts.view.clock > 0, true);  // a pause after each outside card
 
     test::SetUpPlay(s, test::MakeRandomDeal(11));
-    g.playPaced = true;
+    s.run.playPaced = true;
     PlayOutOtherTable(s, [](Session&, int& suit, int& rank) { suit = rank = -1; });
     EXPECT_EQ(g.tricksNS + g.tricksEW, 0);  // no card: the play-out ends at once
     EXPECT_EQ(g.trickNumber, 1);

@@ -100,7 +100,7 @@ inline void SetUpPlay(Session& s, const RandomDeal& d) {
     g.suitOrder = laid.suitOrder;
     g.slotOfSuit = laid.slotOfSuit;
     g.resetForPlayOutHand();
-    g.playPaced = false;
+    s.run.playPaced = false;
 }
 
 // Called before each card with the card chosen, which it may replace; return

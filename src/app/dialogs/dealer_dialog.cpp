@@ -105,7 +105,7 @@ void frmSetDealer::cmdOK_Click() {
         changed = true;
     }
     // A running play keeps its declarer unless the deal is laid out again.
-    if (caller >= 0 && (g.playStopped || changed)) g.declarerSeat = caller;
+    if (caller >= 0 && (s_.run.playStopped || changed)) g.declarerSeat = caller;
     accept();
     if (changed) ReDeal(s_);
     EnableDealCommand(s_.commands);

@@ -126,10 +126,10 @@ void frmSetContract::cmdOK_Click() {
     Game& g = s.game;
     // A running auction or play would go on over the contract set here: stop
     // it as ReDeal does.
-    g.auctionStopped = true;
-    g.playStopped = true;
-    ++g.auctionRun;
-    ++g.playRun;
+    s.run.auctionStopped = true;
+    s.run.playStopped = true;
+    ++s.run.auctionRun;
+    ++s.run.playRun;
     s.biddingBox.visible = false;
     for (LabelModel& l : s.table.seatLabels) l.visible = true;
 

@@ -27,7 +27,7 @@ void frmQuorvant::applyLanguage() {
         }
     }
     // The viewer item names the command that undoes the viewer's present state.
-    if (s.game.pbnViewerOn)
+    if (s.run.pbnViewerOn)
         menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
     syncFromModel();
 }

@@ -56,10 +56,10 @@ void frmQuorvant::toggle(const std::string& name, bool Settings::*value, bool in
 }
 
 void frmQuorvant::mnuClaim_Click() {
-    Game& g = session_.game;
-    g.playPaced = !g.playPaced;
-    setButtonPicture("Claim", g.playPaced ? 12 : 27);
-    setChecked("mnuClaim", !g.playPaced);
+    RunState& run = session_.run;
+    run.playPaced = !run.playPaced;
+    setButtonPicture("Claim", run.playPaced ? 12 : 27);
+    setChecked("mnuClaim", !run.playPaced);
     const ButtonModel& hint = session_.table.playButtons[BtnHint];
     if (hint.enabled && hint.visible && hooks.focusHint) hooks.focusHint();
 }
@@ -110,10 +110,10 @@ void frmQuorvant::mnuPBNcomments_Click() {
 
 void frmQuorvant::mnuViewerON_Click() {
     Session& s = session_;
-    s.game.pbnViewerOn = !s.game.pbnViewerOn;
-    s.table.status[9] = s.game.pbnViewerOn ? "Viewer" : "Play";
+    s.run.pbnViewerOn = !s.run.pbnViewerOn;
+    s.table.status[9] = s.run.pbnViewerOn ? "Viewer" : "Play";
     menuItem("mnuViewerON")
-        ->setText(QString::fromStdString(ViewerCaption(s.game.pbnViewerOn, s.language())));
+        ->setText(QString::fromStdString(ViewerCaption(s.run.pbnViewerOn, s.language())));
     syncFromModel();
     saveSettings();
 }

@@ -129,7 +129,7 @@ void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewe
     auto file = CommandLineFile(commandLine);
     if (!file || !CommandLineOpensViewer(*file)) return;
     menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
-    s.game.pbnViewerOn = true;
+    s.run.pbnViewerOn = true;
     s.table.status[9] = "Viewer";
     saveSettings();
     DisableDealCommand(s.commands);
