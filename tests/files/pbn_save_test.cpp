@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "files/pbn_fixture.h"
@@ -227,6 +228,7 @@ TEST_F(PbnSaveTest, ChecksOfTheFourCheckedFields) {
         EXPECT_EQ(SaveWith(c.edit), c.messages);
         EXPECT_EQ(std::filesystem::exists(file), c.messages.empty());
     }
+    SaveWith([](PbnSaveTags& f) { f.saveTagDeclarer = "#"; });
     EXPECT_EQ(SavedTags()["Declarer"], "#");
 
     // A failing field keeps its stored value; the others are still taken.
