@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
-#include "flow/session.h"
 #include "model/dealing.h"
+#include "model/engine_context.h"
 #include "play/apply_card.h"
 #include "play/choose_card.h"
 
@@ -19,15 +19,18 @@ int main(int argc, char** argv) {
     using namespace quorv;
     long deals = argc > 1 ? std::atol(argv[1]) : 2000;
     if (deals <= 0) deals = 1;
-    Session s;
-    s.randomTable.fill();
-    const DeckDrawer drawer(s.randomTable);
+    RandomTable table;
+    table.fill();
+    const DeckDrawer drawer(table);
+    Game game;
+    Rng rng;
+    EngineContext engine{game, rng, EngineOptions{}};
     std::map<std::string, long> rules;
     uint64_t signature = 1469598103934665603ull;
     long cards = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long n = 0; n < deals; ++n) {
-        Game& g = s.game;
+        Game& g = game;
         g = Game{};
         drawer.draw(static_cast<int>(n % 10000) + 1, g.deck);
         g.dealer = static_cast<Seat>(n % 4);
@@ -46,8 +49,7 @@ int main(int argc, char** argv) {
             for (int k = 0; k < 4; ++k) {
                 g.setSeatRing((leader + k) % 4);
                 g.trickRecords[g.trickNumber - 1].position = k;
-                int suit = -1, rank = -1;
-                ChooseCard(s, suit, rank);
+                const auto [suit, rank] = ChooseCard(engine);
                 ++rules[g.play.rule];
                 if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return 2;
                 signature =

@@ -3,13 +3,14 @@
 #include <QStandardPaths>
 #include <string>
 
-#include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "app/mainwindow/program_commands.h"
 #include "app/qt_view.h"
 #include "app/sound/sound_player.h"
 #include "files/pbn_log.h"
 #include "flow/session.h"
 #include "flow/speech.h"
+#include "flow/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     window.hooks.startMusic = [&session] { quorv::StartMusic(session); };
     window.hooks.stopMusic = [&session] { quorv::StopMusic(session); };
     window.hooks.closeMedia = [&sound] { sound.stopMusic(); };
-    quorv::AttachFileCommands(window, std::make_unique<QSettings>("Quorvantile", "Quorvantile"));
+    quorv::AttachProgramCommands(window, std::make_unique<QSettings>("Quorvantile", "Quorvantile"));
     window.Form_Load(commandLine);
+    quorv::ReportMissingResources(session);
     return app.exec();
 }

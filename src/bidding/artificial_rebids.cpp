@@ -5,7 +5,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -28,7 +28,7 @@ bool Balanced(const Game& g) { return g.eval[g.currentSeat].shapeClass == ShapeC
 
 }  // namespace
 
-void RebidAfterRoman2D(Session& s) {
+void RebidAfterRoman2D(EngineContext& s) {
     Game& g = s.game;
     const Call partner = g.lastCallBySeat[g.partnerSeat];
     SeatInference& me = Me(g);
@@ -54,7 +54,7 @@ void RebidAfterRoman2D(Session& s) {
     MakePass(s);
 }
 
-void RebidAfterWeakTwo(Session& s) {
+void RebidAfterWeakTwo(EngineContext& s) {
     Game& g = s.game;
     if (g.lastCallBySeat[g.partnerSeat] != kTwoNotrump) return PlaceContract(s);
     const HandEvaluation& e = g.eval[g.currentSeat];
@@ -84,7 +84,7 @@ void RebidAfterWeakTwo(Session& s) {
     me.shownMinLength[longest] = 6;
 }
 
-void RebidAfterFlannery(Session& s) {
+void RebidAfterFlannery(EngineContext& s) {
     Game& g = s.game;
     const float points = ResponseCount(g);
     const int extra = g.bid.thresholds.extraValuesPoints;
@@ -133,7 +133,7 @@ void RebidAfterFlannery(Session& s) {
     me.shownMaxLength[other] = 0;
 }
 
-void RebidAfterPreempt(Session& s) {
+void RebidAfterPreempt(EngineContext& s) {
     Game& g = s.game;
     const Call own = g.lastCallBySeat[g.currentSeat];
     if (own.isBid() && own.strain != StrainNotrump) return LaterRoundBid(s);
@@ -152,19 +152,19 @@ void RebidAfterPreempt(Session& s) {
     PlaceContract(s);
 }
 
-void RebidAfterStrongTwo(Session& s) {
+void RebidAfterStrongTwo(EngineContext& s) {
     Game& g = s.game;
     bool allStopped = true;
     for (SuitIndex suit = Spades; suit <= Clubs && allStopped; ++suit)
         allStopped = HasStopper(g, suit);
-    if (IsGameReached(g, s.settings.rubberMode)) return MakePass(s);
+    if (IsGameReached(g, s.options.rubberMode)) return MakePass(s);
     if (allStopped) return BidNotrump(g, LevelCodeOf(3), "RebidAfterStrongTwo: 3NT");
     g.bid.combinedMinPoints = static_cast<float>(
         RoundHalfEven(g.eval[g.currentSeat].handPoints + Partner(g).shownMinPoints));
     BidWithoutFit(s, false, g.bid.workSuit);
 }
 
-void RebidAfterStrong2C(Session& s) {
+void RebidAfterStrong2C(EngineContext& s) {
     Game& g = s.game;
     const BiddingThresholds& t = g.bid.thresholds;
     const Call partner = g.lastCallBySeat[g.partnerSeat];

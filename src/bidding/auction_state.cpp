@@ -1,8 +1,7 @@
 // The state of one auction: its reset, the switches in force and the snapshot
 // around a recommendation.
 #include "bidding/engine.h"
-#include "flow/session.h"
-#include "model/version.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -31,8 +30,7 @@ void ApplyConventionSets(Game& g, const std::array<bool, 48>& own,
     g.bid.active.assign(own, opponents);
 }
 
-void ResetAuction(Session& s) {
-    Game& g = s.game;
+void ResetAuction(Game& g) {
     BiddingState& b = g.bid;
     b.staymanAsked = b.staymanFollowUp = b.gerberAsked = false;
     b.astroOvercallUsed = b.cappellettiOvercallUsed = false;
@@ -48,14 +46,7 @@ void ResetAuction(Session& s) {
     b.lastGuardReport.clear();
     // Contract, calls, double flags, record and the seats' ranges.
     g.resetAuction();
-    CopySavePlayers(s.saveTags, g);
-
-    s.table.caption = ProductTitle();
-    s.table.status[0] = g.dealStatusText;
-    if (s.view) s.ui().tableChanged();
 }
-
-void SetPointThresholds(Session& s) { SetPointThresholds(s.game); }
 
 void SetPointThresholds(Game& g) {
     BiddingThresholds& t = g.bid.thresholds;

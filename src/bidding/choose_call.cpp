@@ -2,7 +2,7 @@
 
 #include "bidding/engine.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
@@ -23,7 +23,7 @@ void AfterDefenderAction(Game& g) {
 }
 
 // The exit guard: a refused call is never booked; the seat passes instead.
-void GuardCall(Session& s, const AuctionBefore& before) {
+void GuardCall(EngineContext& s, const AuctionBefore& before) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const Seat seat = g.currentSeat;
@@ -54,7 +54,7 @@ void WriteCall(Game& g, Call c, const char* rule) {
 void BidOrPass(Game& g, Call c, const char* rule) {
     if (!c.isBid() || !c.higherThan(g.contract)) {
         MakePass(g);
-        g.bid.rule = rule;
+        g.bid.bidTurnedIntoPass = rule;
         return;
     }
     WriteCall(g, c, rule);
@@ -68,7 +68,7 @@ void MakePass(Game& g) {
     g.bid.rule = "MakePass";
 }
 
-void MakePass(Session& s) { MakePass(s.game); }
+void MakePass(EngineContext& s) { MakePass(s.game); }
 
 AuctionBefore AuctionBeforeCall(const Game& g) {
     return {g.contract, g.doubled, g.redoubled, g.lastBidder, g.lastCallBySeat[g.currentSeat]};
@@ -91,17 +91,19 @@ const char* CallRuleBroken(const AuctionBefore& a, Seat seat, Call c, bool callW
     return "not a call";
 }
 
-void ChooseCall(Session& s) { ChooseCall(s, DefaultRoutines()); }
+void ChooseCall(EngineContext& s) { ChooseCall(s, DefaultRoutines()); }
 
-void ChooseCall(Session& s, const BiddingRoutines& r) {
+void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const AuctionBefore before = AuctionBeforeCall(g);
     g.callWasBid = true;
     b.callWritten = false;
     b.rule = "";
+    b.bidTurnedIntoPass = "";
     SetComment(s, "", "", "");
     const Seat seat = g.currentSeat;
+    const SeatInference shownBefore = g.shown[seat];
 
     switch (b.phase) {
         case 0:
@@ -187,6 +189,12 @@ void ChooseCall(Session& s, const BiddingRoutines& r) {
             break;
         default:
             return;
+    }
+    // A bid the fallback turned into a pass showed nothing: the seat reads as
+    // it did before the rule ran.
+    if (b.bidTurnedIntoPass[0] != '\0' && g.lastCallBySeat[seat].isPass()) {
+        g.shown[seat] = shownBefore;
+        SetComment(s, "", "", "");
     }
     GuardCall(s, before);
 }

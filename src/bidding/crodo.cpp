@@ -2,7 +2,7 @@
 // aces cover losers, and bids the slam in a long suit when few losers remain.
 #include "bidding/auction_terms.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -54,7 +54,7 @@ void MarkPoints(Game& g, int target, int aces) {
 
 }  // namespace
 
-void RebidAfterCrodo(Session& s) {
+void RebidAfterCrodo(EngineContext& s) {
     Game& g = s.game;
     auto& has = g.bid.aceMap.partnerHasAce;
     has.fill(0);

@@ -8,42 +8,41 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 // The routines the phase machine dispatches to. Tests script them; the
 // program uses DefaultRoutines().
 struct BiddingRoutines {
-    std::function<void(Session&)> openingBid;
-    std::function<void(Session&)> responderBid;
-    std::function<void(Session&)> secondHandOvercall;
-    std::function<void(Session&)> competitiveDispatch;
-    std::function<void(Session&)> openerRebid;
-    std::function<void(Session&)> actAfterResponse;
-    std::function<void(Session&)> forcedContinuation;
-    std::function<void(Session&)> continueInCompetition;
-    std::function<void(Session&)> openerRebidInCompetition;
-    std::function<bool(Session&)> shouldPenaltyDouble;
-    std::function<void(Session&)> advanceDoubleAfterResponse;
-    std::function<void(Session&)> laterRoundBid;
+    std::function<void(EngineContext&)> openingBid;
+    std::function<void(EngineContext&)> responderBid;
+    std::function<void(EngineContext&)> secondHandOvercall;
+    std::function<void(EngineContext&)> competitiveDispatch;
+    std::function<void(EngineContext&)> openerRebid;
+    std::function<void(EngineContext&)> actAfterResponse;
+    std::function<void(EngineContext&)> forcedContinuation;
+    std::function<void(EngineContext&)> continueInCompetition;
+    std::function<void(EngineContext&)> openerRebidInCompetition;
+    std::function<bool(EngineContext&)> shouldPenaltyDouble;
+    std::function<void(EngineContext&)> advanceDoubleAfterResponse;
+    std::function<void(EngineContext&)> laterRoundBid;
 };
 const BiddingRoutines& DefaultRoutines();
 
 // The call of currentSeat into lastCallBySeat, with its explanation, help key,
 // inferences and the next phase. A call that breaks the rules of the auction
 // is refused at the exit (the seat passes) and counted in bid.guardHits.
-void ChooseCall(Session& s);
-void ChooseCall(Session& s, const BiddingRoutines& routines);
+void ChooseCall(EngineContext& s);
+void ChooseCall(EngineContext& s, const BiddingRoutines& routines);
 
 // Pass for currentSeat: (5, 0), or (5, 5) after an own (5, 0).
-void MakePass(Session& s);
+void MakePass(EngineContext& s);
 void MakePass(Game& g);
 
 // Before every auction.
-void ResetAuction(Session& s);
+void ResetAuction(Game& g);
 
 // The point limits for the side to call (after its switches are in force).
 void SetPointThresholds(Game& g);
-void SetPointThresholds(Session& s);
 
 // The switches of the calling side into bid.active: its own set and the
 // opponents' notrump-defence switches.

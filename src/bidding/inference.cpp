@@ -2,7 +2,7 @@
 
 #include "bidding/engine.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -73,7 +73,7 @@ bool IsGrandSlam(const Game& g) {
     return g.contract.strain >= 0 && g.contract.strain < 5 && g.contract.level == 0;
 }
 
-void MakeTakeoutDouble(Session& s) {
+void MakeTakeoutDouble(EngineContext& s) {
     Game& g = s.game;
     WriteCall(g, Call::Double(), "MakeTakeoutDouble");
     g.doubled = true;

@@ -6,7 +6,7 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 // Lowers the seat's shown maximum so that the partnership stays below target.
 void CapShownMax(Game& g, int target);
@@ -26,6 +26,6 @@ bool IsGameReached(const Game& g, bool rubberMode);
 bool IsSmallSlam(const Game& g);
 bool IsGrandSlam(const Game& g);
 
-void MakeTakeoutDouble(Session& s);
+void MakeTakeoutDouble(EngineContext& s);
 
 }  // namespace quorv

@@ -3,14 +3,14 @@
 #include "bidding/auction_terms.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
 
 namespace {
 
-void Lebensohl(Session& s) {
+void Lebensohl(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatInference& me = Me(g);
@@ -58,7 +58,7 @@ void Lebensohl(Session& s) {
 
 }  // namespace
 
-void LaterRoundBid(Session& s) {
+void LaterRoundBid(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const Call p = g.lastCallBySeat[g.partnerSeat];

@@ -6,7 +6,7 @@
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -47,7 +47,7 @@ bool QuietRebid(const Game& g) {
 }
 
 // Branch A: rebid the longest suit.
-void RebidLongSuit(Session& s, const Seat5& h) {
+void RebidLongSuit(EngineContext& s, const Seat5& h) {
     Game& g = s.game;
     SeatInference& me = Me(g);
     const BiddingThresholds& t = g.bid.thresholds;
@@ -99,7 +99,7 @@ void RebidLongSuit(Session& s, const Seat5& h) {
 }
 
 // Branch B: two suits. False when it makes no call.
-bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
+bool BidTwoSuiter(EngineContext& s, const Seat5& h, bool fit, int& suit) {
     Game& g = s.game;
     SeatInference& me = Me(g);
     const BiddingThresholds& t = g.bid.thresholds;
@@ -175,7 +175,7 @@ bool BidTwoSuiter(Session& s, const Seat5& h, bool fit, int& suit) {
 }
 
 // Branch C: notrump or a seven-card suit. False when it makes no call.
-bool BidNotrumpOrSevenCards(Session& s, bool fit, int& suit) {
+bool BidNotrumpOrSevenCards(EngineContext& s, bool fit, int& suit) {
     Game& g = s.game;
     SeatInference& me = Me(g);
     const BiddingState& b = g.bid;
@@ -219,7 +219,7 @@ bool BidNotrumpOrSevenCards(Session& s, bool fit, int& suit) {
     return false;
 }
 
-void Raise(Session& s, int suit) {
+void Raise(EngineContext& s, int suit) {
     Game& g = s.game;
     if (suit < 0 || suit > 3 || (suit == HighestSuit(g) && g.doubled)) {
         MakePass(g);
@@ -242,7 +242,7 @@ void Raise(Session& s, int suit) {
 
 }  // namespace
 
-void BidWithoutFit(Session& s, bool fit, int& suit) {
+void BidWithoutFit(EngineContext& s, bool fit, int& suit) {
     Game& g = s.game;
     if (!g.bid.fitAgreed && fit) {
         Raise(s, suit);
@@ -269,7 +269,7 @@ void BidWithoutFit(Session& s, bool fit, int& suit) {
         MakePass(g);
 }
 
-void SeekFitOrPass(Session& s) {
+void SeekFitOrPass(EngineContext& s) {
     Game& g = s.game;
     const int S = HighestStrain(g), L = HighestLevel(g);
     if (S <= 0 || L <= 0 || (g.lastBidder != g.currentSeat && g.lastBidder != g.partnerSeat)) {

@@ -5,7 +5,7 @@
 #include "bidding/routines.h"
 #include "bidding/texts.h"
 #include "competitive/interpret.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -16,7 +16,7 @@ constexpr StrainCode kS = StrainOfSuit(Spades), kH = StrainOfSuit(Hearts),
 
 // What the responder's hand looks like, read once per call.
 struct NotrumpResponder {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SeatInference& me;
     const HandEvaluation& e;
@@ -26,9 +26,9 @@ struct NotrumpResponder {
     float count;
     bool balanced;
 
-    explicit NotrumpResponder(Session& session)
-        : s(session),
-          g(session.game),
+    explicit NotrumpResponder(EngineContext& context)
+        : s(context),
+          g(context.game),
           me(Me(g)),
           e(g.eval[g.currentSeat]),
           t(g.bid.thresholds),
@@ -86,7 +86,7 @@ bool HoldsMajor(const Game& g, SuitIndex m) { return OwnLength(g, m) >= 4; }
 
 }  // namespace
 
-void RespondTo1NT(Session& s) {
+void RespondTo1NT(EngineContext& s) {
     NotrumpResponder r(s);
     Game& g = r.g;
     const BiddingThresholds& t = r.t;
@@ -161,7 +161,7 @@ void RespondTo1NT(Session& s) {
     GiveExplanation(s, Explain::NtStayman);
 }
 
-void RespondTo2NT(Session& s) {
+void RespondTo2NT(EngineContext& s) {
     NotrumpResponder r(s);
     Game& g = r.g;
     const BiddingThresholds& t = r.t;
@@ -214,7 +214,7 @@ bool CompleteTexas(Game& g) {
 
 }  // namespace
 
-void RebidAfter1NT(Session& s) {
+void RebidAfter1NT(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const Call partner = g.lastCallBySeat[g.partnerSeat];
@@ -270,7 +270,7 @@ void RebidAfter1NT(Session& s) {
     PlaceContract(s);
 }
 
-void RebidAfter2NT(Session& s) {
+void RebidAfter2NT(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const Call partner = g.lastCallBySeat[g.partnerSeat];

@@ -4,7 +4,7 @@
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
 
 namespace quorv {
@@ -12,7 +12,7 @@ namespace quorv {
 namespace {
 
 struct MinimumRebid {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SeatInference& me;
     const BiddingThresholds& t;
@@ -249,7 +249,7 @@ struct MinimumRebid {
 
 }  // namespace
 
-void MinimumOpenerRebid(Session& s) {
+void MinimumOpenerRebid(EngineContext& s) {
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     const HandEvaluation& e = g.eval[seat];
@@ -279,22 +279,22 @@ void MinimumOpenerRebid(Session& s) {
     MakePass(g);
 }
 
-void OpenerRebid(Session& s) {
+void OpenerRebid(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const Call partner = g.lastCallBySeat[g.partnerSeat];
     const Call own = g.lastCallBySeat[g.currentSeat];
     bool fit = false;
-    EvaluateHands(s, false);
+    EvaluateRows(s.game, false);
     if (partner.isBid() && partner.level == LevelCodeOf(1) && partner.strain != StrainNotrump &&
         CombinedLength(g, partner.strain - 1) >= 8) {
         fit = true;
-        EvaluateHands(s, true);
+        EvaluateRows(s.game, true);
     }
     if ((partner.isBid() && partner.strain == own.strain && partner.strain != StrainNotrump) ||
         (partner == Call::Bid(2, StrainNotrump) && b.active.jacoby2NT)) {
         fit = true;
-        EvaluateHands(s, true);
+        EvaluateRows(s.game, true);
     }
     const HandEvaluation& e = g.eval[g.currentSeat];
     const float rebidPoints = fit || e.distributionPoints >= 5 || b.active.aggressiveBidding

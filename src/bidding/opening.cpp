@@ -5,14 +5,14 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
 namespace {
 
 struct Opener {
-    Session& s;
+    EngineContext& s;
     Game& g;
     Seat seat;
     SeatInference& me;
@@ -69,7 +69,7 @@ void OpenBalancedMinor(Opener& o) {
 
 }  // namespace
 
-void OpeningBid(Session& s) {
+void OpeningBid(EngineContext& s) {
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     Opener o{s, g, seat, g.shown[seat]};

@@ -5,7 +5,7 @@
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -28,7 +28,7 @@ bool OpponentShowsLongSuit(const Game& g, int length) {
 
 }  // namespace
 
-bool ShouldPenaltyDouble(Session& s) {
+bool ShouldPenaltyDouble(EngineContext& s) {
     const Game& g = s.game;
     const Call c = g.contract;
     if (!c.isBid()) return false;

@@ -6,7 +6,7 @@
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
 #include "model/numbers.h"
 
@@ -15,7 +15,7 @@ namespace quorv {
 namespace {
 
 struct Placement {
-    Session& s;
+    EngineContext& s;
     Game& g;
     bool ourSideBid = false;
     bool fitFound = false;
@@ -29,7 +29,7 @@ struct Placement {
     bool safe(int level) {
         return JudgeNoTrumpSafety(g, g.currentSeat, level, fitFound, g.bid.workSuit) == kProtected;
     }
-    bool gameReached() const { return IsGameReached(g, s.settings.rubberMode); }
+    bool gameReached() const { return IsGameReached(g, s.options.rubberMode); }
     void seekOrPass() { SeekFitOrPass(s); }
     void withoutFit() { BidWithoutFit(s, fitFound, g.bid.workSuit); }
     void recordFitLength(SuitIndex x) {
@@ -285,7 +285,7 @@ void PlaceWithoutFit(Placement& p) {
 
 }  // namespace
 
-void PlaceContract(Session& s) {
+void PlaceContract(EngineContext& s) {
     Game& g = s.game;
     Placement p{s, g};
     BiddingState& b = g.bid;
@@ -307,7 +307,7 @@ void PlaceContract(Session& s) {
             break;
         }
     }
-    if (p.fitFound || p.sevenCardMajor >= 0) EvaluateHands(s, true);
+    if (p.fitFound || p.sevenCardMajor >= 0) EvaluateRows(s.game, true);
 
     const float hp = g.eval[g.currentSeat].handPoints;
     p.cmin() = static_cast<float>(RoundHalfEven(hp + Partner(g).shownMinPoints));

@@ -5,7 +5,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
 #include "model/helpers.h"
 
@@ -14,7 +14,7 @@ namespace quorv {
 namespace {
 
 struct Responder {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SeatInference& me;
     SuitIndex os;        // the opener's suit
@@ -118,7 +118,7 @@ struct Responder {
 
 }  // namespace
 
-void RespondToOneSuit(Session& s) {
+void RespondToOneSuit(EngineContext& s) {
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     const HandEvaluation& e = g.eval[seat];
@@ -227,13 +227,13 @@ void RespondToOneSuit(Session& s) {
     r.raise(2, t.constructivePoints + 2, t.twoOverOnePoints + 1, "RespondToOneSuit: jump raise");
 }
 
-void ResponderBid(Session& s) {
+void ResponderBid(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     b.openerSuit = g.lastCallBySeat[g.declarerSeat].strain - 1;
-    EvaluateHands(s, false);
+    EvaluateRows(s.game, false);
     if (b.openerSuit >= 0 && b.openerSuit <= 3 && CombinedLength(g, b.openerSuit) >= 8)
-        EvaluateHands(s, true);
+        EvaluateRows(s.game, true);
     switch (b.openingType) {
         case opening::RomanThreeSuiter:
             RespondToRoman2D(s);

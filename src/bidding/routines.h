@@ -10,74 +10,74 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 // opening.cpp
-void OpeningBid(Session& s);
+void OpeningBid(EngineContext& s);
 
 // responses.cpp
-void ResponderBid(Session& s);
-void RespondToOneSuit(Session& s);
+void ResponderBid(EngineContext& s);
+void RespondToOneSuit(EngineContext& s);
 
 // placement.cpp, no_fit.cpp
-void PlaceContract(Session& s);
-void BidWithoutFit(Session& s, bool fit, int& suit);
-void SeekFitOrPass(Session& s);
+void PlaceContract(EngineContext& s);
+void BidWithoutFit(EngineContext& s, bool fit, int& suit);
+void SeekFitOrPass(EngineContext& s);
 
 // opener_rebid.cpp, two_suited_rebids.cpp
-void MinimumOpenerRebid(Session& s);
-void ChooseRebidTwoSuiter(Session& s);
-void ChooseRebidStrongHand(Session& s);
+void MinimumOpenerRebid(EngineContext& s);
+void ChooseRebidTwoSuiter(EngineContext& s);
+void ChooseRebidStrongHand(EngineContext& s);
 
 // Routines of later pieces of the engine; until they land they pass (the
 // strong rebid places the contract).
-void StrongOpenerRebid(Session& s);
-void RebidAfterRoman2D(Session& s);
-void RebidAfter1NT(Session& s);
-void RebidAfter2NT(Session& s);
-void RebidAfterPreempt(Session& s);
-void RebidAfterCrodo(Session& s);
-void RebidAfterStrongTwo(Session& s);
-void RebidAfterStrong2C(Session& s);
-void RebidAfterWeakTwo(Session& s);
-void RebidAfterFlannery(Session& s);
-void AnswerBlackwood(Session& s, int askedHonour, int answerLevelCode);
-void AnswerGerber(Session& s, int askedHonour, int answerLevelCode);
-void AnswerDopi(Session& s);
-void AnswerQueenRelay(Session& s);
-void RespondToRoman2D(Session& s);
-void RespondToRomanClub(Session& s);
-void RespondTo1NT(Session& s);
-void RespondTo2NT(Session& s);
-void RespondToPreempt(Session& s);
-void RespondToCrodo(Session& s);
-void RespondToStrongTwo(Session& s);
-void RespondToStrong2C(Session& s);
-void RespondToWeakTwo(Session& s);
-void RespondToFlannery(Session& s);
-void PlaceSlamWithFit(Session& s);
-void BidSmallSlam(Session& s, SuitIndex suit);
-void BidGrandSlam(Session& s, SuitIndex suit);
-void TryGrandSlamInSuit(Session& s);
-void InvestigateSlam(Session& s, int mode);
-void AskForKings(Session& s);
-void SecondHandOvercall(Session& s);
-void CompetitiveDispatch(Session& s);
-void OpenerRebid(Session& s);
-void ActAfterResponse(Session& s);
-void ForcedContinuation(Session& s);
-void ContinueInCompetition(Session& s);
-void OpenerRebidInCompetition(Session& s);
-bool ShouldPenaltyDouble(Session& s);
-void AdvanceDoubleAfterResponse(Session& s);
-void LaterRoundBid(Session& s);
+void StrongOpenerRebid(EngineContext& s);
+void RebidAfterRoman2D(EngineContext& s);
+void RebidAfter1NT(EngineContext& s);
+void RebidAfter2NT(EngineContext& s);
+void RebidAfterPreempt(EngineContext& s);
+void RebidAfterCrodo(EngineContext& s);
+void RebidAfterStrongTwo(EngineContext& s);
+void RebidAfterStrong2C(EngineContext& s);
+void RebidAfterWeakTwo(EngineContext& s);
+void RebidAfterFlannery(EngineContext& s);
+void AnswerBlackwood(EngineContext& s, int askedHonour, int answerLevelCode);
+void AnswerGerber(EngineContext& s, int askedHonour, int answerLevelCode);
+void AnswerDopi(EngineContext& s);
+void AnswerQueenRelay(EngineContext& s);
+void RespondToRoman2D(EngineContext& s);
+void RespondToRomanClub(EngineContext& s);
+void RespondTo1NT(EngineContext& s);
+void RespondTo2NT(EngineContext& s);
+void RespondToPreempt(EngineContext& s);
+void RespondToCrodo(EngineContext& s);
+void RespondToStrongTwo(EngineContext& s);
+void RespondToStrong2C(EngineContext& s);
+void RespondToWeakTwo(EngineContext& s);
+void RespondToFlannery(EngineContext& s);
+void PlaceSlamWithFit(EngineContext& s);
+void BidSmallSlam(EngineContext& s, SuitIndex suit);
+void BidGrandSlam(EngineContext& s, SuitIndex suit);
+void TryGrandSlamInSuit(EngineContext& s);
+void InvestigateSlam(EngineContext& s, int mode);
+void AskForKings(EngineContext& s);
+void SecondHandOvercall(EngineContext& s);
+void CompetitiveDispatch(EngineContext& s);
+void OpenerRebid(EngineContext& s);
+void ActAfterResponse(EngineContext& s);
+void ForcedContinuation(EngineContext& s);
+void ContinueInCompetition(EngineContext& s);
+void OpenerRebidInCompetition(EngineContext& s);
+bool ShouldPenaltyDouble(EngineContext& s);
+void AdvanceDoubleAfterResponse(EngineContext& s);
+void LaterRoundBid(EngineContext& s);
 
 // Constructive routines the competitive routines hand over to.
-void RespondTo1NT(Session& s);
-void PlaceContract(Session& s);
-void BidWithoutFit(Session& s, bool fit, int& suit);
-void ChooseRebidStrongHand(Session& s);
-void ChooseRebidTwoSuiter(Session& s);
+void RespondTo1NT(EngineContext& s);
+void PlaceContract(EngineContext& s);
+void BidWithoutFit(EngineContext& s, bool fit, int& suit);
+void ChooseRebidStrongHand(EngineContext& s);
+void ChooseRebidTwoSuiter(EngineContext& s);
 
 // The routines that are still stand-ins which pass.
 extern const std::vector<std::string_view> kStubbedRoutines;

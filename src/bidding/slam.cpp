@@ -9,7 +9,7 @@
 #include "bidding/routines.h"
 #include "bidding/slam_terms.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -19,7 +19,7 @@ namespace {
 // One call of the slam placement: the trump suit found by PlaceContract and
 // the values shared by the two zones.
 struct SlamPlacement {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SuitIndex w = g.bid.workSuit;
     int kingAllowance = g.bid.active.aggressiveBidding ? 3 : 4;
@@ -268,7 +268,7 @@ void SlamPlacement::smallStart() {
 
 // The slam investigation of one call.
 struct Investigation {
-    Session& s;
+    EngineContext& s;
     Game& g;
     BiddingState& b = g.bid;
     SuitIndex T = b.slamTrumpSuit;
@@ -434,19 +434,19 @@ bool Investigation::cueBid(int a) {
     }
     // Back to the trump suit.
     if (w == T) {
-        if (IsVoid(g, T) || (!HoldsAce(g, T) && IsGameReached(g, s.settings.rubberMode))) {
+        if (IsVoid(g, T) || (!HoldsAce(g, T) && IsGameReached(g, s.options.rubberMode))) {
             SeekFitOrPass(s);
             b.slamPhase = -1;
             return true;
         }
-        if (IsGameReached(g, s.settings.rubberMode)) ownFirst(T) = 1;
+        if (IsGameReached(g, s.options.rubberMode)) ownFirst(T) = 1;
     }
     return false;
 }
 
 }  // namespace
 
-void PlaceSlamWithFit(Session& s) {
+void PlaceSlamWithFit(EngineContext& s) {
     SlamPlacement p{s, s.game};
     if (p.g.bid.combinedMinPoints >= static_cast<float>(p.g.bid.thresholds.combinedGrand))
         p.grandZone();
@@ -454,7 +454,7 @@ void PlaceSlamWithFit(Session& s) {
         p.smallZone();
 }
 
-void InvestigateSlam(Session& s, int mode) {
+void InvestigateSlam(EngineContext& s, int mode) {
     Investigation v{s, s.game};
     Game& g = v.g;
     BiddingState& b = v.b;
@@ -509,7 +509,7 @@ void InvestigateSlam(Session& s, int mode) {
     BidSuit(g, v.T, CheapestLevel(g, v.T), "InvestigateSlam: back to the trump suit");
 }
 
-void AskForKings(Session& s) {
+void AskForKings(EngineContext& s) {
     Game& g = s.game;
     const int previous = g.lastCallBySeat[g.currentSeat].strain;
     Call ask = Call::None();

@@ -6,8 +6,8 @@
 #include "bidding/routines.h"
 #include "bidding/slam_terms.h"
 #include "bidding/texts.h"
-#include "flow/call_step.h"
-#include "flow/session.h"
+#include "model/call_legality.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -27,7 +27,7 @@ int StepCount(const Game& g, RankIndex honour) {
     return n == 4 ? 0 : n;
 }
 
-void AnswerRomanKeyCard(Session& s, int askedHonour) {
+void AnswerRomanKeyCard(EngineContext& s, int askedHonour) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const SuitIndex trump = b.slamTrumpSuit;
@@ -61,7 +61,7 @@ void AnswerRomanKeyCard(Session& s, int askedHonour) {
 
 }  // namespace
 
-void AnswerBlackwood(Session& s, int askedHonour, int answerLevelCode) {
+void AnswerBlackwood(EngineContext& s, int askedHonour, int answerLevelCode) {
     Game& g = s.game;
     if (g.bid.slamTrumpSuit >= 0 && g.bid.active.romanKeyCard)
         return AnswerRomanKeyCard(s, askedHonour);
@@ -72,7 +72,7 @@ void AnswerBlackwood(Session& s, int askedHonour, int answerLevelCode) {
     GiveExplanation(s, Explain::ReadBlackwood);
 }
 
-void AnswerGerber(Session& s, int askedHonour, int answerLevelCode) {
+void AnswerGerber(EngineContext& s, int askedHonour, int answerLevelCode) {
     Game& g = s.game;
     const int i = StepCount(g, askedHonour);
     if (!Answered(g, Call{StrainOfSuit(Diamonds) - i, answerLevelCode}, "AnswerGerber")) return;
@@ -81,7 +81,7 @@ void AnswerGerber(Session& s, int askedHonour, int answerLevelCode) {
     GiveExplanation(s, Explain::ReadGerber);
 }
 
-void AnswerDopi(Session& s) {
+void AnswerDopi(EngineContext& s) {
     Game& g = s.game;
     const int aces = AcesHeld(g);
     bool made = true;
@@ -106,7 +106,7 @@ void AnswerDopi(Session& s) {
     GiveExplanation(s, Explain::Dopi);
 }
 
-void AnswerQueenRelay(Session& s) {
+void AnswerQueenRelay(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     b.queenRelayPending = false;

@@ -2,7 +2,7 @@
 // suit or in notrump, and the raise of a small slam in a suit to seven.
 #include "bidding/auction_terms.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -12,7 +12,8 @@ namespace {
 // Notrump when the seat's own suit runs, else the suit; a pass when the same
 // strain at that level already stands. A bid that would not outrank the
 // highest bid passes.
-void BidSlam(Session& s, SuitIndex suit, int level, int ownLengthForNotrump, const char* rule) {
+void BidSlam(EngineContext& s, SuitIndex suit, int level, int ownLengthForNotrump,
+             const char* rule) {
     Game& g = s.game;
     const int code = LevelCodeOf(level);
     if (g.contract == Call{StrainNotrump, code}) {
@@ -31,11 +32,11 @@ void BidSlam(Session& s, SuitIndex suit, int level, int ownLengthForNotrump, con
 
 }  // namespace
 
-void BidSmallSlam(Session& s, SuitIndex suit) { BidSlam(s, suit, 6, 6, "BidSmallSlam"); }
+void BidSmallSlam(EngineContext& s, SuitIndex suit) { BidSlam(s, suit, 6, 6, "BidSmallSlam"); }
 
-void BidGrandSlam(Session& s, SuitIndex suit) { BidSlam(s, suit, 7, 7, "BidGrandSlam"); }
+void BidGrandSlam(EngineContext& s, SuitIndex suit) { BidSlam(s, suit, 7, 7, "BidGrandSlam"); }
 
-void TryGrandSlamInSuit(Session& s) {
+void TryGrandSlamInSuit(EngineContext& s) {
     Game& g = s.game;
     const SuitIndex t = HighestSuit(g);
     if (t < 0) return MakePass(g);

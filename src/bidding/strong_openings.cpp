@@ -5,8 +5,9 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -16,7 +17,7 @@ bool HoldsAce(const Game& g, SuitIndex suit) { return g.hands[g.currentSeat][sui
 
 }  // namespace
 
-void RespondToRomanClub(Session& s) {
+void RespondToRomanClub(EngineContext& s) {
     Game& g = s.game;
     const BiddingThresholds& t = g.bid.thresholds;
     SeatInference& me = Me(g);
@@ -79,7 +80,7 @@ void RespondToRomanClub(Session& s) {
     }
 }
 
-void RespondToRoman2D(Session& s) {
+void RespondToRoman2D(EngineContext& s) {
     Game& g = s.game;
     const BiddingThresholds& t = g.bid.thresholds;
     SeatInference& me = Me(g);
@@ -96,7 +97,7 @@ void RespondToRoman2D(Session& s) {
     GiveExplanation(s, Explain::ReadPositive);
 }
 
-void RespondToCrodo(Session& s) {
+void RespondToCrodo(EngineContext& s) {
     Game& g = s.game;
     SeatInference& me = Me(g);
     auto& own = g.bid.aceMap.ownAceSuits;
@@ -118,7 +119,7 @@ void RespondToCrodo(Session& s) {
         }
         return;
     }
-    const Words& w = s.words();
+    const Words& w = WordsFor(s.language());
     if (aces == 1) {
         const SuitIndex a = own[0];
         BidSuit(g, a, IsMajorSuit(a) ? LevelCodeOf(2) : LevelCodeOf(3), "RespondToCrodo: one ace");
@@ -155,7 +156,7 @@ void RespondToCrodo(Session& s) {
     GiveExplanation(s, Explain::CrodoFourAces);
 }
 
-void RespondToStrongTwo(Session& s) {
+void RespondToStrongTwo(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;
@@ -193,7 +194,7 @@ void RespondToStrongTwo(Session& s) {
     BidSuit(g, os, LevelCodeOf(3), "RespondToStrongTwo: single raise");
 }
 
-void RespondToStrong2C(Session& s) {
+void RespondToStrong2C(EngineContext& s) {
     Game& g = s.game;
     const BiddingThresholds& t = g.bid.thresholds;
     SeatInference& me = Me(g);

@@ -5,14 +5,14 @@
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
 namespace {
 
 struct StrongRebid {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SeatInference& me;
     const BiddingThresholds& t;
@@ -243,7 +243,7 @@ struct StrongRebid {
 
 }  // namespace
 
-void StrongOpenerRebid(Session& s) {
+void StrongOpenerRebid(EngineContext& s) {
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     StrongRebid r{s,

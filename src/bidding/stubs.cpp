@@ -4,7 +4,7 @@
 
 #include "bidding/engine.h"
 #include "bidding/routines.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 

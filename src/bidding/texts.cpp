@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
@@ -120,7 +120,7 @@ constexpr std::array<Explanation, static_cast<int>(Explain::kCount)> kExplanatio
 
 const Explanation& ExplanationOf(Explain id) { return kExplanations[static_cast<int>(id)]; }
 
-void GiveExplanation(Session& s, Explain id) {
+void GiveExplanation(EngineContext& s, Explain id) {
     const Explanation& e = ExplanationOf(id);
     SetComment(s, e.italian, e.french, e.english);
     if (e.helpKey) s.game.helpKey = e.helpKey;

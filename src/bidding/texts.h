@@ -3,7 +3,7 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 enum class Explain : int {
     TakeoutDouble,
@@ -123,6 +123,6 @@ struct Explanation {
 const Explanation& ExplanationOf(Explain id);
 
 // SetComment with the triple and, when the entry has one, the help key.
-void GiveExplanation(Session& s, Explain id);
+void GiveExplanation(EngineContext& s, Explain id);
 
 }  // namespace quorv

@@ -5,7 +5,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -47,14 +47,14 @@ struct TwoSuits {
     }
 };
 
-void Reverse(Session& s, TwoSuits& h) {
+void Reverse(EngineContext& s, TwoSuits& h) {
     GiveExplanation(s, Explain::Reverse);
     h.me.shownMinPoints = 16;
 }
 
 }  // namespace
 
-void ChooseRebidTwoSuiter(Session& s) {
+void ChooseRebidTwoSuiter(EngineContext& s) {
     Game& g = s.game;
     TwoSuits h = TwoSuits::Of(g);
     const SuitIndex opened = g.bid.openerSuit;
@@ -108,7 +108,7 @@ void ChooseRebidTwoSuiter(Session& s) {
     BidSuit(g, h.s1, h.simpleLevel(h.s1), "ChooseRebidTwoSuiter: canape rebid");
 }
 
-void ChooseRebidStrongHand(Session& s) {
+void ChooseRebidStrongHand(EngineContext& s) {
     Game& g = s.game;
     TwoSuits h = TwoSuits::Of(g);
     if (h.strong()) {

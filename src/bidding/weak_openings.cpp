@@ -4,7 +4,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
 
 namespace quorv {
@@ -24,7 +24,7 @@ void ThreeLevelMajor(Game& g, SuitIndex major, const char* rule) {
     me.shownMinLength[major] = 5;
 }
 
-void RespondToSuitPreempt(Session& s, SuitIndex os, Call openingCall) {
+void RespondToSuitPreempt(EngineContext& s, SuitIndex os, Call openingCall) {
     Game& g = s.game;
     const BiddingThresholds& t = g.bid.thresholds;
     const float count = ResponseCount(g);
@@ -68,14 +68,14 @@ void RespondToSuitPreempt(Session& s, SuitIndex os, Call openingCall) {
     MakePass(s);
 }
 
-void RespondToGambling(Session& s) {
+void RespondToGambling(EngineContext& s) {
     Game& g = s.game;
     const BiddingThresholds& t = g.bid.thresholds;
     const SuitIndex longest = LongestSuit(g);
     const int longLength = LongestLength(g);
     if (IsMinorSuit(longest) && longLength >= 5) {
         g.shown[g.partnerSeat].shownMinLength[longest == Clubs ? Diamonds : Clubs] = 7;
-        EvaluateHands(s, true);
+        EvaluateRows(s.game, true);
     }
     const HandEvaluation& e = g.eval[g.currentSeat];
     const float value = e.handPoints + static_cast<float>(e.distributionPoints) + 10;
@@ -105,7 +105,7 @@ void RespondToGambling(Session& s) {
 
 }  // namespace
 
-void RespondToWeakTwo(Session& s) {
+void RespondToWeakTwo(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;
@@ -155,7 +155,7 @@ void RespondToWeakTwo(Session& s) {
     Me(g).shownMinPoints = t.jumpShiftPoints + 1;
 }
 
-void RespondToFlannery(Session& s) {
+void RespondToFlannery(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;
@@ -188,7 +188,7 @@ void RespondToFlannery(Session& s) {
     relay();
 }
 
-void RespondToPreempt(Session& s) {
+void RespondToPreempt(EngineContext& s) {
     Game& g = s.game;
     const Call openingCall = g.lastCallBySeat[g.declarerSeat];
     const SuitIndex os = openingCall.strain - 1;

@@ -5,13 +5,13 @@
 #include "bidding/routines.h"
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
 using namespace comp;
 
-void ActAfterResponse(Session& s) {
+void ActAfterResponse(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;

@@ -2,13 +2,13 @@
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
 using namespace comp;
 
-void RespondAfterOpeningDoubled(Session& s) {
+void RespondAfterOpeningDoubled(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;

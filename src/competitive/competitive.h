@@ -6,15 +6,15 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 // Routines called only from within competitive bidding.
-void LebensohlResponse(Session& s);
-void AdvanceTakeoutDouble(Session& s);
-void RespondAfterOpeningDoubled(Session& s);
-void RespondAfterOvercall(Session& s);
+void LebensohlResponse(EngineContext& s);
+void AdvanceTakeoutDouble(EngineContext& s);
+void RespondAfterOpeningDoubled(EngineContext& s);
+void RespondAfterOvercall(EngineContext& s);
 // The 1NT branch of SecondHandOvercall.
-void OvercallOneNT(Session& s);
+void OvercallOneNT(EngineContext& s);
 
 namespace comp {
 

@@ -4,14 +4,14 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
 
 using namespace comp;
 
-void ContinueInCompetition(Session& s) {
+void ContinueInCompetition(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;
@@ -146,7 +146,7 @@ void ContinueInCompetition(Session& s) {
     PlaceContract(s);
 }
 
-void ForcedContinuation(Session& s) {
+void ForcedContinuation(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatView h(g);

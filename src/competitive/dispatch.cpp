@@ -5,7 +5,7 @@
 #include "bidding/routines.h"
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
@@ -21,7 +21,7 @@ bool Passed(const Game& g) { return !g.callWasBid; }
 float RoundedSum(float a, int b) { return static_cast<float>(RoundHalfEven(a + b)); }
 
 // Partner of the opener.
-void Responder(Session& s) {
+void Responder(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     g.helpKey = "RESPONSE AFTER OVERCALL";
@@ -73,7 +73,7 @@ void Responder(Session& s) {
     if (!Passed(g)) g.declarerSeat = g.currentSeat;
 }
 
-void Opener(Session& s) {
+void Opener(EngineContext& s) {
     Game& g = s.game;
     if (g.bid.openingType == opening::OneSuit)
         OpenerRebidInCompetition(s);
@@ -86,7 +86,7 @@ void Opener(Session& s) {
 }
 
 // Partner's 2NT for the two lowest unbid suits.
-void AdvanceUnusualTwoNT(Session& s) {
+void AdvanceUnusualTwoNT(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatView h(g);
@@ -97,7 +97,7 @@ void AdvanceUnusualTwoNT(Session& s) {
         if (h.len(x) + h.partner.shownMinLength[x] >= 8 || h.len(x) >= 7) {
             b.workSuit = x;
             fit = true;
-            EvaluateHands(s, true);
+            EvaluateRows(s.game, true);
             break;
         }
     }
@@ -117,7 +117,7 @@ void AdvanceUnusualTwoNT(Session& s) {
     h.me.shownMaxPoints = game - 3 - h.partner.shownMinPoints;
 }
 
-void AdvanceCappelletti(Session& s) {
+void AdvanceCappelletti(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatView h(g);
@@ -169,7 +169,7 @@ void AdvanceCappelletti(Session& s) {
             SuitIndex major = SuitOfStrain(g.contract.strain);
             if (h.len(major) >= 3 && hp >= 7) {
                 h.me.shownMinPoints = 7;
-                EvaluateHands(s, true);
+                EvaluateRows(s.game, true);
                 BidWithoutFit(s, true, major);
                 SetBiddingPhase(g, 7);
             } else if (h.len(major) >= 3) {
@@ -194,7 +194,7 @@ void AdvanceCappelletti(Session& s) {
     }
 }
 
-void AdvanceAstro(Session& s) {
+void AdvanceAstro(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatView h(g);
@@ -205,7 +205,7 @@ void AdvanceAstro(Session& s) {
     const SuitIndex anchor = overDiamonds ? Spades : Hearts;
     const float hp = h.eval.handPoints;
     if (h.len(anchor) >= 3) {
-        EvaluateHands(s, true);
+        EvaluateRows(s.game, true);
         h.me.shownMinLength[anchor] = 3;
         if (h.eval.handPoints + h.eval.distributionPoints + h.partner.shownMaxPoints >=
             b.thresholds.combinedGame) {
@@ -234,7 +234,7 @@ void AdvanceAstro(Session& s) {
     }
 }
 
-void AdvanceLandy(Session& s) {
+void AdvanceLandy(EngineContext& s) {
     Game& g = s.game;
     SeatView h(g);
     GiveExplanation(s, Explain::ConventionalAdvance);
@@ -242,7 +242,7 @@ void AdvanceLandy(Session& s) {
     const float hp = h.eval.handPoints;
     for (SuitIndex major : {Spades, Hearts}) {
         if (h.len(major) < 4) continue;
-        EvaluateHands(s, true);
+        EvaluateRows(s.game, true);
         h.me.shownMinLength[major] = 4;
         if (h.eval.handPoints + h.eval.distributionPoints + h.len(major) - 4 >= 11) {
             h.me.shownMinPoints = 11;
@@ -275,11 +275,11 @@ void AdvanceLandy(Session& s) {
 }
 
 // Partner of the last bidder: the advancer of an overcall or double.
-void Advancer(Session& s) {
+void Advancer(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const ConventionFlags& c = b.active;
-    EvaluateHands(s, false);
+    EvaluateRows(s.game, false);
     const Call high = g.contract;
     const bool partnerBid = g.lastBidder == g.partnerSeat && !g.doubled;
     const bool overOneNT = b.openingType == opening::OneNT;
@@ -316,7 +316,7 @@ void Advancer(Session& s) {
 
 // A defender whose partner did not make the last bid: runs from a doubled
 // suit bid of its side without support.
-void OtherDefender(Session& s) {
+void OtherDefender(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatView h(g);
@@ -332,7 +332,7 @@ void OtherDefender(Session& s) {
 
 }  // namespace
 
-void CompetitiveDispatch(Session& s) {
+void CompetitiveDispatch(EngineContext& s) {
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     if (seat == PartnerOf(g.openerSeat))

@@ -7,11 +7,11 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 // The call of currentSeat in lastCallBySeat, with the auction before it in
 // contract, doubled and redoubled (the call is not booked yet).
-void InterpretCall(Session& s);
+void InterpretCall(EngineContext& s);
 
 // Whether the bid of currentSeat skips a level against contract.
 bool IsJumpBid(const Game& g);
@@ -20,18 +20,18 @@ bool IsJumpBid(const Game& g);
 enum class AskedHonour : int { Aces = 0, Kings = 1, Queens = 2 };
 
 // The readers InterpretCall hands the call to.
-void InterpretOpening(Session& s);
-void InterpretBlackwoodAnswer(Session& s, AskedHonour asked);
-void InterpretGerberAnswer(Session& s, AskedHonour asked);
-void InterpretResponse(Session& s);
-void InterpretOpenerRebid(Session& s);
-void InterpretOvercall(Session& s);
-void InterpretAdvance(Session& s);
-void InterpretResponseAfterInterference(Session& s);
+void InterpretOpening(EngineContext& s);
+void InterpretBlackwoodAnswer(EngineContext& s, AskedHonour asked);
+void InterpretGerberAnswer(EngineContext& s, AskedHonour asked);
+void InterpretResponse(EngineContext& s);
+void InterpretOpenerRebid(EngineContext& s);
+void InterpretOvercall(EngineContext& s);
+void InterpretAdvance(EngineContext& s);
+void InterpretResponseAfterInterference(EngineContext& s);
 
 // What the 1NT opener's answer to Stayman (the call of currentSeat) shows;
 // used for the engine's own answer as well.
-void ApplyBasicStaymanAnswer(Session& s);
-void ApplyExtendedStaymanAnswer(Session& s);
+void ApplyBasicStaymanAnswer(EngineContext& s);
+void ApplyExtendedStaymanAnswer(EngineContext& s);
 
 }  // namespace quorv

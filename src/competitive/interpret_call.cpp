@@ -139,7 +139,7 @@ void ReadSuitBidInLaterRounds(CallRead& r, const NewSuitRules& rules) {
             supported = me.firstBidSuit;
         else if (ValidSuit(me.secondBidSuit) && r.partnerMin(me.secondBidSuit) == 4)
             supported = me.secondBidSuit;
-        if (supported >= 0 && r.on.cuebids && IsGameReached(g, r.s.settings.rubberMode)) {
+        if (supported >= 0 && r.on.cuebids && IsGameReached(g, r.s.options.rubberMode)) {
             g.bid.slamPhase = 0;
             g.bid.slamTrumpSuit = supported;
             return;
@@ -171,7 +171,7 @@ bool IsJumpBid(const Game& g) {
            (c.level < k.level - 1 && c.strain > k.strain);
 }
 
-void InterpretCall(Session& s) {
+void InterpretCall(EngineContext& s) {
     using reading::CallRead;
     Game& g = s.game;
     BiddingState& b = g.bid;

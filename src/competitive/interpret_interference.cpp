@@ -220,7 +220,7 @@ void OneOfASuitOvercalled(CallRead& r) {
 
 }  // namespace
 
-void InterpretResponseAfterInterference(Session& s) {
+void InterpretResponseAfterInterference(EngineContext& s) {
     CallRead r(s);
     Game& g = r.g;
     if (r.call.isPass()) {

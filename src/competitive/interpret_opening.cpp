@@ -115,7 +115,7 @@ void ReadNotrumpOpening(CallRead& r) {
 
 }  // namespace
 
-void InterpretOpening(Session& s) {
+void InterpretOpening(EngineContext& s) {
     CallRead r(s);
     Game& g = r.g;
     if (!r.isBid()) {
@@ -130,7 +130,7 @@ void InterpretOpening(Session& s) {
         ReadSuitOpening(r);
 }
 
-void InterpretBlackwoodAnswer(Session& s, AskedHonour asked) {
+void InterpretBlackwoodAnswer(EngineContext& s, AskedHonour asked) {
     CallRead r(s);
     const int strain = r.call.strain;
     if (r.on.romanKeyCard && r.g.bid.slamTrumpSuit >= 0) {
@@ -166,7 +166,7 @@ void InterpretBlackwoodAnswer(Session& s, AskedHonour asked) {
     r.explain(Explain::ReadBlackwood);
 }
 
-void InterpretGerberAnswer(Session& s, AskedHonour asked) {
+void InterpretGerberAnswer(EngineContext& s, AskedHonour asked) {
     CallRead r(s);
     // C++ keeps the remainder's sign with the dividend: a pass (strain 5) gives -2.
     const int count = (3 - r.call.strain) % 4;

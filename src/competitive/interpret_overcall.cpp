@@ -257,7 +257,7 @@ void FreeBid(CallRead& r) {
 
 }  // namespace
 
-void InterpretOvercall(Session& s) {
+void InterpretOvercall(EngineContext& s) {
     CallRead r(s);
     Game& g = r.g;
     const int type = g.bid.openingType;
@@ -298,7 +298,7 @@ void InterpretOvercall(Session& s) {
     }
 }
 
-void InterpretAdvance(Session& s) {
+void InterpretAdvance(EngineContext& s) {
     CallRead r(s);
     const Game& g = r.g;
     if (!r.isBid()) return;

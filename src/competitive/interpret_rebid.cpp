@@ -116,7 +116,7 @@ void AfterStrongTwoClubs(CallRead& r) {
 
 }  // namespace
 
-void InterpretOpenerRebid(Session& s) {
+void InterpretOpenerRebid(EngineContext& s) {
     CallRead r(s);
     Game& g = r.g;
     const int type = g.bid.openingType;

@@ -293,7 +293,7 @@ void StaymanPoints(CallRead& r, bool high) {
 
 }  // namespace
 
-void InterpretResponse(Session& s) {
+void InterpretResponse(EngineContext& s) {
     CallRead r(s);
     const int type = r.g.bid.openingType;
     if (!r.isBid()) {
@@ -340,7 +340,7 @@ void InterpretResponse(Session& s) {
     }
 }
 
-void ApplyBasicStaymanAnswer(Session& s) {
+void ApplyBasicStaymanAnswer(EngineContext& s) {
     CallRead r(s);
     if (r.is(2, kD)) {
         r.maxLen(Spades, 3);
@@ -355,7 +355,7 @@ void ApplyBasicStaymanAnswer(Session& s) {
     }
 }
 
-void ApplyExtendedStaymanAnswer(Session& s) {
+void ApplyExtendedStaymanAnswer(EngineContext& s) {
     CallRead r(s);
     auto noMajor = [&] {
         r.maxLen(Spades, 3);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "bidding/texts.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/game.h"
 
 namespace quorv::reading {
@@ -14,7 +14,7 @@ inline bool ValidSuit(SuitIndex x) { return x >= 0 && x < 4; }
 
 // The call of currentSeat and the auction facts the readers keep asking.
 struct CallRead {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SeatInference& me;
     const SeatInference& partner;
@@ -24,9 +24,9 @@ struct CallRead {
     SuitIndex suit;  // of a suit bid, else -1
     int level;       // of a bid, else 0
 
-    explicit CallRead(Session& session)
-        : s(session),
-          g(session.game),
+    explicit CallRead(EngineContext& context)
+        : s(context),
+          g(context.game),
           me(g.shown[g.currentSeat]),
           partner(g.shown[g.partnerSeat]),
           t(g.bid.thresholds),

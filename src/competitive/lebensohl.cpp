@@ -4,7 +4,7 @@
 #include "bidding/judgement.h"
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
@@ -20,7 +20,7 @@ struct LebensohlValues {
     int weakLimit, gameLimit;
 };
 
-void PenaltyDouble(Session& s, int minPoints) {
+void PenaltyDouble(EngineContext& s, int minPoints) {
     Game& g = s.game;
     if (!DoubleOrPass(g, "LebensohlResponse: penalty double")) return;
     g.shown[g.currentSeat].shownMinPoints = minPoints;
@@ -29,7 +29,7 @@ void PenaltyDouble(Session& s, int minPoints) {
 }
 
 // Four cards in the overcalled suit double it.
-bool PenaltyDoubleWithLength(Session& s, const LebensohlValues& v) {
+bool PenaltyDoubleWithLength(EngineContext& s, const LebensohlValues& v) {
     Game& g = s.game;
     if (g.length(g.currentSeat, v.overcall) < 4) return false;
     PenaltyDouble(s, v.weakLimit);
@@ -37,7 +37,7 @@ bool PenaltyDoubleWithLength(Session& s, const LebensohlValues& v) {
     return true;
 }
 
-void Relay(Session& s, SuitIndex overcall) {
+void Relay(EngineContext& s, SuitIndex overcall) {
     Game& g = s.game;
     if (!BidNotrump(g, 5, "LebensohlResponse: 2NT relay")) return;
     g.bid.openingType = opening::OneNT;
@@ -47,7 +47,7 @@ void Relay(Session& s, SuitIndex overcall) {
 }
 
 // A bid at a level code that shows weak limit and moves to the later rounds.
-void GameValuesBid(Session& s, SuitIndex x, LevelCode level, int minLength, const char* rule,
+void GameValuesBid(EngineContext& s, SuitIndex x, LevelCode level, int minLength, const char* rule,
                    const LebensohlValues& v) {
     Game& g = s.game;
     if (!Bid(g, x, level, rule)) return;
@@ -58,7 +58,7 @@ void GameValuesBid(Session& s, SuitIndex x, LevelCode level, int minLength, cons
 }
 
 // A weak unbalanced hand bids its longest suit at the overcall's level.
-bool WeakSuitBid(Session& s, const LebensohlValues& v) {
+bool WeakSuitBid(EngineContext& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const SuitIndex longest = h.suitAt(0);
@@ -75,7 +75,7 @@ bool WeakSuitBid(Session& s, const LebensohlValues& v) {
 
 // Over notrump or an overcall at the four level or higher only the weak suit
 // bid, the penalty double and the pass remain.
-void OverHighOvercall(Session& s, const LebensohlValues& v) {
+void OverHighOvercall(EngineContext& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     if (v.strength < v.weakLimit && WeakSuitBid(s, v)) return;
@@ -87,7 +87,7 @@ void OverHighOvercall(Session& s, const LebensohlValues& v) {
     if (v.strength < v.weakLimit) h.me.shownMaxPoints = v.weakLimit - 1;
 }
 
-void WithLebensohl(Session& s, const LebensohlValues& v) {
+void WithLebensohl(EngineContext& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const SuitIndex T = v.overcall;
@@ -111,7 +111,7 @@ void WithLebensohl(Session& s, const LebensohlValues& v) {
     GiveExplanation(s, Explain::Lebensohl);
 }
 
-void WithoutLebensohl(Session& s, const LebensohlValues& v) {
+void WithoutLebensohl(EngineContext& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const SuitIndex T = v.overcall;
@@ -141,7 +141,7 @@ void WithoutLebensohl(Session& s, const LebensohlValues& v) {
                   "LebensohlResponse: longest suit without a stopper", v);
 }
 
-void ThreeLevelOvercall(Session& s, const LebensohlValues& v) {
+void ThreeLevelOvercall(EngineContext& s, const LebensohlValues& v) {
     Game& g = s.game;
     SeatView h(g);
     if (h.balanced() && v.doubleStopper && v.strength >= v.gameLimit) {
@@ -157,7 +157,7 @@ void ThreeLevelOvercall(Session& s, const LebensohlValues& v) {
 
 }  // namespace
 
-void LebensohlResponse(Session& s) {
+void LebensohlResponse(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const ConventionFlags& c = b.active;

@@ -5,13 +5,13 @@
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
 #include "competitive/overcall_values.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
 using namespace comp;
 
-void OvercallOneNT(Session& s) {
+void OvercallOneNT(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     SeatView h(g);

@@ -3,7 +3,7 @@
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -11,7 +11,7 @@ using namespace comp;
 
 namespace {
 
-void TwoSuiter(Session& s) {
+void TwoSuiter(EngineContext& s) {
     if (s.game.bid.active.longestSuitFirst)
         ChooseRebidStrongHand(s);
     else
@@ -20,7 +20,7 @@ void TwoSuiter(Session& s) {
 
 }  // namespace
 
-void OpenerRebidInCompetition(Session& s) {
+void OpenerRebidInCompetition(EngineContext& s) {
     Game& g = s.game;
     BiddingState& b = g.bid;
     const BiddingThresholds& t = b.thresholds;

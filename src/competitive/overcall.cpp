@@ -8,7 +8,7 @@
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
 #include "competitive/overcall_values.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 
 namespace quorv {
 
@@ -43,7 +43,7 @@ bool Takes(const OvercallValues& v, SuitIndex a, SuitIndex b) {
     return (v.longest == a && v.second == b) || (v.longest == b && v.second == a);
 }
 
-void TakeoutDouble(Session& s, int minPoints) {
+void TakeoutDouble(EngineContext& s, int minPoints) {
     Game& g = s.game;
     if (!CanDouble(g)) {
         MakePass(g);
@@ -54,7 +54,7 @@ void TakeoutDouble(Session& s, int minPoints) {
 }
 
 // A double of a strong, weak or preemptive opening: no suit lengths shown.
-void DoubleOfOpening(Session& s, int minPoints) {
+void DoubleOfOpening(EngineContext& s, int minPoints) {
     Game& g = s.game;
     if (!DoubleOrPass(g, "SecondHandOvercall: double of the opening")) return;
     g.doubled = true;
@@ -62,7 +62,7 @@ void DoubleOfOpening(Session& s, int minPoints) {
     GiveExplanation(s, Explain::TakeoutDouble);
 }
 
-void OverOneOfASuit(Session& s, const OvercallValues& v) {
+void OverOneOfASuit(EngineContext& s, const OvercallValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const ConventionFlags& c = g.bid.active;
@@ -185,7 +185,7 @@ void OverOneOfASuit(Session& s, const OvercallValues& v) {
     }
 }
 
-void OverOtherOpenings(Session& s, const OvercallValues& v) {
+void OverOtherOpenings(EngineContext& s, const OvercallValues& v) {
     Game& g = s.game;
     SeatView h(g);
     const int type = g.bid.openingType;
@@ -246,7 +246,7 @@ void OverOtherOpenings(Session& s, const OvercallValues& v) {
 
 }  // namespace
 
-void SecondHandOvercall(Session& s) {
+void SecondHandOvercall(EngineContext& s) {
     Game& g = s.game;
     const OvercallValues v = OvercallValues::Of(g);
     g.bid.interferenceSuit = v.opened;

@@ -3,7 +3,7 @@
 #include "bidding/judgement.h"
 #include "bidding/texts.h"
 #include "competitive/competitive.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
@@ -13,7 +13,7 @@ using namespace comp;
 namespace {
 
 struct Responder {
-    Session& s;
+    EngineContext& s;
     Game& g;
     SeatView h;
     const BiddingThresholds& t;
@@ -23,8 +23,8 @@ struct Responder {
     SuitIndex ownSuit = NoSuit;
     bool stopper = false, doubleStopper = false, fit = false;
 
-    explicit Responder(Session& session)
-        : s(session), g(session.game), h(session.game), t(session.game.bid.thresholds) {
+    explicit Responder(EngineContext& context)
+        : s(context), g(context.game), h(context.game), t(context.game.bid.thresholds) {
         P = h.points();
         T = HighestSuit(g);
         C = g.contract.level;
@@ -315,7 +315,7 @@ void Responder::overHigher() {
 
 }  // namespace
 
-void RespondAfterOvercall(Session& s) {
+void RespondAfterOvercall(EngineContext& s) {
     Responder r(s);
     const bool suit = r.T >= 0;
     if (!suit && r.C == LevelCodeOf(1))

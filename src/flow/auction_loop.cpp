@@ -3,6 +3,10 @@
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/contract_announcement.h"
+#include "flow/evaluation_labels.h"
+#include "flow/pacing.h"
+#include "flow/pbn_viewer.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -30,7 +34,6 @@ void SetGibForSide(Session& s) {
 
 // Dispatches events until the user answers or the auction is stopped.
 void WaitForUser(Session& s, int token) {
-    Game& g = s.game;
     s.run.waitingForUser = true;
     while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);
 }
@@ -58,7 +61,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
     RestoreGameState(g, callSnapshot);
     g.lastCallBySeat[seat] = s.run.humanCall;
     g.callWasBid = s.run.humanCallIsBid;
-    s.engines.interpretCall(s);
+    EngineContext engine = EngineContextOf(s);
+    s.engines.interpretCall(engine);
     return true;
 }
 
@@ -73,23 +77,27 @@ void ShowAuctionWindows(Session& s) {
     if (s.settings.showEstimates) ShowEstimates(s);
 }
 
-void ForcedPasses(Session& s, AuctionCounter& a) {
+// False when a pause was cut short by a new deal, redeal or load.
+bool ForcedPasses(Session& s, AuctionCounter& a, int token) {
     Game& g = s.game;
+    const auto stopped = [&s, token] { return Stopped(s.run, token); };
     do {
         HighlightSeat(s, g.currentSeat, true);
         ++a.passCount;
         g.lastCallBySeat[g.currentSeat] = PassFor(g, g.currentSeat);
         RecordLatestCall(s);
-        ShowCall(s);
+        if (!ShowCall(s, stopped)) return false;
         ShowAuctionWindows(s);
         Pause(s, 0.5);
+        if (stopped()) return false;
         HighlightSeat(s, g.currentSeat, false);
         g.setSeatRing(NextSeat(g.currentSeat));
     } while (a.passCount < 4);
     s.run.allPassRequested = false;
+    return true;
 }
 
-void EndOfAuction(Session& s) {
+void EndOfAuction(Session& s, int token) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     if (g.contract.strain < 0) {
@@ -102,6 +110,7 @@ void EndOfAuction(Session& s) {
         SettleContract(g);
         g.contractText = AuctionContractString(g);
         AnnounceContract(s);
+        if (Stopped(s.run, token)) return;  // a new deal came during the announcement
         EnablePlayCommand(c);
     }
     EnableBidCommand(c);
@@ -179,6 +188,11 @@ void Bid(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     s.run.auctionStopped = false;
+    if (s.run.pbnViewerOn) {
+        s.run.playStopped = true;
+        ViewAuction(s);
+        return;
+    }
     const int token = ++s.run.auctionRun;
     g.helpKey = "OPENING";
     EnableReDealCommand(c);
@@ -186,7 +200,7 @@ void Bid(Session& s) {
     DisableModifyCommand(c);
     s.run.playStopped = true;
     ++s.run.playRun;
-    s.engines.resetAuction(s);
+    ResetAuctionOnTable(s);
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);
@@ -251,19 +265,22 @@ void Bid(Session& s) {
         }
 
         RecordLatestCall(s);
-        ShowCall(s);
+        if (!ShowCall(s, [&s, token] { return Stopped(s.run, token); })) return;
         ShowAuctionWindows(s);
         if (!g.allHuman) Pause(s, 1);
-        ShowComment(s);
-        HighlightSeat(s, g.currentSeat, false);
         if (Stopped(s.run, token)) return;
+        ShowComment(s);
+        if (Stopped(s.run, token)) return;
+        HighlightSeat(s, g.currentSeat, false);
         BookCall(g, a);
         const Seat caller = g.currentSeat;
         g.setSeatRing(NextSeat(caller));
         if (human != caller && human != g.currentSeat) Pause(s, s.settings.delaySeconds);
+        // ReDeal is open during this pause: a new deal must not get this auction's end.
+        if (Stopped(s.run, token)) return;
     }
-    if (s.run.allPassRequested) ForcedPasses(s, a);
-    EndOfAuction(s);
+    if (s.run.allPassRequested && !ForcedPasses(s, a, token)) return;
+    EndOfAuction(s, token);
 }
 
 }  // namespace quorv

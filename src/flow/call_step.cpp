@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "files/pbn_save.h"
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
+#include "model/evaluation.h"
 #include "model/numbers.h"
+#include "model/version.h"
 
 namespace quorv {
 
@@ -12,39 +16,23 @@ namespace {
 
 bool SameSide(Seat a, Seat b) { return a >= 0 && b >= 0 && (a - b) % 2 == 0; }
 
-// The auction facts a call is judged against.
-struct AuctionFacts {
-    Call contract;
-    bool doubled, redoubled;
-    Seat lastBidder, doubler;
-    static AuctionFacts Of(const Game& g) {
-        return {g.contract, g.doubled, g.redoubled, g.lastBidder, g.doublerSeat};
-    }
-};
-
-bool IsLegalAgainst(const AuctionFacts& f, Seat seat, Call c) {
-    if (c.isPass()) return true;
-    if (c.isBid()) return c.higherThan(f.contract);
-    const bool haveBid = f.contract.isBid();
-    if (c.isDouble()) return haveBid && !f.doubled && !f.redoubled && !SameSide(f.lastBidder, seat);
-    if (c.isRedouble())
-        return haveBid && f.doubled && !f.redoubled && SameSide(f.lastBidder, seat) &&
-               !SameSide(f.doubler, seat);
-    return false;
-}
-
 }  // namespace
-
-bool IsLegalCall(const Game& g, Seat seat, Call c) {
-    return IsLegalAgainst(AuctionFacts::Of(g), seat, c);
-}
 
 Call PassFor(const Game& g, Seat seat) {
     return g.lastCallBySeat[seat] == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
 }
 
+void ResetAuctionOnTable(Session& s) {
+    EngineContext engine = EngineContextOf(s);
+    s.engines.resetAuction(engine);
+    CopySavePlayers(s.saveTags, s.game);
+    s.table.caption = ProductTitle();
+    s.table.status[0] = s.game.dealStatusText;
+    if (s.view) s.ui().tableChanged();
+}
+
 void StartAuction(Session& s, AuctionCounter& a) {
-    s.engines.resetAuction(s);
+    ResetAuctionOnTable(s);
     BeginAuction(s.game, a);
 }
 
@@ -82,7 +70,8 @@ void FixPointRanges(Game& g) {
 
 void PrepareCall(Session& s) {
     s.engines.applyBiddingSystem(s);
-    s.engines.setPointThresholds(s);
+    EngineContext engine = EngineContextOf(s);
+    s.engines.setPointThresholds(engine);
     s.game.callWasBid = false;
     CapPartnerMaximum(s.game);
     FixLengthRanges(s.game);
@@ -94,7 +83,11 @@ bool ChooseEngineCall(Session& s) {
     // Judged against the auction as it stood before the engine ran.
     const Call before = g.lastCallBySeat[seat];
     const AuctionFacts facts = AuctionFacts::Of(g);
-    s.engines.chooseCall(s);
+    const std::array<HandEvaluation, 4> evaluated = g.eval;
+    EngineContext engine = EngineContextOf(s);
+    s.engines.chooseCall(engine);
+    // The engine may evaluate the hands again; the labels follow.
+    if (g.eval != evaluated && s.view) UpdateEvaluationLabels(s);
     if (IsLegalAgainst(facts, seat, g.lastCallBySeat[seat])) return true;
     g.lastCallBySeat[seat] = before == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
     g.callWasBid = false;
@@ -105,7 +98,7 @@ bool RecordLatestCall(Session& s) {
     Game& g = s.game;
     if (g.callCount >= kMaxCalls) return false;
     ++g.callCount;
-    RecordCall(s, g.callCount);
+    RecordCall(s.game, s.language(), g.callCount);
     return true;
 }
 

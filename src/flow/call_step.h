@@ -2,6 +2,7 @@
 // the auction loop, the bidding at another table and the engine's robustness runs.
 #pragma once
 
+#include "model/call_legality.h"
 #include "model/game.h"
 #include "model/types.h"
 
@@ -9,19 +10,15 @@ namespace quorv {
 
 struct Session;
 
-// The legality of a call by `seat` against the auction as it stands (contract,
-// doubled, redoubled, lastBidder). A bid has strain 0..4, level code 0..6 and
-// outranks the contract; a double needs an undoubled bid by an opponent; a
-// redouble needs an opponents' double not yet redoubled; a pass is (5,0) or (5,5).
-bool IsLegalCall(const Game& g, Seat seat, Call c);
-
 // What one auction carries from call to call.
 struct AuctionCounter {
     int passCount = 0;
     bool ended() const { return passCount >= 4; }
 };
 
-// The start of an auction: ResetAuction, then BeginAuction.
+// ResetAuction, then the window caption and the deal's status panel.
+void ResetAuctionOnTable(Session& s);
+// The start of an auction: ResetAuctionOnTable, then BeginAuction.
 void StartAuction(Session& s, AuctionCounter& a);
 // The first caller to act, phase 0, no calls, no pass counted.
 void BeginAuction(Game& g, AuctionCounter& a);

@@ -6,11 +6,15 @@
 #include "flow/auction_loop.h"
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
+#include "flow/dealing_table.h"
+#include "flow/last_deal_file.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
 #include "flow/table_reset.h"
 #include "model/dealing.h"
+#include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/last_deal.h"
 #include "model/numbers.h"
@@ -101,11 +105,14 @@ void Deal(Session& s) {
     Game& g = s.game;
     if (s.run.distributingCards) return;
     StopRunning(s);
-    ++s.run.auctionRun;
+    // The auction and play summary of the last deal go; the next deal opens them again.
+    s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::PlayedCards);
+    const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     g.dealFromPbn = false;
 
-    TakeDealCounters(g, s.paths.lastDealFile());
+    TakeDealCounters(s);
     const bool random = g.noConstraints;
     bool& ask = random ? g.askRandomDealNumber : g.askConditionedDealNumber;
     int& number = random ? g.randomDealNumber : g.conditionedDealNumber;
@@ -167,12 +174,16 @@ void Deal(Session& s) {
     }
     g.dealStatusText = s.table.status[0];
     AnnounceDealer(s);
+    // A game loaded from the list during a pause here replaces this deal.
     if (s.settings.allowTakeback) Delay(s, 0.5);
+    if (s.run.auctionRun != token) return;
     SpeakDealer(s);
+    if (s.run.auctionRun != token) return;
     const Status written = WriteLastDeal(s);
     if (!written.ok()) s.ui().message(written.error, ProductTitle());
 
     DealOut(s);
+    if (s.run.auctionRun != token) return;
 
     EnableBidCommand(c);
     EnableEditCommand(c);
@@ -196,7 +207,7 @@ void ReDeal(Session& s) {
     const CommandStates commandsBefore = c;
 
     StopRunning(s);
-    ++s.run.auctionRun;
+    const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     DisableBidCommand(c);
     DisableEditCommand(c);
@@ -218,8 +229,13 @@ void ReDeal(Session& s) {
         // Nothing changes: whatever ran goes on.
         s.table = tableBefore;
         auto onChange = c.onChange;
+        const bool decodingFailed = FileExists(s.paths.lastDealFile());
+        const bool deal = c.button("Deal"), conditioned = c.button("Conditioned");
         c = commandsBefore;
         c.onChange = onChange;
+        // A file that failed to decode leaves Deal and Conditioned on.
+        if (decodingFailed && deal) EnableDealCommand(c);
+        if (decodingFailed && conditioned) EnableConditionedCommands(c);
         if (c.onChange) c.onChange();
         g = gameBefore;
         s.ui().tableChanged();
@@ -229,7 +245,9 @@ void ReDeal(Session& s) {
     if (!s.run.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);
     SpeakDealer(s);
+    if (s.run.auctionRun != token) return;
     DealOut(s);
+    if (s.run.auctionRun != token) return;
 
     EnableBidCommand(c);
     DisablePlayCommand(c);

@@ -1,5 +1,6 @@
 #include "bidding/engine.h"
 #include "competitive/interpret.h"
+#include "flow/constrained_deal.h"
 #include "flow/engines.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
@@ -10,16 +11,33 @@ namespace quorv {
 
 Engines DefaultEngines() {
     Engines e;
-    e.chooseCall = [](Session& s) { ChooseCall(s); };
-    e.interpretCall = [](Session& s) { InterpretCall(s); };
-    e.resetAuction = [](Session& s) { ResetAuction(s); };
-    e.setPointThresholds = [](Session& s) { SetPointThresholds(s); };
+    e.chooseCall = [](EngineContext& c) { ChooseCall(c); };
+    e.interpretCall = [](EngineContext& c) { InterpretCall(c); };
+    e.resetAuction = [](EngineContext& c) { ResetAuction(c.game); };
+    e.setPointThresholds = [](EngineContext& c) { SetPointThresholds(c.game); };
     e.applyBiddingSystem = ApplyBiddingSystem;
-    e.makePass = [](Session& s) { MakePass(s); };
-    e.chooseCard = ChooseCard;
-    e.readSignal = ReadSignal;
+    e.makePass = [](EngineContext& c) { MakePass(c.game); };
+    e.chooseCard = [](EngineContext& c) { return ChooseCard(c); };
+    e.readSignal = [](EngineContext& c) { ReadSignal(c); };
     e.scoreDeal = ScoreDeal;
+    e.searchConstrainedDeal = RunConstrainedSearch;
     return e;
+}
+
+EngineOptions EngineOptionsOf(const Settings& settings) {
+    EngineOptions o;
+    o.rubberMode = settings.rubberMode;
+    o.language = settings.language;
+    for (size_t i = 0; i < o.columns.size(); ++i) {
+        const TeamColumnOptions& c = settings.columns[i];
+        o.columns[i] = SidePlayOptions{c.playByGib, c.gibSeconds, c.attitudeCarding != 0,
+                                       c.suitPreferenceCarding != 0};
+    }
+    return o;
+}
+
+EngineContext EngineContextOf(Session& s) {
+    return EngineContext{s.game, s.rng, EngineOptionsOf(s.settings)};
 }
 
 }  // namespace quorv

@@ -1,29 +1,39 @@
 // The engines the game flow calls, injected so that tests can script them.
-// DefaultEngines() wires the program's own engines.
+// DefaultEngines() wires the program's own engines. The engine questions take
+// an EngineContext: the flow makes one over its own game (EngineContextOf) or
+// over a copy when it only asks, and shows on the table what came back.
 #pragma once
 
 #include <functional>
 
+#include "model/engine_context.h"
+
 namespace quorv {
 
 struct Session;
+struct Settings;
 
 struct Engines {
-    std::function<void(Session&)> chooseCall;          // ChooseCall: the call of currentSeat
-    std::function<void(Session&)> interpretCall;       // InterpretCall: read a human or GIB call
-    std::function<void(Session&)> resetAuction;        // ResetAuction
-    std::function<void(Session&)> setPointThresholds;  // SetPointThresholds
+    std::function<void(EngineContext&)> chooseCall;     // ChooseCall: the call of currentSeat
+    std::function<void(EngineContext&)> interpretCall;  // InterpretCall: read a human or GIB call
+    std::function<void(EngineContext&)> resetAuction;   // ResetAuction
+    std::function<void(EngineContext&)> setPointThresholds;  // SetPointThresholds
     std::function<void(Session&)> applyBiddingSystem;  // ApplyBiddingSystem for the side to call
-    std::function<void(Session&)> makePass;            // MakePass for currentSeat
-    std::function<void(Session&, int& suit, int& rank)> chooseCard;  // ChooseCard
-    std::function<void(Session&)> readSignal;                        // ReadSignal
-    std::function<void(Session&)> scoreDeal;                         // ScoreDeal
+    std::function<void(EngineContext&)> makePass;      // MakePass for currentSeat
+    std::function<Card(EngineContext&)> chooseCard;    // ChooseCard
+    std::function<void(EngineContext&)> readSignal;    // ReadSignal
+    std::function<void(Session&)> scoreDeal;           // ScoreDeal
     // SearchConstrainedDeal: fills deck under the user's constraints; false when
-    // no deal was found. Empty until the constrained-deal search is wired in.
+    // no deal was found.
     std::function<bool(Session&)> searchConstrainedDeal;
 };
 
 // The program's own engines.
 Engines DefaultEngines();
+
+// The options the engines read, taken from the settings.
+EngineOptions EngineOptionsOf(const Settings& settings);
+// A context over the session's own game and general generator.
+EngineContext EngineContextOf(Session& s);
 
 }  // namespace quorv

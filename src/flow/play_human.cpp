@@ -9,6 +9,7 @@
 #include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "model/version.h"
+#include "play/analysis.h"
 #include "play/apply_card.h"
 #include "play/suit_card.h"
 
@@ -63,18 +64,25 @@ void SetSeatFaces(Session& s, Seat seat, bool enabled) {
 }  // namespace
 
 EngineAdvice AskEngineOnCopy(Session& s) {
-    const Game saved = s.game;
-    const Rng savedRng = s.rng;
+    Game copy = s.game;
+    Rng rng = s.rng;
+    EngineContext engine{copy, rng, EngineOptionsOf(s.settings)};
+    const Card card = s.engines.chooseCard(engine);
     EngineAdvice a;
-    s.engines.chooseCard(s, a.suit, a.rank);
-    for (int x = 0; x < 4; ++x) a.opponentsSuitLength[x] = s.game.play.opponentsSuitLength[x];
-    s.game = saved;
-    s.rng = savedRng;
+    a.suit = card.suit;
+    a.rank = card.rank;
+    // The engine's analysis of this seat: the play state left behind may be
+    // another seat's, and the table's the previous card's.
+    const play::CardOwners owners = play::OwnersForCurrentSeat(s.game);
+    a.topCardOwner = owners.topCardOwner;
+    for (int x = 0; x < 4; ++x) a.opponentsSuitLength[x] = owners.opponentsSuitLength[x];
     return a;
 }
 
-bool CardsDiffer(const Game& g, const EngineAdvice& engine, int suit, int rank) {
+bool CardsDiffer(const Game& game, const EngineAdvice& engine, int suit, int rank) {
     if (engine.suit < 0 || engine.suit > 3 || engine.rank < 0 || engine.rank > 12) return false;
+    Game g = game;
+    g.play.topCardOwner = engine.topCardOwner;
     const int e = g.relativeRank[engine.suit][engine.rank];
     const int c = g.relativeRank[suit][rank];
     bool equivalent = false;
@@ -116,7 +124,7 @@ std::string MustFollowText(Language lang, SuitIndex suitLed) {
     }
 }
 
-bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank) {
+Card HumanChoosesCard(Session& s, Seat seat) {
     Game& g = s.game;
     CardInput& in = s.cardInput;
     const int token = s.run.playRun;
@@ -152,22 +160,20 @@ bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank) {
             in.chosenSuit = in.chosenRank = -1;
             OfferHint(s, seat);
             s.ui().tableChanged();
-            if (stopped()) return false;
+            if (stopped()) return Card::None();
             continue;
         }
         s.ui().dispatchPending(0.25);
-        if (stopped()) return false;
+        if (stopped()) return Card::None();
     }
 
-    suit = in.chosenSuit;
-    rank = in.chosenRank;
+    Card card{in.chosenSuit, in.chosenRank};
     const EngineAdvice engine = AskEngineOnCopy(s);
-    if (s.settings.recommendPlay && CardsDiffer(g, engine, suit, rank) &&
+    if (s.settings.recommendPlay && CardsDiffer(g, engine, card.suit, card.rank) &&
         HoldsCard(g, seat, engine.suit, engine.rank) &&
         !s.ui().askYesNo(RecommendedCardQuestion(s.language(), engine.suit, engine.rank),
                          ProductTitle())) {
-        suit = engine.suit;
-        rank = engine.rank;
+        card = Card{engine.suit, engine.rank};
     }
     for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) {
         s.table.playButtons[b].enabled = false;
@@ -180,7 +186,7 @@ bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank) {
     SetSeatFaces(s, seat, false);
     s.table.tableAreaEnabled = false;
     s.ui().tableChanged();
-    return !stopped();
+    return stopped() ? Card::None() : card;
 }
 
 void PressCardHint(Session& s) {

@@ -4,6 +4,7 @@
 
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
 #include "flow/speech.h"
@@ -18,11 +19,6 @@ namespace quorv {
 namespace {
 
 bool Stopped(const RunState& run, int token) { return run.playStopped || run.playRun != token; }
-
-// The back a seat gives up at trick t: its place in the deal order.
-int BackOf(const Game& g, Seat seat, int trick) {
-    return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
-}
 
 void CopySideOptions(Session& s) {
     Game& g = s.game;
@@ -45,16 +41,12 @@ bool StepWait(Session& s, int token, bool takeback) {
 }
 
 // The seat's only card: the first suit, spades to clubs, it still holds.
-bool OnlyCardLeft(const Game& g, Seat seat, int& suit, int& rank) {
+Card OnlyCardLeft(const Game& g, Seat seat) {
     for (SuitIndex x = 0; x < 4; ++x) {
         const MaybeRank c = g.handsInPlay[seat][x][0];
-        if (c.has()) {
-            suit = x;
-            rank = c.value();
-            return true;
-        }
+        if (c.has()) return Card{x, c.value()};
     }
-    return false;
+    return Card::None();
 }
 
 // After the only card of the suit led: when it cannot beat the trick and just
@@ -72,41 +64,23 @@ void InferFromOnlyCard(Game& g, int rank) {
     }
 }
 
-void ExposeDummy(Session& s) {
+// False when the play was stopped during the announcement's pauses.
+bool ExposeDummy(Session& s, int token) {
     Game& g = s.game;
     g.dummyVisible = true;
     const Words& w = s.words();
     if (SoundOn(s)) {
-        SaySentence(s, DummySentence(g.dummySeat, s.language()));
+        if (!SaySentence(s, DummySentence(g.dummySeat, s.language()),
+                         [&s, token] { return Stopped(s.run, token); }))
+            return false;
     } else if (!s.settings.hideMessages) {
         const std::string& name = w.seatNames[g.dummySeat];
         SetComment(s, "muore " + name, "Le mort est " + name, name + " is dummy");
         ShowComment(s);
+        if (Stopped(s.run, token)) return false;
     }
-    const Seat human = g.humanSeatPlusOne - 1;
-    const bool humanIsDummy = human == g.dummySeat;
-    const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
-    if (!humanIsDummy && exposed == human) return;
-    for (int i = 0; i < 52; ++i) {
-        const Seat owner = (g.dealer + 1 + i) % 4;
-        if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
-    }
-    for (SuitIndex x = 0; x < 4; ++x)
-        for (const MaybeRank& c : g.hands[exposed][x])
-            if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
-    s.ui().tableChanged();
-}
-
-void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
-    Game& g = s.game;
-    CardPicture& face = s.table.cards[ImageOf(suit, rank)];
-    face.rect.left = s.geometry.trickSpot[seat].left;
-    face.rect.top = s.geometry.trickSpot[seat].top;
-    face.visible = true;
-    face.enabled = false;
-    s.table.raise(ImageOf(suit, rank));
-    s.table.cards[BackOf(g, seat, g.trickNumber)].visible = false;
-    s.ui().tableChanged();
+    TurnExposedHandFaceUp(s);
+    return true;
 }
 
 // A card taken back stays face up when its hand is open to the human.
@@ -176,6 +150,38 @@ bool NoPauseAfterCard(const Game& g, bool humanCard) {
 
 }  // namespace
 
+int BackOf(const Game& g, Seat seat, int trick) {
+    return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
+}
+
+void TurnExposedHandFaceUp(Session& s) {
+    Game& g = s.game;
+    const Seat human = g.humanSeatPlusOne - 1;
+    const bool humanIsDummy = human == g.dummySeat;
+    const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
+    if (!humanIsDummy && exposed == human) return;
+    for (int i = 0; i < 52; ++i) {
+        const Seat owner = (g.dealer + 1 + i) % 4;
+        if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
+    }
+    for (SuitIndex x = 0; x < 4; ++x)
+        for (const MaybeRank& c : g.hands[exposed][x])
+            if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
+    s.ui().tableChanged();
+}
+
+void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
+    Game& g = s.game;
+    CardPicture& face = s.table.cards[ImageOf(suit, rank)];
+    face.rect.left = s.geometry.trickSpot[seat].left;
+    face.rect.top = s.geometry.trickSpot[seat].top;
+    face.visible = true;
+    face.enabled = false;
+    s.table.raise(ImageOf(suit, rank));
+    s.table.cards[BackOf(g, seat, g.trickNumber)].visible = false;
+    s.ui().tableChanged();
+}
+
 bool HumanPlaysSeat(const Game& g, Seat seat) {
     const Seat human = g.humanSeatPlusOne - 1;
     if (human < 0) return false;
@@ -240,43 +246,48 @@ void PlayOutHand(Session& s) {
             CopySideOptions(s);
             HighlightSeat(s, g.currentSeat, true);
 
-            int suit = -1, rank = -1;
+            Card card;
             bool onlyCard = false, humanCard = false;
             const SuitIndex led = j > 0 ? t.suitLed : NoSuit;
             if (j > 0 && g.lengthInPlay(g.currentSeat, led) == 1 && !g.play.side.gibForSide) {
-                suit = led;
-                rank = g.handsInPlay[g.currentSeat][led][0].value();
+                card = Card{led, g.handsInPlay[g.currentSeat][led][0].value()};
                 onlyCard = true;
             } else if (g.trickNumber == 13) {
-                OnlyCardLeft(g, g.currentSeat, suit, rank);
+                card = OnlyCardLeft(g, g.currentSeat);
             } else if (s.run.playPaced && HumanPlaysSeat(g, g.currentSeat)) {
                 humanCard = true;
-                if (!HumanChoosesCard(s, g.currentSeat, suit, rank)) return;
+                card = HumanChoosesCard(s, g.currentSeat);
+                if (card.isNone()) return;
             } else {
                 if (s.run.playPaced && s.settings.stepByStep && !StepWait(s, token, false)) return;
                 // GIB is not linked yet: its sides play with the own engine.
-                s.engines.chooseCard(s, suit, rank);
+                EngineContext engine = EngineContextOf(s);
+                card = s.engines.chooseCard(engine);
             }
-            if (Stopped(s.run, token) || suit < 0 || suit > 3) return;
-            if (onlyCard) InferFromOnlyCard(g, rank);
-            if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return;  // not held: no card
+            if (Stopped(s.run, token) || card.isNone()) return;
+            if (onlyCard) InferFromOnlyCard(g, card.rank);
+            if (!ApplyPlayedCard(g, g.currentSeat, card.suit, card.rank))
+                return;  // not held: no card
             // A seat that fails to follow suit has none left in the suit led.
-            if (j > 0 && suit != t.suitLed) {
+            if (j > 0 && card.suit != t.suitLed) {
                 g.maxSuitLengthInPlay[g.currentSeat][t.suitLed] = 0;
                 g.minSuitLengthInPlay[g.currentSeat][t.suitLed] = 0;
             }
-            if (s.layoutHandInPlay) s.layoutHandInPlay(s, g.currentSeat, suit);
-            MoveCardToTable(s, g.currentSeat, suit, rank);
+            if (s.layoutHandInPlay) s.layoutHandInPlay(s, g.currentSeat, card.suit);
+            MoveCardToTable(s, g.currentSeat, card.suit, card.rank);
             if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono3");
             if ((g.declarerSeat - g.currentSeat) % 2 != 0 && j == 2) {
-                s.engines.readSignal(s);
+                EngineContext engine = EngineContextOf(s);
+                s.engines.readSignal(engine);
                 if (s.run.playPaced) ShowComment(s);
+                if (Stopped(s.run, token)) return;
             }
             if (s.run.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
                 Delay(s, s.settings.delaySeconds);
                 if (Stopped(s.run, token)) return;
             }
-            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader) ExposeDummy(s);
+            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader && !ExposeDummy(s, token))
+                return;
         }
 
         HighlightSeat(s, g.currentSeat, false);
@@ -302,6 +313,7 @@ void PlayOutHand(Session& s) {
     }
 
     if (s.run.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
+    if (Stopped(s.run, token)) return;
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
     if (!g.allHuman) Delay(s, 1);

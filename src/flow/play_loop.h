@@ -2,6 +2,7 @@
 // takeback of a trick and the hand-over to scoring; and the human's card.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "model/types.h"
@@ -35,8 +36,8 @@ void PlayOutHand(Session& s);
 bool HumanPlaysSeat(const Game& g, Seat seat);
 
 // The human's turn: waits for a card of `seat`, refuses a revoke, compares the
-// card with the engine's. False when the play was stopped meanwhile.
-bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank);
+// card with the engine's. No card when the play was stopped meanwhile.
+Card HumanChoosesCard(Session& s, Seat seat);
 
 // The engine's card for currentSeat, computed on a copy of the game so that
 // asking changes nothing. The copy's opponentsSuitLength and relativeRank are
@@ -44,6 +45,8 @@ bool HumanChoosesCard(Session& s, Seat seat, int& suit, int& rank);
 struct EngineAdvice {
     int suit = -1, rank = -1;
     int opponentsSuitLength[4]{};
+    // Who holds each relative rank, as the engine saw it from the seat asked.
+    std::array<std::array<int, 14>, 4> topCardOwner{};
 };
 EngineAdvice AskEngineOnCopy(Session& s);
 
@@ -63,5 +66,14 @@ void PressClaim(Session& s);
 
 // Puts a played card back into the seat's hand in play, in rank order.
 void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank);
+
+// The back picture that stands for the card a seat gives up at trick t.
+int BackOf(const Game& g, Seat seat, int trick);
+// The card's face moves to the seat's spot on the table; the back that stood
+// for it at trick `trickNumber` goes.
+void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank);
+// After the opening lead the exposed hand turns face up: the dummy, or the
+// declarer when the human is dummy.
+void TurnExposedHandFaceUp(Session& s);
 
 }  // namespace quorv

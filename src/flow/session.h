@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "files/pbn_files.h"
 #include "files/pbn_save.h"
@@ -13,12 +14,14 @@
 #include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
+#include "model/hand_editor.h"
+#include "model/last_deal.h"
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
+#include "model/words.h"
 #include "scoring/score_book.h"
 #include "settings/settings.h"
-#include "settings/words.h"
 
 namespace quorv {
 
@@ -32,6 +35,7 @@ struct Session {
     TableGeometry geometry;
     CommandStates commands;
     Paths paths;
+    HeldDeal heldDeal;  // the deal made current last, and whether hand.hnd holds it
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
@@ -40,6 +44,12 @@ struct Session {
     PbnSaveTags saveTags;  // the Save PBN dialog's values, kept for the run
     BiddingBoxModel biddingBox;
     CardInput cardInput;
+    HandEditor editor;  // edit and modify modes
+    // The suit-division window of the last press: its caption and report.
+    struct {
+        std::string caption;
+        std::string text;
+    } suitDivision;
     // The table display's layout operations, wired by the application; empty
     // in headless runs, where nothing is drawn.
     std::function<void(Session&)> redrawTable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/auction_loop.h"
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/evaluation.h"
 #include "model/numbers.h"
@@ -20,7 +21,7 @@ constexpr int kCallWidth = 735, kCallHeight = 495;
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000;
 
 // Which cards a layout places, and how its vertical step is governed.
-enum class Source { Full, FullBySpades, InPlay, Redraw };
+enum class Source { Full, FullByLongest, InPlay, Redraw };
 
 struct Origin {
     int top, left;
@@ -81,14 +82,19 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
     if (s.settings.cardsTopDown) {
         int governing = lengthOf(suit);
         if (src == Source::Full) governing = lens[seat][0];
-        if (src == Source::FullBySpades) governing = lengthOf(Spades);
+        // While cards move between hands the slots are not sorted again: the
+        // longest suit is looked for.
+        if (src == Source::FullByLongest)
+            for (SuitIndex su = 0; su < 4; ++su) governing = std::max(governing, lengthOf(su));
         const int step =
             governing >= 6 ? R((g.suitColumnSpan - g.cardHeight) / (governing - 1.0)) : g.cardStep;
         const int left = o.left + ColumnOffset(s, suit);
         for (int i = 0; i < 13 && hands[seat][suit][i]; ++i) {
-            Rect& r = t.cards[ImageOf(suit, hands[seat][suit][i].value())].rect;
+            const int picture = ImageOf(suit, hands[seat][suit][i].value());
+            Rect& r = t.cards[picture].rect;
             r.top = o.top + i * step;
             r.left = left;
+            t.stackInHand(picture, suit * 13 + i);
         }
         return;
     }
@@ -101,7 +107,9 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
                 if (seat == North || seat == South) w += gap;
                 break;
             }
-            Rect& r = t.cards[ImageOf(su, hands[seat][su][i].value())].rect;
+            const int picture = ImageOf(su, hands[seat][su][i].value());
+            Rect& r = t.cards[picture].rect;
+            t.stackInHand(picture, su * 13 + i);
             if (seat == North || seat == South) {
                 r.top = o.top;
                 r.left = R(o.left + w);
@@ -237,7 +245,6 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     g.packTop = R(m.height / 2.0 + 600);
     g.packLeft = R(m.width / 2.0 - 1200);
     g.packStep = 20;
-    g.trickRowTop = U - 200;
     g.trickRowLeft = 100;
 
     auto& b = t.playButtons;
@@ -264,6 +271,8 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     g.cardHeight = large ? g.cardHeightLarge : g.cardHeightSmall;
     g.cardStep = large ? 300 : 240;
     g.suitColumnSpan = large ? 3400 : 2700;
+    // The row of won tricks stands whole above the status bar.
+    g.trickRowTop = std::min(U - 200, U - g.cardHeight - 45);
     for (CardPicture& c : t.cards) {
         c.rect.width = g.cardWidth;
         c.rect.height = g.cardHeight;
@@ -272,7 +281,7 @@ void SetPositions(Session& s, const WindowMetrics& m) {
 }
 
 void LayoutHand(Session& s, Seat seat, SuitIndex suit, int modifyFlag) {
-    Place(s, seat, suit, modifyFlag == 1 ? Source::FullBySpades : Source::Full);
+    Place(s, seat, suit, modifyFlag == 1 ? Source::FullByLongest : Source::Full);
 }
 
 void LayoutHandInPlay(Session& s, Seat seat, SuitIndex suit) {
@@ -369,12 +378,14 @@ void PlaceTrickCards(Session& s) {
     const Game& g = s.game;
     TableModel& t = s.table;
     const TableGeometry& geo = s.geometry;
-    const int current = std::clamp(g.trickNumber, 1, 13);
+    // 14 once the last trick is quitted: the whole row and no trick on the table.
+    const int current = std::clamp(g.trickNumber, 1, 14);
     const int human = g.humanSeatPlusOne - 1;
     for (int i = 1; i < current; ++i) {
         const Seat winner = g.trickRecords[i - 1].winningSeat;
         PlaceQuittedTrick(s, i, human >= 0 && (winner == human || winner == PartnerOf(human)));
     }
+    if (current > 13) return;
     const TrickRecord& trick = g.trickRecords[current - 1];
     for (Seat seat = 0; seat < 4; ++seat) {
         if (trick.suitBySeat[seat] < 0 || trick.rankBySeat[seat] < 0) continue;

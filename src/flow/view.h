@@ -12,7 +12,8 @@ namespace quorv {
 
 struct Session;
 
-enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary };
+// SuitDivision: the summary window with the odds; its caption is the session's.
+enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary, SuitDivision };
 // The side windows that the game fills as it goes.
 enum class SideWindow { Auction, Estimates, PlayedCards };
 
@@ -42,6 +43,8 @@ class View {
     virtual void showSideWindow(SideWindow, int /*count*/) {}
     // Close a side window that is open.
     virtual void closeSideWindow(SideWindow) {}
+    // The game list of the PBN file in hand comes to the front, its list focused.
+    virtual void showGameList() {}
 
     // Sound.
     virtual bool hasWaveOut() = 0;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/session.h"
 #include "model/numbers.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -60,7 +60,12 @@ float SuitPoints(const SuitTop& t, int col) {
     }
 }
 
-float LosersOf(const SuitTop& t) {
+float LosersOf(const SuitTop& t) { return SuitLosersOf(t.len, t.r0, t.r1, t.r2); }
+
+}  // namespace
+
+float SuitLosersOf(int len, int r0, int r1, int r2) {
+    const SuitTop t{len, r0, r1, r2, 13};
     if (t.len == 0) return 0;
     if (t.len == 1) return t.r0 == Ace ? 0.0f : 1.0f;
     if (t.len == 2) {
@@ -79,6 +84,8 @@ float LosersOf(const SuitTop& t) {
     if (t.r0 == Queen) return t.r1 == Jack ? 2.0f : 2.5f;
     return 3;
 }
+
+namespace {
 
 ShapeClass ClassOf(const Game& g, Seat seat, float handPoints) {
     const auto& len = g.lengthBySlot[seat];
@@ -182,22 +189,6 @@ std::string EvaluationLabel(const HandEvaluation& e, Language lang,
     const ModelWords& w = ModelWordsFor(lang);
     return w.shapeWords[static_cast<int>(e.shapeClass)] + " " + number(e.handPoints) + "+" +
            number(e.distributionPoints) + "; " + number(e.losers) + w.losersSuffix;
-}
-
-void UpdateEvaluationLabels(Session& s) {
-    const Game& g = s.game;
-    for (Seat seat = 0; seat < 4; ++seat) {
-        LabelModel& label = s.table.evalLabels[seat];
-        label.visible = g.humanSeatPlusOne == 0 || g.allHuman || g.humanSeatPlusOne == seat + 1;
-        if (label.visible)
-            label.text = EvaluationLabel(g.eval[seat], s.language(), s.settings.decimalSeparator);
-    }
-    s.ui().tableChanged();
-}
-
-void EvaluateHands(Session& s, bool withFit) {
-    EvaluateRows(s.game, withFit);
-    UpdateEvaluationLabels(s);
 }
 
 }  // namespace quorv

@@ -9,6 +9,7 @@
 
 #include "bidding/bidding_state.h"
 #include "files/game_tags.h"
+#include "model/deal_constraints.h"
 #include "model/maybe_rank.h"
 #include "model/types.h"
 #include "play/play_state.h"
@@ -144,6 +145,8 @@ struct Game {
     bool askRandomDealNumber = true;
     bool askConditionedDealNumber = true;
     bool noConstraints = true;
+    DealConstraints constraints;  // set by the constrained-deal dialog's OK
+    bool bestLineIsNS = false;    // the strong side of the last search
     std::string dealKindTag = " R";
     std::string dealShortName = " R0";
     std::string dealName;

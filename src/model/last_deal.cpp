@@ -1,15 +1,18 @@
 #include "model/last_deal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
 
-#include "flow/session.h"
-#include "model/helpers.h"
+#include "model/dealing.h"
+#include "model/file_probe.h"
+#include "model/game.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -146,36 +149,23 @@ Result<std::string> LastDealText(const Game& g, Language lang) {
     return out;
 }
 
-Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file) {
+Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
+                         const FileReplacer& write) {
     auto text = LastDealText(g, lang);
     if (!text) return Status::Fail(text.error());
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::Fail("cannot create " + tmp.string());
-        out.write(text->data(), static_cast<std::streamsize>(text->size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(tmp, ec);
-            return Status::Fail("cannot write " + tmp.string());
-        }
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Status::Fail("cannot replace " + file.string());
-    }
-    return Status::Ok();
+    return write(file, *text);
 }
 
-Status WriteLastDeal(Session& s) {
-    const auto file = s.paths.lastDealFile();
-    Status st = WriteLastDealFile(s.game, s.language(), file);
-    if (!st.ok()) return Status::Fail(ModelWordsFor(s.language()).cannotWriteFile + file.string());
-    return st;
+DecodedLastDeal LastDealOf(const Game& g, Language lang) {
+    DecodedLastDeal d;
+    d.header.kindTag = g.dealKindTag;
+    d.header.randomNumber = std::abs(g.randomDealNumber);
+    d.header.conditionedNumber = std::abs(g.conditionedDealNumber);
+    d.header.editedNumber = std::abs(g.editedDealNumber);
+    d.vulnerabilityEW = VulnerabilityText(g, lang, false);
+    d.vulnerabilityNS = VulnerabilityText(g, lang, true);
+    d.deck = g.deck;
+    return d;
 }
 
 LastDealDecoding DecodeLastDeal(std::string_view text) {
@@ -214,6 +204,8 @@ std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& fi
     return ParseHeader(lines[0], lines[1]);
 }
 
+void TakeDealCounters(Game& g, const LastDealHeader& h) { ApplyHeader(g, h); }
+
 void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     if (auto h = ReadLastDealHeader(file)) {
         ApplyHeader(g, *h);
@@ -223,25 +215,12 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     }
 }
 
-Status LoadLastDeal(Session& s) {
-    const auto file = s.paths.lastDealFile();
-    if (!FileExists(file)) {
-        s.ui().message("File not found", "");
-        return Status::Fail("File not found");
-    }
-    LastDealDecoding decoded;
-    if (auto text = ReadSmallFile(file)) decoded = DecodeLastDeal(*text);
-    if (decoded.fallbackTried) {
-        EnableDealCommand(s.commands);
-        EnableConditionedCommands(s.commands);
-    }
-    if (!decoded.deal) {
-        const std::string& msg = ModelWordsFor(s.language()).lastDealFileError;
-        s.ui().message(msg, ProductTitle());
-        return Status::Fail(msg);
-    }
-    const DecodedLastDeal& d = *decoded.deal;
-    Game& g = s.game;
+LastDealDecoding ReadLastDealFile(const std::filesystem::path& file) {
+    if (auto text = ReadSmallFile(file)) return DecodeLastDeal(*text);
+    return {};
+}
+
+void ApplyLastDeal(Game& g, const DecodedLastDeal& d) {
     ApplyHeader(g, d.header);
     g.deck = d.deck;
     g.dealName = EnglishDealName(d.header);
@@ -249,7 +228,6 @@ Status LoadLastDeal(Session& s) {
     const bool nsNot = IsNotVulnerableText(d.vulnerabilityNS);
     const bool ewNot = IsNotVulnerableText(d.vulnerabilityEW);
     g.seatNotVulnerable = {nsNot, ewNot, nsNot, ewNot};
-    return Status::Ok();
 }
 
 }  // namespace quorv

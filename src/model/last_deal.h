@@ -11,13 +11,13 @@
 #include <string_view>
 
 #include "model/dealing.h"
+#include "model/file_write.h"
 #include "model/result.h"
 #include "model/types.h"
 
 namespace quorv {
 
 struct Game;
-struct Session;
 
 // The mask base every writer and the reader use, and the reader's fall-back base.
 constexpr int32_t kHandFileMaskBase = 30620151;
@@ -40,13 +40,23 @@ struct LastDealDecoding {
     bool fallbackTried = false;
 };
 
+// The deal this program made current last, and whether hand.hnd was written
+// with it. The deal is laid out and played from here, never from a file that
+// failed to be written or that another copy of the program has replaced since.
+struct HeldDeal {
+    std::optional<DecodedLastDeal> deal;
+    bool saved = false;
+};
+
+// The game's deal as the file would hold it, vulnerability texts in `lang`.
+DecodedLastDeal LastDealOf(const Game& g, Language lang);
+
 // The file's text for the game's deal, vulnerability texts in `lang`. Fails on
 // a deck that is not a full deal or deal numbers too large for the mask.
 Result<std::string> LastDealText(const Game& g, Language lang);
 // Writes the text to `file` through a temporary file renamed over it.
-Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file);
-// Writes the session's last-deal file; the error is a message in the language.
-Status WriteLastDeal(Session& s);
+Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
+                         const FileReplacer& write = ReplaceFileWhole);
 
 // The deal of a last-deal file's text: accepted when the mask base gives 52
 // distinct codes 0..51, else when the fall-back base does. Accepts CR LF or LF.
@@ -54,6 +64,8 @@ LastDealDecoding DecodeLastDeal(std::string_view text);
 
 // Lines 1 and 2 of a last-deal file; empty when missing or unreadable.
 std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& file);
+// The deal numbering continues from a header: its kind and numbers.
+void TakeDealCounters(Game& g, const LastDealHeader& h);
 // The deal numbering continues from the file: its kind and numbers, or 0, 0, 0.
 void TakeDealCounters(Game& g, const std::filesystem::path& file);
 
@@ -61,10 +73,10 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file);
 // and the older forms).
 bool IsNotVulnerableText(std::string_view text);
 
-// Reads the session's last-deal file into the game: kind, numbers, deck,
-// titles (English) and vulnerability. A missing or refused file says so to the
-// user, changes nothing and returns the failure. Deal and Conditioned are
-// switched on whenever the fall-back decoding was tried.
-Status LoadLastDeal(Session& s);
+// The decoding of a last-deal file; nothing decoded when it cannot be read.
+LastDealDecoding ReadLastDealFile(const std::filesystem::path& file);
+// A decoded deal into the game: kind, numbers, deck, titles (English) and
+// vulnerability.
+void ApplyLastDeal(Game& g, const DecodedLastDeal& d);
 
 }  // namespace quorv

@@ -37,6 +37,11 @@ struct RandomTable {
     std::array<float, kRandomTableSize> values{};
     // Fills the table from a generator with the fixed seed.
     void fill();
+    // The value after cell `index`, which moves on to it (wrapping).
+    float next(int& index) const {
+        index = (index + 1) % kRandomTableSize;
+        return values[index];
+    }
 };
 
 }  // namespace quorv

@@ -45,6 +45,16 @@ constexpr CardCode CardCodeOf(RankIndex r, SuitIndex s) { return r * 4 + s; }
 constexpr RankIndex RankOfCode(CardCode c) { return c / 4; }
 constexpr SuitIndex SuitOfCode(CardCode c) { return c % 4; }
 
+// A card by suit and rank; a suit outside 0..3 is no card.
+struct Card {
+    SuitIndex suit = NoSuit;
+    RankIndex rank = -1;
+
+    static constexpr Card None() { return {}; }
+    constexpr bool isNone() const { return suit < 0 || suit > 3; }
+    friend constexpr bool operator==(Card, Card) = default;
+};
+
 // Card image index: suit * 13 + rank for the faces (0..51); 52..103 are backs.
 using CardImageIndex = int;
 constexpr CardImageIndex ImageOf(SuitIndex s, RankIndex r) { return s * 13 + r; }

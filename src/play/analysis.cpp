@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
+#include "model/words.h"
 
 namespace quorv::play {
 
@@ -20,12 +21,12 @@ int PositionOfRel(const Game& g, Seat seat, SuitIndex x, int rel) {
     return -1;
 }
 
-void Trace(Session& s, const char* italian) {
+void Trace(EngineContext& s, const char* italian) {
     std::string it = italian, en;
     SetCommentItEn(s, it, en);
 }
 
-void Decide(Session& s, const char* rule) { s.game.play.rule = rule; }
+void Decide(EngineContext& s, const char* rule) { s.game.play.rule = rule; }
 
 void LeadChoice::operator()(SuitIndex x, int pos, const char* rule, const char* trace) const {
     suit = x;
@@ -119,8 +120,8 @@ int CountEntries(const Game& g, Seat h, SuitIndex x) {
     return n;
 }
 
-void SuitTrace(Session& s, const char* prefix, SuitIndex x) {
-    std::string it = std::string(prefix) + s.words().callWords[x + 1], en;
+void SuitTrace(EngineContext& s, const char* prefix, SuitIndex x) {
+    std::string it = std::string(prefix) + WordsFor(s.language()).callWords[x + 1], en;
     SetCommentItEn(s, it, en);
 }
 
@@ -145,27 +146,36 @@ void RecordFinesse(PlayState& a, SuitIndex x, int kind) {
 
 }  // namespace
 
-void AnalyseHand(Session& s) {
+CardOwners OwnersForCurrentSeat(const Game& g) {
+    CardOwners o;
+    for (SuitIndex x = 0; x < 4; ++x) {
+        o.opponentsSuitLength[x] =
+            g.cardsLeftInSuit[x] - Len(g, g.currentSeat, x) - Len(g, g.partnerSeat, x);
+        for (int k = 0; k < g.cardsLeftInSuit[x] && k < 13; ++k)
+            o.topCardOwner[x][k] = OwnerOfRel(g, x, k);
+    }
+    return o;
+}
+
+void AnalyseHand(EngineContext& s) {
     Game& g = s.game;
     PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const int trump = TrumpSuit(g);
     Trace(s, "***");
     {
-        std::string it = "analisi della mano di: " + s.words().seatNames[me], en;
+        std::string it = "analisi della mano di: " + WordsFor(s.language()).seatNames[me], en;
         SetCommentItEn(s, it, en);
     }
 
-    for (auto& row : a.topCardOwner) row.fill(0);
     a.avoidLeadSuit.fill(0);
     for (auto& row : a.entries) row.fill(0);
 
-    for (SuitIndex x = 0; x < 4; ++x) {
+    const CardOwners owners = OwnersForCurrentSeat(g);
+    a.topCardOwner = owners.topCardOwner;
+    a.opponentsSuitLength = owners.opponentsSuitLength;
+    for (SuitIndex x = 0; x < 4; ++x)
         a.partnershipSuitLength[x] = Len(g, me, x) + Len(g, partner, x);
-        a.opponentsSuitLength[x] = g.cardsLeftInSuit[x] - a.partnershipSuitLength[x];
-        for (int k = 0; k < g.cardsLeftInSuit[x] && k < 13; ++k)
-            a.topCardOwner[x][k] = OwnerOfRel(g, x, k);
-    }
 
     for (Seat h : {me, partner})
         for (SuitIndex x = 0; x < 4; ++x) a.entries[h][x] = CountEntries(g, h, x);

@@ -3,13 +3,15 @@
 // trick targets. Small card helpers shared by the play routines.
 #pragma once
 
+#include <array>
+
 #include "model/evaluation.h"
 #include "model/game.h"
 #include "model/types.h"
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 namespace play {
 
@@ -50,14 +52,14 @@ int CardsPlayed(const Game& g);
 int PositionOfRel(const Game& g, Seat seat, SuitIndex x, int rel);
 
 // The Italian trace of a decision (never shown during play) and its rule id.
-void Trace(Session& s, const char* italian);
-void Decide(Session& s, const char* rule);
+void Trace(EngineContext& s, const char* italian);
+void Decide(EngineContext& s, const char* rule);
 
 inline bool IsMaster(const Game& g, Seat seat, SuitIndex x) { return RelAt(g, seat, x, 0) == 0; }
 
 // The lead planners' result: suit, position, the rule and its trace.
 struct LeadChoice {
-    Session& s;
+    EngineContext& s;
     SuitIndex& suit;
     int& position;
     void operator()(SuitIndex x, int pos, const char* rule, const char* trace = nullptr) const;
@@ -71,7 +73,15 @@ int EntriesOutsideSuit(const Game& g, Seat seat, SuitIndex suit);
 int TricksStillNeeded(const Game& g);
 int OpponentsTricksStillNeeded(const Game& g);
 
-void AnalyseHand(Session& s);
+void AnalyseHand(EngineContext& s);
+
+// The first step of AnalyseHand for currentSeat: who holds each relative rank
+// still out, and the opponents' length in each suit.
+struct CardOwners {
+    std::array<std::array<int, 14>, 4> topCardOwner{};
+    std::array<int, 4> opponentsSuitLength{};
+};
+CardOwners OwnersForCurrentSeat(const Game& g);
 
 }  // namespace play
 }  // namespace quorv

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 #include "play/analysis.h"
 #include "play/estimates.h"
@@ -18,7 +18,7 @@ namespace {
 
 // The situation values of the seat to play.
 struct Situation {
-    SuitIndex s = -1;
+    SuitIndex led = -1;  // the suit led; -1 for a lead
     int W = -1;
     int ourTricks = 0, ourSurplus = 0, theirTricks = 0, theirSurplus = 0;
     int ourCountLed = 0, theirCountLed = 0, ourTrumps = 0, theirTrumps = 0;
@@ -46,7 +46,7 @@ Situation Assess(const Game& g) {
     const Seat me = g.currentSeat, partner = g.partnerSeat, lho = g.lhoSeat, rho = g.rhoSeat;
     const SuitIndex trump = TrumpSuit(g);
     const bool trumpContract = trump >= 0;
-    v.s = CardsPlayed(g) > 0 ? t.suitLed : -1;
+    v.led = CardsPlayed(g) > 0 ? t.suitLed : -1;
     v.W = t.winningRank;
     v.ourTricks = SumTricks(g, me, trumpContract);
     v.ourSurplus = v.ourTricks - TricksStillNeeded(g);
@@ -54,64 +54,65 @@ Situation Assess(const Game& g) {
     v.theirSurplus = v.theirTricks - OpponentsTricksStillNeeded(g);
     v.ourTrumps = trumpContract ? a.partnershipSuitLength[trump] : 0;
     v.theirTrumps = trumpContract ? a.opponentsSuitLength[trump] : 0;
-    const SuitIndex s = v.s;
-    if (s < 0) return v;
-    v.ourCountLed = a.partnershipSuitLength[s];
-    v.theirCountLed = a.opponentsSuitLength[s];
+    const SuitIndex led = v.led;
+    if (led < 0) return v;
+    v.ourCountLed = a.partnershipSuitLength[led];
+    v.theirCountLed = a.opponentsSuitLength[led];
     v.topSpan = ExpectedLongestOppHolding(v.theirCountLed);
     for (int k = 0; k < v.topSpan; ++k) {
-        v.ourTopCards += Ours(Top(g, s, k));
-        v.myTopCards += Top(g, s, k) == 1;
+        v.ourTopCards += Ours(Top(g, led, k));
+        v.myTopCards += Top(g, led, k) == 1;
     }
     int pe = 0, me_ = 0;
     for (SuitIndex x = 0; x < 4; ++x) {
-        if (x == s || x == trump) continue;
+        if (x == led || x == trump) continue;
         pe += a.entries[partner][x];
         me_ += a.entries[me][x];
     }
     v.partnerNoEntries = pe == 0;
     v.meNoEntries = me_ == 0;
-    if (Len(g, lho, s) > 0 && v.ourTrumps > 0 && v.theirTrumps == 0) {
+    if (Len(g, lho, led) > 0 && v.ourTrumps > 0 && v.theirTrumps == 0) {
         int voids = 0;
         SuitIndex other = -1;
         for (SuitIndex x = 0; x < 4; ++x) {
             if (Len(g, lho, x) == 0)
                 ++voids;
-            else if (x != s)
+            else if (x != led)
                 other = x;
         }
         v.lhoEndPlayed =
             voids == 3 || (voids == 2 && other >= 0 && a.partnershipSuitLength[other] == 0);
     }
-    if (g.maxSuitLengthInPlay[lho][s] == 0 || (g.trickNumber > 1 && lho == g.dummySeat)) {
-        v.lhoCountLed = Len(g, lho, s);
-        if (v.lhoCountLed > 0) v.lhoTopLed = CardAt(g, lho, s, 0).valueOr(-1);
+    if (g.maxSuitLengthInPlay[lho][led] == 0 || (g.trickNumber > 1 && lho == g.dummySeat)) {
+        v.lhoCountLed = Len(g, lho, led);
+        if (v.lhoCountLed > 0) v.lhoTopLed = CardAt(g, lho, led, 0).valueOr(-1);
     }
-    if (g.maxSuitLengthInPlay[rho][s] == 0 || rho == g.dummySeat) {
-        v.rhoCountLed = Len(g, rho, s);
+    if (g.maxSuitLengthInPlay[rho][led] == 0 || rho == g.dummySeat) {
+        v.rhoCountLed = Len(g, rho, led);
         if (v.rhoCountLed > 0) {
-            v.rhoTopLed = CardAt(g, rho, s, 0).valueOr(-1);
-            v.rhoTopRel = RelAt(g, rho, s, 0).valueOr(-1);
+            v.rhoTopLed = CardAt(g, rho, led, 0).valueOr(-1);
+            v.rhoTopRel = RelAt(g, rho, led, 0).valueOr(-1);
         }
     }
     if (partner == g.dummySeat || me == g.dummySeat) {
         if (trumpContract) v.partnerTrumps = Len(g, partner, trump);
-        v.partnerCountLed = Len(g, partner, s);
+        v.partnerCountLed = Len(g, partner, led);
         if (v.partnerCountLed > 0) {
-            v.partnerTopLed = CardAt(g, partner, s, 0).valueOr(-1);
-            v.partnerTopRel = RelAt(g, partner, s, 0).valueOr(-1);
+            v.partnerTopLed = CardAt(g, partner, led, 0).valueOr(-1);
+            v.partnerTopRel = RelAt(g, partner, led, 0).valueOr(-1);
         }
     }
     v.ruffRisk =
         v.theirCountLed <= 4 && v.theirTrumps > 0 && (v.lhoCountLed == 0 || v.lhoCountLed == -1);
-    v.canBeat = CardAt(g, me, s, 0) < v.W;
+    v.canBeat = CardAt(g, me, led, 0) < v.W;
     return v;
 }
 
 // Going up from the seat's lowest card, the first card below W; -1 none.
-int FirstBeating(const Game& g, SuitIndex s, int W, int maxRel = 13) {
-    for (int p = Len(g, g.currentSeat, s) - 1; p >= 0; --p)
-        if (CardAt(g, g.currentSeat, s, p) < W && RelAt(g, g.currentSeat, s, p) <= maxRel) return p;
+int FirstBeating(const Game& g, SuitIndex suit, int W, int maxRel = 13) {
+    for (int p = Len(g, g.currentSeat, suit) - 1; p >= 0; --p)
+        if (CardAt(g, g.currentSeat, suit, p) < W && RelAt(g, g.currentSeat, suit, p) <= maxRel)
+            return p;
     return -1;
 }
 
@@ -121,23 +122,24 @@ struct Choice {
 };
 
 // The seat's low card in the suit led, under the rule that chose it.
-Choice PlayLow(Session& s, SuitIndex x, const char* rule) {
+Choice PlayLow(EngineContext& s, SuitIndex x, const char* rule) {
     Decide(s, rule);
     return Choice{x, ChooseLowCard(s, s.game.currentSeat, x)};
 }
 
 // The cheapest card that wins, seen with the left-hand opponent's holding when
 // the seat plays before it.
-Choice PlayWin(Session& s, SuitIndex x, const Situation& v, bool beforeLho, const char* rule) {
+Choice PlayWin(EngineContext& s, SuitIndex x, const Situation& v, bool beforeLho,
+               const char* rule) {
     Decide(s, rule);
     return beforeLho ? Choice{x, PlayToWinCheaply(s, v.lhoCountLed, v.lhoTopLed, v.rhoTopLed)}
                      : Choice{x, PlayToWinCheaply(s, -1, -1, v.rhoTopLed)};
 }
 
-Choice SecondHand(Session& s, const Situation& v) {
+Choice SecondHand(EngineContext& s, const Situation& v) {
     Game& g = s.game;
     const Seat me = g.currentSeat;
-    const SuitIndex x = v.s;
+    const SuitIndex x = v.led;
     const SuitIndex trump = TrumpSuit(g);
     const bool trumpContract = trump >= 0;
     auto T = [&](int k) { return Top(g, x, k); };
@@ -190,11 +192,11 @@ Choice SecondHand(Session& s, const Situation& v) {
     return low("second.10");
 }
 
-Choice ThirdHand(Session& s, Situation v) {
+Choice ThirdHand(EngineContext& s, Situation v) {
     Game& g = s.game;
     const PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat, lho = g.lhoSeat;
-    const SuitIndex x = v.s;
+    const SuitIndex x = v.led;
     const SuitIndex trump = TrumpSuit(g);
     const bool trumpContract = trump >= 0;
     const TrickRecord& tr = CurrentTrick(g);
@@ -275,11 +277,11 @@ Choice ThirdHand(Session& s, Situation v) {
     return signal("third.24");
 }
 
-Choice FourthHand(Session& s, const Situation& v) {
+Choice FourthHand(EngineContext& s, const Situation& v) {
     Game& g = s.game;
     const PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat, lho = g.lhoSeat, rho = g.rhoSeat;
-    const SuitIndex x = v.s;
+    const SuitIndex x = v.led;
     const SuitIndex trump = TrumpSuit(g);
     const TrickRecord& tr = CurrentTrick(g);
     auto low = [&](const char* rule) { return PlayLow(s, x, rule); };
@@ -323,7 +325,7 @@ Choice FourthHand(Session& s, const Situation& v) {
 
 }  // namespace
 
-bool FourthHandUnblockCheck(Session& s, SuitIndex suit, int& position) {
+bool FourthHandUnblockCheck(EngineContext& s, SuitIndex suit, int& position) {
     const Game& g = s.game;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const TrickRecord& t = CurrentTrick(g);
@@ -355,7 +357,7 @@ bool FourthHandUnblockCheck(Session& s, SuitIndex suit, int& position) {
 
 }  // namespace play
 
-void ChooseCard(Session& s, int& suit, int& rank) {
+Card ChooseCard(EngineContext& s) {
     using namespace play;
     Game& g = s.game;
     const Seat me = g.currentSeat;
@@ -373,10 +375,10 @@ void ChooseCard(Session& s, int& suit, int& rank) {
             LeadInNotrump(s, c.suit, c.position);
     } else {
         // Second hand draws its cover flag before it looks at its cards.
-        if (played == 1 && Len(g, me, v.s) == 0) s.rng.next();
-        if (Len(g, me, v.s) == 0) {
-            g.maxSuitLengthInPlay[me][v.s] = 0;
-            c.suit = v.s;
+        if (played == 1 && Len(g, me, v.led) == 0) s.rng.next();
+        if (Len(g, me, v.led) == 0) {
+            g.maxSuitLengthInPlay[me][v.led] = 0;
+            c.suit = v.led;
             PlayWhenVoid(s, c.suit, c.position);
         } else if (played == 1) {
             c = SecondHand(s, v);
@@ -398,10 +400,9 @@ void ChooseCard(Session& s, int& suit, int& rank) {
         c.position = Len(g, me, c.suit) - 1;
         Decide(s, "fallback");
     }
-    suit = c.suit;
-    rank = CardAt(g, me, c.suit, c.position).value();
+    return Card{c.suit, CardAt(g, me, c.suit, c.position).value()};
 }
 
-void ReadSignal(Session& s) { play::ReadSignal(s); }
+void ReadSignal(EngineContext& s) { play::ReadSignal(s); }
 
 }  // namespace quorv

@@ -9,19 +9,19 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 // Returns a card the seat holds and may play. Rebuilds the analysis, may set
 // the seat's upper bound in the suit led to 0 when it shows out, may write the
-// opening leader's bounds and first bid suit, and draws from Session::rng.
-void ChooseCard(Session& s, int& suit, int& rank);
+// opening leader's bounds and first bid suit, and draws from the context's rng.
+Card ChooseCard(EngineContext& s);
 
 // Reads a defender's third-hand card as a signal to its partner.
-void ReadSignal(Session& s);
+void ReadSignal(EngineContext& s);
 
 namespace play {
 // Fourth hand: the unblocking patterns; position 0 when one holds.
-bool FourthHandUnblockCheck(Session& s, SuitIndex suit, int& position);
+bool FourthHandUnblockCheck(EngineContext& s, SuitIndex suit, int& position);
 }  // namespace play
 
 }  // namespace quorv

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
 #include "play/analysis.h"
@@ -124,7 +124,7 @@ float SureTricksInSuit(const Game& g, Seat seat, SuitIndex suit) {
 
 namespace {
 
-void CountTrace(Session& s, int n, const char* what) {
+void CountTrace(EngineContext& s, int n, const char* what) {
     std::string it = "ho " + std::to_string(n) + what, en;
     SetCommentItEn(s, it, en);
 }
@@ -150,7 +150,7 @@ int RuffsIn(const Game& g, Seat ruffer, Seat other, SuitIndex trump) {
 
 }  // namespace
 
-int CountTricksWithRuffs(Session& s) {
+int CountTricksWithRuffs(EngineContext& s) {
     const Game& g = s.game;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const SuitIndex trump = TrumpSuit(g);

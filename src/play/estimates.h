@@ -6,7 +6,7 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 namespace play {
 
@@ -21,7 +21,7 @@ float TrumpSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSu
 float PossibleTricksInSuit(const Game& g, Seat seat, SuitIndex suit);
 float SureTricksInSuit(const Game& g, Seat seat, SuitIndex suit);
 // Side-suit winners + ruffs in each hand + trump winners (trump contracts).
-int CountTricksWithRuffs(Session& s);
+int CountTricksWithRuffs(EngineContext& s);
 
 }  // namespace play
 }  // namespace quorv

@@ -7,16 +7,16 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 struct Game;
 
 namespace play {
 
 // Two random draws once step 2 is reached.
-void ChooseOpeningLead(Session& s, SuitIndex& suit, int& position);
+void ChooseOpeningLead(EngineContext& s, SuitIndex& suit, int& position);
 // Two random draws on every call.
-void LeadInSuitContract(Session& s, SuitIndex& suit, int& position);
-void LeadInNotrump(Session& s, SuitIndex& suit, int& position);
+void LeadInSuitContract(EngineContext& s, SuitIndex& suit, int& position);
+void LeadInNotrump(EngineContext& s, SuitIndex& suit, int& position);
 
 // A finesse position in the three highest cards of the seat or its partner.
 bool HasFinessePattern(const Game& g, SuitIndex x);

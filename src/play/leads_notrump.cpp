@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
 #include "play/analysis.h"
@@ -13,14 +13,14 @@ namespace quorv::play {
 
 namespace {
 
-void TextTrace(Session& s, const std::string& text) {
+void TextTrace(EngineContext& s, const std::string& text) {
     std::string it = text, en;
     SetCommentItEn(s, it, en);
 }
 
 }  // namespace
 
-void LeadInNotrump(Session& s, SuitIndex& suit, int& position) {
+void LeadInNotrump(EngineContext& s, SuitIndex& suit, int& position) {
     Game& g = s.game;
     PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat;

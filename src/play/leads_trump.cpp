@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
 #include "play/analysis.h"
@@ -21,7 +21,7 @@ bool FinessePattern(const Game& g, Seat seat, SuitIndex x) {
     return (a == Ace && b == Queen && c > Jack) || (a == King && b >= Jack && c > Jack);
 }
 
-void NumberTrace(Session& s, const std::string& text) {
+void NumberTrace(EngineContext& s, const std::string& text) {
     std::string it = text, en;
     SetCommentItEn(s, it, en);
 }
@@ -34,7 +34,7 @@ bool HasFinessePattern(const Game& g, SuitIndex x) {
     return FinessePattern(g, g.currentSeat, x) || FinessePattern(g, g.partnerSeat, x);
 }
 
-void LeadInSuitContract(Session& s, SuitIndex& suit, int& position) {
+void LeadInSuitContract(EngineContext& s, SuitIndex& suit, int& position) {
     Game& g = s.game;
     PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
@@ -49,7 +49,7 @@ void LeadInSuitContract(Session& s, SuitIndex& suit, int& position) {
     // 1. The trick target.
     const float r1 = s.rng.next();
     const float r2 = s.rng.next();
-    const int trickTarget = (r2 > 0.5f || (r1 > 0.2f && s.settings.rubberMode))
+    const int trickTarget = (r2 > 0.5f || (r1 > 0.2f && s.options.rubberMode))
                                 ? TricksStillNeeded(g)
                                 : 14 - g.trickNumber;
 

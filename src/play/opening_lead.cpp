@@ -1,4 +1,4 @@
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "play/analysis.h"
 #include "play/leads.h"
 #include "play/suit_card.h"
@@ -11,7 +11,7 @@ bool TrumpContract(const Game& g) { return TrumpSuit(g) >= 0; }
 
 }  // namespace
 
-void ChooseOpeningLead(Session& s, SuitIndex& suit, int& position) {
+void ChooseOpeningLead(EngineContext& s, SuitIndex& suit, int& position) {
     Game& g = s.game;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const int trump = TrumpSuit(g);

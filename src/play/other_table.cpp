@@ -1,9 +1,8 @@
 #include "play/other_table.h"
 
-#include "flow/session.h"
 #include "model/dealing.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
-#include "model/helpers.h"
 #include "play/analysis.h"
 #include "play/apply_card.h"
 #include "play/choose_card.h"
@@ -12,7 +11,7 @@ namespace quorv {
 
 namespace {
 
-void CopySideOptions(Session& s) {
+void CopySideOptions(EngineContext& s) {
     Game& g = s.game;
     int column;
     if (g.humanSeatPlusOne > 0) {
@@ -21,19 +20,15 @@ void CopySideOptions(Session& s) {
     } else {
         column = IsNorthSouth(g.currentSeat) ? 3 : 2;
     }
-    const TeamColumnOptions& o = s.settings.columns[column];
-    g.play.side.gibForSide = o.playByGib;
-    g.play.side.gibTime = o.gibSeconds;
-    g.play.side.attitudeSignals = o.attitudeCarding != 0;
-    g.play.side.suitPreferenceSignals = o.suitPreferenceCarding != 0;
+    g.play.side = s.options.columns[column];
 }
 
 }  // namespace
 
-void PlayOutOtherTable(Session& s, const CardSource& outside) {
+void PlayOutOtherTable(EngineContext& s, const CardSource& outside) {
     Game& g = s.game;
     if (!FillHandTables(g)) return;
-    EvaluateHands(s, false);
+    EvaluateRows(g, false);
     g.cardsLeftInSuit = {13, 13, 13, 13};
     for (auto& suit : g.relativeRank)
         for (int r = 0; r < 13; ++r) suit[r] = r;
@@ -50,19 +45,19 @@ void PlayOutOtherTable(Session& s, const CardSource& outside) {
             g.setSeatRing((leader + k) % 4);
             t.position = k;
             CopySideOptions(s);
-            int suit = -1, rank = -1;
+            Card card;
             const bool openingLead = g.trickNumber == 1 && k == 0;
             bool fromOutside = false;
-            if (outside && s.run.playPaced && g.play.side.gibForSide && !openingLead) {
-                outside(s, suit, rank);
-                if (suit < 0 || suit > 3) return;
+            if (outside.card && g.play.side.gibForSide && !openingLead) {
+                card = outside.card(s);
+                if (card.isNone()) return;
                 const bool follows =
-                    k == 0 || suit == t.suitLed || play::Len(g, g.currentSeat, t.suitLed) == 0;
-                fromOutside = follows && HoldsCard(g, g.currentSeat, suit, rank);
-                if (fromOutside) Delay(s, 1);
+                    k == 0 || card.suit == t.suitLed || play::Len(g, g.currentSeat, t.suitLed) == 0;
+                fromOutside = follows && HoldsCard(g, g.currentSeat, card.suit, card.rank);
+                if (fromOutside && outside.used) outside.used();
             }
-            if (!fromOutside) ChooseCard(s, suit, rank);
-            if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return;
+            if (!fromOutside) card = ChooseCard(s);
+            if (!ApplyPlayedCard(g, g.currentSeat, card.suit, card.rank)) return;
         }
         leader = GatherTrick(g);
         if (leader < 0) return;

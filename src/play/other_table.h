@@ -3,20 +3,26 @@
 
 #include <functional>
 
+#include "model/types.h"
+
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
-// An outside card source for the seat to play (the external engine); returns
-// a suit outside 0..3 when it gives no card.
-using CardSource = std::function<void(Session&, int& suit, int& rank)>;
+// An outside card source (the external engine), given by the flow only while
+// the play is paced. `card` answers for the seat to play, Card::None() when
+// it gives no card; `used` is told when its card is played (the flow's pause).
+struct CardSource {
+    std::function<Card(EngineContext&)> card;
+    std::function<void()> used;
+};
 
 // Rebuilds the hands and the play tables from the deck, plays 13 tricks and
 // leaves the result in tricksNS / tricksEW. `outside` is asked, for a side
-// whose team column plays by GIB and while the play is paced, for every card
-// but the opening lead; its card is used only when the seat holds it and it
-// follows suit when it can, otherwise the own engine plays. An outside source
-// that gives no card ends the play-out early.
-void PlayOutOtherTable(Session& s, const CardSource& outside = {});
+// whose team column plays by GIB, for every card but the opening lead; its
+// card is used only when the seat holds it and it follows suit when it can,
+// otherwise the own engine plays. An outside source that gives no card ends
+// the play-out early.
+void PlayOutOtherTable(EngineContext& s, const CardSource& outside = {});
 
 }  // namespace quorv

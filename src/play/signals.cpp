@@ -1,7 +1,8 @@
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/helpers.h"
+#include "model/words.h"
 #include "play/analysis.h"
 #include "play/void_play.h"
 
@@ -25,7 +26,7 @@ bool SuitPreferenceSituation(const Game& g, SuitIndex x) {
 
 }  // namespace
 
-SuitIndex TenaceSuit(Session& s, SuitIndex skip) {
+SuitIndex TenaceSuit(EngineContext& s, SuitIndex skip) {
     const Game& g = s.game;
     const Seat me = g.currentSeat;
     if (me != NextSeat(g.dummySeat)) return -1;
@@ -39,7 +40,7 @@ SuitIndex TenaceSuit(Session& s, SuitIndex skip) {
     return -1;
 }
 
-int ChooseDefenderSignalCard(Session& s, SuitIndex suit) {
+int ChooseDefenderSignalCard(EngineContext& s, SuitIndex suit) {
     Game& g = s.game;
     const Seat me = g.currentSeat;
     const int lowest = Len(g, me, suit) - 1;
@@ -72,7 +73,7 @@ int ChooseDefenderSignalCard(Session& s, SuitIndex suit) {
     return low;
 }
 
-void ReadSignal(Session& s) {
+void ReadSignal(EngineContext& s) {
     Game& g = s.game;
     const Seat me = g.currentSeat;
     SetComment(s, "", "", "");
@@ -96,7 +97,7 @@ void ReadSignal(Session& s) {
         }
         if (asked < 0) return;
         g.signalledSuit[me] = asked;
-        const std::string& w = s.words().callWords[asked + 1];
+        const std::string& w = WordsFor(s.language()).callWords[asked + 1];
         SetComment(s, "preferenza per le " + w, "préférence: " + w, "suit preference: " + w);
         g.helpKey = "SUIT PREFERENCE";
         return;
@@ -105,7 +106,7 @@ void ReadSignal(Session& s) {
         !(g.trickNumber == 1 || !sameAsBefore) || !o.attitudeSignals)
         return;
     g.signalledSuit[me] = b;
-    const std::string& w = s.words().callWords[b + 1];
+    const std::string& w = WordsFor(s.language()).callWords[b + 1];
     SetComment(s, "carta alta chiama " + w, "eco", "high = encouraging " + w);
     g.helpKey = "ATTITUDE";
 }

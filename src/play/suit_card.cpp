@@ -1,13 +1,13 @@
 #include "play/suit_card.h"
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 #include "play/analysis.h"
 #include "play/estimates.h"
 
 namespace quorv::play {
 
-int ChooseLowCard(Session& s, Seat seat, SuitIndex suit) {
+int ChooseLowCard(EngineContext& s, Seat seat, SuitIndex suit) {
     const Game& g = s.game;
     int low = 0, runTop = 0;
     PickAmongEqualLowCards(s, suit, low, runTop);
@@ -19,7 +19,7 @@ int ChooseLowCard(Session& s, Seat seat, SuitIndex suit) {
     return low;
 }
 
-void PickAmongEqualLowCards(Session& s, SuitIndex suit, int& low, int& runTop) {
+void PickAmongEqualLowCards(EngineContext& s, SuitIndex suit, int& low, int& runTop) {
     const Game& g = s.game;
     const Seat me = g.currentSeat;
     const int count = Len(g, me, suit);
@@ -59,7 +59,7 @@ void EqualRangeFromBottom(const Game& g, SuitIndex suit, int& first, int& last) 
     while (n >= 1 && Top(g, suit, n) == 1) last = n--;
 }
 
-int ThirdHandPlay(Session& s) {
+int ThirdHandPlay(EngineContext& s) {
     const Game& g = s.game;
     const TrickRecord& t = CurrentTrick(g);
     const SuitIndex x = t.suitLed;
@@ -84,7 +84,7 @@ int CheapestOfTopRun(const Game& g, SuitIndex x, const std::array<int, 13>& rank
 
 }  // namespace
 
-int PlayToWinCheaply(Session& s, int lhoCount, int lhoTop, int rhoTop) {
+int PlayToWinCheaply(EngineContext& s, int lhoCount, int lhoTop, int rhoTop) {
     Game& g = s.game;
     const TrickRecord& t = CurrentTrick(g);
     const SuitIndex x = t.suitLed;

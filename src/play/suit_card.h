@@ -7,15 +7,15 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 struct Game;
 
 namespace play {
 
-int PlayToWinCheaply(Session& s, int lhoCount, int lhoTop, int rhoTop);
-int ThirdHandPlay(Session& s);
-int ChooseLowCard(Session& s, Seat seat, SuitIndex suit);  // one random draw
-void PickAmongEqualLowCards(Session& s, SuitIndex suit, int& low, int& runTop);
+int PlayToWinCheaply(EngineContext& s, int lhoCount, int lhoTop, int rhoTop);
+int ThirdHandPlay(EngineContext& s);
+int ChooseLowCard(EngineContext& s, Seat seat, SuitIndex suit);  // one random draw
+void PickAmongEqualLowCards(EngineContext& s, SuitIndex suit, int& low, int& runTop);
 void EqualRangeFromTop(const Game& g, SuitIndex suit, int& first, int& last);
 void EqualRangeFromBottom(const Game& g, SuitIndex suit, int& first, int& last);
 

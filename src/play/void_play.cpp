@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/numbers.h"
 #include "play/analysis.h"
 #include "play/estimates.h"
@@ -48,7 +48,7 @@ Guard GuardTest(const Game& g, SuitIndex x) {
 
 }  // namespace
 
-Discard FindLoserDiscard(Session& s, SuitIndex suitLed, float reduction) {
+Discard FindLoserDiscard(EngineContext& s, SuitIndex suitLed, float reduction) {
     const Game& g = s.game;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const int slack =
@@ -69,11 +69,11 @@ Discard FindLoserDiscard(Session& s, SuitIndex suitLed, float reduction) {
     return {};
 }
 
-Discard FindHalfLoserDiscard(Session& s, SuitIndex suitLed) {
+Discard FindHalfLoserDiscard(EngineContext& s, SuitIndex suitLed) {
     return FindLoserDiscard(s, suitLed, 0.5f);
 }
 
-Discard FindLongSuitDiscard(Session& s) {
+Discard FindLongSuitDiscard(EngineContext& s) {
     const Game& g = s.game;
     const PlayState& a = g.play;
     return MostExpendable(
@@ -86,7 +86,7 @@ Discard FindLongSuitDiscard(Session& s) {
         0);
 }
 
-Discard FindSignalDiscard(Session& s) {
+Discard FindSignalDiscard(EngineContext& s) {
     const Game& g = s.game;
     const Seat me = g.currentSeat;
     if ((g.declarerSeat - me) % 2 == 0) return {};
@@ -104,7 +104,7 @@ Discard FindSignalDiscard(Session& s) {
     return {};
 }
 
-void PlayWhenVoid(Session& s, SuitIndex& suit, int& position) {
+void PlayWhenVoid(EngineContext& s, SuitIndex& suit, int& position) {
     Game& g = s.game;
     const PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
@@ -298,9 +298,9 @@ void PlayWhenVoid(Session& s, SuitIndex& suit, int& position) {
         Seat next = NoSeat;
         if (fourth)
             next = t.winningSeat;
-        else if ((second || third) && t.winningRank >= 0 && t.suitLed >= 0 &&
-                 g.relativeRank[t.suitLed][t.winningRank] == 0)
-            next = t.winningSeat;
+        else if ((second || third) && t.winningRank >= 0 && t.winningSeat >= 0 &&
+                 g.relativeRank[t.suitBySeat[t.winningSeat]][t.winningRank] == 0)
+            next = t.winningSeat;  // the winning card, a trump when the trick was ruffed
         if (next >= 0) {
             Discard d = MostExpendable(
                 g, [&](SuitIndex x) { return x != trump && len(next, x) == 0; }, -1);

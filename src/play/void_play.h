@@ -6,7 +6,7 @@
 
 namespace quorv {
 
-struct Session;
+struct EngineContext;
 
 namespace play {
 
@@ -17,16 +17,16 @@ struct Discard {
 };
 
 // suit: the suit led on entry; the chosen card's suit on return.
-void PlayWhenVoid(Session& s, SuitIndex& suit, int& position);
-Discard FindLoserDiscard(Session& s, SuitIndex suitLed, float reduction = 1.0f);
-Discard FindHalfLoserDiscard(Session& s, SuitIndex suitLed);
-Discard FindLongSuitDiscard(Session& s);
-Discard FindSignalDiscard(Session& s);
+void PlayWhenVoid(EngineContext& s, SuitIndex& suit, int& position);
+Discard FindLoserDiscard(EngineContext& s, SuitIndex suitLed, float reduction = 1.0f);
+Discard FindHalfLoserDiscard(EngineContext& s, SuitIndex suitLed);
+Discard FindLongSuitDiscard(EngineContext& s);
+Discard FindSignalDiscard(EngineContext& s);
 // The first side suit with a tenace over the dummy on the right, -1 none.
-SuitIndex TenaceSuit(Session& s, SuitIndex skip);
+SuitIndex TenaceSuit(EngineContext& s, SuitIndex skip);
 
-int ChooseDefenderSignalCard(Session& s, SuitIndex suit);
-void ReadSignal(Session& s);
+int ChooseDefenderSignalCard(EngineContext& s, SuitIndex suit);
+void ReadSignal(EngineContext& s);
 
 }  // namespace play
 }  // namespace quorv

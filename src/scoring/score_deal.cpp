@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
@@ -249,6 +250,10 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     s.table.status[8] = running;
     b.sheet += Fit(running, 6) + kCrLf;
     if (s.settings.showScoreSummary) {
+        if (s.view) {
+            if (g.bid.phase != 0) s.view->showSideWindow(SideWindow::PlayedCards, 13);
+            s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
+        }
         if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
         Delay(s, 0.1);
     } else {

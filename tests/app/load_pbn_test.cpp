@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <deque>
 #include <fstream>
 
@@ -14,6 +21,7 @@
 #include "flow/auction_loop.h"
 #include "flow/responder.h"
 #include "flow/scripted_engines.h"
+#include "settings/settings_file.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -103,10 +111,9 @@ struct LoadPbnTest : ::testing::Test {
     QAction* item(int n) { return w->menuItem(RecentFileItemName(n)); }
     // Clicks the game list's row that shows game `k` (1-based).
     void clickGame(int k) {
-        QTreeWidget* list = files->gameList()->list();
-        for (int r = 0; r < list->topLevelItemCount(); ++r)
-            if (list->topLevelItem(r)->text(0).toInt() == k)
-                return files->gameList()->ListView1_ItemClick(r);
+        frmGames* list = files->gameList();
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->cellText(r, 0).toInt() == k) return list->ListView1_ItemClick(r);
         ADD_FAILURE() << "no row for game " << k;
     }
 };
@@ -153,7 +160,7 @@ TEST_F(LoadPbnTest, StartUpShowsTheStoredList) {
     EXPECT_EQ(storeKey(2), "/p/a.pbn");
     EXPECT_EQ(item(1)->text().toStdString(), "&1  " + b.string());
     ASSERT_NE(files->gameList(), nullptr);
-    EXPECT_EQ(files->gameList()->list()->topLevelItemCount(), 2);
+    EXPECT_EQ(files->gameList()->rowCount(), 2);
     EXPECT_TRUE(asked.empty()) << "no file dialog for a recent file";
 }
 
@@ -193,7 +200,7 @@ TEST_F(LoadPbnTest, BigFileListsEveryGameAndLoadsTheChosenOne) {
     frmGames* list = files->gameList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    ASSERT_EQ(list->list()->topLevelItemCount(), games);
+    ASSERT_EQ(list->rowCount(), games);
 
     list->ListView1_ColumnClick(4);  // by West's name
     clickGame(2999);
@@ -218,8 +225,49 @@ TEST_F(LoadPbnTest, BigFileListsEveryGameAndLoadsTheChosenOne) {
     choices.push_back(writePbn("small.pbn", 3).string());
     w->runMenu("mnuLoadPBN");
     ASSERT_NE(files->gameList(), list);
-    EXPECT_EQ(files->gameList()->list()->topLevelItemCount(), 3);
+    EXPECT_EQ(files->gameList()->rowCount(), 3);
     EXPECT_EQ(storeKey(2), file.string());
+}
+
+TEST_F(LoadPbnTest, OneGameDataWindowForEveryFileOpened) {
+    s.settings.showGameData = true;
+    w->Form_Load("");
+    s.settings.showGameData = true;
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    clickGame(1);
+    choices.push_back(writePbn("second.pbn", 3).string());
+    w->Toolbar1_ButtonClick("LoadPBN");
+    clickGame(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto windows = w->findChildren<frmGamedata*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    const QString text = windows[0]->txtBox()->toPlainText();
+    EXPECT_TRUE(text.indexOf("[Board \"3\"]") > text.indexOf("[Board \"1\"]")) << "appended";
+    windows[0]->close();
+}
+
+// A game whose deal is refused still shows its text, so the player sees what
+// is wrong with it.
+TEST_F(LoadPbnTest, ARefusedGameShowsItsTextInTheGameDataWindow) {
+    w->Form_Load("");
+    s.settings.showGameData = true;
+    const auto path = t.dir.path() / "short.pbn";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[Event \"short hand\"]\r\n[Deal \"N:982.JT43.Q65.A8 AK76.982.JT4.KQ6 "
+               "QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n\r\n";
+    }
+    choices.push_back(path.string());
+    w->runMenu("mnuLoadPBN");
+    clickGame(1);
+    const auto windows = w->findChildren<frmGamedata*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[0]->txtBox()->toPlainText().contains("short hand"));
+    EXPECT_FALSE(s.game.dealFromPbn);
+    windows[0]->close();
 }
 
 TEST_F(LoadPbnTest, LoadDuringAnAuctionStopsIt) {
@@ -289,3 +337,75 @@ TEST_F(LoadPbnTest, OtherFilesReplaceTheLastDeal) {
 }
 
 }  // namespace
+
+TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 3).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    ASSERT_NE(first, nullptr);
+    clickGame(2);
+    const bool bid = s.commands.button("Bid"), redeal = s.commands.button("ReDeal");
+    ASSERT_TRUE(bid);
+
+    // The progress shows at once; Cancel is pressed at the first look.
+    files->progressAfterMs = 0;
+    int looks = 0;
+    files->onReadTick = [&] {
+        if (looks++ > 0) return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(top))
+                if (progress->isVisible())
+                    if (auto* button = progress->findChild<QPushButton*>()) button->click();
+    };
+    choices.push_back(writePbn("second.pbn", 5000).string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(files->gameList(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->rowCount(), 3);
+    EXPECT_EQ(s.pbn.list.rows.size(), 3u);
+    EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
+    EXPECT_EQ(s.pbn.selectedGameIndex, 1);
+    EXPECT_EQ(s.game.tags.playerNames[West], "W2");
+    EXPECT_EQ(s.commands.button("Bid"), bid);
+    EXPECT_EQ(s.commands.button("ReDeal"), redeal);
+    clickGame(3);
+    ExpectHands(s.game, 3);
+}
+
+TEST_F(LoadPbnTest, AFileTheReaderCannotTakeIsNamed) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    const auto folder = t.dir.path() / "folder.pbn";
+    std::filesystem::create_directory(folder);
+    const auto fifo = t.dir.path() / "fifo.pbn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto dangling = t.dir.path() / "dangling.pbn";
+    std::filesystem::create_symlink(t.dir.path() / "gone.pbn", dangling);
+    for (const auto& bad : {folder, fifo, dangling}) {
+        t.view.messages.clear();
+        choices.push_back(bad.string());
+        w->runMenu("mnuLoadPBN");
+        ASSERT_EQ(t.view.messages.size(), 1u) << bad;
+        EXPECT_NE(t.view.messages[0].first.find(bad.string()), std::string::npos)
+            << t.view.messages[0].first;
+        EXPECT_EQ(files->gameList(), first) << bad;
+        EXPECT_EQ(s.pbn.list.rows.size(), 2u) << bad;
+    }
+}
+
+TEST_F(LoadPbnTest, ASideWindowSavedFarAwayOpensOnTheScreen) {
+    Settings saved = DefaultSettings(s.paths.programDir.string());
+    saved.gamesWindow = {2147483647, 2147483647};
+    std::ofstream(s.paths.settingsFile(), std::ios::binary) << FormatSettings(saved, 0);
+    w->Form_Load("");
+    choices.push_back(writePbn("games.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* list = files->gameList();
+    ASSERT_NE(list, nullptr);
+    const QRect screen = list->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list->pos())) << list->x() << "," << list->y();
+}

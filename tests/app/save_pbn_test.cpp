@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QToolBar>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -73,7 +74,7 @@ struct SavePbnTest : ::testing::Test {
     }
     frmSavepbn* OpenSave(const std::filesystem::path& file) {
         choices.push_back(file.string());
-        w->runMenu("mnuSavePBN");
+        w->menuItem("mnuSavePBN")->trigger();
         frmSavepbn* d = files->saveDialog();
         EXPECT_NE(d, nullptr);
         return d;
@@ -113,7 +114,11 @@ TEST_F(SavePbnTest, PlayedDealSavedWithItsEventLoadsBack) {
     const std::string folder = s.settings.pbnFolder;
 
     choices.push_back(file.string());
-    w->Toolbar1_ButtonClick("SavePBN");
+    QAction* saveButton = nullptr;
+    for (QAction* a : w->toolbar()->actions())
+        if (a->objectName() == "SavePBN") saveButton = a;
+    ASSERT_NE(saveButton, nullptr);
+    saveButton->trigger();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_TRUE(asked[0].save);
     EXPECT_EQ(asked[0].title, "Save PBN");
@@ -153,7 +158,7 @@ TEST_F(SavePbnTest, PlayedDealSavedWithItsEventLoadsBack) {
 
     // The game list of that file loads the deal back.
     choices.push_back(file.string());
-    w->runMenu("mnuLoadPBN");
+    w->menuItem("mnuLoadPBN")->trigger();
     ASSERT_NE(files->gameList(), nullptr);
     files->gameList()->ListView1_ItemClick(0);
     EXPECT_TRUE(g.dealFromPbn);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QWindow>
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
@@ -76,6 +77,9 @@ TEST(ViewCommands, DesktopColourSavedFromTheMenuOnly) {
 TEST(ViewCommands, SeatButtonSwitchesTheVulnerability) {
     Window x;
     x.w.show();
+    // The seat buttons work only while a deal is edited or modified.
+    EXPECT_FALSE(x.w.tableWidget()->seatButton(West)->isEnabled());
+    x.w.menuItem("mnuEdit")->trigger();
     x.w.tableWidget()->seatButton(West)->click();
     EXPECT_EQ(x.t.s.game.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
     EXPECT_EQ(x.t.s.table.status[2], "E-W");
@@ -108,7 +112,10 @@ TEST(SideWindowsQt, AuctionEstimatesAndPlayedCardsShowTheCoreTexts) {
     sw.show(SideWindow::Estimates, 0);
     sw.show(SideWindow::PlayedCards, 1);
     ASSERT_NE(sw.auction(), nullptr);
-    EXPECT_TRUE(sw.auction()->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Kept above the table as its tool window, not above the program's dialogs.
+    EXPECT_EQ(sw.auction()->windowType(), Qt::Tool);
+    EXPECT_FALSE(sw.auction()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(sw.auction()->windowHandle()->transientParent(), x.w.windowHandle());
     EXPECT_EQ(sw.auction()->windowTitle().toStdString(), "Auction");
     EXPECT_EQ(sw.auctionList(0)->count(), 3);  // WEST, an empty cell, pass
     EXPECT_EQ(sw.auctionList(3)->item(1)->text().toStdString(), "1 hearts");
@@ -134,4 +141,41 @@ TEST(SideWindowsQt, WindowsMenuTogglesOpenNothing) {
     EXPECT_EQ(x.w.sideWindows().estimates(), nullptr);
     EXPECT_EQ(x.w.sideWindows().playedCards(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(x.t.s.paths.settingsFile()));
+}
+
+TEST(TableDrawing, TurnHighlightFitsTheNameAndTheCentreLiesUnderTheTrick) {
+    Window x;
+    x.w.show();
+    TableModel& t = x.t.s.table;
+    LabelModel& name = t.seatLabels[South];
+    name.text = "South";
+    name.visible = name.highlighted = true;
+    LabelModel& eval = t.evalLabels[South];
+    eval.text = "12 hcp";
+    eval.visible = true;
+    // A card played onto the centre square.
+    CardPicture& played = t.cards[ImageOf(Hearts, 0)];
+    played.rect = {t.centre.left + 60, t.centre.top + 60, 1136, 1440};
+    played.visible = true;
+    t.raise(ImageOf(Hearts, 0));
+    x.w.syncFromModel();
+    const QImage shot = x.w.tableWidget()->grab().toImage();
+
+    const QColor highlight(255, 255, 160);
+    const QRect label = x.w.tableWidget()->toPixels(name.rect);
+    int right = -1;
+    for (int px = label.left(); px < shot.width(); ++px)
+        if (shot.pixelColor(px, label.center().y()) == highlight) right = px;
+    ASSERT_GE(right, label.left()) << "the highlight is drawn";
+    QFont bold = x.w.tableWidget()->font();
+    bold.setBold(true);
+    const int textWidth = QFontMetrics(bold).horizontalAdvance("South");
+    EXPECT_LE(right, label.left() + textWidth + 6) << "no wider than the name and a margin";
+    EXPECT_LT(right, x.w.tableWidget()->toPixels(eval.rect).left()) << "the evaluation uncovered";
+
+    // Where the card lies over the centre square, the card shows.
+    const QRect card = x.w.tableWidget()->toPixels(played.rect);
+    const QRect centre = x.w.tableWidget()->toPixels(t.centre);
+    const QPoint inBoth = card.intersected(centre).center();
+    EXPECT_EQ(shot.pixelColor(inBoth), QColor(Qt::white));
 }

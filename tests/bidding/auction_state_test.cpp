@@ -105,7 +105,7 @@ TEST(ResetAuction, StartsClean) {
     g.openerSeat = East;
     g.declarerSeat = West;
     g.dealStatusText = "random hand n.7";
-    ResetAuction(t.s);
+    ResetAuction(t.g);
     for (Seat seat = 0; seat < 4; ++seat) {
         EXPECT_EQ(g.shown[seat].shownMinPoints, 0);
         EXPECT_EQ(g.shown[seat].shownMaxPoints, 40);
@@ -125,17 +125,6 @@ TEST(ResetAuction, StartsClean) {
     // The tracked seats keep their values until the next opening.
     EXPECT_EQ(g.openerSeat, East);
     EXPECT_EQ(g.declarerSeat, West);
-    EXPECT_EQ(t.s.table.caption, "Quorvantile V5.0");
-    EXPECT_EQ(t.s.table.status[0], "random hand n.7");
-}
-
-TEST(ResetAuction, CopiesTheSavePlayersToTheTable) {
-    BiddingTable t("N:AKQ2.AKQ.AKQ.AKQ - - -");
-    t.g.tags.playerNames = {"a", "b", "c", "d"};
-    t.s.saveTags.saveTagEast = "Eve";
-    ResetAuction(t.s);
-    EXPECT_EQ(t.g.tags.playerNames,
-              (std::array<std::string, 4>{"Qvnt5.0", "Eve", "Qvnt5.0", "Qvnt5.0"}));
 }
 
 TEST(Inference, CapAndRaise) {

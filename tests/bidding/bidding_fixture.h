@@ -13,10 +13,10 @@
 
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "model/evaluation.h"
 #include "settings/settings.h"
-#include "support/fake_view.h"
+#include "support/engine_rig.h"
 
 namespace quorv::test {
 
@@ -110,9 +110,9 @@ inline void DealPbn(Game& g, std::string_view pbn) {
 inline void EvaluateForTest(Game& g) { EvaluateRows(g, false); }
 
 struct BiddingTable {
-    TestSession ts;
-    Session& s = ts.s;
-    Game& g = s.game;
+    EngineRig rig;
+    EngineContext& s = rig.ctx;
+    Game& g = rig.game;
     std::array<ConventionSet, 2> systems;  // North-South, East-West
     int passCount = 0;
 
@@ -131,7 +131,7 @@ struct BiddingTable {
     }
 
     void start() {
-        ResetAuction(s);
+        ResetAuction(g);
         g.setSeatRing(g.dealer);
         g.bid.phase = 0;
         g.callCount = 0;

@@ -13,7 +13,7 @@ enum Outcome { kPass, kBid, kDouble };
 // Every routine does the same scripted thing.
 BiddingRoutines Scripted(Outcome outcome, std::vector<std::string>* calls = nullptr) {
     auto act = [outcome, calls](const char* name) {
-        return [outcome, calls, name](Session& s) {
+        return [outcome, calls, name](EngineContext& s) {
             if (calls) calls->push_back(name);
             Game& g = s.game;
             if (outcome == kPass) {
@@ -37,7 +37,7 @@ BiddingRoutines Scripted(Outcome outcome, std::vector<std::string>* calls = null
     r.forcedContinuation = act("ForcedContinuation");
     r.continueInCompetition = act("ContinueInCompetition");
     r.openerRebidInCompetition = act("OpenerRebidInCompetition");
-    r.shouldPenaltyDouble = [outcome, calls](Session&) {
+    r.shouldPenaltyDouble = [outcome, calls](EngineContext&) {
         if (calls) calls->push_back("ShouldPenaltyDouble");
         return outcome == kDouble;
     };
@@ -258,7 +258,7 @@ TEST(ExitGuard, RefusesIllegalCalls) {
         g.doubled = row.doubled;
         g.redoubled = row.redoubled;
         BiddingRoutines r = Scripted(kPass);
-        r.laterRoundBid = [&](Session& s) {
+        r.laterRoundBid = [&](EngineContext& s) {
             WriteCall(s.game, row.written, "test rule");
             if (row.written.isPass()) s.game.callWasBid = false;
         };
@@ -286,7 +286,7 @@ TEST(ExitGuard, AcceptsLegalDoublesAndRedoubles) {
         g.lastBidder = c.lastBidder;
         g.doubled = c.doubled;
         BiddingRoutines r = Scripted(kPass);
-        r.laterRoundBid = [&](Session& s) { WriteCall(s.game, c.written, "test rule"); };
+        r.laterRoundBid = [&](EngineContext& s) { WriteCall(s.game, c.written, "test rule"); };
         ChooseCall(t.s, r);
         EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
         EXPECT_EQ(g.lastCallBySeat[North], c.written);
@@ -298,7 +298,7 @@ TEST(ExitGuard, RoutineThatWritesNothingPasses) {
     t.g.setSeatRing(North);
     t.g.bid.phase = 7;
     BiddingRoutines r = Scripted(kPass);
-    r.laterRoundBid = [](Session&) {};
+    r.laterRoundBid = [](EngineContext&) {};
     ChooseCall(t.s, r);
     EXPECT_EQ(t.g.bid.guardHits, 1);
     EXPECT_TRUE(t.g.lastCallBySeat[North].isPass());
@@ -321,6 +321,40 @@ TEST(BidOrPass, TooLowOrPastSevenBecomesAPass) {
         EXPECT_EQ(t.g.lastCallBySeat[North].isPass(), c.passes);
         EXPECT_EQ(t.g.callWasBid, !c.passes);
     }
+}
+
+TEST(BidOrPass, ARuleWhoseBidBecomesAPassShowsNothing) {
+    BiddingTable t;
+    Game& g = t.g;
+    g.setSeatRing(North);
+    g.bid.phase = 7;
+    g.contract = Call::Bid(2, 1);
+    g.lastBidder = East;
+    g.shown[North].shownMinPoints = 6;
+    const SeatInference before = g.shown[North];
+    BiddingRoutines r = Scripted(kPass);
+    // A rule that bids 1NT over 2S and records what that bid would show.
+    r.laterRoundBid = [](EngineContext& s) {
+        Game& gg = s.game;
+        BidOrPass(gg, Call::Bid(1, 0), "a rule");
+        gg.shown[North].shownMinPoints = 10;
+        gg.shown[North].shownMaxLength[0] = 3;
+        SetComment(s, "1SA", "", "1NT: a stopper");
+    };
+    ChooseCall(t.s, r);
+    EXPECT_TRUE(g.lastCallBySeat[North].isPass());
+    EXPECT_EQ(g.shown[North], before) << "the seat shows what it showed before";
+    EXPECT_EQ(g.commentText, "") << "the explanation is a pass's";
+    EXPECT_STREQ(g.bid.bidTurnedIntoPass, "a rule");
+    EXPECT_EQ(g.bid.guardHits, 0);
+    // A rule whose bid stands keeps what it recorded.
+    r.laterRoundBid = [](EngineContext& s) {
+        BidOrPass(s.game, Call::Bid(3, 0), "a rule");
+        s.game.shown[North].shownMinPoints = 10;
+    };
+    ChooseCall(t.s, r);
+    EXPECT_EQ(g.shown[North].shownMinPoints, 10);
+    EXPECT_STREQ(g.bid.bidTurnedIntoPass, "");
 }
 
 TEST(StubList, NamesTheRoutinesStillStubbed) {

@@ -87,7 +87,7 @@ void Lay(BiddingTable& t, const Deal& d) {
 }
 
 // A routine called as the engine calls it: a fresh call and explanation.
-Call CallOf(BiddingTable& t, const std::function<void(Session&)>& routine) {
+Call CallOf(BiddingTable& t, const std::function<void(EngineContext&)>& routine) {
     Game& g = t.g;
     g.callWasBid = true;
     g.bid.callWritten = false;
@@ -347,7 +347,7 @@ TEST(Answers, ExplanationsReadTheSameInEveryLanguage) {
         .south = "A32.KQ2.A432.432", .system = 1, .contract = B(4, NT), .northLast = B(4, NT)};
     for (Language lang : {Language::Italian, Language::French, Language::English}) {
         BiddingTable t = Table(d);
-        t.s.settings.language = lang;
+        t.s.options.language = lang;
         Lay(t, d);
         t.ask();
         EXPECT_EQ(t.g.commentText, "Blackwood");
@@ -497,7 +497,7 @@ TEST(SlamPlacement, RelayLeavesTheAnswerPendingWithItsText) {
          {std::pair{36.0f, "relais"}, std::pair{31.0f, "realais"}}) {
         const Deal d = Answered("A432.J432.A32.32", 0, 1, B(5, Cl), 3, combined);
         BiddingTable t = Table(d);
-        t.s.settings.language = Language::French;
+        t.s.options.language = Language::French;
         Lay(t, d);
         CallOf(t, PlaceSlamWithFit);
         EXPECT_TRUE(t.g.bid.queenRelayPending);
@@ -743,7 +743,7 @@ TEST_P(Investigation, Call) {
     const InvestigationRow& r = GetParam();
     BiddingTable t = Table(r.d);
     Lay(t, r.d);
-    EXPECT_EQ(CallOf(t, [&](Session& s) { InvestigateSlam(s, r.mode); }), r.want);
+    EXPECT_EQ(CallOf(t, [&](EngineContext& s) { InvestigateSlam(s, r.mode); }), r.want);
     EXPECT_EQ(t.g.bid.slamPhase, r.slamPhase);
     EXPECT_EQ(t.g.commentText, r.comment);
 }
@@ -755,12 +755,12 @@ TEST(Investigation, CueBidsAreRecorded) {
     const Deal d = Controls(Showing("A32.KQ32.A32.432", B(4, Cl), 12, 13), {-1, -1, -1, 1});
     BiddingTable t = Table(d);
     Lay(t, d);
-    CallOf(t, [](Session& s) { InvestigateSlam(s, 2); });
+    CallOf(t, [](EngineContext& s) { InvestigateSlam(s, 2); });
     EXPECT_EQ(t.g.bid.firstRoundControls[South][Diamonds], 1);
     EXPECT_EQ(t.g.helpKey, "CUEBIDS");
     // Partner bids on: the next cue-bid is spades, diamonds are not shown twice.
     t.g.contract = t.g.lastCallBySeat[North] = B(4, He);
-    EXPECT_EQ(CallOf(t, [](Session& s) { InvestigateSlam(s, 2); }), B(4, Sp));
+    EXPECT_EQ(CallOf(t, [](EngineContext& s) { InvestigateSlam(s, 2); }), B(4, Sp));
     EXPECT_EQ(t.g.bid.firstRoundControls[South][Spades], 1);
 }
 
@@ -769,7 +769,7 @@ TEST(Investigation, GapStopWipesTheSeatsControls) {
         Controls(Showing("AK2.AQJ32.432.A2", B(5, Cl), 14, 18), {-1, -1, 0, 1}, {1, -1, -1, -1});
     BiddingTable t = Table(d);
     Lay(t, d);
-    CallOf(t, [](Session& s) { InvestigateSlam(s, 2); });
+    CallOf(t, [](EngineContext& s) { InvestigateSlam(s, 2); });
     EXPECT_EQ(t.g.bid.firstRoundControls[South], (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(t.g.bid.secondRoundControls[South], (std::array<int, 4>{0, 0, 0, 0}));
 }
@@ -780,7 +780,7 @@ TEST(Investigation, TrumpSuitAgreedFirst) {
     d.partnerFirst = {-1, -1, -1, 1};
     BiddingTable t = Table(d);
     Lay(t, d);
-    EXPECT_EQ(CallOf(t, [](Session& s) { InvestigateSlam(s, 2); }), B(4, He));
+    EXPECT_EQ(CallOf(t, [](EngineContext& s) { InvestigateSlam(s, 2); }), B(4, He));
     EXPECT_TRUE(t.g.bid.fitAgreed);
     EXPECT_EQ(t.g.shown[South].shownMinPoints, t.g.bid.thresholds.combinedSlam - 13);
 }

@@ -3,6 +3,7 @@
 #include "bidding/routines.h"
 #include "bidding_fixture.h"
 #include "model/numbers.h"
+#include "model/words.h"
 
 namespace quorv::test {
 namespace {
@@ -192,12 +193,12 @@ TEST(StrongResponses, CrodoAnswersShowNoRangeAndListTheOwnAces) {
 
 TEST(StrongResponses, CrodoSuitWordFollowsTheLanguage) {
     ResponseTable rt("432.432.5432.A32", B(2, C), opening::Crodo);
-    rt.t.s.settings.language = Language::Italian;
+    rt.t.s.options.language = Language::Italian;
     rt.t.ask();
     EXPECT_EQ(rt.g.commentText, "asso di fiori");
 
     ResponseTable fr("A32.A32.5432.A32", B(2, C), opening::Crodo);
-    fr.t.s.settings.language = Language::French;
+    fr.t.s.options.language = Language::French;
     fr.t.ask();
     // No French text: the English one with the French suit word.
     EXPECT_EQ(fr.g.commentText, "3 Aces - missing " + WordsFor(Language::French).callWords[D]);

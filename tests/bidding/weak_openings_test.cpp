@@ -4,6 +4,7 @@
 
 #include "bidding/routines.h"
 #include "bidding_fixture.h"
+#include "flow/evaluation_labels.h"
 #include "model/numbers.h"
 
 namespace quorv::test {
@@ -16,7 +17,7 @@ constexpr StrainCode NT = StrainNotrump, S = 1, H = 2, D = 3, C = 4;
 // hands over to (checked against that routine on a twin table).
 enum class Route { Own, PlaceContract, InvestigateSlam, LaterRound };
 
-void RunRoute(Session& s, Route r) {
+void RunRoute(EngineContext& s, Route r) {
     switch (r) {
         case Route::PlaceContract:
             return PlaceContract(s);
@@ -180,10 +181,10 @@ TEST_P(WeakResponses, CallAndRecords) {
         SetUpResponse(twin, r);
         twin.prepare();
         twin.g.bid.openerSuit = r.opening.strain - 1;
-        EvaluateHands(twin.s, false);
+        EvaluateRows(twin.g, false);
         if (r.opening.strain > 0 &&
             twin.g.length(South, r.opening.strain - 1) + r.openerMin[r.opening.strain - 1] >= 8)
-            EvaluateHands(twin.s, true);
+            EvaluateRows(twin.g, true);
         twin.g.callWasBid = true;
         RunRoute(twin.s, r.route);
         EXPECT_EQ(got, twin.g.lastCallBySeat[South]) << "not handed over";
@@ -359,8 +360,8 @@ TEST_P(ArtificialRebids, CallAndRecords) {
                           r.system);
         SetUpRebid(twin, r);
         twin.prepare();
-        EvaluateHands(twin.s, false);
-        if (r.answer.isBid() && r.answer.strain == r.opening.strain) EvaluateHands(twin.s, true);
+        EvaluateRows(twin.g, false);
+        if (r.answer.isBid() && r.answer.strain == r.opening.strain) EvaluateRows(twin.g, true);
         twin.g.callWasBid = true;
         RunRoute(twin.s, r.route);
         EXPECT_EQ(got, twin.g.lastCallBySeat[North]) << "not handed over";

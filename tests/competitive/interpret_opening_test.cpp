@@ -253,7 +253,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
     for (const OpeningRow& row : rows) {
         SCOPED_TRACE(row.name);
         ReadingTable table(North, row.switches);
-        table.s.settings.language = Language::English;
+        table.s.options.language = Language::English;
         table.readAll(row.call);
         const Game& g = table.g;
         const SeatInference& me = g.shown[North];

@@ -195,7 +195,7 @@ TEST(InterpretStaymanAnswer, BasicAndExtendedAnswers) {
     for (const StaymanRow& row : rows) {
         SCOPED_TRACE(std::string(row.answer) + (row.basic ? " basic" : " extended"));
         ReadingTable table(North, {{"staymanBasic", row.basic}});
-        table.s.settings.language = Language::English;
+        table.s.options.language = Language::English;
         table.readAll("1NT P 2C P");
         const SeatInference before = table.g.shown[North];
         table.readAll(row.answer);

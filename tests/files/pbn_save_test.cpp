@@ -50,7 +50,7 @@ struct PbnSaveTest : ::testing::Test {
     void ExpectGolden(const std::string& name) {
         std::string got = ReadAll(file);
         std::filesystem::path golden =
-            std::filesystem::path(QUORV_FIXTURES) / "pbn_save" / (name + ".pbn");
+            std::filesystem::path(QUORV_FIXTURES) / "pbn_save" / ("saved_" + name + ".pbn");
         if (std::getenv("QUORV_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << got;
         EXPECT_EQ(got, ReadAll(golden)) << name;
     }
@@ -82,7 +82,9 @@ struct PbnSaveTest : ::testing::Test {
         r->loaded = LoadGame(b);
         return r;
     }
-    void ExpectSameGame(const Game& back) {
+    // The first `tricks` tricks: an unfinished trick is written only up to the
+    // first seat, from the opening leader, that has not played.
+    void ExpectSameGame(const Game& back, int tricks = 13) {
         for (Seat seat = 0; seat < 4; ++seat)
             for (SuitIndex suit = 0; suit < 4; ++suit)
                 for (int k = 0; k < 13; ++k)
@@ -92,7 +94,7 @@ struct PbnSaveTest : ::testing::Test {
             EXPECT_EQ(back.auction[n].seat, g.auction[n].seat) << n;
             EXPECT_EQ(back.auction[n].call(), g.auction[n].call()) << n;
         }
-        for (int tr = 0; tr < 13; ++tr) {
+        for (int tr = 0; tr < tricks; ++tr) {
             EXPECT_EQ(back.trickRecords[tr].suitBySeat, g.trickRecords[tr].suitBySeat) << tr;
             EXPECT_EQ(back.trickRecords[tr].rankBySeat, g.trickRecords[tr].rankBySeat) << tr;
         }
@@ -197,7 +199,7 @@ TEST_F(PbnSaveTest, KeptValuesComeBackTheOthersAreRefilled) {
     EXPECT_EQ(v.saveTagVisitTeam, "Visitors");
     EXPECT_EQ(v.saveTagBoard, "17");
     EXPECT_EQ(v.saveTagDealer, "N");
-    EXPECT_EQ(v.saveTagVulnerable, "EW");
+    EXPECT_EQ(v.saveTagVulnerable, "NS");
     EXPECT_EQ(v.saveTagScore, "NS 0");
     EXPECT_EQ(v.saveTagScoreImp, "3");
     // A new run starts from the start values again.
@@ -282,7 +284,7 @@ TEST_F(PbnSaveTest, EveryTagAndTheGameReadBack) {
         {"East", "Eve"},
         {"South", "Søren"},
         {"Dealer", "N"},
-        {"Vulnerable", "EW"},
+        {"Vulnerable", "NS"},
         {"Deal", PbnDealString(g)},
         {"Declarer", "S"},
         {"Auction", "E"},
@@ -355,7 +357,7 @@ TEST_F(PbnSaveTest, PassedOutUnfinishedAndNoDeal) {
         if (!c.deal) continue;
         auto back = Load();
         ASSERT_TRUE(back->loaded) << c.golden;
-        ExpectSameGame(back->t.s.game);
+        ExpectSameGame(back->t.s.game, c.star ? 5 : 13);
     }
 }
 

@@ -154,6 +154,28 @@ TEST(CallStep, WholeAuctions) {
     }
 }
 
+TEST(CallStep, AuctionResetShowsTheDealOnTheTable) {
+    TestSession ts;
+    Session& s = ts.s;
+    s.game.dealStatusText = "random hand n.7";
+    s.game.bid.phase = 7;
+    s.table.caption = "something else";
+    ResetAuctionOnTable(s);
+    EXPECT_EQ(s.game.bid.phase, 0);
+    EXPECT_EQ(s.table.caption, "Quorvantile V5.0");
+    EXPECT_EQ(s.table.status[0], "random hand n.7");
+}
+
+TEST(CallStep, AuctionResetCopiesTheSavePlayersToTheTable) {
+    TestSession ts;
+    Session& s = ts.s;
+    s.game.tags.playerNames = {"a", "b", "c", "d"};
+    s.saveTags.saveTagEast = "Eve";
+    ResetAuctionOnTable(s);
+    EXPECT_EQ(s.game.tags.playerNames,
+              (std::array<std::string, 4>{"Qvnt5.0", "Eve", "Qvnt5.0", "Qvnt5.0"}));
+}
+
 TEST(CallStep, SecondPassOfASeatIsCodedRepeated) {
     TestSession ts;
     ScriptedCalls script;

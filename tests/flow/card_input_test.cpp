@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/session.h"
+#include "scripted_engines.h"
 #include "support/fake_view.h"
 
 namespace quorv {
@@ -103,11 +104,11 @@ TEST_F(CardInputFixture, MouseAndDrop) {
 
 TEST_F(CardInputFixture, HintPlaysTheMarkedCardFirst) {
     int asked = 0;
-    s.engines.chooseCard = [&](Session&, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext&, int& suit, int& rank) {
         ++asked;
         suit = Spades;
         rank = Ace;
-    };
+    });
     s.cardInput.awaitedSeat = South;
     TableKeyPressed(s, kKeyEnd);  // marks the spade king
     PressCardHint(s);

@@ -7,6 +7,7 @@
 #include "flow/session.h"
 #include "play/apply_card.h"
 #include "responder.h"
+#include "scripted_engines.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
 
@@ -66,10 +67,13 @@ struct PlayFixture : ::testing::Test {
         s.settings.delaySeconds = 0;
         s.engines.scoreDeal = [this](Session&) { ++scored; };
         auto engine = s.engines.chooseCard;
-        s.engines.chooseCard = [this, engine](Session& ss, int& suit, int& rank) {
-            ++engineCards;
-            engine(ss, suit, rank);
-        };
+        s.engines.chooseCard =
+            test::CardScript([this, engine](EngineContext& ss, int& suit, int& rank) {
+                ++engineCards;
+                const Card card = engine(ss);
+                suit = card.suit;
+                rank = card.rank;
+            });
         g.dealer = West;
         SetHands(g, kDeal);
         g.humanSeatPlusOne = 0;
@@ -106,7 +110,7 @@ TEST_F(PlayFixture, OnlyCardOfTheSuitLedIsPlayedWithoutTheEngine) {
     // void decide nothing here; East's single spade is played by itself when spades are led.
     contract(Call::Bid(4, 1), North);
     int asked = 0;
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         ++asked;
         Game& gg = ss.game;
         const TrickRecord& t = gg.trickRecords[gg.trickNumber - 1];
@@ -126,7 +130,7 @@ TEST_F(PlayFixture, OnlyCardOfTheSuitLedIsPlayedWithoutTheEngine) {
             }
         suit = x;
         rank = gg.handsInPlay[gg.currentSeat][x][gg.lengthInPlay(gg.currentSeat, x) - 1].value();
-    };
+    });
     PlayOutHand(s);
     // Trick 1: East leads the spade 7 (its only spade: the leader still asks).
     const TrickRecord& t1 = g.trickRecords[0];
@@ -150,16 +154,16 @@ TEST_F(PlayFixture, WinnerRules) {
         {Clubs, 6},   // South the 8
     };
     size_t next = 0;
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         if (next < script.size()) {
             suit = script[next].first;
             rank = script[next].second;
             ++next;
             return;
         }
-        ss.run.playStopped = true;  // stop after the first trick
+        s.run.playStopped = true;  // stop after the first trick
         suit = rank = -1;
-    };
+    });
     PlayOutHand(s);
     const TrickRecord& t = g.trickRecords[0];
     EXPECT_EQ(t.winningSeat, East);
@@ -173,11 +177,11 @@ TEST_F(PlayFixture, HumanDummySeesDeclarerHandExposed) {
     s.settings.allowTakeback = false;
     contract(Call::Bid(4, 1), North);
     g.humanSeatPlusOne = South + 1;  // South is dummy: the human plays North's cards
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         EXPECT_NE(ss.game.currentSeat, North) << "the human plays the declarer's hand";
-        ss.run.playStopped = true;
+        s.run.playStopped = true;
         suit = rank = -1;
-    };
+    });
     PlayOutHand(s);  // East leads (engine): stopped at once
     EXPECT_EQ(scored, 0);
 }
@@ -254,7 +258,7 @@ TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
     // Check the state between the two plays of trick 1 through the engine:
     int cardsAsked = 0;
     auto engine = s.engines.chooseCard;
-    s.engines.chooseCard = [&](Session& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
         ++cardsAsked;
         if (cardsAsked == 4) {  // the first card of the replay (three asked before)
             for (Seat seat = 0; seat < 4; ++seat)
@@ -264,8 +268,10 @@ TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
             EXPECT_EQ(ss.game.trickNumber, 1);
             EXPECT_EQ(ss.game.cardsLeftInSuit, (std::array<int, 4>{13, 13, 13, 13}));
         }
-        engine(ss, suit, rank);
-    };
+        const Card card = engine(ss);
+        suit = card.suit;
+        rank = card.rank;
+    });
     PlayOutHand(s);
     EXPECT_EQ(waits, 2);
     EXPECT_EQ(scored, 0);
@@ -303,6 +309,64 @@ TEST_F(PlayFixture, NestedStopPlaysNoMoreAndScoresNothing) {
     EXPECT_EQ(scored, 0);
     EXPECT_EQ(g.trickNumber, 1);
 }
+
+// The human's card against the engine's, with Recommend play on: South leads
+// against 3NT from A-K-Q-2 of spades and the engine would lead the ace.
+struct RecommendCase {
+    const char* name;
+    int suit, rank;  // South's card
+    bool asked;      // the question comes
+    bool answer;     // Yes keeps South's card
+    int playedSuit, playedRank;
+};
+
+class RecommendPlay : public PlayFixture, public ::testing::WithParamInterface<RecommendCase> {};
+
+TEST_P(RecommendPlay, AsksOnlyWhenTheCardsDiffer) {
+    const RecommendCase& c = GetParam();
+    SetHands(g, {"J98.T98.T98.JT98", "T76.AKQJ.AKQ.AKQ", "AKQ2.765.432.765", "543.432.J765.432"});
+    contract(Call::Bid(3, 0), East);
+    g.humanSeatPlusOne = South + 1;
+    s.settings.recommendPlay = true;
+    ts.view.defaultYesNo = c.answer;
+    auto engine = s.engines.chooseCard;
+    s.engines.chooseCard = [engine](EngineContext& ss) {
+        const bool lead = ss.game.trickNumber == 1 && ss.game.currentSeat == South;
+        const Card card = engine(ss);
+        return lead ? Card{0, 0} : card;
+    };
+    bool chosen = false;
+    ts.view.script.clear();
+    std::function<void()> pump;
+    pump = [&] {
+        ts.view.script.push_back(pump);
+        CardInput& in = s.cardInput;
+        if (in.awaitedSeat != South || in.cardChosen) return;
+        if (chosen) {
+            PressCardHint(s);
+            return;
+        }
+        chosen = true;
+        in.chosenSuit = c.suit;
+        in.chosenRank = c.rank;
+        in.cardChosen = true;
+    };
+    ts.view.script.push_back(pump);
+    PlayOutHand(s);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(ts.view.questions.size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(g.trickRecords[0].suitBySeat[South], c.playedSuit);
+    EXPECT_EQ(g.trickRecords[0].rankBySeat[South], c.playedRank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, RecommendPlay,
+                         ::testing::Values(
+                             // The queen from A-K-Q is the same card as the ace: nothing to ask.
+                             RecommendCase{"EquivalentCard", Spades, 2, false, true, Spades, 2},
+                             RecommendCase{"OtherCardYesKeepsIt", Hearts, 7, true, true, Hearts, 7},
+                             RecommendCase{"OtherCardNoPlaysTheEngines", Hearts, 7, true, false,
+                                           Spades, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PutCardBack, KeepsTheSuitOrdered) {
     Game g;

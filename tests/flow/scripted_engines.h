@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <utility>
 
 #include "flow/session.h"
@@ -15,7 +16,7 @@ struct ScriptedCalls {
     int interpreted = 0;
 
     void install(Session& s) {
-        s.engines.chooseCall = [this](Session& ss) {
+        s.engines.chooseCall = [this](EngineContext& ss) {
             ++asked;
             Game& g = ss.game;
             Call c = g.lastCallBySeat[g.currentSeat] == Call::Pass() ? Call::RepeatedPass()
@@ -35,7 +36,7 @@ struct ScriptedCalls {
             }
             g.bid.thresholds.extraValuesPoints += 1;
         };
-        s.engines.interpretCall = [this](Session& ss) {
+        s.engines.interpretCall = [this](EngineContext& ss) {
             ++interpreted;
             Game& g = ss.game;
             const Call c = g.lastCallBySeat[g.currentSeat];
@@ -46,6 +47,16 @@ struct ScriptedCalls {
         };
     }
 };
+
+// A scripted card engine written with suit and rank out-parameters.
+inline std::function<Card(EngineContext&)> CardScript(
+    std::function<void(EngineContext&, int& suit, int& rank)> script) {
+    return [script](EngineContext& c) {
+        int suit = -1, rank = -1;
+        script(c, suit, rank);
+        return Card{suit, rank};
+    };
+}
 
 inline Call B(int level, StrainCode strain) { return Call::Bid(level, strain); }
 inline constexpr Call P = Call::Pass();

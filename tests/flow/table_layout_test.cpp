@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "model/dealing.h"
@@ -82,7 +83,7 @@ TEST(TableGeometry, NarrowWindowNumbers) {
     EXPECT_EQ(g.handOrigin[West].left, 0);
     EXPECT_EQ(g.packTop, 4312);  // 4312.5 to the even neighbour
     EXPECT_EQ(g.packLeft, 3682);
-    EXPECT_EQ(g.trickRowTop, 6390 - 200);
+    EXPECT_EQ(g.trickRowTop, 6390 - g.cardHeight - 45);  // whole above the status bar
     EXPECT_EQ(t.s.table.playButtons[BtnHint].rect.left, 5921 - 2412 - 600 + 500);
     EXPECT_EQ(t.s.table.playButtons[BtnTakeback].rect.left, 5921 - 2412 - 600 + 1700);
     EXPECT_EQ(t.s.table.comment.rect.left, 5921 - 2412 - 600 - 816);
@@ -499,4 +500,88 @@ TEST(TableColor, AChangeRepaintsTheLabelsTheSameColourDoesNothing) {
     EXPECT_EQ(s.table.tableColor, 0xFF0000u);
     EXPECT_EQ(s.table.seatLabels[2].backColor, 0xFF0000u);
     EXPECT_EQ(s.table.comment.backColor, 0xFF0000u);
+}
+
+namespace {
+
+// Each hand's pictures stacked in the order of their places: within a row or a
+// column, the card placed later is drawn later; everything raised stays above.
+void ExpectHandsStacked(const Session& s, const std::string& what) {
+    const Game& g = s.game;
+    const TableModel& t = s.table;
+    const HandTable& hands = s.run.playStopped ? g.hands : g.handsInPlay;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        int previous = 0, previousZ = 0;
+        bool first = true;
+        for (SuitIndex x = 0; x < 4; ++x) {
+            for (const MaybeRank& c : hands[seat][x]) {
+                if (!c.has()) break;
+                const int face = ImageOf(x, c.value());
+                const int z = t.cards[face].z;
+                EXPECT_LT(z, 1) << what << ": face " << face << " under every raised picture";
+                if (!first)
+                    EXPECT_GT(z, previousZ)
+                        << what << ": face " << face << " drawn after face " << previous;
+                first = false;
+                previous = face;
+                previousZ = z;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+TEST(HandStacking, EveryLayoutGivesTheHandItsDrawingOrderBack) {
+    struct Case {
+        const char* what;
+        bool topDown;
+        bool inPlay;
+        std::function<void(Session&)> layout;
+    };
+    const Case cases[] = {
+        {"redraw, top down", true, false, [](Session& s) { RedrawTable(s); }},
+        {"redraw, left right", false, false, [](Session& s) { RedrawTable(s); }},
+        {"redraw in the play", true, true, [](Session& s) { RedrawTable(s); }},
+        {"layout of each suit", true, false,
+         [](Session& s) {
+             for (Seat seat = 0; seat < 4; ++seat)
+                 for (SuitIndex x = 0; x < 4; ++x) LayoutHand(s, seat, x, 0);
+         }},
+        {"layout in play, left right", false, true,
+         [](Session& s) {
+             for (Seat seat = 0; seat < 4; ++seat)
+                 for (SuitIndex x = 0; x < 4; ++x) LayoutHandInPlay(s, seat, x);
+         }},
+        {"resize", true, false, [](Session& s) { FormResize(s, kNarrow); }},
+        {"card size", false, true, [](Session& s) { LargeSmall(s, kNarrow); }},
+        {"layout switch", false, false, [](Session& s) { TopDown(s); }},
+    };
+    for (const Case& c : cases) {
+        Table x;
+        x.s.settings.cardsTopDown = c.topDown;
+        if (c.inPlay) x.startPlay();
+        // Cards of the last deal raised as they were played, in an order that
+        // runs against each hand's own.
+        for (int face = 51; face >= 0; --face) x.s.table.raise(face);
+        c.layout(x.s);
+        ExpectHandsStacked(x.s, c.what);
+    }
+}
+
+TEST(HandStacking, ACardPlayedIsRaisedOnlyWhileInTheTrick) {
+    Table x;
+    x.startPlay();
+    RedrawTable(x.s);
+    Game& g = x.s.game;
+    // North's ace of spades goes to the table, above all.
+    const int ace = ImageOf(Spades, 0);
+    x.s.table.raise(ace);
+    for (int face = 0; face < 52; ++face)
+        if (face != ace) EXPECT_GT(x.s.table.cards[ace].z, x.s.table.cards[face].z);
+    // Taken back, it lies under its neighbour again.
+    LayoutHandInPlay(x.s, North, Spades);
+    const int king = ImageOf(Spades, 1);
+    ASSERT_TRUE(g.handsInPlay[North][Spades][1].has());
+    EXPECT_LT(x.s.table.cards[ace].z, x.s.table.cards[king].z);
 }

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "flow/dealing_table.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "support/deals.h"
@@ -119,6 +121,7 @@ TEST(GenerateDeck, ConstrainedDealNumbersWrapAndWaitForTheSearch) {
     t.s.game.noConstraints = false;
     t.s.game.conditionedDealNumber = 10000;
     t.s.game.randomDealNumber = 40;
+    t.s.engines.searchConstrainedDeal = nullptr;
     EXPECT_FALSE(GenerateDeck(t.s));  // no search wired in: nothing dealt
     EXPECT_EQ(t.s.game.conditionedDealNumber, 1);
     EXPECT_EQ(t.s.game.randomDealNumber, 40);

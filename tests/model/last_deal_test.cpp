@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "flow/last_deal_file.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
 
@@ -189,9 +190,13 @@ TEST_P(DamagedFile, IsRefusedAndChangesNothing) {
     g.dealName = "previous";
     g.dealShortName = " C4";
     const Game before = g;
+    DisableDealCommand(t.s.commands);
+    DisableConditionedCommands(t.s.commands);
     WriteAll(t.s.paths.lastDealFile(), GetParam().text());
     Status st = LoadLastDeal(t.s);
     EXPECT_FALSE(st.ok());
+    EXPECT_TRUE(t.s.commands.button("Deal")) << "a failed decoding leaves a new deal possible";
+    EXPECT_TRUE(t.s.commands.button("Conditioned"));
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first, "errore nel file <hand.hnd>");
     EXPECT_EQ(t.view.messages[0].second, "Quorvantile V5.0");
@@ -260,7 +265,7 @@ TEST(LastDealFile, MissingFileSaysSoAndChangesNothing) {
     DisableDealCommand(t.s.commands);
     EXPECT_FALSE(LoadLastDeal(t.s).ok());
     ASSERT_EQ(t.view.messages.size(), 1u);
-    EXPECT_EQ(t.view.messages[0].first, "File not found");
+    EXPECT_EQ(t.view.messages[0].first, "File not found: " + t.s.paths.lastDealFile().string());
     EXPECT_EQ(t.view.messages[0].second, "");
     EXPECT_EQ(t.s.game.deck, before.deck);
     EXPECT_EQ(t.s.game.randomDealNumber, 17);
@@ -278,7 +283,8 @@ TEST(LastDealFile, RefusedWriteLeavesTheOldFile) {
     t.s.game.editedDealNumber = 2147483000;
     EXPECT_FALSE(WriteLastDeal(t.s).ok());
     EXPECT_EQ(ReadAll(t.s.paths.lastDealFile()), old);
-    EXPECT_FALSE(std::filesystem::exists(t.s.paths.lastDealFile().string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.path()), {}), 1)
+        << "no temporary file is left";
 }
 
 TEST(LastDealFile, WriteIntoAnUnusableFolderFails) {

@@ -20,13 +20,12 @@ using test::Complete;
 using test::MakeGame;
 using test::PlayCards;
 
-class CardChoice : public test::PlaySessionTest {
+class CardChoice : public test::PlayEngineTest {
   protected:
     // ChooseCard's card as "SA" style text.
     std::string Chosen() {
-        int suit = -1, rank = -1;
-        ChooseCard(s, suit, rank);
-        return std::string(1, "SHDC"[suit]) + "AKQJT98765432"[rank];
+        const Card card = ChooseCard(s);
+        return std::string(1, "SHDC"[card.suit]) + "AKQJT98765432"[card.rank];
     }
 };
 
@@ -90,6 +89,53 @@ TEST_F(CardChoice, FourthHandCheapestWinner) {
     EXPECT_STREQ(g.play.rule, "fourth.10");
 }
 
+// Trick 12 of 4S by South: West leads a heart and North ruffs; East, without
+// hearts or trumps, discards. Only a ruff with the master trump tells East that
+// North leads next.
+struct RuffedTrick {
+    const char* name;
+    const char* north;
+    const char* ruff;
+    bool nextLeaderKnown;
+};
+
+class RuffedTrickDiscard : public CardChoice, public ::testing::WithParamInterface<RuffedTrick> {};
+
+TEST_P(RuffedTrickDiscard, KnowsTheNextLeaderFromTheWinningTrump) {
+    const RuffedTrick& c = GetParam();
+    g = MakeGame({c.north, "..32.", "K..4.", ".3.5."}, StrainOfSuit(Spades), South);
+    g.trickNumber = 12;
+    g.trickRecords[11].leader = West;
+    g.trickRecords[11].position = 0;
+    g.setSeatRing(West);
+    // The eight cards still out rank among themselves.
+    for (SuitIndex x = 0; x < 4; ++x) {
+        int k = 0;
+        for (RankIndex r = 0; r < 13; ++r) {
+            bool out = false;
+            for (Seat seat = 0; seat < 4; ++seat)
+                for (const MaybeRank& card : g.handsInPlay[seat][x]) out |= card.same(MaybeRank(r));
+            g.relativeRank[x][r] = out ? k++ : -1;
+        }
+        g.cardsLeftInSuit[x] = k;
+    }
+    ASSERT_TRUE(PlayCards(g, {"H3", c.ruff}));
+    const std::string card = Chosen();
+    if (c.nextLeaderKnown) {
+        EXPECT_STREQ(g.play.rule, "void.19") << card;
+    } else {
+        EXPECT_STRNE(g.play.rule, "void.19") << card;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trumps, RuffedTrickDiscard,
+                         ::testing::Values(RuffedTrick{"RuffWithTheMasterTrump", "A...4", "SA",
+                                                       true},
+                                           // The three of spades is not the master, though the
+                                           // three of hearts led would be.
+                                           RuffedTrick{"RuffUnderTheKing", "3...4", "S3", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SignalAnswer {
     const char* name;
     StrainCode strain;
@@ -140,31 +186,34 @@ TEST_F(CardChoice, OtherTableDealsFromTheDeck) {
 
 TEST_F(CardChoice, OtherTableTakesOnlyLegalOutsideCards) {
     test::SetUpPlay(s, test::MakeRandomDeal(11));
-    s.run.playPaced = true;
-    for (auto& col : s.settings.columns) col.playByGib = true;
-    int asked = 0, used = 0;
-    CardSource outside = [&](Session& ss, int& suit, int& rank) {
+    for (auto& col : s.options.columns) col.gibForSide = true;
+    int asked = 0, used = 0, pauses = 0;
+    CardSource outside;
+    outside.used = [&] { ++pauses; };
+    outside.card = [&](EngineContext& ss) {
+        Card card;
         ++asked;
         const Game& gg = ss.game;
         EXPECT_FALSE(gg.trickNumber == 1 && gg.trickRecords[0].suitBySeat[gg.openingLeader] < 0);
         // Every other answer is the seat's highest card of any suit, legal or not.
         for (SuitIndex x = 0; x < 4; ++x)
             if (play::Len(gg, gg.currentSeat, x) > 0) {
-                suit = x;
-                rank = play::CardAt(gg, gg.currentSeat, x, 0).value();
-                if (asked % 2 == 0) rank = (rank + 1) % 13;  // a card the seat may not hold
+                card.suit = x;
+                card.rank = play::CardAt(gg, gg.currentSeat, x, 0).value();
+                if (asked % 2 == 0)
+                    card.rank = (card.rank + 1) % 13;  // a card the seat may not hold
                 break;
             }
         ++used;
+        return card;
     };
     PlayOutOtherTable(s, outside);
     EXPECT_EQ(asked, 51);
     EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
-    EXPECT_EQ(ts.view.clock > 0, true);  // a pause after each outside card
+    EXPECT_EQ(pauses > 0, true);  // a pause after each outside card
 
     test::SetUpPlay(s, test::MakeRandomDeal(11));
-    s.run.playPaced = true;
-    PlayOutOtherTable(s, [](Session&, int& suit, int& rank) { suit = rank = -1; });
+    PlayOutOtherTable(s, CardSource{[](EngineContext&) { return Card::None(); }, {}});
     EXPECT_EQ(g.tricksNS + g.tricksEW, 0);  // no card: the play-out ends at once
     EXPECT_EQ(g.trickNumber, 1);
     (void)used;

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "flow/session.h"
+#include "model/engine_context.h"
 #include "play/apply_card.h"
 #include "play/choose_card.h"
 #include "play/play_fixture.h"
@@ -55,7 +55,7 @@ inline RandomDeal MakeRandomDeal(uint32_t seed) {
 }
 
 // Lays the deal out from the deck and prepares the play as PlayCard does.
-inline void SetUpPlay(Session& s, const RandomDeal& d) {
+inline void SetUpPlay(EngineContext& s, const RandomDeal& d) {
     Game& g = s.game;
     g = Game{};
     g.deck = d.deck;
@@ -65,8 +65,7 @@ inline void SetUpPlay(Session& s, const RandomDeal& d) {
     g.contract = Call::Bid(d.level, d.strain);
     g.doubled = d.doubled || d.redoubled;
     g.redoubled = d.redoubled;
-    s.settings.rubberMode = d.rubber;
-    s.settings.duplicateMode = !d.rubber;
+    s.options.rubberMode = d.rubber;
     std::array<std::string, 4> hands;
     const std::string kRanks = "AKQJT98765432";
     std::array<std::array<std::string, 4>, 4> suits;
@@ -100,16 +99,15 @@ inline void SetUpPlay(Session& s, const RandomDeal& d) {
     g.suitOrder = laid.suitOrder;
     g.slotOfSuit = laid.slotOfSuit;
     g.resetForPlayOutHand();
-    s.run.playPaced = false;
 }
 
 // Called before each card with the card chosen, which it may replace; return
 // false to stop before the card is played.
-using CardObserver = std::function<bool(Session&, int& suit, int& rank)>;
+using CardObserver = std::function<bool(EngineContext&, int& suit, int& rank)>;
 
 // Plays the deal with ChooseCard for every card, ReadSignal after a defender's
 // third-hand card; returns the number of cards played.
-inline int PlayDeal(Session& s, const CardObserver& observe = {}) {
+inline int PlayDeal(EngineContext& s, const CardObserver& observe = {}) {
     Game& g = s.game;
     Seat leader = g.openingLeader;
     int cards = 0;
@@ -121,8 +119,8 @@ inline int PlayDeal(Session& s, const CardObserver& observe = {}) {
             g.setSeatRing((leader + k) % 4);
             t.position = k;
             g.play.side.attitudeSignals = g.play.side.suitPreferenceSignals = true;
-            int suit = -1, rank = -1;
-            ChooseCard(s, suit, rank);
+            const Card card = ChooseCard(s);
+            int suit = card.suit, rank = card.rank;
             if (observe && !observe(s, suit, rank)) return cards;
             if (!ApplyPlayedCard(g, g.currentSeat, suit, rank)) return cards;
             ++cards;

@@ -1,4 +1,4 @@
-// A test session whose game is laid out for play from four hand strings.
+// An engine context whose game is laid out for play from four hand strings.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,15 +7,15 @@
 #include <string>
 
 #include "play/play_fixture.h"
-#include "support/fake_view.h"
+#include "support/engine_rig.h"
 
 namespace quorv::test {
 
-class PlaySessionTest : public ::testing::Test {
+class PlayEngineTest : public ::testing::Test {
   protected:
-    TestSession ts;
-    Session& s = ts.s;
-    Game& g = ts.s.game;
+    EngineRig rig;
+    EngineContext& s = rig.ctx;
+    Game& g = rig.game;
 
     void Deal(const std::array<std::string, 4>& hands, StrainCode strain, Seat declarer,
               int level = 4) {

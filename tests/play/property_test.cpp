@@ -13,7 +13,7 @@
 #include "play/play_driver.h"
 #include "play/suit_card.h"
 #include "play/void_play.h"
-#include "support/fake_view.h"
+#include "support/engine_rig.h"
 
 namespace quorv {
 namespace {
@@ -21,9 +21,9 @@ namespace {
 using namespace play;
 
 // Plays random legal cards up to card `stop` (0..51) of the deal.
-void PlayRandomly(Session& s, std::mt19937& gen, int stop) {
+void PlayRandomly(EngineContext& s, std::mt19937& gen, int stop) {
     int cards = 0;
-    test::PlayDeal(s, [&](Session& ss, int& suit, int& rank) {
+    test::PlayDeal(s, [&](EngineContext& ss, int& suit, int& rank) {
         if (cards++ == stop) return false;
         Game& g = ss.game;
         const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
@@ -82,8 +82,8 @@ void ExpectOnlyOwnTablesChanged(const Game& before, const Game& after, const std
 
 TEST(PlayProperties, RoutinesAtRandomPositions) {
     const int positions = test::SizeFromEnv("QUORV_PLAY_POSITIONS", 400);
-    test::TestSession ts;
-    Session& s = ts.s;
+    test::EngineRig rig;
+    EngineContext& s = rig.ctx;
     std::mt19937 gen(77);
     for (int i = 0; i < positions; ++i) {
         const uint32_t seed = 90000u + static_cast<uint32_t>(i);
@@ -98,8 +98,7 @@ TEST(PlayProperties, RoutinesAtRandomPositions) {
         const Game start = g;
 
         // ChooseCard: a held card, of the suit led when the seat holds it.
-        int suit = -1, rank = -1;
-        ChooseCard(s, suit, rank);
+        const auto [suit, rank] = ChooseCard(s);
         EXPECT_TRUE(HoldsCard(g, me, suit, rank)) << where;
         if (played > 0 && Len(start, me, t.suitLed) > 0) {
             EXPECT_EQ(suit, t.suitLed) << where;

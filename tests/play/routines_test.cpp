@@ -27,13 +27,12 @@ using test::PlayCards;
 const StrainCode kNT = StrainNotrump;
 const StrainCode kSpadesTrump = StrainOfSuit(Spades), kHeartsTrump = StrainOfSuit(Hearts);
 
-class PlayRoutines : public test::PlaySessionTest {
+class PlayRoutines : public test::PlayEngineTest {
   protected:
     int RankPlayed() {
-        int suit = -1, rank = -1;
-        ChooseCard(s, suit, rank);
-        lastSuit = suit;
-        return rank;
+        const Card card = ChooseCard(s);
+        lastSuit = card.suit;
+        return card.rank;
     }
     int lastSuit = -1;
 };

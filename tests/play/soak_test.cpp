@@ -8,7 +8,7 @@
 
 #include "play/other_table.h"
 #include "play/play_driver.h"
-#include "support/fake_view.h"
+#include "support/engine_rig.h"
 
 namespace quorv {
 namespace {
@@ -34,13 +34,13 @@ struct Played {
     int ns = 0, ew = 0;
 };
 
-Played PlayOnce(test::TestSession& ts, const test::RandomDeal& d, uint32_t seed,
+Played PlayOnce(test::EngineRig& rig, const test::RandomDeal& d, uint32_t seed,
                 std::map<std::string, int>* rules) {
-    Session& s = ts.s;
+    EngineContext& s = rig.ctx;
     SetUpPlay(s, d);
     s.rng.seed(seed);
     Played out;
-    PlayDeal(s, [&](Session& ss, int& suit, int& rank) {
+    PlayDeal(s, [&](EngineContext& ss, int& suit, int& rank) {
         const Game& g = ss.game;
         const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
         EXPECT_TRUE(HoldsCard(g, g.currentSeat, suit, rank)) << "deal " << seed;
@@ -62,13 +62,13 @@ Played PlayOnce(test::TestSession& ts, const test::RandomDeal& d, uint32_t seed,
 
 TEST(PlaySoak, RandomDealsPlayLegallyAndRepeatExactly) {
     const int deals = test::SizeFromEnv("QUORV_PLAY_SOAK_DEALS", 200);
-    test::TestSession ts;
+    test::EngineRig rig;
     std::map<std::string, int> rules;
     for (int i = 0; i < deals; ++i) {
         const uint32_t seed = 1000u + static_cast<uint32_t>(i);
         const test::RandomDeal d = MakeRandomDeal(seed);
-        Played first = PlayOnce(ts, d, seed, &rules);
-        const Game& g = ts.s.game;
+        Played first = PlayOnce(rig, d, seed, &rules);
+        const Game& g = rig.game;
         ASSERT_EQ(first.cards.size(), 52u) << "deal " << seed;
         EXPECT_EQ(first.ns + first.ew, 13);
         EXPECT_EQ(g.trickNumber, 14);
@@ -77,7 +77,7 @@ TEST(PlaySoak, RandomDealsPlayLegallyAndRepeatExactly) {
             for (int r = 0; r < 13; ++r) EXPECT_EQ(g.relativeRank[x][r], -1);
         }
         if (i % 4 == 0) {
-            Played again = PlayOnce(ts, d, seed, nullptr);
+            Played again = PlayOnce(rig, d, seed, nullptr);
             EXPECT_EQ(again.cards, first.cards) << "deal " << seed;
             EXPECT_EQ(again.draws, first.draws);
         }
@@ -88,14 +88,13 @@ TEST(PlaySoak, RandomDealsPlayLegallyAndRepeatExactly) {
 
 TEST(PlaySoak, ChooseCardLeavesThePlayTablesAlone) {
     const int deals = test::SizeFromEnv("QUORV_PLAY_SOAK_DEALS", 200) / 4;
-    test::TestSession ts;
+    test::EngineRig rig;
     for (int i = 0; i < deals; ++i) {
         const uint32_t seed = 5000u + static_cast<uint32_t>(i);
-        SetUpPlay(ts.s, MakeRandomDeal(seed));
-        test::PlayDeal(ts.s, [&](Session& ss, int&, int&) {
+        SetUpPlay(rig.ctx, MakeRandomDeal(seed));
+        test::PlayDeal(rig.ctx, [&](EngineContext& ss, int&, int&) {
             Game before = ss.game;
-            int suit = -1, rank = -1;
-            ChooseCard(ss, suit, rank);
+            ChooseCard(ss);
             const Game& g = ss.game;
             EXPECT_TRUE(test::SameHands(g.handsInPlay, before.handsInPlay));
             EXPECT_EQ(g.lengthInPlayBySlot, before.lengthInPlayBySlot);
@@ -111,12 +110,12 @@ TEST(PlaySoak, ChooseCardLeavesThePlayTablesAlone) {
 }
 
 TEST(PlayOutOtherTable, PlaysThirteenTricksFromTheDeck) {
-    test::TestSession ts;
+    test::EngineRig rig;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
-        SetUpPlay(ts.s, MakeRandomDeal(seed));
-        Game& g = ts.s.game;
+        SetUpPlay(rig.ctx, MakeRandomDeal(seed));
+        Game& g = rig.game;
         g.shown = {};  // nothing known: the bounds open at 13
-        PlayOutOtherTable(ts.s);
+        PlayOutOtherTable(rig.ctx);
         EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
         EXPECT_EQ(g.trickNumber, 14);
         EXPECT_EQ(g.signalledSuit, (std::array<SuitIndex, 4>{-1, -1, -1, -1}));

@@ -14,8 +14,9 @@ constexpr int kBoxWidth = 3700, kBoxHeight = 3000;  // twips
 }  // namespace
 
 frmHumanBid::frmHumanBid(Session& s, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    // A tool window of the main window: above the table, under the program's dialogs.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       s_(s) {
     setObjectName("frmHumanBid");
     setModal(false);

@@ -5,7 +5,10 @@
 #include <QRadioButton>
 
 #include "app/dialogs/dialog_frame.h"
+#include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/contract_announcement.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
@@ -133,7 +136,7 @@ void frmSetContract::cmdOK_Click() {
     s.biddingBox.visible = false;
     for (LabelModel& l : s.table.seatLabels) l.visible = true;
 
-    s.engines.resetAuction(s);
+    ResetAuctionOnTable(s);
     g.declarerSeat = Chosen(declarer_, North);
     const int levelCode = Chosen(level_, 6);
     const int strain = Chosen(suit_, 4);

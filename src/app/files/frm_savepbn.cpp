@@ -9,10 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/version.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 

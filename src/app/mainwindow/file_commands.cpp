@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QSettings>
+#include <QTreeWidget>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -18,10 +19,12 @@
 #include "flow/commands.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
+#include "model/file_probe.h"
+#include "model/file_write.h"
 #include "model/helpers.h"
 #include "model/last_deal.h"
 #include "model/version.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -47,24 +50,10 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& p) {
     return ss.str();
 }
 
-// Replaces `p` whole: a temporary file beside it, renamed over it.
+// Replaces `p` whole: a temporary file of a name no other process uses,
+// renamed over it.
 bool ReplaceWith(const std::filesystem::path& p, const std::string& bytes) {
-    std::filesystem::path temp = p;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, p, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    return ReplaceFileWhole(p, bytes).ok();
 }
 
 // The last-deal reader's refusal, naming `file` in place of hand.hnd.
@@ -226,6 +215,7 @@ void FileCommands::openRecentFile(int n) {
 
 void FileCommands::openPbn(const std::string& path) {
     CommandStates& c = s_.commands;
+    const CommandStates before = c;
     DisableDealCommand(c);
     DisableConditionedCommands(c);
     DisableReDealCommand(c);
@@ -235,7 +225,13 @@ void FileCommands::openPbn(const std::string& path) {
     const std::string file = path;
     addRecentFile(file);
     saveRecentFiles();
-    showGameList(file);
+    if (!showGameList(file)) {
+        // The file in hand stays, and so do its commands.
+        auto onChange = c.onChange;
+        c = before;
+        c.onChange = onChange;
+        if (c.onChange) c.onChange();
+    }
 }
 
 // Any other file is a last-deal file: once the deal reader accepts it, it
@@ -252,6 +248,8 @@ void FileCommands::loadDealFile(const std::string& path) {
                         ProductTitle());
         return;
     }
+    // The file the user chose is the deal from now on.
+    s_.heldDeal = HeldDeal{};
     EnableReDealCommand(s_.commands);
     ReDeal(s_);
     w_.syncFromModel();
@@ -284,15 +282,13 @@ void FileCommands::rebuildItems() {
     }
 }
 
-void FileCommands::showGameList(const std::string& file) {
-    if (games_) {
-        games_->close();
-        games_->deleteLater();
-        games_ = nullptr;
-    }
-    s_.pbn.fileName = file;
+bool FileCommands::showGameList(const std::string& file) {
+    // The new list replaces the old one only once its file is read: a file
+    // that cannot be read, or a read cancelled, leaves the old list in hand.
     auto* games = new frmGames(s_, &w_);
     games->setAttribute(Qt::WA_DeleteOnClose);
+    games->progressAfterMs = progressAfterMs;
+    games->onReadTick = onReadTick;
     games->reDeal = [this] {
         ReDeal(s_);
         w_.syncFromModel();
@@ -302,11 +298,29 @@ void FileCommands::showGameList(const std::string& file) {
         if (QWidget* h = w_.sideWindows().auction()) h->close();
         if (QWidget* h = w_.sideWindows().playedCards()) h->close();
     };
-    games_ = games;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    games->Form_Load(file);
+    const bool loaded = games->Form_Load(file);
     QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        delete games;
+        return false;
+    }
+    if (games_) {
+        games_->close();
+        games_->deleteLater();
+        games_ = nullptr;
+    }
+    games_ = games;
     games->show();
+    return true;
+}
+
+void FileCommands::bringGameListToFront() {
+    if (!games_ && !showGameList(s_.pbn.fileName.string())) return;
+    games_->show();
+    games_->raise();
+    games_->activateWindow();
+    games_->list()->setFocus();
 }
 
 FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store) {
@@ -322,6 +336,7 @@ FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings>
     window.hooks.openGameList = [f](const std::string& file) { f->showGameList(file); };
     window.hooks.pbnFileName = [&s] { return s.pbn.fileName.string(); };
     window.hooks.reloadGameList = [f, &s] { f->showGameList(s.pbn.fileName.string()); };
+    window.hooks.showGameList = [f] { f->bringGameListToFront(); };
     return *f;
 }
 

@@ -40,6 +40,10 @@ class FileCommands : public QObject {
     // The Open dialog: the chosen path, nothing when cancelled. A file dialog
     // unless replaced.
     std::function<std::optional<std::string>(const OpenFileRequest&)> chooseFile;
+    // How long a game file's read goes before its progress and Cancel show,
+    // and what runs at each look at the read (tests press Cancel there).
+    int progressAfterMs = 500;
+    std::function<void()> onReadTick;
 
     void LoadPBN();
     // A PBN name opens frmSavepbn on it; any other name gets a copy of the
@@ -56,8 +60,12 @@ class FileCommands : public QObject {
     void addRecentFile(const std::string& path);
     const RecentFileList& recentFiles() const { return recent_; }
 
-    // frmGames for `file`, replacing a list that is open.
-    void showGameList(const std::string& file);
+    // frmGames for `file`, replacing a list that is open once the file is
+    // read; false, with the open list kept, when it cannot be read or the
+    // read is cancelled.
+    bool showGameList(const std::string& file);
+    // frmGames in front with its list focused; opened on the file in hand when closed.
+    void bringGameListToFront();
     frmGames* gameList() const;
     // The Save PBN dialog opened last, while it is open.
     frmSavepbn* saveDialog() const;

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/mainwindow/edit_commands.h"
 #include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/mainwindow/option_dialogs.h"
@@ -36,6 +37,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     session_.commands.onChange = [this] { syncCommandStates(); };
     WirePlayCommands(*this);
     WireOptionDialogs(*this);
+    WireEditCommands(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
 
@@ -149,6 +151,19 @@ void frmQuorvant::runMenu(const std::string& name) {
     if (it != menuHandlers_.end() && it->second) it->second();
 }
 
+bool frmQuorvant::hasMenuHandler(const std::string& name) const {
+    auto it = menuHandlers_.find(name);
+    return it != menuHandlers_.end() && it->second;
+}
+
+bool frmQuorvant::hasButtonHandler(const std::string& key) const {
+    auto own = buttonHandlers_.find(key);
+    if (own != buttonHandlers_.end() && own->second) return true;
+    for (const ToolButtonDef& b : ToolbarButtons())
+        if (b.key == key && !b.command.empty()) return hasMenuHandler(b.command);
+    return false;
+}
+
 void frmQuorvant::Toolbar1_ButtonClick(const std::string& key) {
     QAction* a = button(key);
     if (!a || !a->isEnabled()) return;
@@ -232,9 +247,14 @@ void frmQuorvant::attachView(QtView& view) {
     view.onTableChanged = [this] { syncFromModel(); };
     view.onSideWindow = [this](SideWindow which, int count) { sideWindows_->show(which, count); };
     view.onCloseSideWindow = [this](SideWindow which) { sideWindows_->close(which); };
+    view.onShowGameList = [this] {
+        if (hooks.showGameList) hooks.showGameList();
+    };
     view.onModal = [this](ModalWindow which, const std::string& text) {
         if (which == ModalWindow::RubberSummary)
             sideWindows_->showSummary(text);
+        else if (which == ModalWindow::SuitDivision)
+            sideWindows_->showDivision(session().suitDivision.caption, text);
         else
             sideWindows_->showScore(text);
     };

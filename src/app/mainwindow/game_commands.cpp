@@ -1,10 +1,13 @@
 #include "app/mainwindow/game_commands.h"
 
+#include "app/dialogs/frm_dealer.h"
 #include "app/dialogs/frm_human_bid.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/print_hand.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
+#include "flow/pbn_viewer.h"
+#include "scoring/rubber.h"
 
 namespace quorv {
 
@@ -16,6 +19,27 @@ void WireGameCommands(frmQuorvant& w) {
     });
     w.onMenu("mnuReDeal", [&s] { ReDeal(s); });
     w.onMenu("mnuStartBid", [&s] { Bid(s); });
+    w.onMenu("mnuViewPlayN", [&w] {
+        ViewPlayFromTrick(w.session());
+        w.syncFromModel();
+    });
+    // Conditioned deals with the constraints in force, or asks for them first.
+    const auto askConstraints = [&s, &w] {
+        frmDealer dialog(s, &w);
+        if (dialog.exec() == QDialog::Accepted) Deal(s);
+    };
+    w.onMenu("mnuConditioned", [&s, askConstraints] {
+        if (s.game.noConstraints)
+            askConstraints();
+        else
+            Deal(s);
+    });
+    w.onMenu("mnuChangeConstraints", askConstraints);
+    w.onMenu("mnuShowScores", [&s] { ShowRubberScores(s); });
+    w.onMenu("mnuResetScore", [&w, &s] {
+        ResetScore(s);
+        w.syncFromModel();
+    });
     w.onMenu("mnuPrint", [&w] {
         PrintHand(w.session(),
                   w.hooks.choosePrinter ? w.hooks.choosePrinter : DefaultPrinterChooser());

@@ -9,6 +9,7 @@
 #include "flow/card_input.h"
 #include "flow/play_flow.h"
 #include "flow/play_loop.h"
+#include "flow/suit_division.h"
 #include "flow/table_layout.h"
 
 namespace quorv {
@@ -108,6 +109,9 @@ void WirePlayCommands(frmQuorvant& w) {
                 break;
             case BtnShowPlay:
                 PressShowPlay(ss);
+                break;
+            case BtnProb:
+                PressSuitDivision(ss);
                 break;
             case BtnStep:
                 PressStep(ss);

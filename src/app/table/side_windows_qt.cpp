@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -56,9 +58,11 @@ class Rules : public QWidget {
 
 PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
     : QDialog(parent), place_(place) {
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint;
-    if (topmost) f |= Qt::WindowStaysOnTopHint;
+    // The topmost windows are tool windows of the main window: the window
+    // manager keeps them above the table, and the program's dialogs above them.
+    Qt::WindowFlags f = (topmost ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                        Qt::WindowMinimizeButtonHint;
     setWindowFlags(f);
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -302,22 +306,78 @@ void SideWindows::showSummary(const std::string& fallbackText) {
     mono.setStyleHint(QFont::Monospace);
     mono.setPointSize(11);
     for (int i = 0; i < 5; ++i) {
-        auto* box = new QPlainTextEdit(&dlg);
-        box->setGeometry(boxes[i]);
-        box->setFrameStyle(QFrame::NoFrame);
-        box->setReadOnly(true);
+        // Text that is read, never typed: labels show every line without scrolling.
+        auto* box = new QLabel(&dlg);
+        box->setObjectName(QString("Text1_%1").arg(i));
+        QRect place = boxes[i];
+        if (i < 2) {
+            // The four lines above the line grow upwards into the empty space
+            // when the font's lines are taller than the box.
+            const int needed = QFontMetrics(mono)
+                                   .boundingRect(QRect(0, 0, 1000, 1000),
+                                                 Qt::AlignLeft | Qt::AlignTop, "0\n0\n0\n0")
+                                   .height() +
+                               2;
+            if (place.height() < needed) place.setTop(place.bottom() + 1 - needed);
+        }
+        box->setGeometry(place);
         box->setFont(mono);
+        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        box->setTextFormat(Qt::PlainText);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse);
         QPalette bp = box->palette();
-        bp.setColor(QPalette::Base, kGrey);
-        bp.setColor(QPalette::Text, Qt::black);
+        bp.setColor(QPalette::Window, kGrey);
+        bp.setColor(QPalette::WindowText, Qt::black);
         box->setPalette(bp);
-        box->setPlainText(QString::fromStdString(any ? w.text[i] : (i == 4 ? fallbackText : "")));
+        QString text = QString::fromStdString(any ? w.text[i] : (i == 4 ? fallbackText : ""));
+        text.remove(QChar('\r'));
+        if (text.endsWith('\n')) text.chop(1);  // the last line break opens no line
+        box->setText(text);
     }
     auto* rules = new Rules(&dlg);
     rules->setGeometry(0, 0, dlg.width(), dlg.height());
     rules->setAttribute(Qt::WA_TransparentForMouseEvents);
     rules->lines = {QLine(120 / 15, 3840 / 15, 4320 / 15, 3840 / 15),
                     QLine(2160 / 15, 2640 / 15, 2160 / 15, 4560 / 15)};
+    auto* ok = new QPushButton("OK", &dlg);
+    ok->setGeometry(Twips(3360, 4560, 972, 372));
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.move(s_.settings.scoreWindow.left / 15, s_.settings.scoreWindow.top / 15);
+    dlg.showAtPlace();
+    dlg.hide();
+    dlg.exec();
+}
+
+void SideWindows::showDivision(const std::string& caption, const std::string& text) {
+    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.setObjectName("frmSumry");
+    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    constexpr int kWidth = 4440, kHeight = 4980;
+    dlg.setFixedSize(kWidth / 15, kHeight / 15);
+    QPalette pal = dlg.palette();
+    pal.setColor(QPalette::Window, kGrey);
+    dlg.setPalette(pal);
+    dlg.setAutoFillBackground(true);
+    dlg.setWindowTitle(QString::fromStdString(caption));
+    auto* box = new QPlainTextEdit(&dlg);
+    box->setObjectName("Text2");
+    box->setGeometry(Twips(0, 0, kWidth - 50, kHeight - 900));
+    box->setReadOnly(true);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Courier New where installed, else the platform's own fixed-pitch font.
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setFamilies({"Courier New", mono.family()});
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSize(9);
+    box->setFont(mono);
+    // Tab stops every eight characters, so the three columns line up.
+    box->setTabStopDistance(8 * QFontMetricsF(mono).horizontalAdvance(' '));
+    QPalette bp = box->palette();
+    bp.setColor(QPalette::Base, kGrey);
+    bp.setColor(QPalette::Text, Qt::black);
+    box->setPalette(bp);
+    box->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
     auto* ok = new QPushButton("OK", &dlg);
     ok->setGeometry(Twips(3360, 4560, 972, 372));
     QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);

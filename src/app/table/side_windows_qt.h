@@ -48,6 +48,8 @@ class SideWindows {
     void showScore(const std::string& text);
     // The summary, modal, from the scoring's five text areas.
     void showSummary(const std::string& fallbackText);
+    // The suit-division odds in the summary window, modal.
+    void showDivision(const std::string& caption, const std::string& text);
 
     PlacedWindow* auction() const { return history_; }
     PlacedWindow* estimates() const { return stima_; }

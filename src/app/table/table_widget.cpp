@@ -12,6 +12,8 @@
 namespace quorv {
 
 namespace {
+constexpr int kMargin = 2;  // pixels around a label's text
+
 QColor Rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 std::vector<int> DrawOrder(const TableModel& t) {
@@ -80,6 +82,7 @@ void TableWidget::sync() {
         b->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #202020; "
                                  "font-size: 8px; padding: 0; }")
                              .arg(Rgb(m.backColor).name()));
+        b->setEnabled(m.enabled);
         b->setVisible(m.visible && m.rect.width > 0);
     }
     for (int i = 0; i < kPlayButtons; ++i) {
@@ -139,9 +142,8 @@ void TableWidget::drop(QPoint p) {
         if (onDropOnTableCentre) onDropOnTableCentre(picture);
         return;
     }
-    if (!t.handAreasVisible) return;
     for (Seat seat = 0; seat < 4; ++seat)
-        if (Px(t.handAreas[seat]).contains(p)) {
+        if (t.handAreaShown[seat] && t.handAreaEnabled[seat] && Px(t.handAreas[seat]).contains(p)) {
             if (onDropOnHand) onDropOnHand(picture, seat);
             return;
         }
@@ -159,6 +161,9 @@ void TableWidget::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), table);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
+    // The centre square lies under the cards played to it.
+    if (t.centre.width > 0) p.fillRect(Px(t.centre), table.darker(115));
+
     const bool large = s_.settings.largeCards;
     for (int i : DrawOrder(t)) {
         const QRect r = Px(t.cards[i].rect);
@@ -171,8 +176,6 @@ void TableWidget::paintEvent(QPaintEvent*) {
             p.drawRoundedRect(r.adjusted(0, 0, -1, -1), 4, 4);
         }
     }
-
-    if (t.centre.width > 0) p.fillRect(Px(t.centre), table.darker(115));
 
     // The keyboard cursor's mark and the outline of a dragged card.
     p.setBrush(Qt::NoBrush);
@@ -190,12 +193,19 @@ void TableWidget::paintEvent(QPaintEvent*) {
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
+    // A label's text runs on past its box; the turn highlight covers the text only.
     auto drawLabel = [&](const LabelModel& l) {
         if (!l.visible || l.text.empty()) return;
-        const QRect r = Px(l.rect).adjusted(0, 0, 120, 0);
-        if (l.highlighted) p.fillRect(r, QColor(255, 255, 160));
+        const QString text = QString::fromStdString(l.text);
+        QRect r = Px(l.rect);
+        r.setWidth(std::max(r.width(), p.fontMetrics().horizontalAdvance(text)));
+        if (l.highlighted)
+            p.fillRect(r.left(), r.top(), p.fontMetrics().horizontalAdvance(text) + 2 * kMargin,
+                       r.height(), QColor(255, 255, 160));
+        else if (l.backColor != t.tableColor)  // the hand editor's seat
+            p.fillRect(Px(l.rect), Rgb(l.backColor));
         p.setPen(l.highlighted ? QColor(0, 0, 0) : QColor(255, 255, 255));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(l.text));
+        p.drawText(r.adjusted(kMargin, 0, kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     };
     for (const auto& l : t.seatLabels) drawLabel(l);
     p.setFont(font());

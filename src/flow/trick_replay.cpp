@@ -1,0 +1,75 @@
+#include "flow/trick_replay.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "flow/session.h"
+#include "flow/table_layout.h"
+#include "play/apply_card.h"
+
+namespace quorv {
+
+namespace {
+
+// True when every seat of the trick led by `leader` has a card it holds and
+// follows suit when it can.
+bool TrickPlayable(const Game& g, const TrickRecord& t, Seat leader) {
+    const SuitIndex led = t.suitBySeat[leader];
+    for (int j = 0; j < 4; ++j) {
+        const Seat seat = (leader + j) % 4;
+        const SuitIndex suit = t.suitBySeat[seat];
+        if (!HoldsCard(g, seat, suit, t.rankBySeat[seat])) return false;
+        if (j > 0 && suit != led && g.lengthInPlay(seat, led) > 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void goto_play(Session& s, int kount_max) {
+    Game& g = s.game;
+    const int last = std::min(kount_max, 13);
+    const Seat human = g.humanSeatPlusOne - 1;
+    g.trickNumber = 1;
+    while (g.trickNumber <= last) {
+        const int trick = g.trickNumber;
+        TrickRecord& t = g.trickRecords[trick - 1];
+        const Seat leader = trick == 1 ? g.openingLeader : g.trickRecords[trick - 2].winningSeat;
+        g.trickRuffed = false;
+        t.leader = leader;
+        if (leader < 0 || leader > 3 || !TrickPlayable(g, t, leader)) break;
+
+        for (int j = 0; j < 4; ++j) {
+            g.setSeatRing((leader + j) % 4);
+            const Seat seat = g.currentSeat;
+            t.position = j;
+            const SuitIndex suit = t.suitBySeat[seat];
+            const RankIndex rank = t.rankBySeat[seat];
+            RemovePlayedCard(g, seat, suit, rank);
+            if (s.layoutHandInPlay) s.layoutHandInPlay(s, seat, suit);
+            s.table.cards[kFirstBack + 4 * (trick - 1) + (seat - g.dealer + 7) % 4].visible = false;
+            JudgeTrickCard(g, t, seat, suit, rank, j == 0);
+        }
+
+        for (Seat seat = 0; seat < 4; ++seat) {
+            CardPicture& face = s.table.cards[ImageOf(t.suitBySeat[seat], t.rankBySeat[seat])];
+            face.visible = false;
+            face.rect.left = s.geometry.packLeft;
+            face.rect.top = s.geometry.packTop + 2000;
+        }
+        const Seat winner = t.winningSeat;
+        if (winner == North || winner == South) {
+            g.tricksNS += 1;
+            s.table.status[4] = std::to_string(g.tricksNS);
+        } else {
+            g.tricksEW += 1;
+            s.table.status[6] = std::to_string(g.tricksEW);
+        }
+        PlaceQuittedTrick(s, trick, human >= 0 && (winner == human || winner == PartnerOf(human)));
+        g.trickNumber += 1;
+    }
+    if (s.view) s.ui().tableChanged();
+}
+
+}  // namespace quorv

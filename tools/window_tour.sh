@@ -1,0 +1,147 @@
+#!/bin/sh
+# Plays two deals in the real window under a virtual X server with a small
+# window manager, saving screenshots, and times the start-up and the exit.
+# A developer's look at the window, not part of ./test.sh.
+#
+# Usage: tools/window_tour.sh [program] [screenshot folder]
+# TOUR_DEALS=0 only times the start-up and the exit.
+# Needs: xvfb-run, openbox, xdotool, import (imagemagick).
+set -eu
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$here/build/bin/quorvantile}
+shots=${2:-$here/build/tour}
+for tool in xvfb-run openbox xdotool import; do
+    command -v "$tool" >/dev/null || { echo "window_tour: $tool is missing" >&2; exit 1; }
+done
+[ -x "$program" ] || { echo "window_tour: no program at $program" >&2; exit 1; }
+
+# A copy of the program folder, so the tour writes nothing into the build.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$(dirname "$program")" "$work/bin"
+mkdir -p "$shots" "$work/home"
+rm -f "$shots"/*.png
+
+if [ -z "${TOUR_INSIDE:-}" ]; then
+    TOUR_INSIDE=1 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$work/bin/$(basename "$program")" "$shots"
+    exit $?
+fi
+
+now() { date +%s.%N; }
+elapsed() { echo "$1 $2" | awk '{ printf "%.3f", $2 - $1 }'; }
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+shot() {
+    import -window root "$shots/$1.png"
+    echo "screenshot $1"
+}
+key() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+
+# From here on a failed look-up only means "not there".
+set +e
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
+
+# Start-up: from the launch until the main window is mapped.
+start=$(now)
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+while [ -z "$(visible '^Quorvantile')" ]; do sleep 0.01; done
+echo "start-up to the mapped window: $(elapsed "$start" "$(now)") s"
+main=$(visible '^Quorvantile')
+sleep 1
+xdotool windowactivate --sync "$main"
+shot 00-start
+
+# Allow takeback (Options menu), then two deals.
+key alt+o
+key a
+
+# One step of the game: the bidding box gets its first bid or Pass; a message
+# box is answered; otherwise Go on, and a card walked to with Tab and played
+# with Enter (an illegal one brings a message, answered next time).
+# `go` is the key for the Go on / Takeback buttons of a Step wait.
+step() {
+    go=${1:-alt+g}
+    box=$(visible '^Your bid')
+    if [ -n "$box" ]; then
+        xdotool mousemove --window "$box" 17 14 click 1
+        sleep 0.4
+        if [ -n "$(visible '^Your bid')" ]; then
+            xdotool mousemove --window "$box" 211 140 click 1
+            sleep 0.4
+        fi
+        return
+    fi
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    if [ -n "$active" ] && [ "$active" != "$main" ] &&
+        [ -z "$(xdotool getwindowname "$active" | grep -E 'Auction|Estimate|Play summary|Score summary')" ]; then
+        key Return
+        return
+    fi
+    xdotool windowactivate "$main" 2>/dev/null || true
+    key "$go"
+    key Tab
+    key Return
+}
+
+deal_ended() { [ -n "$(visible '^Score summary')" ]; }
+
+deals=${TOUR_DEALS:-2}
+deal=0
+while [ $deal -lt "$deals" ]; do
+    deal=$((deal + 1))
+    xdotool windowactivate --sync "$main"
+    key alt+d
+    key d
+    sleep 0.5
+    # The deal-number prompt of the first deal.
+    [ "$deal" = 1 ] && key Return
+    sleep 1
+    i=0
+    while [ -z "$(visible '^Your bid')" ] && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
+    shot "$deal-1-dealt"
+    if [ "$deal" = 2 ]; then
+        # The exit question while the bidding box is up; answered No.
+        xdotool windowactivate --sync "$main"
+        key alt+f
+        key e
+        sleep 0.5
+        shot 2-2-exit-question
+        key Escape
+    fi
+    i=0
+    while ! deal_ended && [ $i -lt 400 ]; do
+        i=$((i + 1))
+        # In the first deal, a Step wait around the middle is answered Takeback.
+        if [ "$deal" = 1 ] && [ $i -ge 14 ] && [ $i -le 16 ]; then
+            step alt+t
+            sleep 0.5
+            shot "1-4-takeback-$i"
+        else
+            step
+        fi
+        [ $i = 10 ] && shot "$deal-3-play"
+    done
+    sleep 1
+    shot "$deal-5-ended"
+    score=$(visible '^Score summary')
+    [ -n "$score" ] && xdotool windowclose "$score" 2>/dev/null || true
+done
+
+# Exit: the question, Yes, and the time until the process has ended.
+xdotool windowactivate --sync "$main"
+key alt+f
+key e
+sleep 0.5
+shot 9-exit-question
+(sleep 20 && kill "$pid" 2>/dev/null) &
+guard=$!
+yes=$(now)
+xdotool key Return
+wait "$pid" || true
+echo "exit after Yes: $(elapsed "$yes" "$(now)") s"
+kill "$guard" 2>/dev/null || true
+kill "$wm" 2>/dev/null || true
