@@ -105,6 +105,7 @@ void EndOfAuction(Session& s, int token) {
         s.ui().message(s.language() == Language::Italian ? "Tutti passano" : "Passed out",
                        ProductTitle());
         s.engines.scoreDeal(s);
+        if (Stopped(s.run, token)) return;  // a new deal came during the scoring
         g.contractText = "Pass";
     } else {
         SettleContract(g);

@@ -28,4 +28,15 @@ struct RunState {
     bool humanCallIsBid = false;
 };
 
+// The runs under way when a step began. A deal, redeal or load started since
+// (inside one of the step's waits) has moved a token on, and the step ends.
+struct RunMark {
+    int auction = 0;
+    int play = 0;
+};
+inline RunMark MarkRuns(const RunState& run) { return {run.auctionRun, run.playRun}; }
+inline bool Replaced(const RunState& run, const RunMark& mark) {
+    return run.auctionRun != mark.auction || run.playRun != mark.play;
+}
+
 }  // namespace quorv

@@ -94,7 +94,6 @@ void ScoreRubber(Session& s, DealScore& d) {
         if (s.view) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
         (ns ? bonusNS : bonusEW) = d.bonusPoints + rubberBonus;
     }
-    Delay(s, 0.2);
     s.score.headings = RubberHeadings(s.language());
 
     int belowNS = 0, belowEW = 0;

@@ -238,6 +238,7 @@ std::string RubberHeadings(Language lang) {
 void FinishScoreDeal(Session& s, const DealScore& d) {
     Game& g = s.game;
     ScoreBook& b = s.score;
+    const RunMark run = MarkRuns(s.run);
     bool plus;
     if (g.humanSeatPlusOne > 0) {
         Seat h = g.humanSeat();
@@ -249,6 +250,12 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     std::string running = NumberText(b.runningScore);
     s.table.status[8] = running;
     b.sheet += Fit(running, 6) + kCrLf;
+    // The rubber summary's pause, taken once the deal's line is whole: a deal
+    // started during it finds this one scored and logged with its own hands.
+    if (!s.settings.mitchellMode && !s.settings.duplicateMode) {
+        Delay(s, 0.2);
+        if (Replaced(s.run, run)) return;
+    }
     if (s.settings.showScoreSummary) {
         if (s.view) {
             if (g.bid.phase != 0) s.view->showSideWindow(SideWindow::PlayedCards, 13);
@@ -256,6 +263,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
         }
         if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
         Delay(s, 0.1);
+        if (Replaced(s.run, run)) return;  // the new deal's contract and commands stand
     } else {
         EnableDealCommand(s.commands);
         EnableConditionedCommands(s.commands);
@@ -274,6 +282,7 @@ void ScoreDeal(Session& s) {
     g.tags.pbnScorePercentage.clear();
     g.tags.pbnScore.clear();
     std::string saved = g.contractText;
+    const RunMark run = MarkRuns(s.run);
 
     const ResultTexts& t = ResultTextsFor(lang);
     b.summary.title = t.rubberSummaryTitle;
@@ -288,10 +297,13 @@ void ScoreDeal(Session& s) {
     } else {
         if (SpeechOn(s)) {
             for (const std::string& w : SpokenResult(lang, g, d.overUnder)) {
-                if (w.empty())
+                if (w.empty()) {
                     Delay(s, 0.5);
-                else
+                    // A new deal came: nothing of this one is scored or logged over it.
+                    if (Replaced(s.run, run)) return;
+                } else {
                     s.view->say(w, lang);
+                }
             }
         }
         d.resultSentence = ResultSentence(lang, g, d.overUnder);

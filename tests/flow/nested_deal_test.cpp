@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct Observed {
     std::string contractText, helpKey;
     size_t messages = 0, said = 0, effects = 0, modals = 0, windows = 0;
     int logged = 0;
+    // The score book and the rubber's state.
+    std::string sheet;
+    float runningScore = 0;
+    int aboveNS = 0, aboveEW = 0, belowNS = 0, belowEW = 0;
+    std::array<bool, 4> notVulnerable{};
     friend bool operator==(const Observed&, const Observed&) = default;
 };
 
@@ -54,6 +60,7 @@ struct DealRun {
     int dispatches = 0;
     bool pressed = false, nestDone = false, scoring = false;
     bool whileDistributing = false;  // press at the first wait with the cards going out
+    bool inScoring = false;          // count and press only the waits of the scoring
     int engineCallsAfterNest = 0;
     Observed afterNest;
 
@@ -99,6 +106,11 @@ struct DealRun {
         ts.view.script.push_back([this] {
             arm();
             // The waits of the auction and the play; the scoring's are not covered here.
+            if (inScoring) {
+                if (pressed || !scoring) return;
+                if (++dispatches == pressAt) press();
+                return;
+            }
             ++dispatches;
             if (pressed || scoring) return;
             if (whileDistributing ? !s.run.distributingCards
@@ -158,6 +170,13 @@ struct DealRun {
         o.modals = ts.view.modals.size();
         o.windows = ts.view.sideWindows.size();
         o.logged = ts.log.appended;
+        o.sheet = s.score.sheet;
+        o.runningScore = s.score.runningScore;
+        o.aboveNS = s.score.rubber.aboveNS;
+        o.aboveEW = s.score.rubber.aboveEW;
+        o.belowNS = g.rubberBelowNS;
+        o.belowEW = g.rubberBelowEW;
+        o.notVulnerable = g.seatNotVulnerable;
         return o;
     }
 
@@ -195,6 +214,66 @@ TEST_P(NestedDeal, StopsTheRunningDealAfterEveryWait) {
         if (HasFailure()) return;
     }
     EXPECT_GT(nests, total / 2);
+}
+
+// The scoring's own waits: the spoken result, the rubber summary and the score
+// summary. The old deal's scoring stops there: it logs nothing with the new
+// deal's hands, leaves the score book and vulnerability as the new deal left
+// them, and keeps the new deal's contract text.
+TEST_P(NestedDeal, StopsTheRunningScoringAfterEveryWait) {
+    // Spoken in English, a contract that goes down pauses before the declarer:
+    // the declarer's side is left a trick short of the contract.
+    auto make = [&](int at) {
+        auto r = std::make_unique<DealRun>(GetParam(), at);
+        r->inScoring = true;
+        r->s.settings.language = Language::English;
+        r->s.settings.showScoreSummary = true;
+        Engines& e = r->s.engines;
+        e.scoreDeal = [inner = e.scoreDeal](Session& ss) {
+            Game& g = ss.game;
+            if (g.contract.strain >= 0) {
+                const bool ns = g.declarerSeat == North || g.declarerSeat == South;
+                (ns ? g.tricksNS : g.tricksEW) = g.contract.bidLevel() + 5;
+                (ns ? g.tricksEW : g.tricksNS) = 8 - g.contract.bidLevel();
+            }
+            inner(ss);
+        };
+        return r;
+    };
+    const std::unique_ptr<DealRun> whole = make(0);
+    whole->play();
+    const int wanted = GetParam().sound ? 3 : 2;  // the rubber and summary pauses, a spoken one
+    ASSERT_GE(whole->dispatches, wanted);
+    const int total = whole->dispatches;
+    ASSERT_GE(total, wanted);
+    ASSERT_EQ(whole->ts.log.appended, 1);
+    const std::string line = whole->s.score.sheet;
+    ASSERT_TRUE(line.ends_with("\r\n"));
+    for (int at = 1; at <= total; ++at) {
+        const std::unique_ptr<DealRun> run = make(at);
+        DealRun& r = *run;
+        r.play();
+        ASSERT_TRUE(r.pressed) << "pressed at scoring wait " << at;
+        EXPECT_EQ(r.engineCallsAfterNest, 0) << "pressed at scoring wait " << at;
+        const Observed now = r.observe();
+        EXPECT_EQ(now.logged, r.afterNest.logged) << "pressed at scoring wait " << at;
+        EXPECT_EQ(now.sheet, r.afterNest.sheet) << "pressed at scoring wait " << at;
+        EXPECT_EQ(now.runningScore, r.afterNest.runningScore);
+        EXPECT_EQ(now.aboveNS, r.afterNest.aboveNS);
+        EXPECT_EQ(now.aboveEW, r.afterNest.aboveEW);
+        EXPECT_EQ(now.belowNS, r.afterNest.belowNS);
+        EXPECT_EQ(now.belowEW, r.afterNest.belowEW);
+        EXPECT_EQ(now.notVulnerable, r.afterNest.notVulnerable);
+        EXPECT_EQ(now.contractText, r.afterNest.contractText) << "pressed at scoring wait " << at;
+        EXPECT_TRUE(now == r.afterNest) << "pressed at scoring wait " << at;
+        // Each deal scored has one whole line on the sheet and one game in the log.
+        const std::string& sheet = r.s.score.sheet;
+        ASSERT_EQ(sheet.size() % line.size(), 0u) << sheet;
+        EXPECT_EQ(static_cast<int>(sheet.size() / line.size()), r.ts.log.appended) << sheet;
+        for (size_t i = line.size(); i <= sheet.size(); i += line.size())
+            EXPECT_EQ(sheet.substr(i - 2, 2), "\r\n") << sheet;
+        if (HasFailure()) return;
+    }
 }
 
 // While the deal is drawn and its cards go out, Deal and ReDeal are refused; so
