@@ -3,6 +3,7 @@
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/gib_link.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -36,6 +37,27 @@ void WaitForUser(Session& s, int token) {
 }
 
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
+
+// The call of a seat the human does not hold: GIB's for a side bidding with
+// GIB, else (or when GIB gave no usable call) the own engine's. False when the
+// auction was stopped during GIB's wait.
+bool GibCall(Session& s, int token) {
+    Game& g = s.game;
+    if (g.gibForSide && GibAvailable(s)) {
+        const GibOutcome o =
+            AskGibForBid(s, g.currentSeat, [&s, token] { return Stopped(s.run, token); });
+        if (o == GibOutcome::Stopped) return false;
+        if (o == GibOutcome::Answered) {
+            s.run.humanCall = Call::None();
+            EngineContext engine = EngineContextOf(s);
+            s.engines.interpretCall(engine);
+            ParseGibBidExplanation(s);
+            return true;
+        }
+    }
+    ChooseEngineCall(s);
+    return true;
+}
 
 // The human's own call against the engine's recommendation now in lastCallBySeat.
 // Returns false when the box must be shown again (a hint with nothing to adopt).
@@ -237,7 +259,7 @@ void Bid(Session& s) {
         // The whole game and engine state as it was right before the engine ran,
         // put back when the human's own call stands.
         if (!humanTurn) {
-            ChooseEngineCall(s);
+            if (!GibCall(s, token)) return;
             FixPointRanges(g);
         } else {
             for (;;) {

@@ -6,6 +6,7 @@
 #include "flow/auction_loop.h"
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
+#include "flow/gib_link.h"
 #include "flow/session.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
@@ -199,6 +200,7 @@ void ReDeal(Session& s) {
     const CommandStates commandsBefore = c;
 
     StopRunning(s);
+    if (g.gibForSide) StopGib(s);
     ++s.run.auctionRun;
     ++s.run.playRun;
     DisableBidCommand(c);

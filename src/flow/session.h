@@ -8,6 +8,7 @@
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
+#include "flow/gib_link.h"
 #include "flow/play_loop.h"
 #include "flow/run_state.h"
 #include "flow/table_model.h"
@@ -39,6 +40,7 @@ struct Session {
     PbnFiles pbn;     // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
+    GibLink gib;  // the console GIB runs in and the state of its requests
     // The suit-division window of the last press: its caption and report.
     struct {
         std::string caption;
