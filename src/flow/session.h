@@ -14,6 +14,7 @@
 #include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
+#include "model/hand_editor.h"
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
@@ -40,7 +41,8 @@ struct Session {
     PbnFiles pbn;     // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
-    GibLink gib;  // the console GIB runs in and the state of its requests
+    HandEditor editor;  // edit and modify modes
+    GibLink gib;        // the console GIB runs in and the state of its requests
     // The suit-division window of the last press: its caption and report.
     struct {
         std::string caption;

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "app/gib/gib_commands.h"
+#include "app/mainwindow/edit_commands.h"
 #include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/mainwindow/option_dialogs.h"
@@ -37,6 +38,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     session_.commands.onChange = [this] { syncCommandStates(); };
     WirePlayCommands(*this);
     WireOptionDialogs(*this);
+    WireEditCommands(*this);
     WireGibCommands(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
