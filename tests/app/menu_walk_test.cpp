@@ -23,7 +23,6 @@ namespace {
 // entry out; the list ends empty.
 const std::set<std::string> kNotYetBuilt = {
     "mnuSavePBN",
-    "mnuViewPlayN",
 };
 
 struct ProgramWindow {

@@ -162,11 +162,21 @@ void frmGames::ListView1_ItemClick(int row) {
     bold.setBold(true);
     for (int c = 0; c < list_->columnCount(); ++c) item->setFont(c, bold);
     if (closeSideWindows) closeSideWindows();
-    bool loaded = LoadGame(s_);
-    if (loaded && s_.settings.showGameData) {
+    const bool loaded = LoadGame(s_);
+    // A game read but refused (a bad hand, no deal) shows its text too.
+    if (!s_.pbn.gameText.empty() && s_.settings.showGameData) {
         frmGamedata* w = gameData();
         w->show();
         w->appendGame(s_.pbn.gameText);
+    }
+    // In the viewer the commentary shows above every window; a game without
+    // one leaves the window as it is.
+    if (loaded && s_.run.pbnViewerOn && !s_.pbn.annotationText.empty()) {
+        frmComment* w = comment();
+        w->show();
+        w->raise();
+        w->txtBox()->setFocus();
+        w->showText(s_.pbn.annotationText);
     }
     if (focusMainWindow) focusMainWindow();
     Delay(s_, 0.5);
@@ -179,6 +189,13 @@ frmGamedata* frmGames::gameData() {
         gameData_ = parentWidget()->findChild<frmGamedata*>(QString(), Qt::FindDirectChildrenOnly);
     if (!gameData_) gameData_ = new frmGamedata(s_, parentWidget());
     return gameData_;
+}
+
+frmComment* frmGames::comment() {
+    if (!comment_ && parentWidget())
+        comment_ = parentWidget()->findChild<frmComment*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!comment_) comment_ = new frmComment(s_, parentWidget());
+    return comment_;
 }
 
 void frmGames::closeEvent(QCloseEvent* e) {
