@@ -305,6 +305,32 @@ TEST_F(GibLinkFixture, StopGibEndsTheWaitAndTheCardComesFromTheOwnEngine) {
               view.statuses.end());
 }
 
+TEST_F(GibLinkFixture, HintAsksGibButAtTheOpeningLead) {
+    Game& g = s.game;
+    g.humanSeatPlusOne = West + 1;
+    s.settings.columns[0].playByGib = true;               // the human's side
+    contract(Call::Bid(4, StrainOfSuit(Spades)), South);  // West leads
+    gib.answer = FirstLegalCard;
+    bool hinting = false;
+    std::vector<std::string> hinted;
+    view.onDispatch = [&] {
+        gib.deliver();
+        CardInput& in = s.cardInput;
+        if (hinting || in.awaitedSeat < 0 || in.cardChosen) return;
+        hinting = true;
+        const int before = gib.starts;
+        PressCardHint(s);
+        if (gib.starts > before) hinted.push_back(gib.requests.back().substr(0, 3));
+        hinting = false;
+    };
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 1);
+    // Twelve hints (trick 13 plays itself): the opening lead by the own engine.
+    // East, of the human's side too, asks GIB from the play loop.
+    EXPECT_EQ(gib.starts, 11 + 12);
+    EXPECT_EQ(hinted, std::vector<std::string>(11, "w\r\n"));
+}
+
 TEST_F(GibLinkFixture, StopGibWithNothingRunning) {
     StopGib(s);
     EXPECT_EQ(s.table.status[0], "GIB Stopped !");
