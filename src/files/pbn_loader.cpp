@@ -607,7 +607,7 @@ void Commit(Session& s, const ParsedGame& p) {
         for (size_t n = 0; n < p.calls.size(); ++n) {
             g.currentSeat = p.calls[n].first;
             g.lastCallBySeat[g.currentSeat] = p.calls[n].second;
-            RecordCall(s, static_cast<int>(n) + 1);
+            RecordCall(s.game, s.language(), static_cast<int>(n) + 1);
         }
     }
     s.run.auctionStopped = true;

@@ -2,11 +2,12 @@
 
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "gib/explanation.h"
 #include "gib/request.h"
 #include "model/call_legality.h"
-#include "model/helpers.h"
+#include "model/file_probe.h"
 #include "model/version.h"
 #include "play/apply_card.h"
 #include "play/other_table.h"

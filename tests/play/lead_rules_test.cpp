@@ -70,6 +70,30 @@ const LeadRow kLeadRows[] = {
      -1,
      "trump.r9",
      "HA"},
+    // The dummy is void in clubs and South's club is the ace, no loser to
+    // throw: the low club goes for a ruff in the dummy.
+    {"RuffInPartnersHand",
+     {"6543.KQJT9.KQJT.-", "87.62.762.987654", "AKQ2.543.543.A32", "JT9.A87.A98.KQJT"},
+     South,
+     -1,
+     "trump.r4",
+     "C2"},
+    // A-K doubleton opposite Q-J-T-9-8 of hearts: the doubleton goes first.
+    {"UnblockTheDoubleton",
+     {"98.QJT98.765.765", "432.432.T98.JT98", "AKQJT.AK.432.432", "765.765.AKQJ.AKQ"},
+     South,
+     -1,
+     "trump.r7",
+     "H"},
+    // A defender without trumps and nothing better: the queens of hearts and
+    // diamonds rank alike, and the later suit wins the tie (the clubs, with
+    // four cards out, are left for a lower limit).
+    {"BestCardTieGoesToTheLaterSuit",
+     {"98762.JT98.JT98.-", "543.432.432.JT92", "AKQJT.AK.AK.AK87", "-.Q765.Q765.Q6543"},
+     West,
+     -1,
+     "trump.r17.1",
+     "D"},
     // Ten trumps against three and the tricks counted: trumps are drawn.
     {"DrawTrumps",
      {"8765.5432.543.54", "2.876.T9876.8763", "AKQJT9.AK.A2.AK2", "43.QJT9.KQJ.QJT9"},
@@ -78,6 +102,21 @@ const LeadRow kLeadRows[] = {
      "trump.r14.1",
      "S"},
 };
+
+// K-Q doubleton with the ace out is no unblock: the seat's cards are not the
+// highest.
+TEST_F(LeadRules, NoUnblockWhenTheAceIsOut) {
+    g = test::MakeGame(
+        {"98.JT987.765.765", "432.432.T98.JT98", "AKQJT.KQ.432.432", "765.A65.AKQJ.AKQ"},
+        StrainOfSuit(Spades), South);
+    g.trickRecords[0].winningSeat = South;
+    g.trickNumber = 2;
+    g.trickRecords[1].leader = South;
+    g.trickRecords[1].position = 0;
+    g.setSeatRing(South);
+    ASSERT_FALSE(ChooseCard(s).isNone());
+    EXPECT_STRNE(g.play.rule, "trump.r7");
+}
 
 INSTANTIATE_TEST_SUITE_P(Rows, LeadRules, ::testing::ValuesIn(kLeadRows),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "play/analysis.h"
+#include "play/choose_card.h"
 #include "play/play_session.h"
 #include "play/void_play.h"
 
@@ -66,6 +67,23 @@ TEST_F(VoidDiscard, SignalDiscardFromATenaceOverTheDummyOrAnAceInASlam) {
     EXPECT_EQ(Text(play::FindSignalDiscard(s)), "H9");
     At(hands, South, South, 6);
     EXPECT_EQ(Text(play::FindSignalDiscard(s)), "none");
+}
+
+// In notrump the dummy, void in the clubs led, holds A-K of spades over
+// South's Q-J-T-9-8: it throws the ace so the spades can run (step 10).
+TEST_F(VoidDiscard, UnblocksTheTopCardsOverPartnersLongSuit) {
+    g = test::MakeGame(
+        {"AK.765432.65432.-", "432.T98.987.5432", "QJT98.AK.AK.AKQJ", "765.QJ.QJT.T9876"},
+        StrainNotrump, South, 3);
+    g.trickRecords[0].winningSeat = West;
+    g.trickNumber = 2;
+    g.trickRecords[1].leader = West;
+    g.trickRecords[1].position = 0;
+    g.setSeatRing(West);
+    ASSERT_TRUE(test::PlayCards(g, {"C6"}));
+    const Card c = ChooseCard(s);
+    EXPECT_STREQ(g.play.rule, "void.10");
+    EXPECT_EQ(c, (Card{Spades, Ace}));
 }
 
 }  // namespace

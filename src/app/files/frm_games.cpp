@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "files/pbn_loader.h"
+#include "flow/pacing.h"
+#include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/table_geometry.h"
 
