@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/pbn_files.h"
+#include "files/pbn_save.h"
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
@@ -39,8 +40,9 @@ struct Session {
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
-    ScoreBook score;  // running score, rubber, score sheet
-    PbnFiles pbn;     // the PBN file in hand and its game list
+    ScoreBook score;       // running score, rubber, score sheet
+    PbnFiles pbn;          // the PBN file in hand and its game list
+    PbnSaveTags saveTags;  // the Save PBN dialog's values, kept for the run
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     HandEditor editor;  // edit and modify modes
