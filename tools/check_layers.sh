@@ -14,8 +14,9 @@ declare -A ALLOWED=(
   [bidding]="bidding model"
   [competitive]="competitive bidding model"
   [play]="play model"
-  [flow]="flow model settings scoring files bidding competitive play"
-  [app]="app flow model settings scoring files bidding competitive play"
+  [gib]="gib model"
+  [flow]="flow model settings scoring files bidding competitive play gib"
+  [app]="app flow model settings scoring files bidding competitive play gib"
 )
 
 # Single headers a lower folder may include: the engines' own state and the

@@ -93,6 +93,13 @@ void QtView::stopMusic() {
     if (sound_) sound_->stopMusic();
 }
 
+void QtView::setWaitPointer(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
 void QtView::showHelp(const std::filesystem::path& page) {
     static QPointer<QTextBrowser> help;
     if (!help) {

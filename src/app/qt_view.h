@@ -49,6 +49,7 @@ class QtView : public View {
     // Words, effects and music go to this player; without one there is no sound.
     void setSound(SoundPlayer* player) { sound_ = player; }
     void showHelp(const std::filesystem::path& page) override;
+    void setWaitPointer(bool on) override;
 
   private:
     QPointer<QWidget> owner_;

@@ -5,6 +5,7 @@
 #include "flow/commands.h"
 #include "flow/contract_announcement.h"
 #include "flow/evaluation_labels.h"
+#include "flow/gib_link.h"
 #include "flow/pacing.h"
 #include "flow/pbn_viewer.h"
 #include "flow/play_flow.h"
@@ -39,6 +40,27 @@ void WaitForUser(Session& s, int token) {
 }
 
 void Pause(Session& s, double seconds) { Delay(s, seconds); }
+
+// The call of a seat the human does not hold: GIB's for a side bidding with
+// GIB, else (or when GIB gave no usable call) the own engine's. False when the
+// auction was stopped during GIB's wait.
+bool GibCall(Session& s, int token) {
+    Game& g = s.game;
+    if (g.gibForSide && GibAvailable(s)) {
+        const GibOutcome o =
+            AskGibForBid(s, g.currentSeat, [&s, token] { return Stopped(s.run, token); });
+        if (o == GibOutcome::Stopped) return false;
+        if (o == GibOutcome::Answered) {
+            s.run.humanCall = Call::None();
+            EngineContext engine = EngineContextOf(s);
+            s.engines.interpretCall(engine);
+            ParseGibBidExplanation(s);
+            return true;
+        }
+    }
+    ChooseEngineCall(s);
+    return true;
+}
 
 // The human's own call against the engine's recommendation now in lastCallBySeat.
 // Returns false when the box must be shown again (a hint with nothing to adopt).
@@ -251,7 +273,7 @@ void Bid(Session& s) {
         // The whole game and engine state as it was right before the engine ran,
         // put back when the human's own call stands.
         if (!humanTurn) {
-            ChooseEngineCall(s);
+            if (!GibCall(s, token)) return;
             FixPointRanges(g);
         } else {
             for (;;) {

@@ -7,6 +7,7 @@
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/dealing_table.h"
+#include "flow/gib_link.h"
 #include "flow/last_deal_file.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
@@ -207,6 +208,7 @@ void ReDeal(Session& s) {
     const CommandStates commandsBefore = c;
 
     StopRunning(s);
+    if (g.gibForSide) StopGib(s);
     const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     DisableBidCommand(c);

@@ -4,6 +4,7 @@
 
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/gib_link.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -192,6 +193,18 @@ Card HumanChoosesCard(Session& s, Seat seat) {
 void PressCardHint(Session& s) {
     CardInput& in = s.cardInput;
     if (in.awaitedSeat < 0 || in.cardChosen) return;
+    if (in.chosenSuit < 0 && GibPlaysCard(s)) {
+        const int token = s.run.playRun;
+        SuitIndex suit;
+        RankIndex rank;
+        const GibOutcome o = AskGibForCard(
+            s, suit, rank, [&s, token] { return s.run.playStopped || s.run.playRun != token; });
+        if (o == GibOutcome::Stopped || in.awaitedSeat < 0 || in.cardChosen) return;
+        if (o == GibOutcome::Answered) {
+            in.chosenSuit = suit;
+            in.chosenRank = rank;
+        }
+    }
     if (in.chosenSuit < 0) {
         const EngineAdvice a = AskEngineOnCopy(s);
         in.chosenSuit = a.suit;

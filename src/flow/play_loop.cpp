@@ -4,6 +4,7 @@
 
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
+#include "flow/gib_link.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -260,9 +261,16 @@ void PlayOutHand(Session& s) {
                 if (card.isNone()) return;
             } else {
                 if (s.run.playPaced && s.settings.stepByStep && !StepWait(s, token, false)) return;
-                // GIB is not linked yet: its sides play with the own engine.
-                EngineContext engine = EngineContextOf(s);
-                card = s.engines.chooseCard(engine);
+                if (GibPlaysCard(s)) {
+                    const GibOutcome o = AskGibForCard(
+                        s, card.suit, card.rank, [&s, token] { return Stopped(s.run, token); });
+                    if (o == GibOutcome::Stopped) return;
+                    if (o == GibOutcome::OwnEngine) card = Card::None();
+                }
+                if (card.isNone()) {
+                    EngineContext engine = EngineContextOf(s);
+                    card = s.engines.chooseCard(engine);
+                }
             }
             if (Stopped(s.run, token) || card.isNone()) return;
             if (onlyCard) InferFromOnlyCard(g, card.rank);

@@ -9,6 +9,7 @@
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
+#include "flow/gib_link.h"
 #include "flow/play_loop.h"
 #include "flow/run_state.h"
 #include "flow/table_model.h"
@@ -45,6 +46,7 @@ struct Session {
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     HandEditor editor;  // edit and modify modes
+    GibLink gib;        // the console GIB runs in and the state of its requests
     // The suit-division window of the last press: its caption and report.
     struct {
         std::string caption;

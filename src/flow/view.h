@@ -54,6 +54,9 @@ class View {
     virtual void startMusic() {}
     virtual void stopMusic() {}
 
+    // The wait pointer while an outside engine thinks; calls nest.
+    virtual void setWaitPointer(bool /*on*/) {}
+
     // Help: show a help page.
     virtual void showHelp(const std::filesystem::path& page) = 0;
 };

@@ -50,7 +50,7 @@ void PlayOutOtherTable(EngineContext& s, const CardSource& outside) {
             bool fromOutside = false;
             if (outside.card && g.play.side.gibForSide && !openingLead) {
                 card = outside.card(s);
-                if (card.isNone()) return;
+                if (card.isNone() && (!outside.stopped || outside.stopped())) return;
                 const bool follows =
                     k == 0 || card.suit == t.suitLed || play::Len(g, g.currentSeat, t.suitLed) == 0;
                 fromOutside = follows && HoldsCard(g, g.currentSeat, card.suit, card.rank);

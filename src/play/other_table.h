@@ -11,10 +11,12 @@ struct EngineContext;
 
 // An outside card source (the external engine), given by the flow only while
 // the play is paced. `card` answers for the seat to play, Card::None() when
-// it gives no card; `used` is told when its card is played (the flow's pause).
+// it gives no card; `used` is told when its card is played (the flow's pause);
+// `stopped` tells, after no card, whether the play that asked was stopped.
 struct CardSource {
     std::function<Card(EngineContext&)> card;
     std::function<void()> used;
+    std::function<bool()> stopped;
 };
 
 // Rebuilds the hands and the play tables from the deck, plays 13 tricks and
@@ -22,7 +24,8 @@ struct CardSource {
 // whose team column plays by GIB, for every card but the opening lead; its
 // card is used only when the seat holds it and it follows suit when it can,
 // otherwise the own engine plays. An outside source that gives no card ends
-// the play-out early.
+// the play-out early when it was stopped (or cannot tell); otherwise the own
+// engine plays that card.
 void PlayOutOtherTable(EngineContext& s, const CardSource& outside = {});
 
 }  // namespace quorv

@@ -21,10 +21,7 @@ namespace {
 
 // Commands whose windows are still being built. Whoever builds one takes its
 // entry out; the list ends empty.
-const std::set<std::string> kNotYetBuilt = {
-    "mnuStartGIB",
-    "mnuStopGIB",
-};
+const std::set<std::string> kNotYetBuilt = {};
 
 struct ProgramWindow {
     test::TestSession t;

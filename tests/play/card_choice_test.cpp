@@ -217,6 +217,24 @@ TEST_F(CardChoice, OtherTableTakesOnlyLegalOutsideCards) {
     EXPECT_EQ(g.tricksNS + g.tricksEW, 0);  // no card: the play-out ends at once
     EXPECT_EQ(g.trickNumber, 1);
     (void)used;
+
+    // A source that can tell: no card and not stopped, the own engine plays it.
+    bool stopped = false;
+    int noCards = 0;
+    CardSource silent{[&](EngineContext&) {
+                          ++noCards;
+                          return Card::None();
+                      },
+                      {},
+                      [&] { return stopped; }};
+    test::SetUpPlay(s, test::MakeRandomDeal(11));
+    PlayOutOtherTable(s, silent);
+    EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
+    EXPECT_EQ(noCards, 51);
+    stopped = true;
+    test::SetUpPlay(s, test::MakeRandomDeal(11));
+    PlayOutOtherTable(s, silent);
+    EXPECT_EQ(g.tricksNS + g.tricksEW, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/gib/gib_commands.h"
 #include "app/mainwindow/edit_commands.h"
 #include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
@@ -38,6 +39,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     WirePlayCommands(*this);
     WireOptionDialogs(*this);
     WireEditCommands(*this);
+    WireGibCommands(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
 

@@ -1,0 +1,458 @@
+// The GIB link against the fake engine of tests/gib, run as gib.exe from each
+// test's own program folder: the console process, every scenario of the
+// dialogue, and the commands of the window around a waiting request.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QTimer>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "app/gib/gib_process.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "flow/gib_link.h"
+#include "gib/request.h"
+#include "model/call_legality.h"
+#include "play/apply_card.h"
+#include "settings/settings_file.h"
+#include "support/deals.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+
+// The scripted view of the flow tests, but while a GIB request waits it waits
+// for the process's events in real time, and its clock follows.
+struct GibPumpView : test::FakeView {
+    Session* s = nullptr;
+    std::function<void()> onTable;
+    void dispatchPending(double maxWait) override {
+        if (s && s->gib.dialogue.pending()) {
+            QElapsedTimer real;
+            real.start();
+            QTimer wake;
+            wake.setSingleShot(true);
+            wake.start(20);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            clock += static_cast<double>(real.nsecsElapsed()) / 1e9;
+            ++dispatches;
+            if (!script.empty()) {
+                auto action = std::move(script.front());
+                script.pop_front();
+                action();
+            }
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        FakeView::dispatchPending(maxWait);
+    }
+    void tableChanged() override {
+        if (onTable) onTable();
+    }
+};
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The fake's log: its pids and the lines it read.
+struct FakeLog {
+    std::vector<long> pids;
+    std::vector<std::string> lines;
+};
+FakeLog ReadFakeLog(const std::filesystem::path& folder) {
+    FakeLog log;
+    std::istringstream in(ReadAll(folder / "gib.log"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("pid ", 0) == 0) log.pids.push_back(std::stol(line.substr(4)));
+        if (line.rfind("line ", 0) == 0) log.lines.push_back(line.substr(5));
+    }
+    return log;
+}
+
+bool Alive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+
+void InstallFake(const std::filesystem::path& folder, bool executable = true) {
+    const auto exe = folder / "gib.exe";
+    std::filesystem::copy_file(QUORV_FAKE_GIB, exe,
+                               std::filesystem::copy_options::overwrite_existing);
+    using std::filesystem::perms;
+    std::filesystem::permissions(exe, executable ? perms::owner_all : perms::owner_read);
+}
+
+void Scenario(const std::string& scenario, const std::string& answer = "") {
+    ::setenv("QUORV_FAKE_GIB", scenario.c_str(), 1);
+    ::setenv("QUORV_FAKE_GIB_ANSWER", answer.c_str(), 1);
+}
+
+// North declares 4S; East led the diamond ace, South ruffed: West to play.
+const std::array<std::string, 4> kDeal = {
+    "AKQJT98.AKQ.2.32",  // North
+    "7.J9.AKQJT9.AKQJ",  // East
+    "65432.T8765..T98",  // South
+    ".432.876543.7654",  // West
+};
+
+// A session on the fake engine and the console process, without a window.
+struct Link : ::testing::Test {
+    test::TempDir dir;
+    GibPumpView view;
+    test::RecordingLog log;
+    Session s;
+    GibProcess process;
+
+    void SetUp() override {
+        s.paths = Paths::At(dir.path());
+        s.view = &view;
+        s.log = &log;
+        view.s = &s;
+        s.randomTable.fill();
+        s.game.resetForStartup();
+        InstallFake(dir.path());
+        AttachGibConsole(s, process);
+        GibBounds& b = s.gib.dialogue.bounds();
+        b.promptSeconds = 1;
+        b.answerMarginSeconds = 0.3;
+        b.cardPauseSeconds = 0;
+        Game& g = s.game;
+        g.dealer = North;
+        g.firstCaller = North;
+        test::SetHands(g, kDeal);
+    }
+    void TearDown() override {
+        for (long pid : ReadFakeLog(dir.path()).pids)
+            EXPECT_FALSE(Alive(pid)) << "fake engine " << pid << " left running";
+    }
+    void westToPlay() {
+        Game& g = s.game;
+        g.contract = Call::Bid(4, StrainOfSuit(Spades));
+        g.contractStrain = g.contract.strain;
+        g.declarerSeat = North;
+        g.dummySeat = South;
+        g.openingLeader = East;
+        g.handsInPlay = g.hands;
+        g.lengthInPlayBySlot = g.lengthBySlot;
+        g.trickNumber = 1;
+        g.trickRecords[0] = TrickRecord{};
+        g.trickRecords[0].leader = East;
+        const std::pair<Seat, Card> played[] = {{East, {Diamonds, Ace}}, {South, {Spades, Two}}};
+        int position = 0;
+        for (const auto& [seat, card] : played) {
+            g.setSeatRing(seat);
+            g.trickRecords[0].position = position++;
+            ASSERT_TRUE(ApplyPlayedCard(g, seat, card.suit, card.rank));
+        }
+        g.setSeatRing(West);
+        g.trickRecords[0].position = position;
+    }
+    GibOutcome card(Card& out, int seconds = 1) {
+        return AskGibForCard(s, s.game, seconds, out.suit, out.rank, nullptr);
+    }
+    GibOutcome call(int seconds = 1) {
+        s.game.setSeatRing(North);
+        return AskGibForBid(s, s.game, North, seconds, nullptr);
+    }
+};
+
+TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
+    const std::string arg = "-c -q -T 1 " + (dir.path() / "input.dat").string() + "\r";
+    const std::string v4arg = "-c -q -W -T 1 " + (dir.path() / "input.dat").string() + "\r";
+    const std::vector<std::string> v4 = {"j86.8742.t.q6543\r", "s\r", "b\r", "q\r", v4arg};
+    struct Case {
+        std::string scenario, answer;
+        GibOutcome outcome;
+        Card card;
+        std::string status;
+        std::vector<std::string> lines;
+        std::string message;
+    } cases[] = {
+        {"crlf:answer",
+         "I play D8\r\n",
+         GibOutcome::Answered,
+         {2, 6},
+         "GIB played I play D8\r",
+         {arg}},
+        {"lf:answer", "I play D8\n", GibOutcome::Answered, {2, 6}, "GIB played I play D8\r", {arg}},
+        {"none:answer",
+         "I play D3 (low)\r\n",
+         GibOutcome::Answered,
+         {2, 11},
+         "GIB played D3 (low)",
+         {arg}},
+        {"split:answer",
+         "I pl|ay D8\r\n",
+         GibOutcome::Answered,
+         {2, 6},
+         "GIB played I play D8\r",
+         {arg}},
+        {"after:answer", "I play D8\r\n", GibOutcome::Answered, {2, 6}, "", {arg}},
+        {"v4:answer", "I play D8\r\n", GibOutcome::Answered, {2, 6}, "", v4},
+        {"v4same:answer", "I play D8\r\n", GibOutcome::Answered, {2, 6}, "", v4},
+        {"crlf:answer", "I play D8\r\nI bid 1S\r\n", GibOutcome::Answered, {2, 6}, "", {arg}},
+        {"crlf:mega", "I play D8\r\n", GibOutcome::Answered, {2, 6}, "", {arg}},
+        {"crlf:answer",
+         "I play Z9\r\n",
+         GibOutcome::OwnEngine,
+         {},
+         GibRefusedText("I play Z9"),
+         {arg},
+         "error while playing GIB"},
+        {"crlf:answer",
+         "I play SA\r\n",
+         GibOutcome::OwnEngine,
+         {},
+         GibRefusedText("I play SA"),
+         {arg}},
+        {"crlf:answer",
+         "I play H4\r\n",
+         GibOutcome::OwnEngine,
+         {},
+         GibRefusedText("I play H4"),
+         {arg}},
+        {"crlf:cannot", "", GibOutcome::OwnEngine, {}, "", {arg}, "Error while starting engine"},
+        {"crlf:exit", "", GibOutcome::OwnEngine, {}, kGibEndedWithoutAnswer, {arg}},
+        {"crlf:silence", "", GibOutcome::OwnEngine, {}, kGibTimedOut, {arg}},
+        {"crlf:late", "I play D8\r\n", GibOutcome::OwnEngine, {}, kGibTimedOut, {arg}},
+        {"noprompt:answer", "", GibOutcome::OwnEngine, {}, kGibTimedOut, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario + " " + c.answer);
+        std::filesystem::remove(dir.path() / "gib.log");
+        s.gib.dialogue = GibDialogue(s.gib.dialogue.bounds());  // a fresh run: no version 4 yet
+        view.messages.clear();
+        s.table.status[0].clear();
+        westToPlay();
+        Scenario(c.scenario, c.answer);
+        Card got;
+        EXPECT_EQ(card(got), c.outcome);
+        if (c.outcome == GibOutcome::Answered) EXPECT_EQ(got, c.card);
+        if (!c.status.empty()) EXPECT_EQ(s.table.status[0], c.status);
+        const FakeLog fake = ReadFakeLog(dir.path());
+        EXPECT_EQ(fake.lines, c.lines);
+        ASSERT_EQ(fake.pids.size(), 1u);
+        EXPECT_FALSE(Alive(fake.pids[0]));
+        if (c.message.empty())
+            EXPECT_TRUE(view.messages.empty());
+        else
+            EXPECT_EQ(view.messages.at(0).first, c.message);
+        // The engine read the request file as it was written.
+        if (!c.lines.empty())
+            EXPECT_EQ(ReadAll(dir.path() / "gib_request.dat"), GibCardRequest(s.game));
+    }
+}
+
+TEST_F(Link, CallScenariosEndWithTheirCallOrTheFallbackAndItsStatus) {
+    struct Case {
+        std::string scenario, answer;
+        Call before;  // the contract so far, opened by East
+        GibOutcome outcome;
+        Call call;
+        std::string status;
+    } cases[] = {
+        {"crlf:answer",
+         "I bid 1S That bid shows: 5+ S; 11-21 points\r\n",
+         {},
+         GibOutcome::Answered,
+         Call::Bid(1, StrainOfSuit(Spades)),
+         ""},
+        {"crlf:answer",
+         "I bid 1S That bid shows: 5+ S; |11-21 points\r\n",
+         {},
+         GibOutcome::Answered,
+         Call::Bid(1, StrainOfSuit(Spades)),
+         ""},
+        {"crlf:answer", "I bid P\r\n", {}, GibOutcome::Answered, Call::Pass(), ""},
+        {"crlf:answer",
+         "I bid 1C\r\n",
+         Call::Bid(1, StrainOfSuit(Spades)),
+         GibOutcome::OwnEngine,
+         {},
+         GibRefusedText("I bid 1C")},
+        {"crlf:answer", "I bid 9Z\r\n", {}, GibOutcome::OwnEngine, {}, GibRefusedText("I bid 9Z")},
+        {"crlf:answer", "I bid\r\n", {}, GibOutcome::OwnEngine, {}, GibRefusedText("I bid")},
+        {"crlf:exit", "", {}, GibOutcome::OwnEngine, {}, kGibEndedWithoutAnswer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario + " " + c.answer);
+        std::filesystem::remove(dir.path() / "gib.log");
+        Game& g = s.game;
+        g.lastCallBySeat = {};
+        g.contract = c.before;
+        g.lastBidder = East;
+        Scenario(c.scenario, c.answer);
+        EXPECT_EQ(call(), c.outcome);
+        if (c.outcome == GibOutcome::Answered) {
+            EXPECT_EQ(g.lastCallBySeat[North], c.call);
+            EXPECT_EQ(g.callWasBid, c.call.isBid());
+            ParseGibBidExplanation(s);
+        }
+        if (!c.status.empty()) EXPECT_EQ(s.table.status[0], c.status);
+        EXPECT_EQ(ReadAll(dir.path() / "gib_request.dat"), GibBidRequest(g, North));
+        const FakeLog fake = ReadFakeLog(dir.path());
+        ASSERT_EQ(fake.pids.size(), 1u);
+        EXPECT_FALSE(Alive(fake.pids[0]));
+    }
+    // The two-write explanation was read whole.
+    EXPECT_EQ(s.game.shown[North].shownMinPoints, 11);
+}
+
+TEST_F(Link, AStartErrorIsReportedAndFallsBack) {
+    InstallFake(dir.path(), false);
+    westToPlay();
+    Card got;
+    EXPECT_EQ(card(got), GibOutcome::OwnEngine);
+    EXPECT_EQ(s.table.status[0], "Error: 13!");
+    std::filesystem::remove(dir.path() / "gib.exe");
+    EXPECT_EQ(card(got), GibOutcome::OwnEngine);  // no gib.exe: not even asked
+    EXPECT_EQ(s.table.status[0], "Error: 13!");
+}
+
+// The program's window on a program folder that holds the fake engine.
+struct GibWindow : ::testing::Test {
+    test::TempDir dir;
+    GibPumpView view;
+    test::RecordingLog log;
+    Session s;
+    std::unique_ptr<frmQuorvant> w;
+    std::vector<int> exits;
+
+    void SetUp() override {
+        s.paths = Paths::At(dir.path());
+        s.view = &view;
+        s.log = &log;
+        view.s = &s;
+        s.randomTable.fill();
+        s.game.resetForStartup();
+        InstallFake(dir.path());
+        Settings o = DefaultSettings(s.paths.programDir.string());
+        o.speechOn = o.musicOn = false;
+        o.stepByStep = false;
+        o.allowTakeback = false;
+        o.delaySeconds = 0;
+        ASSERT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [this](int code) { exits.push_back(code); };
+        view.onTable = [this] { w->syncFromModel(); };
+        w->Form_Load("");
+        GibBounds& b = s.gib.dialogue.bounds();
+        b.promptSeconds = 5;
+        b.answerMarginSeconds = 5;
+        b.cardPauseSeconds = 0;
+        s.game.humanSeatPlusOne = 0;  // nobody: the engines and GIB play
+    }
+    void TearDown() override {
+        w.reset();
+        for (long pid : ReadFakeLog(dir.path()).pids)
+            EXPECT_FALSE(Alive(pid)) << "fake engine " << pid << " left running";
+    }
+    std::string panel1() const { return w->statusPanel(1)->text().toStdString(); }
+    // Deals from the menu until a contract is played out (or a deal stops).
+    void dealUntilPlayed(const std::function<void()>& during = nullptr) {
+        for (int deal = 0; deal < 8; ++deal) {
+            std::function<void()> pump = [&] {
+                view.script.push_back(pump);
+                if (during) during();
+            };
+            view.script.clear();
+            view.script.push_back(pump);
+            w->menuItem("mnuDealRandom")->trigger();
+            view.script.clear();
+            if (s.game.contractText != "Pass" || !exits.empty()) return;
+        }
+        FAIL() << "eight deals passed out";
+    }
+};
+
+TEST_F(GibWindow, StartAndStopGibFromTheMenu) {
+    Scenario("crlf:silence");
+    w->menuItem("mnuStartGIB")->trigger();
+    EXPECT_TRUE(w->hooks.gibRunning());
+    w->menuItem("mnuStartGIB")->trigger();
+    EXPECT_EQ(panel1(), "GIB is already running");
+    w->menuItem("mnuStopGIB")->trigger();
+    EXPECT_EQ(panel1(), "GIB Stopped !");
+    EXPECT_FALSE(w->hooks.gibRunning());
+    // Started alone, GIB got no argument line.
+    EXPECT_TRUE(ReadFakeLog(dir.path()).lines.empty());
+    // Stop GIB again, nothing running: the same text.
+    w->statusPanel(1)->clear();
+    w->menuItem("mnuStopGIB")->trigger();
+    EXPECT_EQ(panel1(), "GIB Stopped !");
+    InstallFake(dir.path(), false);
+    w->menuItem("mnuStartGIB")->trigger();
+    EXPECT_EQ(panel1(), "Error: 13!");
+}
+
+TEST_F(GibWindow, ADealWithOneSideOnGibIsPlayedScoredAndLogged) {
+    for (int k : {1}) {  // East-West: They/A
+        s.settings.columns[k].bidByGib = true;
+        s.settings.columns[k].playByGib = true;
+        s.settings.columns[k].gibSeconds = 5;
+    }
+    Scenario("crlf:smart");
+    int gibCards = 0;
+    dealUntilPlayed([&] {
+        if (panel1().rfind("GIB played", 0) == 0) ++gibCards;
+    });
+    EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    EXPECT_GE(log.appended, 1);
+    const FakeLog fake = ReadFakeLog(dir.path());
+    // East-West's calls, and their cards but the opening lead and the last trick.
+    EXPECT_GE(fake.pids.size(), 2u + 23u);
+    EXPECT_GT(gibCards, 0);
+    for (const std::string& line : fake.lines) EXPECT_EQ(line.substr(0, 11), "-c -q -T 5 ");
+}
+
+TEST_F(GibWindow, ReDealInACardWaitStopsTheEngineAndThePlay) {
+    s.settings.columns[1].playByGib = true;
+    Scenario("crlf:silence");
+    bool redealt = false, redealEnabled = false;
+    long waitingPid = 0;
+    dealUntilPlayed([&] {
+        if (redealt || !s.gib.dialogue.pending() || !s.gib.dialogue.argumentSent()) return;
+        redealt = true;
+        waitingPid = ReadFakeLog(dir.path()).pids.back();
+        redealEnabled = w->menuItem("mnuReDeal")->isEnabled();
+        w->menuItem("mnuReDeal")->trigger();
+    });
+    ASSERT_TRUE(redealt);
+    EXPECT_TRUE(redealEnabled);
+    EXPECT_FALSE(Alive(waitingPid));
+    EXPECT_TRUE(s.run.playStopped);
+    EXPECT_EQ(log.appended, 0);  // the play was not scored
+    EXPECT_LT(s.game.trickNumber, 13);
+    EXPECT_FALSE(w->hooks.gibRunning());
+}
+
+TEST_F(GibWindow, ExitInAWaitStopsTheEngine) {
+    s.settings.columns[1].bidByGib = true;
+    Scenario("crlf:silence");
+    long waitingPid = 0;
+    bool aliveAtExit = true;
+    w->hooks.endProgram = [&](int code) {
+        exits.push_back(code);
+        aliveAtExit = Alive(waitingPid);
+    };
+    dealUntilPlayed([&] {
+        if (!exits.empty() || !s.gib.dialogue.pending() || !s.gib.dialogue.argumentSent()) return;
+        waitingPid = ReadFakeLog(dir.path()).pids.back();
+        w->menuItem("mnuExit")->trigger();  // "are you sure ?": yes
+        Scenario("crlf:smart");             // the test's deal then ends quickly
+    });
+    ASSERT_EQ(exits.size(), 1u);
+    EXPECT_NE(waitingPid, 0);
+    EXPECT_FALSE(aliveAtExit);
+}
+
+}  // namespace
