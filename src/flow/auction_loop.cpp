@@ -97,7 +97,10 @@ void EndOfAuction(Session& s) {
         if (s.ui().hasWaveOut() && s.settings.speechOn) s.ui().say("passed", s.language());
         s.ui().message(s.language() == Language::Italian ? "Tutti passano" : "Passed out",
                        ProductTitle());
+        const int token = s.run.auctionRun;
         s.engines.scoreDeal(s);
+        // A deal started during the scoring owns the table and the commands.
+        if (s.run.auctionRun != token) return;
         g.contractText = "Pass";
     } else {
         SettleContract(g);

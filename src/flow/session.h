@@ -11,6 +11,7 @@
 #include "flow/play_loop.h"
 #include "flow/run_state.h"
 #include "flow/table_model.h"
+#include "flow/teams_scoring.h"
 #include "flow/view.h"
 #include "model/game.h"
 #include "model/paths.h"
@@ -35,8 +36,8 @@ struct Session {
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
-    ScoreBook score;  // running score, rubber, score sheet
-    PbnFiles pbn;     // the PBN file in hand and its game list
+    ScoreBook score = ScoreBookWithComparisons();  // running score, rubber, score sheet
+    PbnFiles pbn;                                  // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     // The suit-division window of the last press: its caption and report.
