@@ -118,6 +118,9 @@ struct BiddingState {
     // The call being chosen: whether a routine wrote it, and which rule did.
     bool callWritten = false;
     const char* rule = "";
+    // The rule whose bid was not higher than the contract and became a pass;
+    // empty when none. Nothing that rule inferred is kept.
+    const char* bidTurnedIntoPass = "";
     // Calls the exit guard refused (never booked), with the last refusal.
     int guardHits = 0;
     std::string lastGuardReport;

@@ -54,7 +54,7 @@ void WriteCall(Game& g, Call c, const char* rule) {
 void BidOrPass(Game& g, Call c, const char* rule) {
     if (!c.isBid() || !c.higherThan(g.contract)) {
         MakePass(g);
-        g.bid.rule = rule;
+        g.bid.bidTurnedIntoPass = rule;
         return;
     }
     WriteCall(g, c, rule);
@@ -100,8 +100,10 @@ void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
     g.callWasBid = true;
     b.callWritten = false;
     b.rule = "";
+    b.bidTurnedIntoPass = "";
     SetComment(s, "", "", "");
     const Seat seat = g.currentSeat;
+    const SeatInference shownBefore = g.shown[seat];
 
     switch (b.phase) {
         case 0:
@@ -187,6 +189,12 @@ void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
             break;
         default:
             return;
+    }
+    // A bid the fallback turned into a pass showed nothing: the seat reads as
+    // it did before the rule ran.
+    if (b.bidTurnedIntoPass[0] != '\0' && g.lastCallBySeat[seat].isPass()) {
+        g.shown[seat] = shownBefore;
+        SetComment(s, "", "", "");
     }
     GuardCall(s, before);
 }

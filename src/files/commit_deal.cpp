@@ -4,13 +4,29 @@
 
 #include "flow/session.h"
 #include "model/evaluation.h"
+#include "model/hand_editor.h"
 #include "model/last_deal.h"
 #include "model/version.h"
 
 namespace quorv {
 
-void CommitEditedDeal(Session& s) {
+std::string NotWholeDeckText(Language lang) {
+    switch (lang) {
+        case Language::Italian:
+            return "la mano non contiene 52 carte diverse";
+        case Language::French:
+            return "la donne ne contient pas 52 cartes différentes";
+        default:
+            return "the deal does not hold 52 different cards";
+    }
+}
+
+bool CommitEditedDeal(Session& s) {
     Game& g = s.game;
+    if (!HoldsWholeDeck(g)) {
+        if (s.view) s.view->message(NotWholeDeckText(s.language()), ProductTitle());
+        return false;
+    }
     ++g.editedDealNumber;
     g.recomputeDealNumberSum();
     g.dealName = "edit hand n." + std::to_string(g.editedDealNumber);
@@ -46,7 +62,9 @@ void CommitEditedDeal(Session& s) {
     }
     EvaluateHands(s, false);
 
-    for (auto& b : s.table.seatButtons) b.enabled = false;
+    TableModel& t = s.table;
+    for (auto& b : t.seatButtons) b.enabled = false;
+    t.setHandAreas(false, false);
     CommandStates& c = s.commands;
     EnableReDealCommand(c);
     EnableBidCommand(c);
@@ -57,7 +75,17 @@ void CommitEditedDeal(Session& s) {
     EnableEditCommand(c);
     EnableCardLayoutCommands(c);
     EnableCardSizeCommands(c);
+    t.buttonPicture["Modify"] = 8;
+
+    // A game loaded while cards were being moved ends the mode too.
+    s.editor.modifyMode = false;
+    s.cardInput.modifyMode = false;
+    if (s.editor.open) {
+        s.editor.open = false;
+        for (LabelModel& l : t.seatLabels) l.backColor = t.tableColor;
+    }
     if (s.view) s.view->tableChanged();
+    return true;
 }
 
 }  // namespace quorv

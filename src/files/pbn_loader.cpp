@@ -618,7 +618,7 @@ bool LoadGame(Session& s) {
     }
     f.annotationText = p.annotation;
     Commit(s, p);
-    CommitEditedDeal(s);
+    if (!CommitEditedDeal(s)) return false;
     bool usable = !g.contractText.empty() && p.playFlag;
     if (usable)
         g.dealFromPbn = true;

@@ -74,23 +74,27 @@ void ShowAuctionWindows(Session& s) {
     if (s.settings.showEstimates) ShowEstimates(s);
 }
 
-void ForcedPasses(Session& s, AuctionCounter& a) {
+// False when a pause was cut short by a new deal, redeal or load.
+bool ForcedPasses(Session& s, AuctionCounter& a, int token) {
     Game& g = s.game;
+    const auto stopped = [&s, token] { return Stopped(s.run, token); };
     do {
         HighlightSeat(s, g.currentSeat, true);
         ++a.passCount;
         g.lastCallBySeat[g.currentSeat] = PassFor(g, g.currentSeat);
         RecordLatestCall(s);
-        ShowCall(s);
+        if (!ShowCall(s, stopped)) return false;
         ShowAuctionWindows(s);
         Pause(s, 0.5);
+        if (stopped()) return false;
         HighlightSeat(s, g.currentSeat, false);
         g.setSeatRing(NextSeat(g.currentSeat));
     } while (a.passCount < 4);
     s.run.allPassRequested = false;
+    return true;
 }
 
-void EndOfAuction(Session& s) {
+void EndOfAuction(Session& s, int token) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     if (g.contract.strain < 0) {
@@ -106,6 +110,7 @@ void EndOfAuction(Session& s) {
         SettleContract(g);
         g.contractText = AuctionContractString(g);
         AnnounceContract(s);
+        if (Stopped(s.run, token)) return;  // a new deal came during the announcement
         EnablePlayCommand(c);
     }
     EnableBidCommand(c);
@@ -255,19 +260,22 @@ void Bid(Session& s) {
         }
 
         RecordLatestCall(s);
-        ShowCall(s);
+        if (!ShowCall(s, [&s, token] { return Stopped(s.run, token); })) return;
         ShowAuctionWindows(s);
         if (!g.allHuman) Pause(s, 1);
-        ShowComment(s);
-        HighlightSeat(s, g.currentSeat, false);
         if (Stopped(s.run, token)) return;
+        ShowComment(s);
+        if (Stopped(s.run, token)) return;
+        HighlightSeat(s, g.currentSeat, false);
         BookCall(g, a);
         const Seat caller = g.currentSeat;
         g.setSeatRing(NextSeat(caller));
         if (human != caller && human != g.currentSeat) Pause(s, s.settings.delaySeconds);
+        // ReDeal is open during this pause: a new deal must not get this auction's end.
+        if (Stopped(s.run, token)) return;
     }
-    if (s.run.allPassRequested) ForcedPasses(s, a);
-    EndOfAuction(s);
+    if (s.run.allPassRequested && !ForcedPasses(s, a, token)) return;
+    EndOfAuction(s, token);
 }
 
 }  // namespace quorv

@@ -1,5 +1,6 @@
 #include "flow/card_input.h"
 
+#include "flow/hand_editor.h"
 #include "flow/session.h"
 
 namespace quorv {
@@ -27,6 +28,7 @@ bool PressCardPicture(Session& s, int picture, bool leftButton, bool modifyMode)
         return false;
     }
     s.cardInput.markedCard = -1;
+    if (modifyMode) StartModifyDrag(s, picture);
     return true;
 }
 

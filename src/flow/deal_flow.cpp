@@ -104,7 +104,7 @@ void Deal(Session& s) {
     // The auction and play summary of the last deal go; the next deal opens them again.
     s.ui().closeSideWindow(SideWindow::Auction);
     s.ui().closeSideWindow(SideWindow::PlayedCards);
-    ++s.run.auctionRun;
+    const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     g.dealFromPbn = false;
 
@@ -170,12 +170,16 @@ void Deal(Session& s) {
     }
     g.dealStatusText = s.table.status[0];
     AnnounceDealer(s);
+    // A game loaded from the list during a pause here replaces this deal.
     if (s.settings.allowTakeback) Delay(s, 0.5);
+    if (s.run.auctionRun != token) return;
     SpeakDealer(s);
+    if (s.run.auctionRun != token) return;
     const Status written = WriteLastDeal(s);
     if (!written.ok()) s.ui().message(written.error, ProductTitle());
 
     DealOut(s);
+    if (s.run.auctionRun != token) return;
 
     EnableBidCommand(c);
     EnableEditCommand(c);
@@ -199,7 +203,7 @@ void ReDeal(Session& s) {
     const CommandStates commandsBefore = c;
 
     StopRunning(s);
-    ++s.run.auctionRun;
+    const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     DisableBidCommand(c);
     DisableEditCommand(c);
@@ -221,8 +225,13 @@ void ReDeal(Session& s) {
         // Nothing changes: whatever ran goes on.
         s.table = tableBefore;
         auto onChange = c.onChange;
+        const bool decodingFailed = FileExists(s.paths.lastDealFile());
+        const bool deal = c.button("Deal"), conditioned = c.button("Conditioned");
         c = commandsBefore;
         c.onChange = onChange;
+        // A file that failed to decode leaves Deal and Conditioned on.
+        if (decodingFailed && deal) EnableDealCommand(c);
+        if (decodingFailed && conditioned) EnableConditionedCommands(c);
         if (c.onChange) c.onChange();
         g = gameBefore;
         s.ui().tableChanged();
@@ -232,7 +241,9 @@ void ReDeal(Session& s) {
     if (!s.run.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);
     SpeakDealer(s);
+    if (s.run.auctionRun != token) return;
     DealOut(s);
+    if (s.run.auctionRun != token) return;
 
     EnableBidCommand(c);
     DisablePlayCommand(c);

@@ -9,6 +9,7 @@
 #include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "model/version.h"
+#include "play/analysis.h"
 #include "play/apply_card.h"
 #include "play/suit_card.h"
 
@@ -70,12 +71,18 @@ EngineAdvice AskEngineOnCopy(Session& s) {
     EngineAdvice a;
     a.suit = card.suit;
     a.rank = card.rank;
-    for (int x = 0; x < 4; ++x) a.opponentsSuitLength[x] = copy.play.opponentsSuitLength[x];
+    // The engine's analysis of this seat: the play state left behind may be
+    // another seat's, and the table's the previous card's.
+    const play::CardOwners owners = play::OwnersForCurrentSeat(s.game);
+    a.topCardOwner = owners.topCardOwner;
+    for (int x = 0; x < 4; ++x) a.opponentsSuitLength[x] = owners.opponentsSuitLength[x];
     return a;
 }
 
-bool CardsDiffer(const Game& g, const EngineAdvice& engine, int suit, int rank) {
+bool CardsDiffer(const Game& game, const EngineAdvice& engine, int suit, int rank) {
     if (engine.suit < 0 || engine.suit > 3 || engine.rank < 0 || engine.rank > 12) return false;
+    Game g = game;
+    g.play.topCardOwner = engine.topCardOwner;
     const int e = g.relativeRank[engine.suit][engine.rank];
     const int c = g.relativeRank[suit][rank];
     bool equivalent = false;

@@ -68,21 +68,25 @@ void InferFromOnlyCard(Game& g, int rank) {
     }
 }
 
-void ExposeDummy(Session& s) {
+// False when the play was stopped during the announcement's pauses.
+bool ExposeDummy(Session& s, int token) {
     Game& g = s.game;
     g.dummyVisible = true;
     const Words& w = s.words();
     if (SoundOn(s)) {
-        SaySentence(s, DummySentence(g.dummySeat, s.language()));
+        if (!SaySentence(s, DummySentence(g.dummySeat, s.language()),
+                         [&s, token] { return Stopped(s.run, token); }))
+            return false;
     } else if (!s.settings.hideMessages) {
         const std::string& name = w.seatNames[g.dummySeat];
         SetComment(s, "muore " + name, "Le mort est " + name, name + " is dummy");
         ShowComment(s);
+        if (Stopped(s.run, token)) return false;
     }
     const Seat human = g.humanSeatPlusOne - 1;
     const bool humanIsDummy = human == g.dummySeat;
     const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
-    if (!humanIsDummy && exposed == human) return;
+    if (!humanIsDummy && exposed == human) return true;
     for (int i = 0; i < 52; ++i) {
         const Seat owner = (g.dealer + 1 + i) % 4;
         if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
@@ -91,6 +95,7 @@ void ExposeDummy(Session& s) {
         for (const MaybeRank& c : g.hands[exposed][x])
             if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
     s.ui().tableChanged();
+    return true;
 }
 
 void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
@@ -270,12 +275,14 @@ void PlayOutHand(Session& s) {
                 EngineContext engine = EngineContextOf(s);
                 s.engines.readSignal(engine);
                 if (s.run.playPaced) ShowComment(s);
+                if (Stopped(s.run, token)) return;
             }
             if (s.run.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
                 Delay(s, s.settings.delaySeconds);
                 if (Stopped(s.run, token)) return;
             }
-            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader) ExposeDummy(s);
+            if (g.trickNumber == 1 && g.currentSeat == g.openingLeader && !ExposeDummy(s, token))
+                return;
         }
 
         HighlightSeat(s, g.currentSeat, false);
@@ -301,6 +308,7 @@ void PlayOutHand(Session& s) {
     }
 
     if (s.run.playPaced && !g.allHuman) Delay(s, s.settings.delaySeconds);
+    if (Stopped(s.run, token)) return;
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
     if (!g.allHuman) Delay(s, 1);

@@ -2,6 +2,7 @@
 // takeback of a trick and the hand-over to scoring; and the human's card.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "model/types.h"
@@ -44,6 +45,8 @@ Card HumanChoosesCard(Session& s, Seat seat);
 struct EngineAdvice {
     int suit = -1, rank = -1;
     int opponentsSuitLength[4]{};
+    // Who holds each relative rank, as the engine saw it from the seat asked.
+    std::array<std::array<int, 14>, 4> topCardOwner{};
 };
 EngineAdvice AskEngineOnCopy(Session& s);
 

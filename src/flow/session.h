@@ -14,6 +14,7 @@
 #include "flow/teams_scoring.h"
 #include "flow/view.h"
 #include "model/game.h"
+#include "model/hand_editor.h"
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
@@ -40,6 +41,7 @@ struct Session {
     PbnFiles pbn;                                  // the PBN file in hand and its game list
     BiddingBoxModel biddingBox;
     CardInput cardInput;
+    HandEditor editor;  // edit and modify modes
     // The suit-division window of the last press: its caption and report.
     struct {
         std::string caption;

@@ -72,26 +72,29 @@ Sentence ResultSentence(Call contract, bool doubled, bool redoubled, Seat declar
     return w;
 }
 
-void SaySentence(Session& s, const Sentence& words) {
+bool SaySentence(Session& s, const Sentence& words, const std::function<bool()>& stopped) {
     for (const auto& word : words) {
         if (word.empty()) {
             Delay(s, 0.5);
+            if (stopped && stopped()) return false;
         } else {
             s.ui().say(word, s.language());
         }
     }
+    return true;
 }
 
-void ShowCall(Session& s) {
+bool ShowCall(Session& s, const std::function<bool()>& stopped) {
     Game& g = s.game;
     const Seat seat = g.currentSeat;
     const Call c = g.lastCallBySeat[seat];
-    if (c.isNone()) return;
-    if (SoundOn(s)) SaySentence(s, CallSentence(c, s.language()));
+    if (c.isNone()) return true;
+    if (SoundOn(s) && !SaySentence(s, CallSentence(c, s.language()), stopped)) return false;
     auto& picture = s.table.callPictures[seat];
     picture.call = c;
     picture.visible = true;
     s.ui().tableChanged();
+    return true;
 }
 
 void StartMusic(Session& s) {

@@ -3,6 +3,7 @@
 // are the view's (`View::say`, `View::effect`, `View::startMusic`).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,14 @@ Sentence ResultSentence(Call contract, bool doubled, bool redoubled, Seat declar
                         Language lang);
 
 // Speaks the words one after another; no test of the device or the setting.
-void SaySentence(Session& s, const Sentence& words);
+// False when `stopped` turns true during one of the sentence's pauses: the
+// rest is not said.
+bool SaySentence(Session& s, const Sentence& words, const std::function<bool()>& stopped = {});
 
 // Speaks the latest call of currentSeat (when sound is on) and shows its
 // picture beside the seat (always). A seat without a call changes nothing.
-void ShowCall(Session& s);
+// False when the run was stopped while the call was spoken: the picture is not shown.
+bool ShowCall(Session& s, const std::function<bool()>& stopped = {});
 
 // Background music: started only with a wave device and music on.
 void StartMusic(Session& s);

@@ -20,7 +20,7 @@ constexpr int kCallWidth = 735, kCallHeight = 495;
 constexpr uint32_t kGreen = 0x00FF00, kRed = 0xFF0000;
 
 // Which cards a layout places, and how its vertical step is governed.
-enum class Source { Full, FullBySpades, InPlay, Redraw };
+enum class Source { Full, FullByLongest, InPlay, Redraw };
 
 struct Origin {
     int top, left;
@@ -81,7 +81,10 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
     if (s.settings.cardsTopDown) {
         int governing = lengthOf(suit);
         if (src == Source::Full) governing = lens[seat][0];
-        if (src == Source::FullBySpades) governing = lengthOf(Spades);
+        // While cards move between hands the slots are not sorted again: the
+        // longest suit is looked for.
+        if (src == Source::FullByLongest)
+            for (SuitIndex su = 0; su < 4; ++su) governing = std::max(governing, lengthOf(su));
         const int step =
             governing >= 6 ? R((g.suitColumnSpan - g.cardHeight) / (governing - 1.0)) : g.cardStep;
         const int left = o.left + ColumnOffset(s, suit);
@@ -277,7 +280,7 @@ void SetPositions(Session& s, const WindowMetrics& m) {
 }
 
 void LayoutHand(Session& s, Seat seat, SuitIndex suit, int modifyFlag) {
-    Place(s, seat, suit, modifyFlag == 1 ? Source::FullBySpades : Source::Full);
+    Place(s, seat, suit, modifyFlag == 1 ? Source::FullByLongest : Source::Full);
 }
 
 void LayoutHandInPlay(Session& s, Seat seat, SuitIndex suit) {

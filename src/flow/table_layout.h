@@ -26,8 +26,9 @@ constexpr int kHandAreaHeight = 2600;
 // set_positions: the whole geometry for the window and the card size in force.
 void SetPositions(Session& s, const WindowMetrics& m);
 
-// Places one seat's cards: the full hand (LayoutHand; modify 1 takes the spade
-// length as the governing length) or the cards still held (LayoutHandInPlay).
+// Places one seat's cards: the full hand (LayoutHand; modify 1, while cards move
+// between hands, takes the longest suit as the governing length) or the cards still held
+// (LayoutHandInPlay).
 void LayoutHand(Session& s, Seat seat, SuitIndex suit, int modifyFlag);
 void LayoutHandInPlay(Session& s, Seat seat, SuitIndex suit);
 

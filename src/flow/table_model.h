@@ -71,10 +71,13 @@ struct TableModel {
     std::array<ButtonModel, 4> seatButtons{};   // Command1: N, E, S, W
     std::array<ButtonModel, kPlayButtons> playButtons{};
     std::array<Rect, 4> handAreas{};  // Image3
-    bool handAreasVisible = false;    // modify and edit modes
-    Rect tableArea;                   // Image4
-    bool tableAreaEnabled = false;    // a drop target while the human's card is awaited
-    Rect centre;                      // Picture1
+    // Drop targets of the modify and edit modes; a drop reaches only an area
+    // that is both shown and enabled.
+    std::array<bool, 4> handAreaShown{};
+    std::array<bool, 4> handAreaEnabled{};
+    Rect tableArea;                 // Image4
+    bool tableAreaEnabled = false;  // a drop target while the human's card is awaited
+    Rect centre;                    // Picture1
     uint32_t tableColor = 0x008000;
     int cardBack = 0;
     bool busy = false;  // the wait pointer
@@ -95,6 +98,10 @@ struct TableModel {
     // its hand's layout draws it, so each card overlaps the one placed before.
     static constexpr int kHandStackBase = -2 * kCardPictures;
     void stackInHand(int picture, int order) { cards[picture].z = kHandStackBase + order; }
+    void setHandAreas(bool shown, bool enabled) {
+        handAreaShown.fill(shown);
+        handAreaEnabled.fill(enabled);
+    }
 };
 
 }  // namespace quorv

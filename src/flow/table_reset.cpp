@@ -38,7 +38,7 @@ void ResetTable(Session& s) {
         t.seatLabels[seat].highlighted = false;
         t.seatLabels[seat].backColor = t.tableColor;
     }
-    t.handAreasVisible = false;
+    t.setHandAreas(false, false);
     t.tableAreaEnabled = false;
 
     for (int i = 0; i < kFirstBack; ++i) {

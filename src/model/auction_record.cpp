@@ -71,6 +71,7 @@ void AnnounceContract(Session& s) {
             v.say("declared", lang);
             v.say(g.declarerName, lang);
             Delay(s, 0.5);
+            if (s.run.auctionStopped) return;  // a new deal replaced this one meanwhile
             v.say(leader, lang);
             v.say("leader", lang);
         } else {

@@ -19,7 +19,8 @@ void RecordCall(Session& s, int n);
 std::string AuctionContractString(const Game& g);
 
 // Tells the user the contract: spoken, or in the summary box, and in the
-// caption and the first status panel. Sets declarerName and helpKey.
+// caption and the first status panel. Sets declarerName and helpKey. Stops
+// short when the auction is stopped during its spoken pause.
 void AnnounceContract(Session& s);
 
 }  // namespace quorv

@@ -231,7 +231,9 @@ Status LoadLastDeal(Session& s) {
     }
     LastDealDecoding decoded;
     if (auto text = ReadSmallFile(file)) decoded = DecodeLastDeal(*text);
-    if (decoded.fallbackTried) {
+    // Any file that did not decode with the first base, unreadable ones too,
+    // leaves a new deal possible.
+    if (decoded.fallbackTried || !decoded.deal) {
         EnableDealCommand(s.commands);
         EnableConditionedCommands(s.commands);
     }

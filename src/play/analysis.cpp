@@ -146,6 +146,17 @@ void RecordFinesse(PlayState& a, SuitIndex x, int kind) {
 
 }  // namespace
 
+CardOwners OwnersForCurrentSeat(const Game& g) {
+    CardOwners o;
+    for (SuitIndex x = 0; x < 4; ++x) {
+        o.opponentsSuitLength[x] =
+            g.cardsLeftInSuit[x] - Len(g, g.currentSeat, x) - Len(g, g.partnerSeat, x);
+        for (int k = 0; k < g.cardsLeftInSuit[x] && k < 13; ++k)
+            o.topCardOwner[x][k] = OwnerOfRel(g, x, k);
+    }
+    return o;
+}
+
 void AnalyseHand(EngineContext& s) {
     Game& g = s.game;
     PlayState& a = g.play;
@@ -157,16 +168,14 @@ void AnalyseHand(EngineContext& s) {
         SetCommentItEn(s, it, en);
     }
 
-    for (auto& row : a.topCardOwner) row.fill(0);
     a.avoidLeadSuit.fill(0);
     for (auto& row : a.entries) row.fill(0);
 
-    for (SuitIndex x = 0; x < 4; ++x) {
+    const CardOwners owners = OwnersForCurrentSeat(g);
+    a.topCardOwner = owners.topCardOwner;
+    a.opponentsSuitLength = owners.opponentsSuitLength;
+    for (SuitIndex x = 0; x < 4; ++x)
         a.partnershipSuitLength[x] = Len(g, me, x) + Len(g, partner, x);
-        a.opponentsSuitLength[x] = g.cardsLeftInSuit[x] - a.partnershipSuitLength[x];
-        for (int k = 0; k < g.cardsLeftInSuit[x] && k < 13; ++k)
-            a.topCardOwner[x][k] = OwnerOfRel(g, x, k);
-    }
 
     for (Seat h : {me, partner})
         for (SuitIndex x = 0; x < 4; ++x) a.entries[h][x] = CountEntries(g, h, x);

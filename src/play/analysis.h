@@ -3,6 +3,8 @@
 // trick targets. Small card helpers shared by the play routines.
 #pragma once
 
+#include <array>
+
 #include "model/evaluation.h"
 #include "model/game.h"
 #include "model/types.h"
@@ -72,6 +74,14 @@ int TricksStillNeeded(const Game& g);
 int OpponentsTricksStillNeeded(const Game& g);
 
 void AnalyseHand(EngineContext& s);
+
+// The first step of AnalyseHand for currentSeat: who holds each relative rank
+// still out, and the opponents' length in each suit.
+struct CardOwners {
+    std::array<std::array<int, 14>, 4> topCardOwner{};
+    std::array<int, 4> opponentsSuitLength{};
+};
+CardOwners OwnersForCurrentSeat(const Game& g);
 
 }  // namespace play
 }  // namespace quorv

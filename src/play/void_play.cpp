@@ -298,9 +298,9 @@ void PlayWhenVoid(EngineContext& s, SuitIndex& suit, int& position) {
         Seat next = NoSeat;
         if (fourth)
             next = t.winningSeat;
-        else if ((second || third) && t.winningRank >= 0 && t.suitLed >= 0 &&
-                 g.relativeRank[t.suitLed][t.winningRank] == 0)
-            next = t.winningSeat;
+        else if ((second || third) && t.winningRank >= 0 && t.winningSeat >= 0 &&
+                 g.relativeRank[t.suitBySeat[t.winningSeat]][t.winningRank] == 0)
+            next = t.winningSeat;  // the winning card, a trump when the trick was ruffed
         if (next >= 0) {
             Discard d = MostExpendable(
                 g, [&](SuitIndex x) { return x != trump && len(next, x) == 0; }, -1);

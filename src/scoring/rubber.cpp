@@ -33,20 +33,24 @@ void FillSummaryColumns(Session& s) {
     box[1] += std::string("   ") + ResultTextsFor(lang).ewLabel + kCrLf +
               SideWord(lang, !g.seatNotVulnerable[East]) + kCrLf + kCrLf +
               std::to_string(r.aboveEW) + kCrLf;
-    box[2] += std::to_string(r.belowNS) + kCrLf;
-    box[3] += std::to_string(r.belowEW) + kCrLf;
+    box[2] += std::to_string(g.rubberBelowNS) + kCrLf;
+    box[3] += std::to_string(g.rubberBelowEW) + kCrLf;
 }
 
 }  // namespace
 
 std::string RubberScoreTag(const Session& s) {
     const RubberScore& r = s.score.rubber;
-    return "NS " + std::to_string(r.aboveNS) + "/" + std::to_string(r.belowNS) + " EW " +
-           std::to_string(r.aboveEW) + "/" + std::to_string(r.belowEW);
+    const Game& g = s.game;
+    return "NS " + std::to_string(r.aboveNS) + "/" + std::to_string(g.rubberBelowNS) + " EW " +
+           std::to_string(r.aboveEW) + "/" + std::to_string(g.rubberBelowEW);
 }
 
 void ScoreRubber(Session& s, DealScore& d) {
     Game& g = s.game;
+    // A game or rubber won changes the vulnerability for the next deal; the
+    // log keeps the one this deal was scored at.
+    const std::array<bool, 4> scoredAt = g.seatNotVulnerable;
     RubberScore& r = s.score.rubber;
     const ResultTexts& t = *d.texts;
     auto& top = s.score.summary.text[4];
@@ -57,7 +61,7 @@ void ScoreRubber(Session& s, DealScore& d) {
         bool ns = d.nsDeclared;
         int& aboveS = ns ? r.aboveNS : r.aboveEW;
         int& aboveO = ns ? r.aboveEW : r.aboveNS;
-        int& belowS = ns ? r.belowNS : r.belowEW;
+        int& belowS = ns ? g.rubberBelowNS : g.rubberBelowEW;
         if (d.bonusPoints > 0)
             aboveS += d.bonusPoints;
         else
@@ -81,9 +85,9 @@ void ScoreRubber(Session& s, DealScore& d) {
                 SetSideVulnerable(g, true, false);
                 SetSideVulnerable(g, false, false);
             }
-            r.aboveNS += r.belowNS;
-            r.aboveEW += r.belowEW;
-            r.belowNS = r.belowEW = 0;
+            r.aboveNS += g.rubberBelowNS;
+            r.aboveEW += g.rubberBelowEW;
+            g.rubberBelowNS = g.rubberBelowEW = 0;
         }
         FillSummaryColumns(s);
         if (s.view) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
@@ -107,7 +111,10 @@ void ScoreRubber(Session& s, DealScore& d) {
 
     g.tags.pbnRoom.clear();
     g.tags.pbnScoreRubber = RubberScoreTag(s);
+    const std::array<bool, 4> next = g.seatNotVulnerable;
+    g.seatNotVulnerable = scoredAt;
     LogScoredTable(s, d);
+    g.seatNotVulnerable = next;
 }
 
 void ShowRubberScores(Session& s) {
@@ -121,6 +128,7 @@ void ShowRubberScores(Session& s) {
 void ResetScore(Session& s) {
     ScoreBook& b = s.score;
     b.rubber = RubberScore{};
+    s.game.rubberBelowNS = s.game.rubberBelowEW = 0;
     b.runningScore = 0;
     b.boardsPlayed = 0;
     // Every pairs total, so no table keeps an old total after a reset.

@@ -13,11 +13,11 @@ namespace quorv {
 struct Session;
 struct DealScore;
 
+// Points above the line; the part scores below it are the game's
+// (Game::rubberBelowNS and rubberBelowEW), where the bidding engine reads them.
 struct RubberScore {
     int aboveNS = 0;
     int aboveEW = 0;
-    int belowNS = 0;
-    int belowEW = 0;
 };
 
 // The summary window: a wide text area at the top, the two sides' totals above

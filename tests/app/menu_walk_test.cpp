@@ -22,7 +22,10 @@ namespace {
 // Commands whose windows are still being built. Whoever builds one takes its
 // entry out; the list ends empty.
 const std::set<std::string> kNotYetBuilt = {
-    "mnuSavePBN", "mnuEdit", "mnuModify", "mnuStartGIB", "mnuStopGIB", "mnuViewPlayN",
+    "mnuSavePBN",
+    "mnuStartGIB",
+    "mnuStopGIB",
+    "mnuViewPlayN",
 };
 
 struct ProgramWindow {

@@ -23,7 +23,9 @@ std::string Text(const QAbstractButton* b) { return b->text().toStdString(); }
 // What the play options' OK may reset, set to values a reset changes.
 void PlayedSomeDeals(Session& s) {
     s.game.seatNotVulnerable = {false, true, false, true};
-    s.score.rubber = {120, 50, 60, 40};
+    s.score.rubber = {120, 50};
+    s.game.rubberBelowNS = 60;
+    s.game.rubberBelowEW = 40;
     s.score.runningScore = 430;
     s.score.boardsPlayed = 12;
     s.score.mitchellNsTotals.assign(10, 3);
@@ -43,8 +45,8 @@ Reset WhatWasReset(const Session& s) {
     for (float v : b.mitchellEwTotals) pairs = pairs && v == 0;
     pairs = pairs && b.seriesTop == 0;
     return {s.game.seatNotVulnerable == std::array<bool, 4>{true, true, true, true},
-            b.rubber.aboveNS == 0 && b.rubber.aboveEW == 0 && b.rubber.belowNS == 0 &&
-                b.rubber.belowEW == 0,
+            b.rubber.aboveNS == 0 && b.rubber.aboveEW == 0 && s.game.rubberBelowNS == 0 &&
+                s.game.rubberBelowEW == 0,
             b.runningScore == 0 && s.table.status[8] == "0", pairs && b.boardsPlayed == 0};
 }
 

@@ -92,8 +92,8 @@ TEST(ScoreCommands, ShowRubberScoresOpensTheReadableSummary) {
         s.settings.language = c.lang;
         s.score.rubber.aboveNS = 120;
         s.score.rubber.aboveEW = 50;
-        s.score.rubber.belowNS = 60;
-        s.score.rubber.belowEW = 0;
+        s.game.rubberBelowNS = 60;
+        s.game.rubberBelowEW = 0;
         s.game.seatNotVulnerable = {!c.nsVulnerable, !c.ewVulnerable, !c.nsVulnerable,
                                     !c.ewVulnerable};
         std::string title;
@@ -113,7 +113,7 @@ TEST(ScoreCommands, ResetScoreClearsTotalsAndTheRunningScorePanel) {
     ScoreApp app;
     Session& s = app.t.s;
     s.score.rubber.aboveNS = 700;
-    s.score.rubber.belowEW = 40;
+    s.game.rubberBelowEW = 40;
     s.score.runningScore = 430;
     s.score.boardsPlayed = 3;
     s.table.status[8] = "430";

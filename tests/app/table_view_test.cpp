@@ -77,6 +77,9 @@ TEST(ViewCommands, DesktopColourSavedFromTheMenuOnly) {
 TEST(ViewCommands, SeatButtonSwitchesTheVulnerability) {
     Window x;
     x.w.show();
+    // The seat buttons work only while a deal is edited or modified.
+    EXPECT_FALSE(x.w.tableWidget()->seatButton(West)->isEnabled());
+    x.w.menuItem("mnuEdit")->trigger();
     x.w.tableWidget()->seatButton(West)->click();
     EXPECT_EQ(x.t.s.game.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
     EXPECT_EQ(x.t.s.table.status[2], "E-W");

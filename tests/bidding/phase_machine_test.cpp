@@ -323,6 +323,40 @@ TEST(BidOrPass, TooLowOrPastSevenBecomesAPass) {
     }
 }
 
+TEST(BidOrPass, ARuleWhoseBidBecomesAPassShowsNothing) {
+    BiddingTable t;
+    Game& g = t.g;
+    g.setSeatRing(North);
+    g.bid.phase = 7;
+    g.contract = Call::Bid(2, 1);
+    g.lastBidder = East;
+    g.shown[North].shownMinPoints = 6;
+    const SeatInference before = g.shown[North];
+    BiddingRoutines r = Scripted(kPass);
+    // A rule that bids 1NT over 2S and records what that bid would show.
+    r.laterRoundBid = [](EngineContext& s) {
+        Game& gg = s.game;
+        BidOrPass(gg, Call::Bid(1, 0), "a rule");
+        gg.shown[North].shownMinPoints = 10;
+        gg.shown[North].shownMaxLength[0] = 3;
+        SetComment(s, "1SA", "", "1NT: a stopper");
+    };
+    ChooseCall(t.s, r);
+    EXPECT_TRUE(g.lastCallBySeat[North].isPass());
+    EXPECT_EQ(g.shown[North], before) << "the seat shows what it showed before";
+    EXPECT_EQ(g.commentText, "") << "the explanation is a pass's";
+    EXPECT_STREQ(g.bid.bidTurnedIntoPass, "a rule");
+    EXPECT_EQ(g.bid.guardHits, 0);
+    // A rule whose bid stands keeps what it recorded.
+    r.laterRoundBid = [](EngineContext& s) {
+        BidOrPass(s.game, Call::Bid(3, 0), "a rule");
+        s.game.shown[North].shownMinPoints = 10;
+    };
+    ChooseCall(t.s, r);
+    EXPECT_EQ(g.shown[North].shownMinPoints, 10);
+    EXPECT_STREQ(g.bid.bidTurnedIntoPass, "");
+}
+
 TEST(StubList, NamesTheRoutinesStillStubbed) {
     auto listed = [](std::string_view name) {
         return std::find(kStubbedRoutines.begin(), kStubbedRoutines.end(), name) !=

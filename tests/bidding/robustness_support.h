@@ -2,7 +2,9 @@
 // what must hold after every call. Shared by the ctest run and the larger runs.
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,8 +28,9 @@ inline int DealsToRun(int fallback, const char* variable = "QUORV_BIDDING_DEALS"
 
 struct AuctionCheck {
     std::vector<Call> calls;
-    std::vector<std::string> rules;  // the rule that wrote each call
-    std::string failure;             // empty when every call was sound
+    std::vector<std::string> rules;                 // the rule that wrote each call
+    std::vector<std::string> bidsTurnedIntoPasses;  // the rules whose bid became a pass
+    std::string failure;                            // empty when every call was sound
 };
 
 inline std::string CallText(Call c) {
@@ -89,6 +92,8 @@ inline AuctionCheck RunCheckedAuction(Session& s, int number, int nsSystem, int 
         const CallStepResult r = CallStep(s, a);
         out.calls.push_back(r.call);
         out.rules.emplace_back(g.bid.rule);
+        if (g.bid.bidTurnedIntoPass[0] != '\0')
+            out.bidsTurnedIntoPasses.emplace_back(g.bid.bidTurnedIntoPass);
         if (!r.engineCallWasLegal || g.bid.guardHits != 0) {
             fail(seat, phase, "an illegal call");
             break;
@@ -108,9 +113,18 @@ inline AuctionCheck RunCheckedAuction(Session& s, int number, int nsSystem, int 
     return out;
 }
 
+// How often each rule's bid was turned into a pass, one line per rule; so a new
+// site shows in the output of a run.
+inline void PrintBidsTurnedIntoPasses(const std::map<std::string, int>& counts) {
+    for (const auto& [rule, n] : counts)
+        std::printf("bid turned into a pass: %s, %d times\n", rule.c_str(), n);
+}
+
 // Deals first..last under every pairing of the three default systems, each
-// auction twice; the first failure, or empty.
-inline std::string RunRobustness(Session& s, int first, int last, int* auctions = nullptr) {
+// auction twice; the first failure, or empty. Counts by rule the bids turned
+// into passes when `turned` is given.
+inline std::string RunRobustness(Session& s, int first, int last, int* auctions = nullptr,
+                                 std::map<std::string, int>* turned = nullptr) {
     DeckDrawer drawer(s.randomTable);
     int count = 0;
     for (int ns = 0; ns < 3; ++ns) {
@@ -119,6 +133,8 @@ inline std::string RunRobustness(Session& s, int first, int last, int* auctions 
                 LayOutDeal(s, drawer, n, ns, ew);
                 AuctionCheck one = RunCheckedAuction(s, n, ns, ew);
                 if (!one.failure.empty()) return one.failure;
+                if (turned)
+                    for (const std::string& rule : one.bidsTurnedIntoPasses) ++(*turned)[rule];
                 LayOutDeal(s, drawer, n, ns, ew);
                 AuctionCheck two = RunCheckedAuction(s, n, ns, ew);
                 if (two.calls != one.calls)

@@ -10,8 +10,10 @@ namespace {
 TEST(BiddingRobustness, EveryAuctionIsLegalEndsAndRepeats) {
     TestSession ts;
     int auctions = 0;
-    const std::string failure = RunRobustness(ts.s, 1, DealsToRun(300), &auctions);
+    std::map<std::string, int> turned;
+    const std::string failure = RunRobustness(ts.s, 1, DealsToRun(300), &auctions, &turned);
     EXPECT_EQ(failure, "");
+    PrintBidsTurnedIntoPasses(turned);
     EXPECT_GT(auctions, 0);
 }
 

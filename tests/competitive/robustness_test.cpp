@@ -25,8 +25,10 @@ TEST_P(CompetitiveRobustness, EveryAuctionIsLegalEndsAndRepeats) {
     TestSession ts;
     UseVariant(ts.s.settings, GetParam());
     int auctions = 0;
-    const std::string failure = RunRobustness(ts.s, 1, DealsToRun(60), &auctions);
+    std::map<std::string, int> turned;
+    const std::string failure = RunRobustness(ts.s, 1, DealsToRun(60), &auctions, &turned);
     EXPECT_EQ(failure, "");
+    PrintBidsTurnedIntoPasses(turned);
     EXPECT_GT(auctions, 0);
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "files/pbn_loader.h"
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
+#include "flow/deal_flow.h"
 #include "flow/side_windows.h"
 #include "responder.h"
 #include "scripted_engines.h"
@@ -298,21 +300,27 @@ TEST_F(AuctionFixture, StepByStepWaitsAtEveryComputerCall) {
     for (bool offered : human.takebackOffered) EXPECT_FALSE(offered);
 }
 
-TEST_F(AuctionFixture, NestedAuctionStopsTheOuterOne) {
+TEST_F(AuctionFixture, GameLoadedDuringTheHumansCallStopsTheAuction) {
+    // ReDeal and Deal are off while the box waits; the game list is not.
+    s.pbn.store.read(
+        "[Dealer \"E\"]\n[Vulnerable \"None\"]\n[Deal \"N:982.JT43.Q65.A87 "
+        "AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\n",
+        true);
+    s.pbn.list = ScanGames(s.pbn.store);
+    s.pbn.selectedGameIndex = 0;
     g.humanSeatPlusOne = 3;
     engine.calls = {B(1, C), /*E*/ P, /*S rec*/ P};
     human.boxActions.push_back([this] {
-        // A new deal runs inside the wait: it stops this auction and bids anew.
-        s.run.auctionStopped = true;
-        s.biddingBox.visible = false;
-        g.humanSeatPlusOne = 0;
-        engine.calls = {P, P, P, P};
-        Bid(s);
+        EXPECT_FALSE(s.commands.button("ReDeal"));
+        ASSERT_TRUE(LoadGame(s));
+        ReDeal(s);
     });
     Bid(s);
-    EXPECT_EQ(scored, 1) << "only the nested auction ends";
-    EXPECT_EQ(g.callCount, 4);
-    EXPECT_EQ(g.contractText, "Pass");
+    EXPECT_EQ(scored, 0) << "the stopped auction is not scored";
+    EXPECT_EQ(engine.asked, 2) << "South's call is not asked for";
+    EXPECT_FALSE(s.biddingBox.visible);
+    EXPECT_TRUE(s.commands.button("Bid"));
+    EXPECT_FALSE(s.commands.button("Play"));
 }
 
 // ---- The bidding box as tables ----

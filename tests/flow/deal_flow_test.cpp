@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "flow/bidding_box.h"
+#include "flow/commands.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "responder.h"
@@ -118,6 +120,22 @@ TEST_F(DealFixture, ReDealWithoutAFileChangesNothing) {
     ASSERT_FALSE(ts.view.messages.empty());
     EXPECT_EQ(s.table.caption, "before");
     EXPECT_FALSE(s.commands.button("Bid"));
+    EXPECT_EQ(g.dealer, dealer);
+}
+
+TEST_F(DealFixture, ReDealOfAnUnreadableFileLeavesDealAndConditionedOn) {
+    // As while an auction runs: Deal and Conditioned off, Bid off.
+    DisableDealCommand(s.commands);
+    DisableConditionedCommands(s.commands);
+    s.commands.setButton("Bid", false);
+    std::filesystem::create_directories(s.paths.lastDealFile().parent_path());
+    { std::ofstream(s.paths.lastDealFile()) << " R\n 1 0 0\nvulnerable\nvulnerable\n12\n"; }
+    const Seat dealer = g.dealer;
+    ReDeal(s);
+    ASSERT_EQ(ts.view.messages.size(), 1u);
+    EXPECT_TRUE(s.commands.button("Deal"));
+    EXPECT_TRUE(s.commands.button("Conditioned"));
+    EXPECT_FALSE(s.commands.button("Bid")) << "the rest stays as it was";
     EXPECT_EQ(g.dealer, dealer);
 }
 

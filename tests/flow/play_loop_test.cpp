@@ -310,6 +310,64 @@ TEST_F(PlayFixture, NestedStopPlaysNoMoreAndScoresNothing) {
     EXPECT_EQ(g.trickNumber, 1);
 }
 
+// The human's card against the engine's, with Recommend play on: South leads
+// against 3NT from A-K-Q-2 of spades and the engine would lead the ace.
+struct RecommendCase {
+    const char* name;
+    int suit, rank;  // South's card
+    bool asked;      // the question comes
+    bool answer;     // Yes keeps South's card
+    int playedSuit, playedRank;
+};
+
+class RecommendPlay : public PlayFixture, public ::testing::WithParamInterface<RecommendCase> {};
+
+TEST_P(RecommendPlay, AsksOnlyWhenTheCardsDiffer) {
+    const RecommendCase& c = GetParam();
+    SetHands(g, {"J98.T98.T98.JT98", "T76.AKQJ.AKQ.AKQ", "AKQ2.765.432.765", "543.432.J765.432"});
+    contract(Call::Bid(3, 0), East);
+    g.humanSeatPlusOne = South + 1;
+    s.settings.recommendPlay = true;
+    ts.view.defaultYesNo = c.answer;
+    auto engine = s.engines.chooseCard;
+    s.engines.chooseCard = [engine](EngineContext& ss) {
+        const bool lead = ss.game.trickNumber == 1 && ss.game.currentSeat == South;
+        const Card card = engine(ss);
+        return lead ? Card{0, 0} : card;
+    };
+    bool chosen = false;
+    ts.view.script.clear();
+    std::function<void()> pump;
+    pump = [&] {
+        ts.view.script.push_back(pump);
+        CardInput& in = s.cardInput;
+        if (in.awaitedSeat != South || in.cardChosen) return;
+        if (chosen) {
+            PressCardHint(s);
+            return;
+        }
+        chosen = true;
+        in.chosenSuit = c.suit;
+        in.chosenRank = c.rank;
+        in.cardChosen = true;
+    };
+    ts.view.script.push_back(pump);
+    PlayOutHand(s);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(ts.view.questions.size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(g.trickRecords[0].suitBySeat[South], c.playedSuit);
+    EXPECT_EQ(g.trickRecords[0].rankBySeat[South], c.playedRank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, RecommendPlay,
+                         ::testing::Values(
+                             // The queen from A-K-Q is the same card as the ace: nothing to ask.
+                             RecommendCase{"EquivalentCard", Spades, 2, false, true, Spades, 2},
+                             RecommendCase{"OtherCardYesKeepsIt", Hearts, 7, true, true, Hearts, 7},
+                             RecommendCase{"OtherCardNoPlaysTheEngines", Hearts, 7, true, false,
+                                           Spades, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PutCardBack, KeepsTheSuitOrdered) {
     Game g;
     g.dealer = West;

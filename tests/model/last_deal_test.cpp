@@ -189,9 +189,13 @@ TEST_P(DamagedFile, IsRefusedAndChangesNothing) {
     g.dealName = "previous";
     g.dealShortName = " C4";
     const Game before = g;
+    DisableDealCommand(t.s.commands);
+    DisableConditionedCommands(t.s.commands);
     WriteAll(t.s.paths.lastDealFile(), GetParam().text());
     Status st = LoadLastDeal(t.s);
     EXPECT_FALSE(st.ok());
+    EXPECT_TRUE(t.s.commands.button("Deal")) << "a failed decoding leaves a new deal possible";
+    EXPECT_TRUE(t.s.commands.button("Conditioned"));
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first, "errore nel file <hand.hnd>");
     EXPECT_EQ(t.view.messages[0].second, "Quorvantile V5.0");

@@ -89,6 +89,53 @@ TEST_F(CardChoice, FourthHandCheapestWinner) {
     EXPECT_STREQ(g.play.rule, "fourth.10");
 }
 
+// Trick 12 of 4S by South: West leads a heart and North ruffs; East, without
+// hearts or trumps, discards. Only a ruff with the master trump tells East that
+// North leads next.
+struct RuffedTrick {
+    const char* name;
+    const char* north;
+    const char* ruff;
+    bool nextLeaderKnown;
+};
+
+class RuffedTrickDiscard : public CardChoice, public ::testing::WithParamInterface<RuffedTrick> {};
+
+TEST_P(RuffedTrickDiscard, KnowsTheNextLeaderFromTheWinningTrump) {
+    const RuffedTrick& c = GetParam();
+    g = MakeGame({c.north, "..32.", "K..4.", ".3.5."}, StrainOfSuit(Spades), South);
+    g.trickNumber = 12;
+    g.trickRecords[11].leader = West;
+    g.trickRecords[11].position = 0;
+    g.setSeatRing(West);
+    // The eight cards still out rank among themselves.
+    for (SuitIndex x = 0; x < 4; ++x) {
+        int k = 0;
+        for (RankIndex r = 0; r < 13; ++r) {
+            bool out = false;
+            for (Seat seat = 0; seat < 4; ++seat)
+                for (const MaybeRank& card : g.handsInPlay[seat][x]) out |= card.same(MaybeRank(r));
+            g.relativeRank[x][r] = out ? k++ : -1;
+        }
+        g.cardsLeftInSuit[x] = k;
+    }
+    ASSERT_TRUE(PlayCards(g, {"H3", c.ruff}));
+    const std::string card = Chosen();
+    if (c.nextLeaderKnown) {
+        EXPECT_STREQ(g.play.rule, "void.19") << card;
+    } else {
+        EXPECT_STRNE(g.play.rule, "void.19") << card;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trumps, RuffedTrickDiscard,
+                         ::testing::Values(RuffedTrick{"RuffWithTheMasterTrump", "A...4", "SA",
+                                                       true},
+                                           // The three of spades is not the master, though the
+                                           // three of hearts led would be.
+                                           RuffedTrick{"RuffUnderTheKing", "3...4", "S3", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SignalAnswer {
     const char* name;
     StrainCode strain;

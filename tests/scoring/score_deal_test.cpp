@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bidding/inference.h"
 #include "scoring/rubber.h"
 #include "support/fake_view.h"
 
@@ -16,8 +17,10 @@ class TagLog : public GameLog {
   public:
     std::vector<GameTags> games;
     std::vector<std::string> contracts;
+    std::vector<std::array<bool, 4>> notVulnerable;  // as the log's Vulnerable tag reads it
     void appendDeal(Session& s) override {
         games.push_back(s.game.tags);
+        notVulnerable.push_back(s.game.seatNotVulnerable);
         contracts.push_back(s.game.contractText);
         s.game.contractText = "changed by the log";
     }
@@ -249,7 +252,7 @@ TEST_F(ScoreDealTest, RubberGameMakesTheSideVulnerable) {
     EXPECT_FALSE(g.seatNotVulnerable[South]);
     EXPECT_TRUE(g.seatNotVulnerable[East]);
     EXPECT_EQ(s.score.rubber.aboveNS, 120);
-    EXPECT_EQ(s.score.rubber.belowNS, 0);
+    EXPECT_EQ(s.game.rubberBelowNS, 0);
     EXPECT_EQ(s.score.summary.text[0], "   N-S\r\nvulnerable\r\n\r\n120\r\n");
     EXPECT_EQ(s.score.summary.text[1], "   E-W\r\nnot vulnrbl\r\n\r\n0\r\n");
     ASSERT_EQ(t.view.modals.size(), 1u);
@@ -259,6 +262,8 @@ TEST_F(ScoreDealTest, RubberGameMakesTheSideVulnerable) {
               std::string(10, ' ') + "120       " + std::string(20, ' ') + "120   ");
     ASSERT_EQ(log.games.size(), 1u);
     EXPECT_EQ(log.games[0].pbnScoreRubber, "NS 120/0 EW 0/0");
+    EXPECT_EQ(log.notVulnerable[0], (std::array<bool, 4>{true, true, true, true}))
+        << "logged at the vulnerability it was scored at";
     EXPECT_EQ(log.games[0].pbnScore, "NS 120");
     EXPECT_EQ(log.games[0].pbnRoom, "");
     EXPECT_EQ(log.games[0].playerNames[South], "* human *");
@@ -268,13 +273,19 @@ TEST_F(ScoreDealTest, RubberGameMakesTheSideVulnerable) {
 
 TEST_F(ScoreDealTest, TwoPartScoresMakeAGameAndTheOtherSideLosesItsPartScore) {
     Play(2, 2, East, 8);  // EW 60 below
-    EXPECT_EQ(s.score.rubber.belowEW, 60);
+    EXPECT_EQ(s.game.rubberBelowEW, 60);
+    // The bidding engine reads the part score: 2S by East-West now makes game.
+    g.contract = Call::Bid(2, 1);
+    g.declarerSeat = West;
+    EXPECT_TRUE(IsGameReached(g, true));
+    g.declarerSeat = North;
+    EXPECT_FALSE(IsGameReached(g, true));
     Play(2, 1, North, 8);  // NS 60 below
     EXPECT_TRUE(g.seatNotVulnerable[North]);
     Play(3, 3, South, 9);  // NS 60 more: game
     EXPECT_FALSE(g.seatNotVulnerable[North]);
-    EXPECT_EQ(s.score.rubber.belowNS, 0);
-    EXPECT_EQ(s.score.rubber.belowEW, 0);
+    EXPECT_EQ(s.game.rubberBelowNS, 0);
+    EXPECT_EQ(s.game.rubberBelowEW, 0);
     EXPECT_EQ(s.score.rubber.aboveNS, 120);
     EXPECT_EQ(s.score.rubber.aboveEW, 60);
 }
@@ -298,6 +309,8 @@ TEST_F(ScoreDealTest, RubberBonus) {
         EXPECT_EQ(s.score.rubber.aboveNS, 120 + r.bonus);
         EXPECT_EQ(s.score.runningScore, 120 + r.bonus);
         EXPECT_EQ(log.games[0].pbnScore, "NS " + std::to_string(120 + r.bonus));
+        EXPECT_EQ(log.notVulnerable.back(),
+                  (std::array<bool, 4>{false, !r.ewVul, false, !r.ewVul}));
         EXPECT_EQ(LastSheetLine().substr(41, 20), Fit(std::to_string(r.bonus), 10) + "120       ");
     }
 }
@@ -305,7 +318,7 @@ TEST_F(ScoreDealTest, RubberBonus) {
 TEST_F(ScoreDealTest, PenaltyGoesToTheDefendersAboveTheLine) {
     Play(4, 2, East, 8, 1);  // 4HX-2, not vulnerable: 300 to North-South
     EXPECT_EQ(s.score.rubber.aboveNS, 300);
-    EXPECT_EQ(s.score.rubber.belowEW, 0);
+    EXPECT_EQ(s.game.rubberBelowEW, 0);
     EXPECT_EQ(LastSheetLine().substr(41, 40), Fit("300", 10) + std::string(30, ' '));
     EXPECT_EQ(log.games[0].pbnScore, "EW -300");
     EXPECT_EQ(s.score.runningScore, 300);
@@ -346,7 +359,7 @@ TEST_F(ScoreDealTest, ResetAndRubberSummary) {
     s.score.seriesImpAverage = 2.5f;
     ResetScore(s);
     EXPECT_EQ(s.score.rubber.aboveNS, 0);
-    EXPECT_EQ(s.score.rubber.belowEW, 0);
+    EXPECT_EQ(s.game.rubberBelowEW, 0);
     EXPECT_EQ(s.score.runningScore, 0);
     EXPECT_EQ(s.score.boardsPlayed, 0);
     EXPECT_TRUE(s.score.mitchellNsTotals.empty());

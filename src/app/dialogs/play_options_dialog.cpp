@@ -324,6 +324,7 @@ void frmOptions3::cmdOK_Click() {
         if (!o.rubberMode) {
             s.game.seatNotVulnerable = {true, true, true, true};
             s.score.rubber = RubberScore{};
+            s.game.rubberBelowNS = s.game.rubberBelowEW = 0;
             resetRunningScore();
             o.rubberMode = true;
             closeScore = true;

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/mainwindow/edit_commands.h"
 #include "app/mainwindow/game_commands.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/mainwindow/option_dialogs.h"
@@ -36,6 +37,7 @@ frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
     session_.commands.onChange = [this] { syncCommandStates(); };
     WirePlayCommands(*this);
     WireOptionDialogs(*this);
+    WireEditCommands(*this);
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
 }
 

@@ -73,7 +73,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
         t.seatLabels[seat].visible = false;
     }
     t.comment.backColor = t.tableColor;
-    t.handAreasVisible = false;
+    t.setHandAreas(false, false);
 
     ResetTable(s);
 

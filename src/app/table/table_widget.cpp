@@ -82,6 +82,7 @@ void TableWidget::sync() {
         b->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid #202020; "
                                  "font-size: 8px; padding: 0; }")
                              .arg(Rgb(m.backColor).name()));
+        b->setEnabled(m.enabled);
         b->setVisible(m.visible && m.rect.width > 0);
     }
     for (int i = 0; i < kPlayButtons; ++i) {
@@ -141,9 +142,8 @@ void TableWidget::drop(QPoint p) {
         if (onDropOnTableCentre) onDropOnTableCentre(picture);
         return;
     }
-    if (!t.handAreasVisible) return;
     for (Seat seat = 0; seat < 4; ++seat)
-        if (Px(t.handAreas[seat]).contains(p)) {
+        if (t.handAreaShown[seat] && t.handAreaEnabled[seat] && Px(t.handAreas[seat]).contains(p)) {
             if (onDropOnHand) onDropOnHand(picture, seat);
             return;
         }
@@ -202,6 +202,8 @@ void TableWidget::paintEvent(QPaintEvent*) {
         if (l.highlighted)
             p.fillRect(r.left(), r.top(), p.fontMetrics().horizontalAdvance(text) + 2 * kMargin,
                        r.height(), QColor(255, 255, 160));
+        else if (l.backColor != t.tableColor)  // the hand editor's seat
+            p.fillRect(Px(l.rect), Rgb(l.backColor));
         p.setPen(l.highlighted ? QColor(0, 0, 0) : QColor(255, 255, 255));
         p.drawText(r.adjusted(kMargin, 0, kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     };

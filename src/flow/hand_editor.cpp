@@ -1,0 +1,278 @@
+#include "flow/hand_editor.h"
+
+#include "files/commit_deal.h"
+#include "flow/deal_flow.h"
+#include "flow/session.h"
+#include "flow/table_layout.h"
+#include "flow/table_reset.h"
+#include "model/hand_editor.h"
+#include "model/version.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr int kModifyPicture = 24;
+
+const char* ByLanguage(Language lang, const char* en, const char* fr, const char* it) {
+    return lang == Language::Italian ? it : lang == Language::French ? fr : en;
+}
+
+void Changed(Session& s) {
+    if (s.view) s.view->tableChanged();
+}
+
+void Tell(Session& s, const std::string& text) {
+    if (s.view) s.view->message(text, ProductTitle());
+}
+
+void LayoutSeat(Session& s, Seat seat, int modifyFlag) {
+    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, seat, suit, modifyFlag);
+}
+
+// The face goes back onto the pile of its suit on a played-card spot:
+// spades North, hearts East, diamonds South, clubs West.
+void ToPile(Session& s, int card) {
+    const TablePoint& spot = s.geometry.trickSpot[card / 13];
+    CardPicture& c = s.table.cards[card];
+    c.rect.top = spot.top;
+    c.rect.left = spot.left;
+    if (c.rect.width == 0) c.rect.width = s.geometry.cardWidth;
+    if (c.rect.height == 0) c.rect.height = s.geometry.cardHeight;
+    s.table.raise(card);
+}
+
+// A card from a button, Random's draw or a drop: refused for a full seat with
+// the message, silently for a card already given.
+void GiveTo(Session& s, Seat seat, int card) {
+    HandEditor& ed = s.editor;
+    switch (GiveCard(ed, s.game, seat, card)) {
+        case GiveResult::NotFree:
+            return;
+        case GiveResult::SeatFull:
+            Tell(s, s.words().seatNames[seat] + AlreadyThirteenText(s.language()));
+            return;
+        case GiveResult::Given:
+            break;
+    }
+    LayoutSeat(s, seat, 0);
+    if (ed.complete())
+        CommitEditedDeal(s);
+    else
+        Changed(s);
+}
+
+void SeatLabelsToTableColour(Session& s) {
+    for (LabelModel& l : s.table.seatLabels) l.backColor = s.table.tableColor;
+}
+
+}  // namespace
+
+std::string AlreadyThirteenText(Language lang) {
+    return ByLanguage(lang, " has already 13 cards !", " a déjà 13 cartes !", " ha già 13 carte !");
+}
+
+std::string TooManyCardsText(Language lang) {
+    return ByLanguage(lang, " has too many cards !", " a trop des cartes !", " ha troppe carte !");
+}
+
+std::string TooFewCardsText(Language lang) {
+    return ByLanguage(lang, " has too few cards !", " a trop peu de cartes !",
+                      " ha troppo poche carte !");
+}
+
+void Edit(Session& s) {
+    if (s.run.distributingCards) return;
+    Game& g = s.game;
+    TableModel& t = s.table;
+    g.dealFromPbn = false;
+    CommandStates& c = s.commands;
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    DisableReDealCommand(c);
+    DisablePlayCommand(c);
+    EnableHumanCommand(c);
+    DisableModifyCommand(c);
+    DisableCardLayoutCommands(c);
+    DisableCardSizeCommands(c);
+    g.helpKey = "EDIT HAND";
+    // A running auction or play finds its token stale and ends.
+    s.run.playStopped = true;
+    ++s.run.auctionRun;
+    ++s.run.playRun;
+
+    ResetTable(s);
+    // The lengths are kept by suit while editing: every slot holds its own suit.
+    for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
+    g.resetForDeal();
+
+    t.tableAreaEnabled = false;
+    for (ButtonModel& b : t.seatButtons) b.enabled = true;
+    for (int i = kFirstBack; i < kCardPictures; ++i) {
+        t.cards[i].visible = false;
+        t.cards[i].enabled = false;
+    }
+    for (int card = 0; card < kFirstBack; ++card) {
+        ToPile(s, card);
+        t.cards[card].visible = true;
+        t.cards[card].enabled = true;
+    }
+    t.setHandAreas(true, true);
+    s.editor.start();
+    s.editor.open = true;
+    Changed(s);
+}
+
+void EditorChooseSeat(Session& s, Seat seat) {
+    if (seat < 0 || seat > 3) return;
+    s.editor.editSeat = seat;
+    for (int i = 0; i < 4; ++i) {
+        LabelModel& l = s.table.seatLabels[(seat + i) % 4];
+        l.backColor = i == 0 ? kRed : s.table.tableColor;
+    }
+    Changed(s);
+}
+
+void EditorGiveCard(Session& s, int card) { GiveTo(s, s.editor.editSeat, card); }
+
+void EditorRandom(Session& s) {
+    HandEditor& ed = s.editor;
+    const Seat seat = ed.editSeat;
+    const auto given = RandomFill(ed, s.game, [&s] { return s.rng.below(52); });
+    if (!given.empty()) LayoutSeat(s, seat, 0);
+    if (ed.editCardsPerSeat[seat] == 13) s.table.handAreaEnabled[seat] = false;
+    if (ed.complete())
+        CommitEditedDeal(s);
+    else
+        Changed(s);
+}
+
+void EditorReset(Session& s) {
+    HandEditor& ed = s.editor;
+    for (int card : ResetSeat(ed, s.game)) ToPile(s, card);
+    s.table.handAreaEnabled[ed.editSeat] = true;
+    Changed(s);
+}
+
+void EditorExit(Session& s) {
+    TableModel& t = s.table;
+    for (int i = 0; i < kFirstBack; ++i) t.cards[i].visible = false;
+    const TableGeometry& geo = s.geometry;
+    for (int k = 0; k < 52; ++k) {
+        CardPicture& back = t.cards[kFirstBack + k];
+        back.rect.top = geo.packTop;
+        back.rect.left = geo.packLeft + k * geo.packStep;
+        back.visible = true;
+        t.raise(kFirstBack + k);
+    }
+    for (ButtonModel& b : t.seatButtons) b.enabled = false;
+    t.setHandAreas(false, false);
+    // The hands stay incomplete with their faces hidden: modify mode could
+    // neither show nor complete them, so Modify stays off.
+    CommandStates& c = s.commands;
+    EnableDealCommand(c);
+    EnableConditionedCommands(c);
+    EnableReDealCommand(c);
+    EnableLoadPbnCommand(c);
+    EnableSavePbnCommand(c);
+    EnableHumanCommand(c);
+    EnableEditCommand(c);
+    EnableCardLayoutCommands(c);
+    EnableCardSizeCommands(c);
+    SeatLabelsToTableColour(s);
+    s.editor.open = false;
+    Changed(s);
+}
+
+void Modify(Session& s) {
+    Game& g = s.game;
+    TableModel& t = s.table;
+    HandEditor& ed = s.editor;
+    g.contractStrain = 0;
+    g.dealFromPbn = false;
+    if (!ed.modifyMode) {
+        ed.modifyMode = true;
+        s.cardInput.modifyMode = true;
+        t.caption = s.words().continuePrompt;
+        t.status[0] = s.words().continuePrompt;
+        for (ButtonModel& b : t.seatButtons) b.enabled = true;
+        g.helpKey = "MODIFY";
+        CommandStates& c = s.commands;
+        DisableBidCommand(c);
+        DisableEditCommand(c);
+        DisableDealCommand(c);
+        DisableConditionedCommands(c);
+        DisableReDealCommand(c);
+        DisablePlayCommand(c);
+        DisableHumanCommand(c);
+        DisableCardLayoutCommands(c);
+        DisableCardSizeCommands(c);
+        DisableLoadPbnCommand(c);
+        DisableSavePbnCommand(c);
+        t.buttonPicture["Modify"] = kModifyPicture;
+        t.handAreaEnabled.fill(false);
+        for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
+        Changed(s);
+        return;
+    }
+    // Every hand must hold 13 cards before the deal is taken.
+    bool refused = false;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        const int held = CardsHeld(g, seat);
+        const std::string& name = s.words().seatNames[seat];
+        for (int extra = 14; extra <= held; ++extra) Tell(s, name + TooManyCardsText(s.language()));
+        if (held < 13) Tell(s, name + TooFewCardsText(s.language()));
+        refused = refused || held != 13;
+    }
+    if (refused) return;
+    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = false;
+    ed.modifyMode = false;
+    s.cardInput.modifyMode = false;
+    AnnounceDealer(s);
+    if (!CommitEditedDeal(s)) {
+        // Not taken: the mode stays on.
+        ed.modifyMode = true;
+        s.cardInput.modifyMode = true;
+        for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
+        t.caption = t.status[0] = s.words().continuePrompt;
+        Changed(s);
+    }
+}
+
+void StartModifyDrag(Session& s, int picture) {
+    if (picture < 0 || picture >= kFirstBack) return;
+    HandEditor& ed = s.editor;
+    ed.modifySourceSeat = HolderOf(s.game, picture / 13, picture % 13);
+    for (int i = 1; i <= 3; ++i) {
+        const Seat seat = ((ed.modifySourceSeat + i) % 4 + 4) % 4;
+        s.table.handAreaShown[seat] = true;
+        s.table.handAreaEnabled[seat] = true;
+    }
+    Changed(s);
+}
+
+void DropOnHandArea(Session& s, int picture, Seat seat) {
+    if (picture < 0 || picture >= kFirstBack || seat < 0 || seat > 3) return;
+    HandEditor& ed = s.editor;
+    if (ed.modifyMode) {
+        const Seat source = ed.modifySourceSeat;
+        const SuitIndex suit = picture / 13;
+        const RankIndex rank = picture % 13;
+        // Only a card found in a hand at the drag's start can move.
+        if (source >= 0 && HolderOf(s.game, suit, rank) == source) {
+            TakeOutCard(s.game, source, suit, rank);
+            AddCardToHand(s.game, seat, suit, rank);
+            LayoutSeat(s, seat, 1);
+            LayoutSeat(s, source, 1);
+        }
+        s.table.setHandAreas(false, false);
+        Changed(s);
+        return;
+    }
+    if (ed.open) GiveTo(s, seat, picture);
+}
+
+}  // namespace quorv

@@ -1,0 +1,39 @@
+// The edit and modify modes on the table: the hand editor's actions, the card
+// pictures dragged onto the hand areas, and the commands Edit and Modify.
+#pragma once
+
+#include <string>
+
+#include "model/types.h"
+
+namespace quorv {
+
+struct Session;
+
+// Edit: clears the table, lays the 52 faces in four suit piles and opens the
+// hand editor. Ignored while the cards are being dealt out.
+void Edit(Session& s);
+// Modify: switches modify mode on, or off once every hand holds 13 cards, the
+// changed deal then becoming a new edited deal.
+void Modify(Session& s);
+
+// The hand editor's buttons.
+void EditorChooseSeat(Session& s, Seat seat);
+void EditorGiveCard(Session& s, int card);
+void EditorRandom(Session& s);
+void EditorReset(Session& s);
+void EditorExit(Session& s);
+
+// A press that starts a drag in modify mode: finds the card's holder and shows
+// the three other hand areas.
+void StartModifyDrag(Session& s, int picture);
+// The dragged picture dropped on a hand area: given to the seat in edit mode,
+// moved to it in modify mode.
+void DropOnHandArea(Session& s, int picture, Seat seat);
+
+// The message texts, after the seat name.
+std::string AlreadyThirteenText(Language lang);
+std::string TooManyCardsText(Language lang);
+std::string TooFewCardsText(Language lang);
+
+}  // namespace quorv

@@ -1,0 +1,205 @@
+// A new deal, a redeal or a game loaded from the list, pressed during any wait
+// of a running deal, ends that deal's auction and play where they stand: no
+// closing step of theirs runs on the deal that replaced them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/pbn_loader.h"
+#include "files/pbn_reader.h"
+#include "flow/auction_loop.h"
+#include "flow/deal_flow.h"
+#include "flow/session.h"
+#include "support/fake_view.h"
+
+namespace quorv {
+namespace {
+
+using namespace test;
+
+enum class Nest { Deal, ReDeal, LoadGame };
+
+struct NestCase {
+    const char* name;
+    Nest nest;
+    bool sound;  // spoken calls and contract (French, with its pauses), or silent with messages
+};
+
+constexpr const char* kListedGame =
+    "[Dealer \"E\"]\n[Vulnerable \"None\"]\n[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 "
+    "QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\n";
+
+// What the player sees and what the program has recorded.
+struct Observed {
+    std::vector<bool> commands;
+    std::string caption;
+    std::array<std::string, kStatusPanels> status;
+    std::vector<bool> table;  // call pictures, highlights, comment, cards shown
+    int callCount = 0, trickNumber = 0, tricksNS = 0, tricksEW = 0;
+    std::string contractText, helpKey;
+    size_t messages = 0, said = 0, effects = 0, modals = 0, windows = 0;
+    int logged = 0;
+    friend bool operator==(const Observed&, const Observed&) = default;
+};
+
+// One whole deal started with Deal; at dispatch `pressAt` of the pump the
+// nested command is pressed when the window would take it.
+struct DealRun {
+    TestSession ts;
+    Session& s = ts.s;
+    NestCase how;
+    int pressAt;
+    int dispatches = 0;
+    bool pressed = false, nestDone = false, scoring = false;
+    int engineCallsAfterNest = 0;
+    Observed afterNest;
+
+    DealRun(NestCase c, int at) : how(c), pressAt(at) {
+        Settings& o = s.settings;
+        o.stepByStep = false;
+        o.allowTakeback = false;
+        o.delaySeconds = 1;
+        o.showComments = true;
+        o.speechOn = how.sound;
+        o.language = how.sound ? Language::French : Language::English;
+        o.hideMessages = false;
+        ts.view.waveOut = how.sound;
+        s.game.humanSeatPlusOne = 0;
+        s.pbn.store.read(kListedGame, true);
+        s.pbn.list = ScanGames(s.pbn.store);
+        s.pbn.selectedGameIndex = 0;
+        CountEngineCalls();
+        arm();
+    }
+
+    void CountEngineCalls() {
+        auto count = [this](auto& f) {
+            f = [this, inner = f](auto&... args) {
+                if (nestDone) ++engineCallsAfterNest;
+                return inner(args...);
+            };
+        };
+        Engines& e = s.engines;
+        count(e.chooseCall);
+        count(e.interpretCall);
+        count(e.resetAuction);
+        count(e.chooseCard);
+        count(e.readSignal);
+        count(e.scoreDeal);
+        e.scoreDeal = [this, inner = e.scoreDeal](Session& ss) {
+            scoring = true;
+            inner(ss);
+        };
+    }
+
+    void arm() {
+        ts.view.script.push_back([this] {
+            arm();
+            // The waits of the auction and the play; the scoring's are not covered here.
+            if (++dispatches != pressAt || pressed || scoring || !GameRunning(s)) return;
+            press();
+        });
+    }
+
+    void press() {
+        switch (how.nest) {
+            case Nest::Deal:
+                // Deal is off while a deal runs; ReDeal turns it on.
+                if (!s.commands.button("ReDeal")) return;
+                pressed = true;
+                ReDeal(s);
+                if (!s.commands.button("Deal")) ADD_FAILURE() << "Deal stays off after ReDeal";
+                Deal(s);
+                break;
+            case Nest::ReDeal:
+                if (!s.commands.button("ReDeal")) return;
+                pressed = true;
+                ReDeal(s);
+                break;
+            case Nest::LoadGame:
+                // The game list loads the game, then lays it out.
+                pressed = true;
+                LoadGame(s);
+                ReDeal(s);
+                break;
+        }
+        afterNest = observe();
+        nestDone = true;
+    }
+
+    Observed observe() const {
+        Observed o;
+        for (const char* key : {"Deal", "ReDeal", "Bid", "Play", "Edit", "Human", "Claim"})
+            o.commands.push_back(s.commands.button(key));
+        o.commands.push_back(s.commands.button("Conditioned"));
+        o.caption = s.table.caption;
+        o.status = s.table.status;
+        for (const CallPicture& p : s.table.callPictures) o.table.push_back(p.visible);
+        for (const LabelModel& l : s.table.seatLabels) o.table.push_back(l.highlighted);
+        o.table.push_back(s.table.comment.visible);
+        for (const CardPicture& p : s.table.cards) o.table.push_back(p.visible);
+        const Game& g = s.game;
+        o.callCount = g.callCount;
+        o.trickNumber = g.trickNumber;
+        o.tricksNS = g.tricksNS;
+        o.tricksEW = g.tricksEW;
+        o.contractText = g.contractText;
+        o.helpKey = g.helpKey;
+        o.messages = ts.view.messages.size();
+        o.said = ts.view.said.size();
+        o.effects = ts.view.effects.size();
+        o.modals = ts.view.modals.size();
+        o.windows = ts.view.sideWindows.size();
+        o.logged = ts.log.appended;
+        return o;
+    }
+
+    void play() { Deal(s); }
+};
+
+class NestedDeal : public ::testing::TestWithParam<NestCase> {};
+
+TEST_P(NestedDeal, StopsTheRunningDealAfterEveryWait) {
+    DealRun whole(GetParam(), 0);
+    whole.play();
+    const int total = whole.dispatches;
+    ASSERT_GT(total, 40) << "the deal runs its auction and play";
+    ASSERT_GT(whole.ts.log.appended, 0) << "and is scored";
+    int nests = 0;
+    for (int at = 1; at <= total; ++at) {
+        DealRun r(GetParam(), at);
+        r.play();
+        if (!r.pressed) continue;
+        ++nests;
+        EXPECT_EQ(r.engineCallsAfterNest, 0) << "pressed at dispatch " << at;
+        const Observed now = r.observe();
+        EXPECT_TRUE(now == r.afterNest) << "pressed at dispatch " << at;
+        EXPECT_EQ(now.commands, r.afterNest.commands);
+        EXPECT_EQ(now.caption, r.afterNest.caption);
+        EXPECT_EQ(now.status, r.afterNest.status);
+        EXPECT_EQ(now.table, r.afterNest.table);
+        EXPECT_EQ(now.contractText, r.afterNest.contractText);
+        EXPECT_EQ(now.callCount, r.afterNest.callCount);
+        EXPECT_EQ(now.trickNumber, r.afterNest.trickNumber);
+        EXPECT_EQ(now.helpKey, r.afterNest.helpKey);
+        EXPECT_EQ(now.messages, r.afterNest.messages);
+        EXPECT_EQ(now.said, r.afterNest.said);
+        EXPECT_EQ(now.windows, r.afterNest.windows);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(nests, total / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, NestedDeal,
+                         ::testing::Values(NestCase{"DealSpoken", Nest::Deal, true},
+                                           NestCase{"DealSilent", Nest::Deal, false},
+                                           NestCase{"ReDealSpoken", Nest::ReDeal, true},
+                                           NestCase{"ReDealSilent", Nest::ReDeal, false},
+                                           NestCase{"GameLoadSpoken", Nest::LoadGame, true},
+                                           NestCase{"GameLoadSilent", Nest::LoadGame, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorv
