@@ -1,7 +1,7 @@
 // Headless driver: plays random deals 1..DEALS through the whole chain (deal,
-// auction, play, scoring, the PBN log) in DATADIR, with a view whose clock
-// jumps and whose dialogs answer at once. Prints the speed and a signature of
-// every auction and play.
+// auction, play, scoring with its other tables, the PBN log) in DATADIR, with
+// a view whose clock jumps and whose dialogs answer at once. Prints the speed
+// and a signature of every auction and play.
 //
 //   autoplay DEALS DATADIR [rubber|teams|pairs] [WE THEY]
 //
@@ -150,5 +150,7 @@ int main(int argc, char** argv) {
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(sig.h));
     std::fprintf(stderr, "logged %ld, prompts %ld, messages %ld, questions %ld, modals %ld\n",
                  log.deals, view.prompts, view.messages, view.questions, view.modals);
-    return log.deals == deals ? 0 : 1;
+    // Each deal logs its own table, and its closed room or nine other tables.
+    const long tables = mode == "pairs" ? 10 : mode == "teams" ? 2 : 1;
+    return log.deals == deals * tables ? 0 : 1;
 }
