@@ -29,6 +29,10 @@ class QtView : public View {
     void closeSideWindow(SideWindow which) override {
         if (onCloseSideWindow) onCloseSideWindow(which);
     }
+    std::function<void()> onShowGameList;
+    void showGameList() override {
+        if (onShowGameList) onShowGameList();
+    }
     void dispatchPending(double maxWaitSeconds) override;
     double now() override;
     void tableChanged() override;

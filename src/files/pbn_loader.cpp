@@ -539,7 +539,8 @@ void Commit(Session& s, const ParsedGame& p) {
     for (Seat seat = 0; seat < 4; ++seat)
         if (p.playerNames[seat]) g.tags.playerNames[seat] = *p.playerNames[seat];
     if (p.contract) g.contractText = *p.contract;
-    if (p.result) g.tags.pbnResult = *p.result;
+    // A game without a Result must not show the result of the game before.
+    g.tags.pbnResult = p.result.value_or("");
     g.tags.pbnScore = p.score.value_or("");
     g.tags.pbnScoreImp = p.scoreImp.value_or("");
     g.tags.pbnScoreRubber = p.scoreRubber.value_or("");
@@ -593,6 +594,17 @@ void Commit(Session& s, const ParsedGame& p) {
 
 }  // namespace
 
+std::string NormaliseLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char ch : text) {
+        if (ch == '\r') continue;
+        if (ch == '\n') out += '\r';
+        out += ch;
+    }
+    return out;
+}
+
 bool LoadGame(Session& s) {
     Game& g = s.game;
     PbnFiles& f = s.pbn;
@@ -633,8 +645,15 @@ bool LoadGame(Session& s) {
     DisableHumanCommand(c);
     DisableModifyCommand(c);
     DisableShowCommand(c);
-    DisableBidCommand(c);
-    DisablePlayCommand(c);
+    if (s.run.pbnViewerOn) {
+        // Bid and Play step through the stored auction and play.
+        EnableBidCommand(c);
+        EnablePlayCommand(c);
+        f.annotationText = NormaliseLineEnds(f.annotationText);
+    } else {
+        DisableBidCommand(c);
+        DisablePlayCommand(c);
+    }
     if (s.view) s.view->tableChanged();
     return true;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/pbn_reader.h"
@@ -48,6 +49,9 @@ struct CheckedPlay {
     std::string error;
 };
 CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain);
+
+// Every CR removed, every LF made CR LF.
+std::string NormaliseLineEnds(std::string_view text);
 
 // Loads game `selectedGameIndex` of the session's file: stops a running
 // auction and play, and when the game's deal is accepted, makes it the

@@ -3,6 +3,7 @@
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/pbn_viewer.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -188,6 +189,11 @@ void Bid(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     s.run.auctionStopped = false;
+    if (s.run.pbnViewerOn) {
+        s.run.playStopped = true;
+        ViewAuction(s);
+        return;
+    }
     const int token = ++s.run.auctionRun;
     g.helpKey = "OPENING";
     EnableReDealCommand(c);

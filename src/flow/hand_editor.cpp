@@ -111,6 +111,8 @@ void Edit(Session& s) {
 
     t.tableAreaEnabled = false;
     for (ButtonModel& b : t.seatButtons) b.enabled = true;
+    // The selected seat's name turns red: the names are shown from the start.
+    for (LabelModel& l : t.seatLabels) l.visible = true;
     for (int i = kFirstBack; i < kCardPictures; ++i) {
         t.cards[i].visible = false;
         t.cards[i].enabled = false;

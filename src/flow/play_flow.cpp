@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "flow/commands.h"
+#include "flow/pbn_viewer.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
 #include "model/dealing.h"
@@ -54,7 +55,8 @@ void PlayCard(Session& s) {
     Game& g = s.game;
     CommandStates& c = s.commands;
     ContractFromText contract;
-    if (!s.run.pbnViewerOn && !ParseContractText(g.contractText, contract)) {
+    const bool parsed = ParseContractText(g.contractText, contract);
+    if (!s.run.pbnViewerOn && !parsed) {
         const Language lang = s.language();
         s.ui().message(lang == Language::Italian  ? "Nessun contratto da giocare"
                        : lang == Language::French ? "Pas de contrat à jouer"
@@ -81,8 +83,19 @@ void PlayCard(Session& s) {
         s.table.cards[i].visible = false;
     }
     g.setSeatRing(g.dealer);
-    g.resetForPlayCard();
-    if (!s.run.pbnViewerOn) {
+    if (s.run.pbnViewerOn) {
+        // The loaded play, its ranks and counts stay for the replay.
+        const Game loaded = g;
+        g.resetForPlayCard();
+        g.trickRecords = loaded.trickRecords;
+        g.relativeRank = loaded.relativeRank;
+        g.cardsLeftInSuit = loaded.cardsLeftInSuit;
+    } else {
+        g.resetForPlayCard();
+    }
+    // In the viewer the contract comes from the loaded text too, unless there
+    // is none ("", "Pass", "?"): the replay judges tricks under its trumps.
+    if (parsed) {
         g.contractStrain = contract.strain;
         g.contract = {contract.strain, contract.levelCode};
         if (contract.doubling >= 1) g.doubled = true;
@@ -91,14 +104,21 @@ void PlayCard(Session& s) {
     }
     DealToHands(s, false);
     if (s.redrawTable) s.redrawTable(s);
-    const int token = s.run.playRun + 1;  // the token PlayOutHand takes
-    PlayOutHand(s);
-    if (s.run.playStopped || s.run.playRun != token) return;
-    s.run.playStopped = true;
-    DisableClaimCommand(c);
-    EnablePlayCommand(c);
-    DisableShowCommand(c);
-    EnableHumanCommand(c);
+    if (s.run.pbnViewerOn) {
+        s.run.playStopped = false;
+        // A replay stopped or replaced by a nested command leaves the states
+        // that command set.
+        if (!ViewPlay(s, 1)) return;
+    } else {
+        const int token = s.run.playRun + 1;  // the token PlayOutHand takes
+        PlayOutHand(s);
+        if (s.run.playStopped || s.run.playRun != token) return;
+        s.run.playStopped = true;
+        DisableClaimCommand(c);
+        EnablePlayCommand(c);
+        DisableShowCommand(c);
+        EnableHumanCommand(c);
+    }
     g.helpKey = "Main window";
     s.run.dealInProgress = false;
     EnableDealCommand(c);

@@ -19,11 +19,6 @@ namespace {
 
 bool Stopped(const RunState& run, int token) { return run.playStopped || run.playRun != token; }
 
-// The back a seat gives up at trick t: its place in the deal order.
-int BackOf(const Game& g, Seat seat, int trick) {
-    return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
-}
-
 void CopySideOptions(Session& s) {
     Game& g = s.game;
     const TeamColumnOptions& o = s.settings.columns[TeamColumnOf(g, g.currentSeat)];
@@ -83,31 +78,8 @@ bool ExposeDummy(Session& s, int token) {
         ShowComment(s);
         if (Stopped(s.run, token)) return false;
     }
-    const Seat human = g.humanSeatPlusOne - 1;
-    const bool humanIsDummy = human == g.dummySeat;
-    const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
-    if (!humanIsDummy && exposed == human) return true;
-    for (int i = 0; i < 52; ++i) {
-        const Seat owner = (g.dealer + 1 + i) % 4;
-        if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
-    }
-    for (SuitIndex x = 0; x < 4; ++x)
-        for (const MaybeRank& c : g.hands[exposed][x])
-            if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
-    s.ui().tableChanged();
+    TurnExposedHandFaceUp(s);
     return true;
-}
-
-void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
-    Game& g = s.game;
-    CardPicture& face = s.table.cards[ImageOf(suit, rank)];
-    face.rect.left = s.geometry.trickSpot[seat].left;
-    face.rect.top = s.geometry.trickSpot[seat].top;
-    face.visible = true;
-    face.enabled = false;
-    s.table.raise(ImageOf(suit, rank));
-    s.table.cards[BackOf(g, seat, g.trickNumber)].visible = false;
-    s.ui().tableChanged();
 }
 
 // A card taken back stays face up when its hand is open to the human.
@@ -176,6 +148,38 @@ bool NoPauseAfterCard(const Game& g, bool humanCard) {
 }
 
 }  // namespace
+
+int BackOf(const Game& g, Seat seat, int trick) {
+    return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
+}
+
+void TurnExposedHandFaceUp(Session& s) {
+    Game& g = s.game;
+    const Seat human = g.humanSeatPlusOne - 1;
+    const bool humanIsDummy = human == g.dummySeat;
+    const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
+    if (!humanIsDummy && exposed == human) return;
+    for (int i = 0; i < 52; ++i) {
+        const Seat owner = (g.dealer + 1 + i) % 4;
+        if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
+    }
+    for (SuitIndex x = 0; x < 4; ++x)
+        for (const MaybeRank& c : g.hands[exposed][x])
+            if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
+    s.ui().tableChanged();
+}
+
+void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
+    Game& g = s.game;
+    CardPicture& face = s.table.cards[ImageOf(suit, rank)];
+    face.rect.left = s.geometry.trickSpot[seat].left;
+    face.rect.top = s.geometry.trickSpot[seat].top;
+    face.visible = true;
+    face.enabled = false;
+    s.table.raise(ImageOf(suit, rank));
+    s.table.cards[BackOf(g, seat, g.trickNumber)].visible = false;
+    s.ui().tableChanged();
+}
 
 bool HumanPlaysSeat(const Game& g, Seat seat) {
     const Seat human = g.humanSeatPlusOne - 1;

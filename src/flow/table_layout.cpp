@@ -377,12 +377,14 @@ void PlaceTrickCards(Session& s) {
     const Game& g = s.game;
     TableModel& t = s.table;
     const TableGeometry& geo = s.geometry;
-    const int current = std::clamp(g.trickNumber, 1, 13);
+    // 14 once the last trick is quitted: the whole row and no trick on the table.
+    const int current = std::clamp(g.trickNumber, 1, 14);
     const int human = g.humanSeatPlusOne - 1;
     for (int i = 1; i < current; ++i) {
         const Seat winner = g.trickRecords[i - 1].winningSeat;
         PlaceQuittedTrick(s, i, human >= 0 && (winner == human || winner == PartnerOf(human)));
     }
+    if (current > 13) return;
     const TrickRecord& trick = g.trickRecords[current - 1];
     for (Seat seat = 0; seat < 4; ++seat) {
         if (trick.suitBySeat[seat] < 0 || trick.rankBySeat[seat] < 0) continue;

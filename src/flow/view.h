@@ -43,6 +43,8 @@ class View {
     virtual void showSideWindow(SideWindow, int /*count*/) {}
     // Close a side window that is open.
     virtual void closeSideWindow(SideWindow) {}
+    // The game list of the PBN file in hand comes to the front, its list focused.
+    virtual void showGameList() {}
 
     // Sound.
     virtual bool hasWaveOut() = 0;

@@ -100,6 +100,9 @@ TEST(HandEditorWindow, EditOpensTheEditorOverTheSuitPiles) {
     EXPECT_FALSE(x.item("mnuEdit")->isEnabled());
     EXPECT_FALSE(x.w->button("Modify")->isEnabled());
     EXPECT_TRUE(x.table->seatButton(North)->isEnabled());
+    x.w->Toolbar1_ButtonClick("Help");
+    ASSERT_FALSE(x.view.helpPages.empty());
+    EXPECT_EQ(x.view.helpPages.back().filename(), "edit-hand.html");
     // Four piles: the topmost face of each lies on its played-card spot.
     for (SuitIndex suit = 0; suit < 4; ++suit) {
         const TablePoint& spot = x.s.geometry.trickSpot[suit];
@@ -124,6 +127,13 @@ TEST(HandEditorWindow, ButtonsGiveCardsToTheChosenSeat) {
     EXPECT_FALSE(x.editor->cmdCard(ImageOf(Hearts, Ace))->isEnabled());
     x.editor->cmdRandom()->click();
     EXPECT_EQ(x.s.editor.editCardsPerSeat[South], 13);
+    // A full seat's area takes no drop: no card moves, no message.
+    int free = 0;
+    while (!x.s.editor.cardFree[free]) ++free;
+    x.s.table.raise(free);
+    x.drag(free, South);
+    EXPECT_EQ(HolderOf(x.s.game, free / 13, free % 13), NoSeat);
+    EXPECT_TRUE(x.view.messages.empty());
     x.editor->cmdReset()->click();
     EXPECT_EQ(x.s.editor.editCardsPerSeat[South], 0);
     EXPECT_TRUE(x.editor->cmdCard(ImageOf(Hearts, Ace))->isEnabled());
@@ -210,6 +220,9 @@ TEST(HandEditorWindow, ModifyMovesACardByMouseAndCommitsWhenLeft) {
     x.w->Toolbar1_ButtonClick("Modify");
     EXPECT_EQ(x.w->buttonPicture("Modify"), 24);
     EXPECT_EQ(x.w->windowTitle(), " click Modify to continue");
+    x.w->Toolbar1_ButtonClick("Help");
+    ASSERT_FALSE(x.view.helpPages.empty());
+    EXPECT_EQ(x.view.helpPages.back().filename(), "modify.html");
     // A press on a North card (any button) shows the three other areas.
     int north = -1;
     for (SuitIndex suit = 0; suit < 4 && north < 0; ++suit)

@@ -25,7 +25,6 @@ const std::set<std::string> kNotYetBuilt = {
     "mnuSavePBN",
     "mnuStartGIB",
     "mnuStopGIB",
-    "mnuViewPlayN",
 };
 
 struct ProgramWindow {

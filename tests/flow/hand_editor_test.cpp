@@ -103,6 +103,7 @@ TEST_F(Editor, EditLaysTheFacesInFourSuitPiles) {
     for (Seat seat = 0; seat < 4; ++seat) {
         EXPECT_TRUE(t.handAreaShown[seat] && t.handAreaEnabled[seat]);
         EXPECT_TRUE(t.seatButtons[seat].enabled);
+        EXPECT_TRUE(t.seatLabels[seat].visible);
     }
     EXPECT_FALSE(t.tableAreaEnabled);
     for (const char* off : {"Bid", "Edit", "Deal", "Conditioned", "ReDeal", "Play", "Modify",

@@ -168,6 +168,15 @@ void frmGames::ListView1_ItemClick(int row) {
         w->show();
         w->appendGame(s_.pbn.gameText);
     }
+    // In the viewer the commentary shows above every window; a game without
+    // one leaves the window as it is.
+    if (loaded && s_.run.pbnViewerOn && !s_.pbn.annotationText.empty()) {
+        frmComment* w = comment();
+        w->show();
+        w->raise();
+        w->txtBox()->setFocus();
+        w->showText(s_.pbn.annotationText);
+    }
     if (focusMainWindow) focusMainWindow();
     Delay(s_, 0.5);
     if (reDeal) reDeal();
@@ -179,6 +188,13 @@ frmGamedata* frmGames::gameData() {
         gameData_ = parentWidget()->findChild<frmGamedata*>(QString(), Qt::FindDirectChildrenOnly);
     if (!gameData_) gameData_ = new frmGamedata(s_, parentWidget());
     return gameData_;
+}
+
+frmComment* frmGames::comment() {
+    if (!comment_ && parentWidget())
+        comment_ = parentWidget()->findChild<frmComment*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!comment_) comment_ = new frmComment(s_, parentWidget());
+    return comment_;
 }
 
 void frmGames::closeEvent(QCloseEvent* e) {

@@ -68,6 +68,8 @@ class frmGames : public QWidget {
     std::function<void()> closeSideWindows;
     // The game data window, opened on demand.
     frmGamedata* gameData();
+    // The annotation window, opened on demand.
+    frmComment* comment();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -77,6 +79,7 @@ class frmGames : public QWidget {
     QTreeWidget* list_;
     bool ascending_ = false;
     QPointer<frmGamedata> gameData_;
+    QPointer<frmComment> comment_;
 };
 
 }  // namespace quorv

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QSettings>
+#include <QTreeWidget>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,14 @@ void FileCommands::showGameList(const std::string& file) {
     games->show();
 }
 
+void FileCommands::bringGameListToFront() {
+    if (!games_) showGameList(s_.pbn.fileName.string());
+    games_->show();
+    games_->raise();
+    games_->activateWindow();
+    games_->list()->setFocus();
+}
+
 FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store) {
     auto* f = new FileCommands(window, std::move(store));
     Session& s = window.session();
@@ -230,6 +239,7 @@ FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings>
     window.hooks.openGameList = [f](const std::string& file) { f->showGameList(file); };
     window.hooks.pbnFileName = [&s] { return s.pbn.fileName.string(); };
     window.hooks.reloadGameList = [f, &s] { f->showGameList(s.pbn.fileName.string()); };
+    window.hooks.showGameList = [f] { f->bringGameListToFront(); };
     return *f;
 }
 

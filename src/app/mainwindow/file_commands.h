@@ -53,6 +53,8 @@ class FileCommands : public QObject {
 
     // frmGames for `file`, replacing a list that is open.
     void showGameList(const std::string& file);
+    // frmGames in front with its list focused; opened on the file in hand when closed.
+    void bringGameListToFront();
     frmGames* gameList() const;
 
   private:

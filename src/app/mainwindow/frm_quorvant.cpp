@@ -247,6 +247,9 @@ void frmQuorvant::attachView(QtView& view) {
     view.onTableChanged = [this] { syncFromModel(); };
     view.onSideWindow = [this](SideWindow which, int count) { sideWindows_->show(which, count); };
     view.onCloseSideWindow = [this](SideWindow which) { sideWindows_->close(which); };
+    view.onShowGameList = [this] {
+        if (hooks.showGameList) hooks.showGameList();
+    };
     view.onModal = [this](ModalWindow which, const std::string& text) {
         if (which == ModalWindow::RubberSummary)
             sideWindows_->showSummary(text);

@@ -35,10 +35,11 @@ struct MainWindowHooks {
     std::function<void(const std::string&)> openGameList;  // frmGames for a PBN file
     std::function<std::string()> pbnFileName;              // the loaded PBN file
     std::function<void()> reloadGameList;                  // frmGames read again
-    std::function<void()> focusHint;                       // the hint button takes the focus
-    std::vector<std::function<void()>> beforeExit;         // e.g. the bidding box stores its place
-    std::function<void()> loadBiddingBox;                  // frmHumanBid, loaded hidden
-    std::vector<std::function<void()>> afterSync;          // windows drawn from the model
+    std::function<void()> showGameList;             // frmGames to the front, its list focused
+    std::function<void()> focusHint;                // the hint button takes the focus
+    std::vector<std::function<void()>> beforeExit;  // e.g. the bidding box stores its place
+    std::function<void()> loadBiddingBox;           // frmHumanBid, loaded hidden
+    std::vector<std::function<void()>> afterSync;   // windows drawn from the model
     // The colour dialog: the colour chosen, nothing when cancelled.
     std::function<std::optional<QColor>(QColor)> pickColor;
     // The printer for Print; empty: the default printer or the print dialog.

@@ -6,6 +6,7 @@
 #include "app/table/print_hand.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
+#include "flow/pbn_viewer.h"
 #include "scoring/rubber.h"
 
 namespace quorv {
@@ -18,6 +19,10 @@ void WireGameCommands(frmQuorvant& w) {
     });
     w.onMenu("mnuReDeal", [&s] { ReDeal(s); });
     w.onMenu("mnuStartBid", [&s] { Bid(s); });
+    w.onMenu("mnuViewPlayN", [&w] {
+        ViewPlayFromTrick(w.session());
+        w.syncFromModel();
+    });
     // Conditioned deals with the constraints in force, or asks for them first.
     const auto askConstraints = [&s, &w] {
         frmDealer dialog(s, &w);

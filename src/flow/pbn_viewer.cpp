@@ -1,0 +1,473 @@
+#include "flow/pbn_viewer.h"
+
+#include <algorithm>
+
+#include "flow/bidding_box.h"
+#include "flow/call_step.h"
+#include "flow/commands.h"
+#include "flow/deal_flow.h"
+#include "flow/play_flow.h"
+#include "flow/play_loop.h"
+#include "flow/session.h"
+#include "flow/side_windows.h"
+#include "flow/speech.h"
+#include "flow/table_layout.h"
+#include "flow/table_reset.h"
+#include "flow/trick_replay.h"
+#include "model/dealing.h"
+#include "model/helpers.h"
+#include "model/last_deal.h"
+#include "model/numbers.h"
+#include "model/version.h"
+#include "play/apply_card.h"
+#include "scoring/contract_score.h"
+
+namespace quorv {
+
+namespace {
+
+const char* Pick(Language lang, const char* it, const char* fr, const char* en) {
+    return lang == Language::Italian ? it : lang == Language::French ? fr : en;
+}
+
+std::string ContractWord(Language lang) {
+    return Pick(lang, "Contratto: ", "Contrat: ", "Contract: ");
+}
+std::string DeclarerWord(Language lang) {
+    return Pick(lang, " dichiarante: ", " declarant: ", " declarer: ");
+}
+
+// What the table, the game and the commands were before a replay that finds
+// the last-deal file refused: all of it comes back.
+struct Before {
+    TableModel table;
+    Game game;
+    CommandStates commands;
+    explicit Before(const Session& s) : table(s.table), game(s.game), commands(s.commands) {}
+    void restore(Session& s) const {
+        s.table = table;
+        s.game = game;
+        auto onChange = s.commands.onChange;
+        s.commands = commands;
+        s.commands.onChange = onChange;
+        if (s.commands.onChange) s.commands.onChange();
+        s.ui().tableChanged();
+    }
+};
+
+// A Step wait of a replay; false when the replay was stopped meanwhile.
+template <class StopTest>
+bool StepWait(Session& s, bool takeback, StopTest stopped) {
+    ShowStepButtons(s, takeback);
+    s.run.waitingForUser = true;
+    while (s.run.waitingForUser && !stopped()) s.ui().dispatchPending(0.25);
+    return !stopped();
+}
+
+// Both replays show the players' names under the seats, the seat labels plain.
+void ShowPlayerNames(Session& s) {
+    for (Seat seat = 0; seat < 4; ++seat) {
+        LabelModel& name = s.table.evalLabels[seat];
+        name.text = s.game.tags.playerNames[seat];
+        name.visible = true;
+        s.table.seatLabels[seat].highlighted = false;
+        s.table.seatLabels[seat].visible = true;
+    }
+}
+
+// "NS 620" counts for North-South: the points of the declaring side.
+double DeclarerPoints(const std::string& score, Seat declarer) {
+    const std::string side = score.substr(0, 2);
+    if (side != "NS" && side != "EW") return Val(score);
+    double v = Val(std::string_view(score).substr(2));
+    if (side != "NS") v = -v;
+    if (!IsNorthSouth(declarer)) v = -v;
+    return v;
+}
+
+// "NS 10" is ten tricks for North-South: the declaring side's tricks.
+double DeclarerTricks(const std::string& result, Seat declarer) {
+    const std::string side = result.substr(0, 2);
+    if (side != "NS" && side != "EW") return Val(result);
+    const double n = Val(std::string_view(result).substr(2));
+    return (side == "NS") == IsNorthSouth(declarer) ? n : 13 - n;
+}
+
+// The seat's cards lie face down: what the takeback gives back goes under its backs.
+bool HiddenSeat(const Session& s, Seat seat) { return !SeatIsOpen(s, seat) && !s.table.showAll; }
+
+// Takeback in the replay: trick t's cards go back into the hands in play; its
+// record, the trick counts and the play-time tables stay as they are.
+void PutTrickBack(Session& s, int t) {
+    Game& g = s.game;
+    const TrickRecord& rec = g.trickRecords[t - 1];
+    for (Seat seat = 0; seat < 4; ++seat) {
+        const SuitIndex suit = rec.suitBySeat[seat];
+        const RankIndex rank = rec.rankBySeat[seat];
+        if (suit < 0 || rank < 0) continue;
+        PutCardBack(g, seat, suit, rank);
+        if (s.layoutHandInPlay)
+            for (SuitIndex x = 0; x < 4; ++x) s.layoutHandInPlay(s, seat, x);
+        if (HiddenSeat(s, seat)) {
+            s.table.cards[ImageOf(suit, rank)].visible = false;
+            s.table.cards[BackOf(g, seat, t)].visible = true;
+        }
+    }
+    s.ui().tableChanged();
+}
+
+void CloseTrick(Session& s, int t) {
+    Game& g = s.game;
+    const TrickRecord& rec = g.trickRecords[t - 1];
+    for (Seat seat = 0; seat < 4; ++seat) {
+        if (rec.suitBySeat[seat] < 0 || rec.rankBySeat[seat] < 0) break;
+        CardPicture& face = s.table.cards[ImageOf(rec.suitBySeat[seat], rec.rankBySeat[seat])];
+        face.visible = false;
+        face.rect.left = s.geometry.packLeft;
+        face.rect.top = s.geometry.packTop + 2000;
+    }
+    const Seat winner = rec.winningSeat;
+    if (IsNorthSouth(winner)) {
+        g.tricksNS += 1;
+        s.table.status[4] = std::to_string(g.tricksNS);
+    } else {
+        g.tricksEW += 1;
+        s.table.status[6] = std::to_string(g.tricksEW);
+    }
+    const Seat human = g.humanSeatPlusOne - 1;
+    PlaceQuittedTrick(s, t, human >= 0 && (winner == human || winner == PartnerOf(human)));
+    s.ui().tableChanged();
+}
+
+void ShowResultCaption(Session& s) {
+    const Game& g = s.game;
+    StoredResult r;
+    r.contractText = g.contractText;
+    r.result = g.tags.pbnResult;
+    r.score = g.tags.pbnScore;
+    r.scoreImp = g.tags.pbnScoreImp;
+    r.scoreRubber = g.tags.pbnScoreRubber;
+    r.scorePercentage = g.tags.pbnScorePercentage;
+    r.declarer = g.declarerSeat;
+    r.nsVulnerable = !g.seatNotVulnerable[North];
+    r.ewVulnerable = !g.seatNotVulnerable[East];
+    s.table.caption = ResultCaption(r, s.language());
+    s.ui().tableChanged();
+}
+
+}  // namespace
+
+std::string NoGameMessage(Language lang, bool play) {
+    std::string lines[3];
+    switch (lang) {
+        case Language::Italian:
+            lines[0] = "nessuna partita in memoria";
+            lines[1] = "caricare una nuova partita da vedere";
+            lines[2] = play ? "oppure porre Viewer Off e far giocare il computer"
+                            : "oppure porre Viewer Off e far licitare il computer";
+            break;
+        case Language::French:
+            lines[0] = "aucune partie dans la mémoire";
+            lines[1] = "charger une nouvelle partie pour voir elle";
+            lines[2] = play ? "ou bien imposer Viewer Off et commander Jeu"
+                            : "ou bien imposer Viewer Off et commander Ench.";
+            break;
+        default:
+            lines[0] = "no game in memory";
+            lines[1] =
+                play ? "load a new game to View the Play" : "load a new game to View the Bid";
+            lines[2] = play ? "or Set Viewer Off to make the computer play"
+                            : "or Set Viewer Off to make the computer bid";
+            break;
+    }
+    return "\n\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2];
+}
+
+double StoredOver(const StoredResult& r) {
+    if (r.result.empty() && !r.score.empty()) {
+        const double points = DeclarerPoints(r.score, r.declarer);
+        return TricksFromScore(r.contractText, r.declarer, {r.nsVulnerable, r.ewVulnerable},
+                               points);
+    }
+    if (!r.result.empty())
+        return DeclarerTricks(r.result, r.declarer) - Val(r.contractText.substr(0, 1)) - 6;
+    return 0;
+}
+
+std::string ResultCaption(const StoredResult& r, Language lang) {
+    const double over = StoredOver(r);
+    std::string made = r.contractText;
+    if (over != 0) made += (over > 0 ? "+" : "") + NumberText(over);
+    const bool it = lang == Language::Italian;
+    std::string caption = (it ? " risultato: " : " result: ") + made + " ";
+    if (!r.score.empty()) caption += (it ? " punti: " : " score: ") + r.score + " ";
+    if (!r.scoreImp.empty()) caption += (it ? " puntiIMP: " : " scoreIMP: ") + r.scoreImp + " ";
+    if (!r.scoreRubber.empty()) caption += " rubber: " + r.scoreRubber;
+    if (!r.scorePercentage.empty()) caption += (it ? " punti%: " : " score%: ") + r.scorePercentage;
+    return caption;
+}
+
+void ViewAuction(Session& s) {
+    Game& g = s.game;
+    CommandStates& c = s.commands;
+    const int token = ++s.run.auctionRun;
+    s.run.auctionStopped = false;
+    auto stopped = [&s, token] { return s.run.auctionStopped || s.run.auctionRun != token; };
+    const Before before(s);
+
+    AnnounceDealer(s);
+    DisableBidCommand(c);
+    DisableEditCommand(c);
+    DisableDealCommand(c);
+    DisableConditionedCommands(c);
+    EnableReDealCommand(c);
+    DisablePlayCommand(c);
+    DisableHumanCommand(c);
+    DisableModifyCommand(c);
+    DisableClaimCommand(c);
+    EnableShowCommand(c);
+    for (int i = 0; i < kFirstBack; ++i)
+        s.table.cards[i].visible = s.table.cards[i].enabled = false;
+
+    if (!LoadLastDeal(s).ok()) {
+        before.restore(s);
+        s.run.auctionStopped = true;
+        return;
+    }
+    g.setSeatRing(g.dealer);
+    DealToHands(s, false);
+    g.contractStrain = -1;
+    if (s.redrawTable) s.redrawTable(s);
+    ShowPlayerNames(s);
+    g.setSeatRing(g.firstCaller);
+    g.callCount = 0;
+
+    const Seat human = g.humanSeatPlusOne - 1;
+    for (;;) {
+        HighlightSeat(s, g.currentSeat, true);
+        s.ui().dispatchPending(0);
+        if (stopped()) return;
+        if (s.settings.stepByStep || g.currentSeat == human) {
+            EnablePlayCommand(c);
+            EnableBidCommand(c);
+            if (!StepWait(s, false, stopped)) return;
+        }
+        // Calls come from their codes: a change of language changes nothing.
+        const AuctionEntry& entry = g.auction[g.callCount];
+        g.callCount += 1;
+        const bool more = !entry.vacant() && g.callCount < kAuctionEntries;
+        if (!entry.vacant()) {
+            g.lastCallBySeat[g.currentSeat] = entry.call();
+            ShowCall(s);
+            if (s.settings.showAuctionWindow) ShowAuction(s, g.callCount);
+            Delay(s, 1);
+            if (stopped()) return;
+            HighlightSeat(s, g.currentSeat, false);
+            g.setSeatRing(NextSeat(g.currentSeat));
+        } else if (g.callCount == 1) {
+            s.ui().message(NoGameMessage(s.language(), false), ProductTitle());
+        }
+        Delay(s, s.settings.delaySeconds);
+        if (stopped()) return;
+        if (!more) break;
+    }
+
+    const Language lang = s.language();
+    if (!g.contractText.empty()) s.table.caption = ContractWord(lang) + g.contractText;
+    if (g.contractText != "Pass") {
+        s.table.caption += DeclarerWord(lang) + s.words().seatNames[g.declarerSeat];
+        EnablePlayCommand(c);
+    } else {
+        DisablePlayCommand(c);
+    }
+    EnableBidCommand(c);
+    EnableEditCommand(c);
+    EnableReDealCommand(c);
+    EnableHumanCommand(c);
+    EnableShowCommand(c);
+    if (g.humanSeatPlusOne == 0) EnableModifyCommand(c);
+    g.helpKey = "VIEWER";
+    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    // Over as a finished auction is, so the commands that wait for one see it.
+    s.run.auctionStopped = true;
+    s.ui().tableChanged();
+}
+
+bool ViewPlay(Session& s, int fromTrick) {
+    Game& g = s.game;
+    CommandStates& c = s.commands;
+    const int token = ++s.run.playRun;
+    auto stopped = [&s, token] { return s.run.playStopped || s.run.playRun != token; };
+    const Language lang = s.language();
+    fromTrick = std::clamp(fromTrick, 1, 13);
+
+    if (!g.contractText.empty())
+        s.table.caption = ContractWord(lang) + g.contractText + DeclarerWord(lang) +
+                          s.words().seatNames[g.declarerSeat];
+    s.table.status[0] = "Playing " + g.contractText;
+    g.helpKey = "VIEWER";
+    s.table.handAreaShown.fill(false);
+    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    ShowPlayerNames(s);
+    g.tricksNS = g.tricksEW = 0;
+    s.table.status[4] = s.table.status[6] = "0";
+    g.lengthInPlayBySlot = g.lengthBySlot;
+    g.handsInPlay = g.hands;
+    g.dummySeat = NextSeat(g.openingLeader);
+    g.dummyVisible = false;
+
+    // The tricks before the first one asked are laid out at once, up to the
+    // first that is not whole or not legal: the replay goes on from there.
+    goto_play(s, fromTrick - 1);
+    int t = std::clamp(g.trickNumber, 1, 13);
+    Seat leader = t == 1 ? g.openingLeader : g.trickRecords[t - 2].winningSeat;
+
+    const Seat human = g.humanSeatPlusOne - 1;
+    bool playEnded = false;  // the stored play stops within a trick
+    while (t <= 13 && !playEnded) {
+        g.trickNumber = t;
+        g.trickRuffed = false;
+        TrickRecord& rec = g.trickRecords[t - 1];
+        rec.leader = leader;
+        for (int p = 0; p < 4; ++p) {
+            s.ui().dispatchPending(0);
+            if (stopped()) return false;
+            g.setSeatRing((leader + p) % 4);
+            const Seat seat = g.currentSeat;
+            HighlightSeat(s, seat, true);
+            rec.position = p;
+            if (s.run.playPaced) {
+                if (seat == human || s.settings.stepByStep) {
+                    if (!StepWait(s, false, stopped)) return false;
+                } else {
+                    Delay(s, 1);
+                    if (stopped()) return false;
+                }
+            }
+            const SuitIndex suit = rec.suitBySeat[seat];
+            const RankIndex rank = rec.rankBySeat[seat];
+            if (p == 0 && t == 1 && rank < 0) {
+                s.ui().message(NoGameMessage(lang, true), ProductTitle());
+                EnableBidCommand(c);
+                EnablePlayCommand(c);
+                EnableHumanCommand(c);
+                s.ui().tableChanged();
+                return true;
+            }
+            // A card the seat does not hold (a deal loaded since, say) ends
+            // the stored play here.
+            if (suit < 0 || rank < 0 || !HoldsCard(g, seat, suit, rank)) {
+                playEnded = true;
+                break;
+            }
+            RemovePlayedCard(g, seat, suit, rank);
+            if (s.layoutHandInPlay) s.layoutHandInPlay(s, seat, suit);
+            MoveCardToTable(s, seat, suit, rank);
+            JudgeTrickCard(g, rec, seat, suit, rank, p == 0);
+            if (s.run.playPaced) {
+                Delay(s, s.settings.delaySeconds);
+                if (stopped()) return false;
+            }
+            HighlightSeat(s, seat, false);
+            if (t == 1 && seat == leader) {
+                g.dummyVisible = true;
+                if (!s.settings.hideMessages) {
+                    const std::string& name = s.words().seatNames[g.dummySeat];
+                    SetComment(s, "muore " + name, "Le mort est " + name, name + " is dummy");
+                    ShowComment(s);
+                    if (stopped()) return false;
+                }
+                TurnExposedHandFaceUp(s);
+            }
+        }
+        if (playEnded) break;
+
+        s.run.takebackRequested = false;
+        if (s.run.playPaced) {
+            if (s.settings.stepByStep || s.settings.allowTakeback) {
+                if (!StepWait(s, s.settings.allowTakeback, stopped)) return false;
+            } else {
+                Delay(s, 1.5);
+                if (stopped()) return false;
+            }
+        }
+        if (s.run.takebackRequested) {
+            s.run.takebackRequested = false;
+            PutTrickBack(s, t);
+            if (s.settings.showPlaySummary) ShowPlayedCards(s, t - 1);
+            continue;
+        }
+        CloseTrick(s, t);
+        leader = rec.winningSeat;
+        if (s.settings.showPlaySummary) ShowPlayedCards(s, t);
+        t += 1;
+    }
+    // Past the last trick when all are quitted, as a finished play leaves it.
+    if (!playEnded) g.trickNumber = t;
+
+    ShowResultCaption(s);
+    EnableBidCommand(c);
+    EnableReDealCommand(c);
+    EnablePlayCommand(c);
+    EnableHumanCommand(c);
+    if (s.settings.allowTakeback) {
+        if (!StepWait(s, false, stopped)) return false;
+    } else {
+        Delay(s, 2);
+        if (stopped()) return false;
+    }
+    s.ui().showGameList();
+    return true;
+}
+
+std::optional<int> FirstTrickFromAnswer(const std::optional<std::string>& answer) {
+    if (!answer) return std::nullopt;
+    const std::string head = answer->substr(0, 4);
+    if (head.empty()) return std::nullopt;
+    return static_cast<int>(std::clamp(Val(head), 1.0, 13.0));
+}
+
+void ViewPlayFromTrick(Session& s) {
+    Game& g = s.game;
+    if (!s.run.pbnViewerOn) return;
+    const Language lang = s.language();
+    const std::optional<int> first = FirstTrickFromAnswer(
+        s.ui().askText(Pick(lang, "Numero della mano ? ", "Numéro de donne ? ", "Hand number ? "),
+                       Pick(lang, "Introdurre il numero della mano",
+                            "Introduire le numéro s'il vous plaît", "Input hand number"),
+                       ""));
+    if (!first) return;
+    if (s.run.distributingCards) return;
+    const Before before(s);
+    if (g.pendingDealer >= 0) {
+        g.dealer = g.pendingDealer;
+        g.pendingDealer = -1;
+    }
+    if (g.pendingFirstCaller >= 0) {
+        g.firstCaller = g.pendingFirstCaller;
+        g.pendingFirstCaller = -1;
+    }
+    // Whatever runs stops, as for a redeal.
+    s.run.auctionStopped = true;
+    s.run.playStopped = true;
+    ++s.run.auctionRun;
+    ++s.run.playRun;
+    s.biddingBox.visible = false;
+    g.setSeatRing(g.dealer);
+    ResetTable(s);
+    if (!LoadLastDeal(s).ok()) {
+        before.restore(s);
+        return;
+    }
+    g.setSeatRing(g.dealer);
+    DealToHands(s, true);
+    if (s.redrawTable) s.redrawTable(s);
+    ContractFromText contract;
+    if (ParseContractText(g.contractText, contract)) g.contractStrain = contract.strain;
+    s.run.playPaced = true;
+    s.run.playStopped = false;
+    EnableClaimCommand(s.commands);
+    ViewPlay(s, *first);
+}
+
+}  // namespace quorv

@@ -1,0 +1,189 @@
+// The PBN viewer through the window: the program started with a .pbn file, a
+// game clicked in the list, its auction and play replayed by the Bid and Play
+// buttons and from a trick by the menu, the list back in front at the end.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidget>
+#include <fstream>
+
+#include "app/files/frm_games.h"
+#include "app/mainwindow/file_commands.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/table/table_widget.h"
+#include "settings/settings_file.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+
+// A scripted view whose table changes and game-list calls reach the window,
+// as the program's view does.
+struct AppView : test::FakeView {
+    std::function<void()> onTable;
+    std::function<void()> onGameList;
+    int gameListShown = 0;
+    void tableChanged() override {
+        if (onTable) onTable();
+    }
+    void showGameList() override {
+        ++gameListShown;
+        if (onGameList) onGameList();
+    }
+};
+
+// Game 1 holds commentary and the whole play of 4S by South; game 2 neither.
+constexpr const char* kPbn =
+    "% PBN 2.1\r\n"
+    "[Board \"1\"]\r\n[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n"
+    "[South \"Sam\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"9\"]\r\n"
+    "{A quiet auction}\r\n{and a careful defence}\r\n"
+    "[Auction \"N\"]\r\nPass Pass 1S Pass\r\n2S Pass 4S Pass\r\nPass Pass\r\n"
+    "[Play \"W\"]\r\n"
+    "DA D5 D4 D2\r\nST S2 S6 S5\r\nHQ H3 H2 H7\r\nDK D6 DT D3\r\nC9 C7 C6 C4\r\n"
+    "S4 S8 S7 SJ\r\nC2 C8 CQ CJ\r\nS3 S9 SA SQ\r\nH5 H4 H9 HK\r\nC3 CA CK CT\r\n"
+    "H6 HJ H8 HA\r\nD7 DQ DJ D9\r\nD8 HT SK C5\r\n*\r\n\r\n"
+    "[Board \"2\"]\r\n[Dealer \"E\"]\r\n[Vulnerable \"All\"]\r\n"
+    "[Deal \"E:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Declarer \"N\"]\r\n[Contract \"3NT\"]\r\n[Result \"9\"]\r\n\r\n";
+
+struct ViewerProgram {
+    test::TempDir dir;
+    AppView view;
+    test::RecordingLog log;
+    Session s;
+    std::unique_ptr<frmQuorvant> w;
+    FileCommands* files = nullptr;
+    std::filesystem::path pbn = dir.path() / "club night.pbn";
+
+    ViewerProgram() {
+        s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
+        s.view = &view;
+        s.log = &log;
+        s.randomTable.fill();
+        s.game.resetForStartup();
+        Settings o = DefaultSettings(s.paths.programDir.string());
+        o.speechOn = o.musicOn = false;
+        o.delaySeconds = 0;
+        o.hideMessages = true;
+        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [](int) {};
+        view.onTable = [this] { w->syncFromModel(); };
+        view.onGameList = [this] {
+            if (w->hooks.showGameList) w->hooks.showGameList();
+        };
+        files = &AttachFileCommands(
+            *w,
+            std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
+                                        QSettings::IniFormat));
+        std::ofstream(pbn, std::ios::binary) << kPbn;
+        // Every Step wait is answered by a click on the Step button.
+        armPump();
+    }
+    void armPump() {
+        view.script.push_back([this] {
+            armPump();
+            QPushButton* step = w->tableWidget()->playButton(BtnStep);
+            if (s.run.waitingForUser && step->isVisible() && step->isEnabled())
+                QTest::mouseClick(step, Qt::LeftButton);
+        });
+    }
+    frmGames* games() const { return files->gameList(); }
+    void clickGame(int board) {
+        QTreeWidget* list = games()->list();
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = list->topLevelItem(r);
+            if (item->text(0).toInt() != board) continue;
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(item).center());
+            return;
+        }
+        ADD_FAILURE() << "no row for game " << board;
+    }
+    std::string title() const { return w->windowTitle().toStdString(); }
+};
+
+}  // namespace
+
+TEST(ViewerApp, StartedWithAPbnFileReplaysTheClickedGame) {
+    ViewerProgram app;
+    Session& s = app.s;
+    app.w->Form_Load(app.pbn.string());
+    app.w->show();
+    ASSERT_TRUE(s.run.pbnViewerOn);
+    ASSERT_NE(app.games(), nullptr);
+    ASSERT_TRUE(app.games()->isVisible());
+    ASSERT_EQ(app.games()->list()->topLevelItemCount(), 2);
+
+    app.clickGame(1);
+    EXPECT_EQ(s.pbn.selectedGameIndex, 0);
+    EXPECT_TRUE(app.w->button("Bid")->isEnabled());
+    EXPECT_TRUE(app.w->button("Play")->isEnabled());
+    EXPECT_FALSE(app.w->button("Deal")->isEnabled());
+    // The commentary in the annotation window, scrolled to its end.
+    auto* comment = app.w->findChild<frmComment*>();
+    ASSERT_NE(comment, nullptr);
+    EXPECT_TRUE(comment->isVisible());
+    EXPECT_EQ(comment->txtBox()->toPlainText().toStdString(),
+              "{A quiet auction}\n{and a careful defence}\n");
+    EXPECT_TRUE(comment->txtBox()->textCursor().atEnd());
+
+    app.w->button("Bid")->trigger();
+    EXPECT_EQ(app.title(), "Contract: 4S declarer: South");
+    EXPECT_EQ(s.game.callCount, 11);
+    EXPECT_EQ(app.w->tableWidget()->grab().isNull(), false);
+
+    app.w->activateWindow();
+    app.w->button("Play")->trigger();
+    EXPECT_EQ(app.title(), " result: 4S-1 ");
+    EXPECT_EQ(s.game.tricksNS, 5);
+    EXPECT_EQ(s.game.tricksEW, 8);
+    EXPECT_EQ(app.view.gameListShown, 1);
+    EXPECT_TRUE(app.games()->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(app.games()));
+    EXPECT_TRUE(app.games()->list()->hasFocus());
+    // Back to the table: nothing was scored or logged.
+    EXPECT_EQ(app.log.appended, 0);
+
+    // A game without commentary leaves the window as it stands.
+    app.clickGame(2);
+    EXPECT_EQ(s.pbn.selectedGameIndex, 1);
+    EXPECT_TRUE(comment->isVisible());
+    EXPECT_EQ(comment->txtBox()->toPlainText().toStdString(),
+              "{A quiet auction}\n{and a careful defence}\n");
+    comment->close();
+}
+
+TEST(ViewerApp, ViewPlayFromTrickFromTheMenu) {
+    ViewerProgram app;
+    Session& s = app.s;
+    app.w->Form_Load(app.pbn.string());
+    app.w->show();
+    app.clickGame(1);
+    QAction* item = app.w->menuItem("mnuViewPlayN");
+    ASSERT_TRUE(item->isEnabled());
+    app.view.textAnswers.push_back("12");
+    item->trigger();
+    ASSERT_EQ(app.view.prompts, std::vector<std::string>{"Hand number ? "});
+    // Eleven tricks laid at once, the last two replayed: the whole play is counted.
+    EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    EXPECT_EQ(app.title(), " result: 4S-1 ");
+    EXPECT_EQ(app.w->statusPanel(5)->text().toStdString(), std::to_string(s.game.tricksNS));
+
+    // With the viewer off the command asks nothing.
+    app.w->menuItem("mnuViewerON")->trigger();
+    ASSERT_FALSE(s.run.pbnViewerOn);
+    item->trigger();
+    EXPECT_EQ(app.view.prompts.size(), 1u);
+    if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
+}
