@@ -7,7 +7,7 @@
 #include "bidding/texts.h"
 #include "model/engine_context.h"
 #include "model/helpers.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 

@@ -70,15 +70,19 @@ void AdvanceTakeoutDouble(EngineContext& s) {
         return;
     }
     if (strength <= t.constructivePoints) {
+        // Over a doubled 1NT there is no 1NT to bid: a suit at the two level, or a
+        // pass when the longest suit is the opening's and no other has five cards.
+        const bool overNotrump = O < 0;
+        const SuitIndex opened = overNotrump ? b.openerSuit : O;
         if (found) {
             bidSuit(b.workSuit, LevelCodeOf(1), 4, "AdvanceTakeoutDouble: weak, one level");
             h.me.shownMaxPoints = t.constructivePoints;
-        } else if (stop.single && strength >= t.minResponsePoints) {
+        } else if (!overNotrump && stop.single && strength >= t.minResponsePoints) {
             BidNotrump(g, LevelCodeOf(1), "AdvanceTakeoutDouble: weak, 1NT");
             h.points(t.minResponsePoints, t.constructivePoints);
             for (SuitIndex x = 0; x < 4; ++x)
                 if (RanksAbove(x, O)) h.me.shownMaxLength[x] = 3;
-        } else if (longest == O) {
+        } else if (longest == opened) {
             if (h.lenAt(1) >= 5) {
                 bidSuit(second, LevelCodeOf(2), 4, "AdvanceTakeoutDouble: weak, second suit");
                 h.me.shownMaxPoints = t.constructivePoints;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "flow/evaluation_labels.h"
+#include "flow/last_deal_file.h"
 #include "flow/session.h"
 #include "model/evaluation.h"
 #include "model/hand_editor.h"

@@ -20,17 +20,47 @@ struct LoaderTexts {
     const char* notEnoughCards;
     const char* noDeal;
     const char* notForDuplicate;
+    // The faults of an [Auction] or [Play] section, each followed by what was read.
+    const char* invalidCall;
+    const char* callAfterTheEnd;
+    const char* callNotLegal;
+    const char* moreThanFourCards;
+    const char* invalidCard;
+    const char* cardNotLegal;
 };
 
 const LoaderTexts& TextsFor(Language lang) {
-    static const LoaderTexts kIt{
-        "nessun dichiarante!", "mancano delle carte !", "non c'è la mano!",
-        "\r\nla partita nel file .pbn\r\nnon è utilizzabile per duplicato"};
-    static const LoaderTexts kFr{"aucun declarant!", "on n'a pas assez des cartes !",
-                                 "aucune donne!", "\r\naucune partie dans la mémoire"};
+    static const LoaderTexts kIt{"nessun dichiarante!",
+                                 "mancano delle carte !",
+                                 "non c'è la mano!",
+                                 "\r\nla partita nel file .pbn\r\nnon è utilizzabile per duplicato",
+                                 "dichiarazione non valida nella licita: ",
+                                 "una dichiarazione dopo la fine della licita: ",
+                                 "dichiarazione non regolare nella licita: ",
+                                 "più di quattro carte in una presa: ",
+                                 "carta non valida nel gioco: ",
+                                 "carta non regolare nel gioco: "};
+    static const LoaderTexts kFr{"aucun declarant!",
+                                 "on n'a pas assez des cartes !",
+                                 "aucune donne!",
+                                 "\r\naucune partie dans la mémoire",
+                                 "enchère non valable dans la séquence : ",
+                                 "une enchère après la fin de la séquence : ",
+                                 "enchère irrégulière dans la séquence : ",
+                                 "plus de quatre cartes dans une levée : ",
+                                 "carte non valable dans le jeu de la carte : ",
+                                 "carte irrégulière dans le jeu de la carte : "};
     static const LoaderTexts kEn{
-        "no dealer!", "not enough cards !", "no deal!",
-        "\r\nit's not possible to use the game\r\nin the .pbn file for duplicate"};
+        "no dealer!",
+        "not enough cards !",
+        "no deal!",
+        "\r\nit's not possible to use the game\r\nin the .pbn file for duplicate",
+        "invalid call in the auction: ",
+        "a call after the end of the auction: ",
+        "call not legal in the auction: ",
+        "more than four cards in a trick: ",
+        "invalid card in the play: ",
+        "card not legal in the play: "};
     switch (lang) {
         case Language::Italian:
             return kIt;
@@ -197,6 +227,7 @@ struct Walk {
     const PbnLineStore& store;
     ParsedGame& p;
     int i;  // the next line
+    const LoaderTexts& texts;
 
     // The data lines of a section: up to a tag line or the end of the game,
     // neither of which is taken.
@@ -237,13 +268,13 @@ struct Walk {
                 if (!allPass && tok != "-") {
                     c = ParseCall(tok);
                     if (!c) {
-                        p.messages.push_back("invalid call in the auction: " + tok);
+                        p.messages.push_back(texts.invalidCall + tok);
                         stop = true;
                         break;
                     }
                 }
                 if (plus || seat < 0) {
-                    p.messages.push_back(plus ? "a call after the end of the auction: " + tok
+                    p.messages.push_back(plus ? texts.callAfterTheEnd + tok
                                               : std::string("no auction"));
                     stop = true;
                     break;
@@ -262,7 +293,7 @@ struct Walk {
                     break;
                 }
                 if (!track.legal(seat, *c)) {
-                    p.messages.push_back("call not legal in the auction: " + tok);
+                    p.messages.push_back(texts.callNotLegal + tok);
                     stop = true;
                     break;
                 }
@@ -291,7 +322,7 @@ struct Walk {
                     break;
                 }
                 if (k >= 4) {
-                    p.messages.push_back("more than four cards in a trick: " + std::string(t));
+                    p.messages.push_back(texts.moreThanFourCards + std::string(t));
                     stop = true;
                     break;
                 }
@@ -302,7 +333,7 @@ struct Walk {
                 SuitIndex suit = tok.size() == 2 ? SuitOfLetter(tok[0]) : NoSuit;
                 RankIndex rank = tok.size() == 2 ? RankOfLetter(tok[1]) : -1;
                 if (suit < 0 || rank < 0) {
-                    p.messages.push_back("invalid card in the play: " + tok);
+                    p.messages.push_back(texts.invalidCard + tok);
                     stop = true;
                     break;
                 }
@@ -342,10 +373,10 @@ struct Walk {
 
 }  // namespace
 
-ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat pendingDealer) {
     const LoaderTexts& t = TextsFor(lang);
     ParsedGame p;
-    Walk w{store, p, start};
+    Walk w{store, p, start, t};
     while (w.i < store.lineCount() && !p.fatal) {
         std::string_view line = store.line(w.i);
         p.text += std::string(line) + "\r\n";
@@ -385,8 +416,10 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
                     p.dealOk = false;
                     continue;
                 }
+                // A value without its first seat takes the dealer still pending.
                 Seat seat = SeatOfLetter(deal[0]);
-                if (seat < 0 || deal.size() < 2 || deal[1] != ':') {
+                if (seat < 0) seat = pendingDealer;
+                if (seat < 0) {
                     p.messages.push_back("Error in pbn game");
                     p.fatal = true;
                     break;
@@ -439,7 +472,7 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang) {
     return p;
 }
 
-CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain) {
+CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain, Language lang) {
     CheckedPlay out;
     if (p.openingLeader < 0) return out;
     SuitIndex trump = trumpStrain >= 1 && trumpStrain <= 4 ? SuitOfStrain(trumpStrain) : NoSuit;
@@ -471,8 +504,8 @@ CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain) {
             bool ok = has[seat][suit * 13 + rank];
             if (ok && led >= 0 && suit != led && holdsSuit(seat, led)) ok = false;
             if (!ok) {
-                out.error = std::string("card not legal in the play: ") + "SHDC"[suit] +
-                            "AKQJT98765432"[rank];
+                out.error =
+                    std::string(TextsFor(lang).cardNotLegal) + "SHDC"[suit] + "AKQJT98765432"[rank];
                 if (kept !=
                     std::array<std::pair<int, int>, 4>{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}})
                     out.lines.push_back(kept);
@@ -574,13 +607,13 @@ void Commit(Session& s, const ParsedGame& p) {
         for (size_t n = 0; n < p.calls.size(); ++n) {
             g.currentSeat = p.calls[n].first;
             g.lastCallBySeat[g.currentSeat] = p.calls[n].second;
-            RecordCall(s, static_cast<int>(n) + 1);
+            RecordCall(s.game, s.language(), static_cast<int>(n) + 1);
         }
     }
     s.run.auctionStopped = true;
 
     if (p.openingLeader >= 0) g.openingLeader = p.openingLeader;
-    CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1);
+    CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1, s.language());
     if (!play.error.empty() && s.view) s.view->message(play.error, ProductTitle());
     for (size_t t = 0; t < play.lines.size() && t < 13; ++t)
         for (int k = 0; k < 4; ++k) {
@@ -608,6 +641,10 @@ std::string NormaliseLineEnds(std::string_view text) {
 bool LoadGame(Session& s) {
     Game& g = s.game;
     PbnFiles& f = s.pbn;
+    f.gameText.clear();
+    // While a deal is drawn and its cards go out, Deal and ReDeal wait; so does
+    // a game from the list, which would otherwise be mixed into the new deal.
+    if (s.run.distributingCards) return false;
     s.run.auctionStopped = true;
     s.run.playStopped = true;
     const auto& entries = f.list.entries;
@@ -615,7 +652,8 @@ bool LoadGame(Session& s) {
         return false;
     const LoaderTexts& t = TextsFor(s.language());
     s.table.busy = true;
-    ParsedGame p = ParseGame(f.store, entries[f.selectedGameIndex].startLine, s.language());
+    ParsedGame p =
+        ParseGame(f.store, entries[f.selectedGameIndex].startLine, s.language(), g.pendingDealer);
     s.table.busy = false;
     auto say = [&](const std::string& m) {
         if (s.view) s.view->message(m, ProductTitle());

@@ -39,8 +39,10 @@ struct ParsedGame {
     bool fatal = false;  // the load ends without a deal
 };
 
-// Reads the game that starts at line `start` of the store; changes nothing.
-ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang);
+// Reads the game that starts at line `start` of the store; changes nothing. A
+// [Deal] value without its first seat takes `pendingDealer` when there is one.
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
+                     Seat pendingDealer = NoSeat);
 
 // The play lines kept up to the first card that is not held or not legal; a
 // message for that card.
@@ -48,15 +50,17 @@ struct CheckedPlay {
     std::vector<std::array<std::pair<int, int>, 4>> lines;
     std::string error;
 };
-CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain);
+CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain,
+                      Language lang = Language::English);
 
 // Every CR removed, every LF made CR LF.
 std::string NormaliseLineEnds(std::string_view text);
 
 // Loads game `selectedGameIndex` of the session's file: stops a running
 // auction and play, and when the game's deal is accepted, makes it the
-// current deal with its tags, auction and play. A refused game changes
-// nothing of the game state. False when no deal was loaded.
+// current deal with its tags, auction and play. A refused game, or one asked
+// for while the cards of a deal go out, changes nothing of the game state.
+// False when no deal was loaded.
 bool LoadGame(Session& s);
 
 }  // namespace quorv

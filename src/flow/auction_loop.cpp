@@ -3,6 +3,9 @@
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/contract_announcement.h"
+#include "flow/evaluation_labels.h"
+#include "flow/pacing.h"
 #include "flow/pbn_viewer.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
@@ -31,7 +34,6 @@ void SetGibForSide(Session& s) {
 
 // Dispatches events until the user answers or the auction is stopped.
 void WaitForUser(Session& s, int token) {
-    Game& g = s.game;
     s.run.waitingForUser = true;
     while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);
 }

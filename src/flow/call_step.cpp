@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/evaluation.h"
@@ -110,7 +111,7 @@ bool RecordLatestCall(Session& s) {
     Game& g = s.game;
     if (g.callCount >= kMaxCalls) return false;
     ++g.callCount;
-    RecordCall(s, g.callCount);
+    RecordCall(s.game, s.language(), g.callCount);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "flow/commands.h"
+#include "flow/dealing_table.h"
+#include "flow/last_deal_file.h"
 #include "flow/pbn_viewer.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"

@@ -4,6 +4,7 @@
 
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
 #include "flow/speech.h"

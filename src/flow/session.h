@@ -18,9 +18,9 @@
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
+#include "model/words.h"
 #include "scoring/score_book.h"
 #include "settings/settings.h"
-#include "settings/words.h"
 
 namespace quorv {
 

@@ -1,8 +1,9 @@
 #include "flow/speech.h"
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "flow/session.h"
+#include "model/file_probe.h"
 #include "model/numbers.h"
 
 namespace quorv {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/types.h"
 

@@ -6,7 +6,7 @@
 #include "model/game.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/auction_loop.h"
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/evaluation.h"
 #include "model/numbers.h"

@@ -2,9 +2,8 @@
 
 #include <bit>
 
-#include "flow/session.h"
-#include "model/helpers.h"
-#include "model/version.h"
+#include "model/game.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -86,49 +85,6 @@ std::string ConstrainedDealName(Language lang, int number) {
     return ModelWordsFor(lang).constrainedDealTitle + std::to_string(number);
 }
 
-namespace {
-
-void AnnounceDealName(Session& s) {
-    s.table.caption = ProductTitle() + " - " + s.game.dealName;
-    s.table.status[0] = s.game.dealName;
-    s.ui().tableChanged();
-}
-
-}  // namespace
-
-bool GenerateDeck(Session& s) {
-    Game& g = s.game;
-    g.deck.fill(-1);
-    if (g.noConstraints) {
-        int max = g.maxRandomDealNumber > 0 ? g.maxRandomDealNumber : 10000;
-        g.randomDealNumber = (g.randomDealNumber % max + max) % max + 1;
-        g.recomputeDealNumberSum();
-        g.dealName = RandomDealName(s.language(), g.randomDealNumber);
-        g.dealKindTag = " R";
-        g.dealShortName = " R" + std::to_string(g.randomDealNumber);
-        AnnounceDealName(s);
-        // The deal named is the deal drawn, whatever runs during the pause.
-        const int number = g.randomDealNumber;
-        Delay(s, 1);
-        DeckDrawer drawer(s.randomTable);
-        g.randomIndex = drawer.draw(number, g.deck);
-        return true;
-    }
-    ++g.conditionedDealNumber;
-    if (g.conditionedDealNumber > g.maxConditionedDealNumber || g.conditionedDealNumber < 1)
-        g.conditionedDealNumber = 1;
-    g.dealName = ConstrainedDealName(s.language(), g.conditionedDealNumber);
-    g.dealKindTag = " C";
-    g.dealShortName = " C" + std::to_string(g.conditionedDealNumber);
-    g.recomputeDealNumberSum();
-    AnnounceDealName(s);
-    Delay(s, 1);
-    g.randomIndex =
-        static_cast<int>((static_cast<int64_t>(g.conditionedDealNumber) * 99) % kRandomTableSize);
-    if (!s.engines.searchConstrainedDeal) return false;
-    return s.engines.searchConstrainedDeal(s) && IsFullDeck(g.deck);
-}
-
 bool FillHandTables(Game& g) {
     // Each suit as a set of rank indices; reading the set upwards gives the
     // suit highest card first.
@@ -167,40 +123,6 @@ bool FillHandTables(Game& g) {
         }
         for (int slot = 0; slot < 4; ++slot) g.slotOfSuit[s][order[slot]] = slot;
     }
-    g.currentSeat = 0;
-    return true;
-}
-
-bool DealToHands(Session& s, bool animate) {
-    Game& g = s.game;
-    if (!FillHandTables(g)) return false;
-    const TableGeometry& geo = s.geometry;
-    const bool wasDistributing = s.run.distributingCards;
-    s.run.distributingCards = true;
-    for (int k = 0; k < kCardsPerSeat; ++k) {
-        for (int j = 0; j < 4; ++j) {
-            Seat seat = (g.dealer + 1 + j) % 4;
-            int picture = kFirstBack + 4 * k + j;
-            CardPicture& back = s.table.cards[picture];
-            const TablePoint& area = geo.handOrigin[seat];
-            back.rect.left = area.left + 200 * k;
-            // East and South backs share their lower edge with the hand area.
-            back.rect.top = (seat == East || seat == South)
-                                ? area.top + geo.handAreaHeight - geo.cardHeight
-                                : area.top;
-            back.rect.width = geo.cardWidth;
-            back.rect.height = geo.cardHeight;
-            back.visible = true;
-            s.table.raise(picture);
-        }
-        s.ui().tableChanged();
-        if (animate && s.settings.allowTakeback) Delay(s, 0.005);
-        if (s.ui().hasWaveOut() && s.settings.speechOn && !s.run.dealInProgress) {
-            s.ui().effect("suono3");
-            Delay(s, 0.005);
-        }
-    }
-    s.run.distributingCards = wasDistributing;
     g.currentSeat = 0;
     return true;
 }

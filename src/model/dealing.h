@@ -12,7 +12,6 @@
 namespace quorv {
 
 struct Game;
-struct Session;
 
 using Deck = std::array<int8_t, 52>;
 
@@ -33,11 +32,6 @@ class DeckDrawer {
 // True when the deck holds 52 distinct codes 0..51.
 bool IsFullDeck(const Deck& deck);
 
-// The next deal: a random deal by number, or a constrained deal through the
-// constrained-deal search. Numbers and names the deal, sets the caption and the
-// first status panel, pauses 1 second. False when no full deck was produced.
-bool GenerateDeck(Session& s);
-
 // The title words of a deal as GenerateDeck writes them ("random hand n.17").
 std::string RandomDealName(Language lang, int number);
 std::string ConstrainedDealName(Language lang, int number);
@@ -46,9 +40,6 @@ std::string ConstrainedDealName(Language lang, int number);
 // seat dealer + 1 + j), clearing what those tables held; currentSeat ends at 0.
 // False, with nothing changed, when deck is not a full deal.
 bool FillHandTables(Game& g);
-// The same, and the card backs move from the pack to the hands four at a time,
-// with the short pauses and the dealing sound.
-bool DealToHands(Session& s, bool animate);
 
 // seatNotVulnerable from the 16-board cycle: board (randomDealNumber mod 16) + 1,
 // called before GenerateDeck advances the number, so random deal N plays board N.

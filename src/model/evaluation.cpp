@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/session.h"
 #include "model/numbers.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -189,22 +189,6 @@ std::string EvaluationLabel(const HandEvaluation& e, Language lang,
     const ModelWords& w = ModelWordsFor(lang);
     return w.shapeWords[static_cast<int>(e.shapeClass)] + " " + number(e.handPoints) + "+" +
            number(e.distributionPoints) + "; " + number(e.losers) + w.losersSuffix;
-}
-
-void UpdateEvaluationLabels(Session& s) {
-    const Game& g = s.game;
-    for (Seat seat = 0; seat < 4; ++seat) {
-        LabelModel& label = s.table.evalLabels[seat];
-        label.visible = g.humanSeatPlusOne == 0 || g.allHuman || g.humanSeatPlusOne == seat + 1;
-        if (label.visible)
-            label.text = EvaluationLabel(g.eval[seat], s.language(), s.settings.decimalSeparator);
-    }
-    s.ui().tableChanged();
-}
-
-void EvaluateHands(Session& s, bool withFit) {
-    EvaluateRows(s.game, withFit);
-    UpdateEvaluationLabels(s);
 }
 
 }  // namespace quorv

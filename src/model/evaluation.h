@@ -8,13 +8,9 @@
 
 namespace quorv {
 
-struct Session;
-
 // The four HandEvaluation rows from the hands and what the auction has shown.
 // withFit: the bidding has found a trump fit for the side (short suits count more).
 void EvaluateRows(Game& g, bool withFit);
-// The rows and the four evaluation labels.
-void EvaluateHands(Session& s, bool withFit);
 
 // Losers of one suit of a seat's full hand, 0 to 3 in steps of 0.5.
 float SuitLosers(const Game& g, Seat seat, SuitIndex suit);
@@ -31,7 +27,5 @@ float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitI
 // The one-line label of a row: "balanc 12.5+0; 8.5 losers".
 std::string EvaluationLabel(const HandEvaluation& e, Language lang,
                             const std::string& decimalSeparator);
-// Shows the labels of the seats whose hands the user sees, hides the others.
-void UpdateEvaluationLabels(Session& s);
 
 }  // namespace quorv

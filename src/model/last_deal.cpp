@@ -6,10 +6,12 @@
 #include <system_error>
 #include <vector>
 
-#include "flow/session.h"
-#include "model/helpers.h"
+#include "model/dealing.h"
+#include "model/file_probe.h"
+#include "model/game.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -171,13 +173,6 @@ Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::pa
     return Status::Ok();
 }
 
-Status WriteLastDeal(Session& s) {
-    const auto file = s.paths.lastDealFile();
-    Status st = WriteLastDealFile(s.game, s.language(), file);
-    if (!st.ok()) return Status::Fail(ModelWordsFor(s.language()).cannotWriteFile + file.string());
-    return st;
-}
-
 LastDealDecoding DecodeLastDeal(std::string_view text) {
     LastDealDecoding result;
     auto lines = SplitLines(text, kLines);
@@ -223,27 +218,12 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     }
 }
 
-Status LoadLastDeal(Session& s) {
-    const auto file = s.paths.lastDealFile();
-    if (!FileExists(file)) {
-        s.ui().message("File not found", "");
-        return Status::Fail("File not found");
-    }
-    LastDealDecoding decoded;
-    if (auto text = ReadSmallFile(file)) decoded = DecodeLastDeal(*text);
-    // Any file that did not decode with the first base, unreadable ones too,
-    // leaves a new deal possible.
-    if (decoded.fallbackTried || !decoded.deal) {
-        EnableDealCommand(s.commands);
-        EnableConditionedCommands(s.commands);
-    }
-    if (!decoded.deal) {
-        const std::string& msg = ModelWordsFor(s.language()).lastDealFileError;
-        s.ui().message(msg, ProductTitle());
-        return Status::Fail(msg);
-    }
-    const DecodedLastDeal& d = *decoded.deal;
-    Game& g = s.game;
+LastDealDecoding ReadLastDealFile(const std::filesystem::path& file) {
+    if (auto text = ReadSmallFile(file)) return DecodeLastDeal(*text);
+    return {};
+}
+
+void ApplyLastDeal(Game& g, const DecodedLastDeal& d) {
     ApplyHeader(g, d.header);
     g.deck = d.deck;
     g.dealName = EnglishDealName(d.header);
@@ -251,7 +231,6 @@ Status LoadLastDeal(Session& s) {
     const bool nsNot = IsNotVulnerableText(d.vulnerabilityNS);
     const bool ewNot = IsNotVulnerableText(d.vulnerabilityEW);
     g.seatNotVulnerable = {nsNot, ewNot, nsNot, ewNot};
-    return Status::Ok();
 }
 
 }  // namespace quorv

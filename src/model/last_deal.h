@@ -17,7 +17,6 @@
 namespace quorv {
 
 struct Game;
-struct Session;
 
 // The mask base every writer and the reader use, and the reader's fall-back base.
 constexpr int32_t kHandFileMaskBase = 30620151;
@@ -45,8 +44,6 @@ struct LastDealDecoding {
 Result<std::string> LastDealText(const Game& g, Language lang);
 // Writes the text to `file` through a temporary file renamed over it.
 Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file);
-// Writes the session's last-deal file; the error is a message in the language.
-Status WriteLastDeal(Session& s);
 
 // The deal of a last-deal file's text: accepted when the mask base gives 52
 // distinct codes 0..51, else when the fall-back base does. Accepts CR LF or LF.
@@ -61,10 +58,10 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file);
 // and the older forms).
 bool IsNotVulnerableText(std::string_view text);
 
-// Reads the session's last-deal file into the game: kind, numbers, deck,
-// titles (English) and vulnerability. A missing or refused file says so to the
-// user, changes nothing and returns the failure. Deal and Conditioned are
-// switched on whenever the fall-back decoding was tried.
-Status LoadLastDeal(Session& s);
+// The decoding of a last-deal file; nothing decoded when it cannot be read.
+LastDealDecoding ReadLastDealFile(const std::filesystem::path& file);
+// A decoded deal into the game: kind, numbers, deck, titles (English) and
+// vulnerability.
+void ApplyLastDeal(Game& g, const DecodedLastDeal& d);
 
 }  // namespace quorv

@@ -117,4 +117,14 @@ std::string FormatNumber(double x, std::string_view picture) {
     return out;
 }
 
+float Factorial(double& n) {
+    n = static_cast<double>(Int(n));
+    if (n < 0 || n > 34) return -1;
+    int k = static_cast<int>(n);
+    if (k == 0) return 1;
+    float result = static_cast<float>(k);
+    for (int i = 1; i <= k - 1; ++i) result = static_cast<float>(k - i) * result;
+    return result;
+}
+
 }  // namespace quorv

@@ -30,4 +30,7 @@ std::string NumberText(double x);
 // Format a number with a picture such as "#####", "#0.0", "00%", "0.00".
 std::string FormatNumber(double x, std::string_view picture);
 
+// n! for whole n from 0 to 34, -1 outside; n is replaced by its integer part.
+float Factorial(double& n);
+
 }  // namespace quorv

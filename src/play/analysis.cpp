@@ -5,7 +5,7 @@
 
 #include "model/engine_context.h"
 #include "model/helpers.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv::play {
 

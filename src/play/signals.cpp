@@ -2,9 +2,9 @@
 
 #include "model/engine_context.h"
 #include "model/helpers.h"
+#include "model/words.h"
 #include "play/analysis.h"
 #include "play/void_play.h"
-#include "settings/words.h"
 
 namespace quorv::play {
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/numbers.h"

@@ -1,6 +1,6 @@
 #include "settings/captions.h"
 
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 

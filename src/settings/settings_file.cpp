@@ -8,7 +8,7 @@
 
 #include "flow/session.h"
 #include "model/numbers.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv {
 

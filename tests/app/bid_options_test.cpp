@@ -10,6 +10,7 @@
 #include "app/dialogs/frm_human_bid.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
+#include "model/help_page.h"
 #include "model/helpers.h"
 
 using namespace quorv;

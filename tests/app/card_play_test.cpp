@@ -9,6 +9,7 @@
 #include "app/mainwindow/play_commands.h"
 #include "app/table/table_widget.h"
 #include "flow/card_input.h"
+#include "flow/last_deal_file.h"
 #include "model/last_deal.h"
 #include "play/apply_card.h"
 #include "support/deals.h"

@@ -7,6 +7,7 @@
 
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/language_dialog.h"
+#include "model/help_page.h"
 #include "model/helpers.h"
 #include "support/fake_view.h"
 

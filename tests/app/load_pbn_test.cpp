@@ -243,6 +243,28 @@ TEST_F(LoadPbnTest, OneGameDataWindowForEveryFileOpened) {
     windows[0]->close();
 }
 
+// A game whose deal is refused still shows its text, so the player sees what
+// is wrong with it.
+TEST_F(LoadPbnTest, ARefusedGameShowsItsTextInTheGameDataWindow) {
+    w->Form_Load("");
+    s.settings.showGameData = true;
+    const auto path = t.dir.path() / "short.pbn";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "[Event \"short hand\"]\r\n[Deal \"N:982.JT43.Q65.A8 AK76.982.JT4.KQ6 "
+               "QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n\r\n";
+    }
+    choices.push_back(path.string());
+    w->runMenu("mnuLoadPBN");
+    clickGame(1);
+    const auto windows = w->findChildren<frmGamedata*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[0]->txtBox()->toPlainText().contains("short hand"));
+    EXPECT_FALSE(s.game.dealFromPbn);
+    windows[0]->close();
+}
+
 TEST_F(LoadPbnTest, LoadDuringAnAuctionStopsIt) {
     auto file = writePbn("games.pbn", 5);
     test::ScriptedCalls engine;

@@ -9,6 +9,7 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
+#include "flow/pacing.h"
 #include "model/helpers.h"
 #include "settings/captions.h"
 #include "settings/settings_file.h"

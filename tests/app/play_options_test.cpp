@@ -10,6 +10,7 @@
 #include "app/dialogs/play_options_dialog.h"
 #include "app/table/side_windows_qt.h"
 #include "dialog_app.h"
+#include "model/help_page.h"
 #include "model/helpers.h"
 
 using namespace quorv;

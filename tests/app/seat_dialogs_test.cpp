@@ -14,6 +14,7 @@
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
 #include "flow/commands.h"
+#include "model/help_page.h"
 #include "model/helpers.h"
 
 using namespace quorv;

@@ -12,8 +12,9 @@
 #include "app/table/table_widget.h"
 #include "flow/card_input.h"
 #include "flow/commands.h"
+#include "flow/last_deal_file.h"
 #include "model/last_deal.h"
-#include "settings/words.h"
+#include "model/words.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
 

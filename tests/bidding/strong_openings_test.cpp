@@ -3,7 +3,7 @@
 #include "bidding/routines.h"
 #include "bidding_fixture.h"
 #include "model/numbers.h"
-#include "settings/words.h"
+#include "model/words.h"
 
 namespace quorv::test {
 namespace {

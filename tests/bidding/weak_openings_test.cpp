@@ -4,6 +4,7 @@
 
 #include "bidding/routines.h"
 #include "bidding_fixture.h"
+#include "flow/evaluation_labels.h"
 #include "model/numbers.h"
 
 namespace quorv::test {

@@ -61,6 +61,15 @@ Spot AdvanceDouble(Call opening, int type, SuitIndex suit) {
     return p;
 }
 
+// East opened, West responded, North doubled the response, East passed; South
+// advances. The doubled response stands in for the opening.
+Spot AdvanceDoubledResponse(SuitIndex opened, Call response, float hp, int dp) {
+    Spot p = Base(2, East, North, response, West, opening::OneSuit, opened);
+    p.doubled = true;
+    p.callCount = 5;
+    return Points(p, hp, dp);
+}
+
 // East opened, North doubled, West redoubled or bid; South advances.
 Spot AfterResponse(SuitIndex opened, Call contract, bool redoubled, float hp, int dp) {
     Spot p = Base(6, East, West, contract, redoubled ? East : West, opening::OneSuit, opened);
@@ -277,12 +286,27 @@ const SpotRow kRows[] = {
      AdvanceDouble(B(1, C), opening::OneSuit, Clubs),
      {B(2, C), 5, 10, -1, {{Spades, 4}, {Hearts, 4}, {Diamonds, 4}},
       {{Clubs, 2}, {Spades, 4}, {Hearts, 4}, {Diamonds, 4}}, nullptr, "cuebid"}},
+    // The doubled bid is the response: its suit is the one to bid above.
+    {"1C P 1S X P: weak with five hearts bids 2H, not 1H", "32.KJ932.Q43.J32",
+     AdvanceDoubledResponse(Clubs, B(1, S), 7, 1), {B(2, H), 5, -1, 9, {{Hearts, 4}}}},
+    {"1C P 1S X P: a spade stopper and 7 points bid 1NT", "K32.J932.Q43.J32",
+     AdvanceDoubledResponse(Clubs, B(1, S), 7, 0), {B(1, NT), 5, 6, 9, {}, {}}},
+    // Over a doubled 1NT response there is no 1NT: a suit at the two level or a pass.
+    {"1S P 1NT X P: weak with a spade stopper and five hearts bids 2H", "Q32.KJ432.J32.32",
+     AdvanceDoubledResponse(Spades, B(1, NT), 7, 1), {B(2, H), 5, -1, 9, {{Hearts, 4}}}},
+    {"1S P 1NT X P: long spades and five diamonds bid 2D", "KJ432.2.QJ432.32",
+     AdvanceDoubledResponse(Spades, B(1, NT), 7, 2), {B(2, D), 5, -1, 9, {{Diamonds, 4}}}},
+    {"1S P 1NT X P: long spades and no other five-card suit pass", "KJ432.Q32.J32.32",
+     AdvanceDoubledResponse(Spades, B(1, NT), 7, 1), {kP, -1, 0, 40}},
     {"1D X XX: the longest suit at the cheapest level", "32.KJ982.432.Q32",
      AfterResponse(Diamonds, B(1, D), true, 2, 1), {B(1, H), 7, -1, -1, {{Hearts, 4}}}},
     {"1H X 1S: 10 points, double heart stopper: 2NT", "K32.AQ3.K432.432",
      AfterResponse(Hearts, B(1, S), false, 10, 0), {B(2, NT), 7, 9, 11}},
     {"1H X 3H: the same hand passes", "K32.AQ3.K432.432", AfterResponse(Hearts, B(3, H), false, 10, 0),
      {kP, 7, -1, 5}},
+    // No 3NT over 3NT: a pass that shows nothing.
+    {"1H X 3NT: 13 points and a double heart stopper pass", "K32.AQ3.KQ32.Q32",
+     AfterResponse(Hearts, B(3, NT), false, 13, 0), {kP, 7, 0, 40, {}, {{Spades, 9}}}},
     // Fourth hand after opening and response.
     {"1H P 1NT: balanced 16 doubles", "AQ32.K2.KJ32.Q32", Fourth(Hearts, B(1, NT), 16, 0),
      {kX, 2, 16, -1, {{Spades, 2}}, {{Spades, 4}}, "takeout double", "takeout double"}},

@@ -1,6 +1,8 @@
 // Whole auctions where one seat's calls are random legal calls read by
 // InterpretCall: (A) a plain random seat, (B) a human seat whose different call
-// follows the engine's recommendation on a restored state.
+// follows the engine's recommendation on a restored state, (C) a seat that opens
+// with the engine and then passes, its passes read as a human's, so the other
+// side's continuations after the opener's pass are reached.
 // QUORV_READING_DEALS=5000 runs the large version.
 #include <gtest/gtest.h>
 
@@ -62,7 +64,7 @@ std::string RangeFault(const Game& g) {
     return "";
 }
 
-enum class Mode { RandomSeat, HumanSeat };
+enum class Mode { RandomSeat, HumanSeat, PassingOpener };
 
 // The call of the random or human seat: read, recorded and booked as the
 // auction loop does. Returns a failure, or empty.
@@ -71,7 +73,7 @@ std::string ReadSeatCall(Session& s, AuctionCounter& a, Mode mode) {
     const Seat seat = g.currentSeat;
     PrepareCall(s);
     ++a.passCount;
-    Call call = RandomLegalCall(s, seat);
+    Call call = mode == Mode::PassingOpener ? PassFor(g, seat) : RandomLegalCall(s, seat);
     bool read = true;
     if (mode == Mode::HumanSeat) {
         const Game before = g;
@@ -107,6 +109,7 @@ struct RunResult {
     std::string failure;
     int bidsRead = 0;
     int engineBids = 0;
+    int continuations = 0;  // calls chosen by ContinueInCompetition
 };
 
 std::string RunMode(Session& s, Mode mode, int deals, RunResult& out) {
@@ -119,6 +122,7 @@ std::string RunMode(Session& s, Mode mode, int deals, RunResult& out) {
         AuctionCounter a;
         StartAuction(s, a);
         const Seat special = (n / 2) % 4;
+        bool opened = false, specialOpened = false;
         std::vector<Call> calls;
         auto fail = [&](const std::string& what) {
             std::string m = what + ": deal " + std::to_string(n) + ", seat " +
@@ -128,17 +132,23 @@ std::string RunMode(Session& s, Mode mode, int deals, RunResult& out) {
         };
         while (!a.ended()) {
             if (g.callCount >= kMaxCalls) return fail("the auction never ends");
-            if (g.currentSeat == special) {
+            const bool scripted = mode == Mode::PassingOpener ? specialOpened : true;
+            if (g.currentSeat == special && scripted) {
                 const std::string f = ReadSeatCall(s, a, mode);
                 if (!f.empty()) return fail(f);
                 calls.push_back(g.auction[g.callCount - 1].call());
                 if (calls.back().isBid()) ++out.bidsRead;
             } else {
+                const Seat seat = g.currentSeat;
                 const CallStepResult r = CallStep(s, a);
                 calls.push_back(r.call);
+                if (!opened && r.call.isBid()) specialOpened = seat == special;
+                if (std::string_view(g.bid.rule).starts_with("ContinueInCompetition"))
+                    ++out.continuations;
                 if (r.call.isBid()) ++out.engineBids;
                 if (!r.engineCallWasLegal || g.bid.guardHits != 0) return fail("an illegal call");
             }
+            opened = opened || calls.back().isBid();
             if (const std::string f = RangeFault(g); !f.empty()) return fail(f + " out of range");
         }
         SettleContract(g);
@@ -161,6 +171,16 @@ TEST(ReadingRobustness, RandomSeatCallsAreReadAndAuctionsEnd) { ExpectSoundRun(M
 
 TEST(ReadingRobustness, HumanCallAfterTheRecommendationReadsOnTheRestoredState) {
     ExpectSoundRun(Mode::HumanSeat);
+}
+
+// The doubler's continuation follows only a pass read from the opener.
+TEST(ReadingRobustness, OpenerWhoPassesLetsTheDefendersContinue) {
+    TestSession ts;
+    ts.s.engines = DefaultEngines();
+    RunResult r;
+    EXPECT_EQ(RunMode(ts.s, Mode::PassingOpener, ReadingDeals(600), r), "");
+    std::printf("continuations after the opener's pass: %d\n", r.continuations);
+    EXPECT_GT(r.continuations, 0);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ inline void MakeAuction(Session& s, Seat first, const std::vector<Call>& calls) 
     for (size_t i = 0; i < calls.size(); ++i) {
         g.currentSeat = static_cast<Seat>((first + i) % 4);
         g.lastCallBySeat[g.currentSeat] = calls[i];
-        RecordCall(s, static_cast<int>(i) + 1);
+        RecordCall(s.game, s.language(), static_cast<int>(i) + 1);
     }
 }
 

@@ -178,6 +178,65 @@ TEST_F(LoaderTest, BadCallsAndCardsEndTheirSection) {
     EXPECT_EQ(g.trickRecords[1].suitBySeat[East], -1);
 }
 
+// Each fault of an [Auction] or [Play] section is reported in the user's
+// language, followed by what was read.
+TEST_F(LoaderTest, SectionFaultsSpeakTheUsersLanguage) {
+    const std::string deal = std::string("[Deal \"") + kDeal + "\"]\n";
+    const std::string play = deal + "[Declarer \"N\"]\n[Contract \"3NT\"]\n[Play \"E\"]\n";
+    Open(deal + "[Auction \"N\"]\n1S Q\n\n" + deal + "[Auction \"N\"]\n1S X X Pass\n\n" + deal +
+         "[Auction \"N\"]\n1S Pass + 2S\n\n" + play + "C6 C4 C2 C7 C9\n\n" + play + "CZ\n\n" +
+         play + "C6 C4 C2 C7\nSA C5 C3 C8\n");
+    struct Row {
+        Language lang;
+        std::array<const char*, 6> messages;
+    };
+    const Row rows[] = {
+        {Language::English,
+         {"invalid call in the auction: Q", "call not legal in the auction: X",
+          "a call after the end of the auction: 2S",
+          "more than four cards in a trick: C6 C4 C2 C7 C9", "invalid card in the play: CZ",
+          "card not legal in the play: SA"}},
+        {Language::French,
+         {"enchère non valable dans la séquence : Q", "enchère irrégulière dans la séquence : X",
+          "une enchère après la fin de la séquence : 2S",
+          "plus de quatre cartes dans une levée : C6 C4 C2 C7 C9",
+          "carte non valable dans le jeu de la carte : CZ",
+          "carte irrégulière dans le jeu de la carte : SA"}},
+        {Language::Italian,
+         {"dichiarazione non valida nella licita: Q", "dichiarazione non regolare nella licita: X",
+          "una dichiarazione dopo la fine della licita: 2S",
+          "più di quattro carte in una presa: C6 C4 C2 C7 C9", "carta non valida nel gioco: CZ",
+          "carta non regolare nel gioco: SA"}},
+    };
+    for (const Row& r : rows) {
+        s.settings.language = r.lang;
+        for (int game = 0; game < 6; ++game) {
+            ASSERT_TRUE(Load(game));
+            EXPECT_EQ(Messages(), std::vector<std::string>{r.messages[game]}) << game;
+        }
+    }
+}
+
+// A [Deal] value without its first seat takes the dealer still pending; with
+// none pending the game is an error and nothing is loaded.
+TEST_F(LoaderTest, DealWithoutItsSeatTakesThePendingDealer) {
+    Open(std::string("[Deal \"") + "?" + (kDeal + 1) + "\"]\n");
+    MakeDeal(g, South);
+    const Deck before = g.deck;
+    g.pendingDealer = NoSeat;
+    EXPECT_FALSE(Load(0));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error in pbn game"});
+    EXPECT_EQ(g.deck, before);
+
+    g.pendingDealer = East;
+    ASSERT_TRUE(Load(0));
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(g.dealer, East);
+    EXPECT_EQ(g.pendingDealer, East);
+    // The first hand of the value is East's.
+    EXPECT_EQ(g.hands[East][Spades][0], 5);  // the nine
+}
+
 TEST_F(LoaderTest, RepeatedDealTakesTheNearestEarlierOne) {
     OpenFixture("bad_inputs.pbn");
     ASSERT_TRUE(Load(8));

@@ -103,12 +103,12 @@ TEST_F(PbnLogTest, LanguageSwitchedDuringTheAuction) {
     for (int i = 0; i < 3; ++i) {
         g.currentSeat = (East + 4 + i) % 4;
         g.lastCallBySeat[g.currentSeat] = i == 0 ? Call::Bid(4, 1) : Call::Pass();
-        RecordCall(s, 5 + i);
+        RecordCall(s.game, s.language(), 5 + i);
     }
     s.settings.language = Language::French;
     g.currentSeat = (East + 7) % 4;
     g.lastCallBySeat[g.currentSeat] = Call::Pass();
-    RecordCall(s, 8);
+    RecordCall(s.game, s.language(), 8);
     SetContract(g, 4, 1, East);
     MakePlay(g, 52);
     log.appendDeal(s);

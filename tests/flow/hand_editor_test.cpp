@@ -7,6 +7,7 @@
 
 #include "files/commit_deal.h"
 #include "flow/card_input.h"
+#include "flow/last_deal_file.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"
 #include "model/last_deal.h"

@@ -53,6 +53,7 @@ struct DealRun {
     int pressAt;
     int dispatches = 0;
     bool pressed = false, nestDone = false, scoring = false;
+    bool whileDistributing = false;  // press at the first wait with the cards going out
     int engineCallsAfterNest = 0;
     Observed afterNest;
 
@@ -98,7 +99,11 @@ struct DealRun {
         ts.view.script.push_back([this] {
             arm();
             // The waits of the auction and the play; the scoring's are not covered here.
-            if (++dispatches != pressAt || pressed || scoring || !GameRunning(s)) return;
+            ++dispatches;
+            if (pressed || scoring) return;
+            if (whileDistributing ? !s.run.distributingCards
+                                  : dispatches != pressAt || !GameRunning(s))
+                return;
             press();
         });
     }
@@ -190,6 +195,37 @@ TEST_P(NestedDeal, StopsTheRunningDealAfterEveryWait) {
         if (HasFailure()) return;
     }
     EXPECT_GT(nests, total / 2);
+}
+
+// While the deal is drawn and its cards go out, Deal and ReDeal are refused; so
+// is a game from the list, which would otherwise leave its dealer, tags and
+// contract on the drawn cards.
+TEST(NestedDeal, AGameLoadWhileTheCardsGoOutIsRefused) {
+    DealRun plain({"Plain", Nest::LoadGame, false}, 0);
+    plain.play();
+    DealRun r({"Load", Nest::LoadGame, false}, 0);
+    // A whole game, with its own dealer, vulnerability and contract.
+    r.s.pbn.store.read(
+        "[Dealer \"W\"]\n[Vulnerable \"All\"]\n[Deal \"E:982.JT43.Q65.A87 AK76.982.JT4.KQ6 "
+        "QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\n[Declarer \"S\"]\n[Contract \"3NT\"]\n",
+        true);
+    r.s.pbn.list = ScanGames(r.s.pbn.store);
+    r.whileDistributing = true;
+    r.play();
+    ASSERT_TRUE(r.pressed);
+    const Game& g = r.s.game;
+    const Game& want = plain.s.game;
+    EXPECT_FALSE(g.dealFromPbn);
+    EXPECT_EQ(g.pendingDealer, NoSeat) << "the next deal's dealer is the rotation's";
+    EXPECT_EQ(g.pendingFirstCaller, NoSeat);
+    EXPECT_EQ(g.deck, want.deck);
+    EXPECT_EQ(g.dealer, want.dealer);
+    EXPECT_EQ(g.seatNotVulnerable, want.seatNotVulnerable);
+    EXPECT_EQ(g.callCount, want.callCount);
+    EXPECT_EQ(g.contractText, want.contractText);
+    EXPECT_EQ(g.trickNumber, want.trickNumber);
+    EXPECT_EQ(r.ts.log.appended, plain.ts.log.appended);
+    EXPECT_EQ(r.s.table.caption, plain.s.table.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, NestedDeal,

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "flow/contract_announcement.h"
 #include "flow/music_playlist.h"
 #include "model/auction_record.h"
 #include "support/fake_view.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/table_reset.h"
+#include "model/file_probe.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "flow/contract_announcement.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
 
@@ -19,7 +20,7 @@ void Record(Session& s, const std::vector<Call>& calls) {
         s.game.currentSeat = seat;
         s.game.lastCallBySeat[seat] = c;
         ++s.game.callCount;
-        RecordCall(s, s.game.callCount);
+        RecordCall(s.game, s.language(), s.game.callCount);
         seat = NextSeat(seat);
     }
 }
@@ -49,12 +50,12 @@ TEST(RecordCall, WritesTheCodesAndTheWordOfTheLanguage) {
 TEST(RecordCall, NoCallOrAnEntryOutOfRangeRecordsNothing) {
     TestSession t;
     t.s.game.currentSeat = East;
-    RecordCall(t.s, 1);  // East has no call yet
+    RecordCall(t.s.game, t.s.language(), 1);  // East has no call yet
     t.s.game.lastCallBySeat[East] = Call::Pass();
-    RecordCall(t.s, 0);
-    RecordCall(t.s, kMaxCalls + 1);
+    RecordCall(t.s.game, t.s.language(), 0);
+    RecordCall(t.s.game, t.s.language(), kMaxCalls + 1);
     for (const auto& e : t.s.game.auction) EXPECT_TRUE(e.vacant());
-    RecordCall(t.s, kMaxCalls);
+    RecordCall(t.s.game, t.s.language(), kMaxCalls);
     EXPECT_EQ(t.s.game.auction[kMaxCalls - 1].seat, East);
 }
 
@@ -92,7 +93,7 @@ TEST(ContractString, ALanguageSwitchInTheAuctionKeepsTheWholeContract) {
     t.s.settings.language = Language::English;
     t.s.game.currentSeat = South;
     t.s.game.lastCallBySeat[South] = XX;
-    RecordCall(t.s, 3);
+    RecordCall(t.s.game, t.s.language(), 3);
     EXPECT_EQ(AuctionContractString(t.s.game), "1SXX");
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "flow/dealing_table.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "support/deals.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "support/deals.h"
 #include "support/fake_view.h"

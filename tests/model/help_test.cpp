@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/help_page.h"
 #include "model/helpers.h"
 
 namespace quorv {

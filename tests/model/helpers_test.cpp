@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include "flow/pacing.h"
+#include "model/file_probe.h"
+#include "model/numbers.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

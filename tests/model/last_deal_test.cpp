@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "flow/last_deal_file.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
 

@@ -1,4 +1,4 @@
-#include "settings/words.h"
+#include "model/words.h"
 
 #include <gtest/gtest.h>
 

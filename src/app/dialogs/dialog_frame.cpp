@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 

@@ -7,6 +7,8 @@
 #include "app/dialogs/dialog_frame.h"
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/contract_announcement.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "files/pbn_loader.h"
+#include "flow/pacing.h"
+#include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/table_geometry.h"
 
@@ -162,8 +164,9 @@ void frmGames::ListView1_ItemClick(int row) {
     bold.setBold(true);
     for (int c = 0; c < list_->columnCount(); ++c) item->setFont(c, bold);
     if (closeSideWindows) closeSideWindows();
-    bool loaded = LoadGame(s_);
-    if (loaded && s_.settings.showGameData) {
+    const bool loaded = LoadGame(s_);
+    // A game read but refused (a bad hand, no deal) shows its text too.
+    if (!s_.pbn.gameText.empty() && s_.settings.showGameData) {
         frmGamedata* w = gameData();
         w->show();
         w->appendGame(s_.pbn.gameText);

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/startup.h"
+#include "model/file_probe.h"
 
 namespace quorv {
 

@@ -6,6 +6,7 @@
 #include "app/dialogs/about_box.h"
 #include "app/dialogs/language_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "flow/pacing.h"
 #include "flow/startup.h"
 
 namespace quorv {

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Checks the direction of the #include "folder/..." lines between the folders
+# of src/: a file may include headers of its own folder and of the folders
+# listed for it below, nothing else. Usage: check_layers.sh [source-root]
+set -euo pipefail
+ROOT="${1:-$(dirname "$0")/../src}"
+
+# Each folder and the folders it may include, lowest first.
+declare -A ALLOWED=(
+  [model]="model"
+  [settings]="settings model"
+  [scoring]="scoring model"
+  [files]="files model scoring"
+  [bidding]="bidding model"
+  [competitive]="competitive bidding model"
+  [play]="play model"
+  [flow]="flow model settings scoring files bidding competitive play"
+  [app]="app flow model settings scoring files bidding competitive play"
+)
+
+# Single headers a lower folder may include: the engines' own state and the
+# game's tags are plain data held by Game.
+EXCEPTIONS=(
+  "model|bidding/bidding_state.h"
+  "model|play/play_state.h"
+  "model|files/game_tags.h"
+)
+
+# Includes that still go the wrong way, each to be removed with its move:
+# "path prefix|header prefix". Nothing may be added here.
+PENDING=(
+  "src/bidding/notrump.cpp|competitive/"
+  "src/bidding/stubs.cpp|competitive/"
+  "src/settings/settings_file.cpp|flow/session.h"
+  "src/settings/language.cpp|flow/session.h"
+  "src/scoring/rubber.cpp|flow/"
+  "src/scoring/score_deal.cpp|flow/"
+  "src/files/pbn_log.h|flow/view.h"
+  "src/files/pbn_log.cpp|flow/session.h"
+  "src/files/commit_deal.cpp|flow/"
+  "src/files/pbn_loader.cpp|flow/session.h"
+)
+
+allowed() {  # folder, header, path
+  local folder=$1 header=$2 path=$3 target=${2%%/*} f e p
+  for f in ${ALLOWED[$folder]}; do [ "$f" = "$target" ] && return 0; done
+  for e in "${EXCEPTIONS[@]}"; do [ "$e" = "$folder|$header" ] && return 0; done
+  for p in "${PENDING[@]}"; do
+    [[ "$path" == "${p%%|*}"* && "$header" == "${p#*|}"* ]] && return 0
+  done
+  return 1
+}
+
+bad=0 checked=0
+while IFS= read -r file; do
+  rel=${file#"$ROOT"/}
+  folder=${rel%%/*}
+  [ -n "${ALLOWED[$folder]+x}" ] || continue
+  checked=$((checked + 1))
+  while IFS=: read -r line header; do
+    target=${header%%/*}
+    [ -n "${ALLOWED[$target]+x}" ] || continue
+    if ! allowed "$folder" "$header" "src/$rel"; then
+      echo "src/$rel:$line: $folder may not include $header"
+      bad=1
+    fi
+  done < <(grep -n '^#include "[a-z_]*/' "$file" | sed 's/^\([0-9]*\):#include "\([^"]*\)".*/\1:\2/')
+done < <(find "$ROOT" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+
+[ "$bad" -eq 0 ] && echo "$checked files keep the include rule"
+exit "$bad"
