@@ -3,10 +3,10 @@
 #include <string>
 
 #include "flow/call_step.h"
+#include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
-#include "model/evaluation.h"
-#include "model/helpers.h"
+#include "model/file_probe.h"
 #include "model/version.h"
 #include "play/other_table.h"
 

@@ -5,6 +5,7 @@
 #include "files/pbn_text.h"
 #include "flow/call_step.h"
 #include "flow/other_tables.h"
+#include "flow/pacing.h"
 #include "flow/session.h"
 #include "flow/stored_game.h"
 #include "model/numbers.h"

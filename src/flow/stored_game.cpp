@@ -118,7 +118,7 @@ bool RestoreGame(Session& s) {
         g.setSeatRing(seat);
         g.lastCallBySeat[seat] = call.isPass() ? PassFor(g, seat) : call;
         ++g.callCount;
-        RecordCall(s, g.callCount);
+        RecordCall(g, lang, g.callCount);
     }
     g.setSeatRing(NextSeat(g.currentSeat));
     if (p.calls.empty()) NoGameInMemory(s);

@@ -187,6 +187,25 @@ TEST_F(PairsTest, ScoreTableRowsWithMultiplicity) {
     EXPECT_EQ(lines[6].substr(0, 41), "       Tavolo 6    Pass(0)        Nord   ");
 }
 
+TEST_F(PairsTest, MoreThanTwoHundredTablesFromOneRow) {
+    const std::string table =
+        "[ScoreTable \"Contract\\4L;Declarer\\1R;Result\\2R;Score_NS\\5R;"
+        "Multiplicity\"]\n"
+        "4S   N  9   -50 300 \n";
+    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n" + table)}, 0);
+    g.contract = B(4, S);
+    g.declarerSeat = North;
+    g.tricksNS = 10;
+    g.tricksEW = 3;
+    ScoreDeal(s);
+    const auto lines = SheetLines();
+    ASSERT_EQ(lines.size(), 302u);
+    EXPECT_EQ(lines[301].substr(0, 22), "        Table 301    4");
+    EXPECT_EQ(s.score.mitchellNsTotals.size(), 302u);
+    // Beats all 300 and ties with the file's own game: 300.5 of 301.
+    EXPECT_FLOAT_EQ(s.score.runningScore, 300.5f);
+}
+
 TEST_F(PairsTest, TheFileAloneShowsItsResultAndSimulates) {
     UseFile({StoredGame("E", "4S", "[Result \"9\"]\n")}, 0);
     g.contract = B(4, S);
