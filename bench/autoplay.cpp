@@ -15,6 +15,7 @@
 #include <string>
 
 #include "files/pbn_log.h"
+#include "files/pbn_text.h"
 #include "flow/bidding_box.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
@@ -52,7 +53,13 @@ class AutoView : public View {
         clock += 1e6;
         return clock;
     }
-    void message(const std::string&, const std::string&) override { ++messages; }
+    long fileFailures = 0;
+    void message(const std::string& text, const std::string&) override {
+        ++messages;
+        if (text.find("cannot write") != std::string::npos &&
+            text.find("hand.hnd") != std::string::npos)
+            ++fileFailures;
+    }
     bool askYesNo(const std::string&, const std::string&) override {
         ++questions;
         return true;
@@ -69,14 +76,19 @@ class AutoView : public View {
     void showHelp(const std::filesystem::path&) override {}
 };
 
-// Hashes each deal as it is logged, then writes it to the real log.
+// Hashes each deal as it is logged, checks that its hands are the ones its
+// auction was made with, then writes it to the real log.
 class SigningLog : public GameLog {
   public:
     explicit SigningLog(Signature& sig) : sig_(sig) {}
-    long deals = 0;
+    long deals = 0, otherDeal = 0;
+    std::string bidWith;  // the hands of the auction under way
+    long written() const { return pbn_.written(); }
+    long failed() const { return pbn_.failed(); }
     void appendDeal(Session& s) override {
         const Game& g = s.game;
         ++deals;
+        if (PbnDealString(g) != bidWith) ++otherDeal;
         sig_.add(g.callCount);
         for (int i = 0; i < g.callCount && i < kMaxCalls; ++i) {
             sig_.add(g.auction[i].seat);
@@ -141,6 +153,12 @@ int main(int argc, char** argv) {
         s.settings.systemTheyA = systemThey;
     }
 
+    auto engine = s.engines.chooseCall;
+    s.engines.chooseCall = [&log, engine](EngineContext& c) {
+        if (c.game.callCount == 0) log.bidWith = PbnDealString(c.game);
+        engine(c);
+    };
+
     const auto start = std::chrono::steady_clock::now();
     for (long i = 0; i < deals; ++i) Deal(s);
     const double seconds =
@@ -148,9 +166,18 @@ int main(int argc, char** argv) {
 
     std::printf("deals/s: %.0f\n", seconds > 0 ? static_cast<double>(deals) / seconds : 0.0);
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(sig.h));
-    std::fprintf(stderr, "logged %ld, prompts %ld, messages %ld, questions %ld, modals %ld\n",
-                 log.deals, view.prompts, view.messages, view.questions, view.modals);
-    // Each deal logs its own table, and its closed room or nine other tables.
+    // Only games the log file took count as logged: each deal logs its own
+    // table, and its closed room or nine other tables.
     const long tables = mode == "pairs" ? 10 : mode == "teams" ? 2 : 1;
-    return log.deals == deals * tables ? 0 : 1;
+    const long notLogged = deals * tables - log.written();
+    std::fprintf(stderr, "logged %ld, prompts %ld, messages %ld, questions %ld, modals %ld\n",
+                 log.written(), view.prompts, view.messages, view.questions, view.modals);
+    if (view.fileFailures > 0 || log.failed() > 0)
+        std::fprintf(stderr, "failed writes: hand.hnd %ld, log %ld\n", view.fileFailures,
+                     log.failed());
+    if (notLogged > 0)
+        std::fprintf(stderr, "not logged: %ld of %ld tables\n", notLogged, deals * tables);
+    if (log.otherDeal > 0)
+        std::fprintf(stderr, "logged on another deal than the one bid: %ld\n", log.otherDeal);
+    return notLogged == 0 && log.otherDeal == 0 ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "files/pbn_log.h"
 #include "flow/session.h"
 #include "flow/speech.h"
+#include "flow/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -42,5 +43,6 @@ int main(int argc, char** argv) {
     window.hooks.closeMedia = [&sound] { sound.stopMusic(); };
     quorv::AttachProgramCommands(window, std::make_unique<QSettings>("Quorvantile", "Quorvantile"));
     window.Form_Load(commandLine);
+    quorv::ReportMissingResources(session);
     return app.exec();
 }

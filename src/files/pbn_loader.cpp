@@ -373,7 +373,32 @@ struct Walk {
 
 }  // namespace
 
-ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat pendingDealer) {
+namespace {
+
+// The deal of a [Deal] value; false when the value ends the load.
+bool TakeDeal(ParsedGame& p, const std::string& deal, Seat pendingDealer, const LoaderTexts& t) {
+    p.dealRead = true;
+    if (deal.empty() || deal[0] == '#') {
+        p.dealOk = false;
+        return true;
+    }
+    // A value without its first seat takes the dealer still pending.
+    Seat seat = SeatOfLetter(deal[0]);
+    if (seat < 0) seat = pendingDealer;
+    if (seat < 0) {
+        p.messages.push_back("Error in pbn game");
+        p.fatal = true;
+        return false;
+    }
+    p.dealSeat = seat;
+    p.dealOk = ReadDeal(deal, p, t);
+    return true;
+}
+
+}  // namespace
+
+ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat pendingDealer,
+                     const GameListEntry* row) {
     const LoaderTexts& t = TextsFor(lang);
     ParsedGame p;
     Walk w{store, p, start, t};
@@ -410,22 +435,8 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat p
                 bool ns = false, ew = false;
                 if (ReadVulnerableValue(v, ns, ew)) p.vulnerable = std::array<bool, 2>{ns, ew};
             } else if (n == "Deal") {
-                std::string deal = first == '#' ? w.earlierDeal(w.i - 2) : v;
-                p.dealRead = true;
-                if (deal.empty() || deal[0] == '#') {
-                    p.dealOk = false;
-                    continue;
-                }
-                // A value without its first seat takes the dealer still pending.
-                Seat seat = SeatOfLetter(deal[0]);
-                if (seat < 0) seat = pendingDealer;
-                if (seat < 0) {
-                    p.messages.push_back("Error in pbn game");
-                    p.fatal = true;
+                if (!TakeDeal(p, first == '#' ? w.earlierDeal(w.i - 2) : v, pendingDealer, t))
                     break;
-                }
-                p.dealSeat = seat;
-                p.dealOk = ReadDeal(deal, p, t);
             } else if (n == "Declarer") {
                 if (first == '#') {
                     p.messages.push_back("no declarer");
@@ -468,6 +479,14 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat p
                 break;
             }
         }
+    }
+    // Tags the game leaves out take the values its list row shows.
+    if (row && !p.fatal) {
+        if (!p.dealRead && !row->deal.empty() && row->deal[0] != '#')
+            TakeDeal(p, row->deal, pendingDealer, t);
+        if (p.firstCallerTag < 0 && row->dealer >= 0) p.firstCallerTag = row->dealer;
+        if (!p.vulnerable && row->vulnerableKnown)
+            p.vulnerable = std::array<bool, 2>{row->vulnerableNS, row->vulnerableEW};
     }
     return p;
 }
@@ -652,8 +671,8 @@ bool LoadGame(Session& s) {
         return false;
     const LoaderTexts& t = TextsFor(s.language());
     s.table.busy = true;
-    ParsedGame p =
-        ParseGame(f.store, entries[f.selectedGameIndex].startLine, s.language(), g.pendingDealer);
+    const GameListEntry& row = entries[f.selectedGameIndex];
+    ParsedGame p = ParseGame(f.store, row.startLine, s.language(), g.pendingDealer, &row);
     s.table.busy = false;
     auto say = [&](const std::string& m) {
         if (s.view) s.view->message(m, ProductTitle());

@@ -41,8 +41,10 @@ struct ParsedGame {
 
 // Reads the game that starts at line `start` of the store; changes nothing. A
 // [Deal] value without its first seat takes `pendingDealer` when there is one.
+// The Deal, Dealer and Vulnerable tags the game leaves out are taken from its
+// list row when one is given.
 ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
-                     Seat pendingDealer = NoSeat);
+                     Seat pendingDealer = NoSeat, const GameListEntry* row = nullptr);
 
 // The play lines kept up to the first card that is not held or not legal; a
 // message for that card.

@@ -1,11 +1,13 @@
 #include "files/pbn_log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 
 #include "files/pbn_text.h"
 #include "flow/session.h"
+#include "model/file_write.h"
 #include "model/version.h"
 
 namespace quorv {
@@ -30,29 +32,59 @@ const char* VulnerableValue(const Game& g) {
     return n ? "NS" : "EW";
 }
 
-// What a log must end with before a new game: nothing, or the line end and
-// empty line that close its last game.
+// True when the file's last brace opens a comment that is never closed: the
+// reader would take everything after it, new games too, for the comment.
+bool EndsInsideComment(std::ifstream& in, uintmax_t size) {
+    constexpr uintmax_t kChunk = 64 * 1024;
+    std::string chunk;
+    for (uintmax_t end = size; end > 0;) {
+        const uintmax_t take = std::min(end, kChunk);
+        in.seekg(static_cast<std::streamoff>(end - take));
+        chunk.assign(static_cast<size_t>(take), '\0');
+        in.read(chunk.data(), static_cast<std::streamsize>(take));
+        if (!in) return false;
+        const size_t brace = chunk.find_last_of("{}");
+        if (brace != std::string::npos) return chunk[brace] == '{';
+        end -= take;
+    }
+    return false;
+}
+
+// What a log must end with before a new game: nothing, or what closes its
+// tail: an open comment's brace, a torn line's end, the empty line after the
+// last game.
 std::string Closing(const std::filesystem::path& path, uintmax_t size) {
     if (size == 0) return {};
     std::ifstream in(path, std::ios::binary);
+    if (EndsInsideComment(in, size)) return std::string("}") + kCrLf + kCrLf;
+    in.clear();
     uintmax_t take = size < 4096 ? size : 4096;
     in.seekg(static_cast<std::streamoff>(size - take));
     std::string tail(static_cast<size_t>(take), '\0');
     in.read(tail.data(), static_cast<std::streamsize>(take));
-    if (!in) return {};
+    if (!in) return std::string(kCrLf) + kCrLf;
     // The last line of the file, without its line end.
-    bool endsWithLf = tail.back() == '\n';
+    bool endsWithLf = tail.back() == '\n' || tail.back() == '\r';
     std::string body = tail;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-    size_t nl = body.find_last_of('\n');
+    size_t nl = body.find_last_of("\r\n");
     std::string last = body.substr(nl == std::string::npos ? 0 : nl + 1);
-    size_t first = last.find_first_not_of(" \t\r");
+    size_t first = last.find_first_not_of(" \t");
     if (endsWithLf) {
         // Already closed by an empty line, or the last line is a remark.
-        size_t lfs = 0;
-        for (size_t i = tail.size(); i > 0 && (tail[i - 1] == '\n' || tail[i - 1] == '\r'); --i)
-            lfs += tail[i - 1] == '\n';
-        if (lfs >= 2 || first == std::string::npos || last[first] == '%') return {};
+        size_t ends = 0;
+        for (size_t i = tail.size(); i > 0;) {
+            if (tail[i - 1] == '\n') {
+                --i;
+                if (i > 0 && tail[i - 1] == '\r') --i;
+            } else if (tail[i - 1] == '\r') {
+                --i;
+            } else {
+                break;
+            }
+            ++ends;
+        }
+        if (ends >= 2 || first == std::string::npos || last[first] == '%') return {};
         return kCrLf;
     }
     if (first == std::string::npos || last[first] == '%') return kCrLf;
@@ -129,19 +161,18 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
     else
         text = Closing(path, size);
     text += Utf8ToLatin1(PbnGameText(g, date));
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return Status::Fail("cannot open");
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? Status::Ok() : Status::Fail("write failed");
+    return AppendWhole(path, text);
 }
 
 void PbnLog::appendDeal(Session& s) {
     s.table.busy = true;
     Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_());
     s.table.busy = false;
-    if (st.ok()) return;
+    if (st.ok()) {
+        ++written_;
+        return;
+    }
+    ++failed_;
     std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
     s.table.status[0] = text;
     if (s.view) {

@@ -30,10 +30,14 @@ class PbnLog : public GameLog {
     // Appends to the session's log path; a failure shows in the status bar
     // and, the first time, in a message.
     void appendDeal(Session& s) override;
+    // Games written, and games the log could not take.
+    long written() const { return written_; }
+    long failed() const { return failed_; }
 
   private:
     std::function<std::string()> today_;
     bool failureShown_ = false;
+    long written_ = 0, failed_ = 0;
 };
 
 }  // namespace quorv

@@ -35,6 +35,20 @@ void PbnLineStore::clear() {
     gameStarts_.clear();
 }
 
+void PbnLineStore::swap(PbnLineStore& o) {
+    std::swap(owned_, o.owned_);
+    std::swap(map_, o.map_);
+    std::swap(mapLength_, o.mapLength_);
+    std::swap(text_, o.text_);
+    // Decoded text moved with its string; a short one changed address.
+    if (!map_) text_ = owned_;
+    if (!o.map_) o.text_ = o.owned_;
+    starts_.swap(o.starts_);
+    asideLines_.swap(o.asideLines_);
+    aside_.swap(o.aside_);
+    gameStarts_.swap(o.gameStarts_);
+}
+
 std::string_view PbnLineStore::line(int index) const {
     if (index < 0 || index >= lineCount()) return {};
     const uint32_t start = starts_[index];
@@ -51,7 +65,7 @@ std::string_view PbnLineStore::line(int index) const {
         length = text_.size() - start;
         if (length > 0 && text_[start + length - 1] == '\n') --length;
     }
-    if (length > 0 && text_[start + length - 1] == '\r') --length;
+    while (length > 0 && text_[start + length - 1] == '\r') --length;
     return text_.substr(start, length);
 }
 
@@ -69,14 +83,54 @@ bool IsRemark(std::string_view line) {
     return !t.empty() && t[0] == '%';
 }
 
+void GameRows::push_back(const GameListRow& row) {
+    starts_.push_back(text_.size());
+    for (const std::string& cell : row) {
+        const size_t at = text_.size();
+        text_ += cell;
+        // A NUL in a cell would end it early.
+        for (size_t k = at; k < text_.size(); ++k)
+            if (text_[k] == '\0') text_[k] = ' ';
+        text_ += '\0';
+    }
+}
+
+std::string_view GameRows::cell(size_t row, int column) const {
+    if (row >= starts_.size() || column < 0 || column >= kGameListColumns) return {};
+    size_t at = starts_[row];
+    for (int c = 0; c < column; ++c) at = text_.find('\0', at) + 1;
+    return std::string_view(text_.data() + at, text_.find('\0', at) - at);
+}
+
+GameListRow GameRows::operator[](size_t row) const {
+    GameListRow out;
+    if (row >= starts_.size()) return out;
+    size_t at = starts_[row];
+    for (std::string& cell : out) {
+        const size_t end = text_.find('\0', at);
+        cell.assign(text_, at, end - at);
+        at = end + 1;
+    }
+    return out;
+}
+
 void PbnLineStore::read(std::string bytes, bool keepComments) {
     clear();
     if (bytes.size() >= kAside) bytes.resize(kAside - 1);
-    owned_ = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
+    if (auto wide = DecodeWideText(bytes))
+        owned_ = std::move(*wide);
+    else
+        owned_ = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
     if (owned_.size() >= kAside) owned_.resize(kAside - 1);
     text_ = owned_;
     split(keepComments);
 }
+
+namespace {
+
+std::string Why() { return std::strerror(errno); }
+
+}  // namespace
 
 namespace {
 
@@ -90,6 +144,15 @@ void AdviseHugePages(std::vector<T>& v) {
     b = (b + kHuge - 1) & ~(kHuge - 1);
     e &= ~(kHuge - 1);
     if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
+}
+
+// Where the line after a line end at `i` starts: LF, CR LF (CRs doubled by a
+// conversion too) and a CR alone each end one line.
+inline size_t LineEndSpan(const char* buf, size_t n, size_t i) {
+    if (i >= n || buf[i] == '\n') return i + 1;
+    size_t k = i;
+    while (k < n && buf[k] == '\r') ++k;
+    return k < n && buf[k] == '\n' ? k + 1 : i + 1;
 }
 
 constexpr uint64_t kOnes = 0x0101010101010101ull;
@@ -117,7 +180,7 @@ void PbnLineStore::addLine(uint32_t start, std::string_view text, bool& pending)
     }
 }
 
-void PbnLineStore::split(bool keepComments) {
+bool PbnLineStore::split(bool keepComments, ReadProgress* progress) {
     size_t in = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const char* buf = text_.data();
     const size_t n = text_.size();
@@ -126,8 +189,14 @@ void PbnLineStore::split(bool keepComments) {
     AdviseHugePages(starts_);
     std::string changed;
     bool pending = true;
+    uint32_t untilCheck = 0;
     while (in < n) {
-        // The line's end, or the first '{' or stray CR in it.
+        if (progress && ++untilCheck == 65536) {
+            untilCheck = 0;
+            if (progress->cancel) return false;
+            progress->done = in * (kProgressSteps / 2) / n;
+        }
+        // The line's end, or the first '{' in it.
         size_t i = in;
         while (i + 8 <= n) {
             uint64_t w;
@@ -139,11 +208,7 @@ void PbnLineStore::split(bool keepComments) {
         for (; i < n; ++i) {
             const char c = buf[i];
             if (c == '\n') break;
-            if (c == '\r') {
-                if (i + 1 == n || buf[i + 1] == '\n') break;
-                plain = false;
-                break;
-            }
+            if (c == '\r') break;
             if (c == '{') {
                 plain = false;
                 break;
@@ -152,7 +217,7 @@ void PbnLineStore::split(bool keepComments) {
         if (plain) {
             const size_t length = i - in;
             addLine(static_cast<uint32_t>(in), text_.substr(in, length), pending);
-            in = i < n && buf[i] == '\r' ? i + 2 : i + 1;
+            in = LineEndSpan(buf, n, i);
             continue;
         }
         // A line with a comment: read character by character, and on across
@@ -161,18 +226,17 @@ void PbnLineStore::split(bool keepComments) {
         const auto start = static_cast<uint32_t>(in);
         bool inside = false;
         for (;;) {
-            const char* nl = static_cast<const char*>(std::memchr(buf + in, '\n', n - in));
-            const size_t end = nl ? static_cast<size_t>(nl - buf) : n;
+            size_t end = in;
+            while (end < n && buf[end] != '\n' && buf[end] != '\r') ++end;
             for (size_t k = in; k < end; ++k) {
                 const char c = buf[k];
-                if (c == '\r') continue;
                 if (!inside || keepComments) changed += c;
                 if (c == '{')
                     inside = true;
                 else if (c == '}')
                     inside = false;
             }
-            in = end + 1;
+            in = LineEndSpan(buf, n, end);
             if (!inside || end >= n) break;
             changed += '\n';
         }
@@ -180,22 +244,34 @@ void PbnLineStore::split(bool keepComments) {
         addLine(kAside | start, changed, pending);
         aside_.push_back(changed);
     }
+    return true;
 }
 
-Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments) {
+Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
+                              ReadProgress* progress) {
     clear();
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return Status::Fail("cannot open " + path.string());
+    const std::string name = path.string();
+    // Not blocking: a FIFO would otherwise wait here for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Status::Fail("cannot open " + name + ": " + Why());
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0) {
+        const std::string why = Why();
         ::close(fd);
-        return Status::Fail("cannot read " + path.string());
+        return Status::Fail("cannot read " + name + ": " + why);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Status::Fail(S_ISDIR(st.st_mode) ? name + " is a folder, not a file"
+                                                : name + " is not a regular file");
     }
     size_t size = static_cast<size_t>(st.st_size);
-    if (size >= kAside) {
+    if (size > kMaxFileBytes || size >= kAside) {
         ::close(fd);
-        return Status::Fail("file too large: " + path.string());
+        return Status::Fail(name + " is too large: more than " +
+                            std::to_string(kMaxFileBytes >> 20) + " MB");
     }
+    fcntl(fd, F_SETFL, 0);
     // The file is read into memory of our own, on huge pages where the system
     // allows: fewer page faults than mapping the file, and a file that changes
     // while it is read cannot pull pages away under us.
@@ -204,23 +280,34 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
     void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (map == MAP_FAILED) {
         ::close(fd);
-        return Status::Fail("cannot read " + path.string());
+        return Status::Fail("cannot read " + name + ": not enough memory");
     }
     auto at = (reinterpret_cast<uintptr_t>(map) + kHuge - 1) & ~(kHuge - 1);
     char* data = reinterpret_cast<char*>(at);
     madvise(data, (size + kHuge - 1) & ~(kHuge - 1), MADV_HUGEPAGE);
     size_t got = 0;
+    bool failed = false;
+    std::string why;
     while (got < size) {
-        const ssize_t r = ::read(fd, data + got, size - got);
+        if (progress && progress->cancel) break;
+        const ssize_t r = ::read(fd, data + got, std::min<size_t>(size - got, size_t{64} << 20));
         if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            failed = true;
+            why = Why();
+        }
         if (r <= 0) break;
         got += static_cast<size_t>(r);
     }
     ::close(fd);
+    if (failed || (progress && progress->cancel)) {
+        munmap(map, length);
+        return Status::Fail(failed ? "cannot read " + name + ": " + why : "cancelled");
+    }
     size = got;
     std::string_view bytes(data, size);
     // Valid UTF-8 is read where it lies; anything else is decoded once.
-    if (size == 0 || IsValidUtf8(bytes)) {
+    if (size == 0 || (!DecodeWideText(bytes.substr(0, 4)) && IsValidUtf8(bytes))) {
         map_ = map;
         mapLength_ = length;
         text_ = bytes;
@@ -230,7 +317,10 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
         if (owned_.size() >= kAside) owned_.resize(kAside - 1);
         text_ = owned_;
     }
-    split(keepComments);
+    if (!split(keepComments, progress)) {
+        clear();
+        return Status::Fail("cancelled");
+    }
     return Status::Ok();
 }
 
@@ -271,7 +361,9 @@ bool TagCursor::next() {
             if (escaped) {
                 unescaped_.clear();
                 for (size_t k = 0; k < value_.size(); ++k) {
-                    if (value_[k] == '\\' && k + 1 < value_.size()) ++k;
+                    if (value_[k] == '\\' && k + 1 < value_.size() &&
+                        (value_[k + 1] == '"' || value_[k + 1] == '\\'))
+                        ++k;
                     unescaped_ += value_[k];
                 }
                 value_ = unescaped_;
@@ -353,17 +445,20 @@ constexpr int kInherited[] = {ColRound, ColBoard, ColDeal, ColWest, ColNorth, Co
 
 struct Scan {
     GameList out;
+    GameListRow cur, prev;  // the row being read, the row listed last
     bool inGame = false;
     Seat seat = North;
     double scoreValue = 0;
     SideVulnerability vul;
+    bool vulKnown = false;
+    Seat dealer = NoSeat;
     std::string lastRound;
     std::string tableHead;
     std::vector<std::string> tableRows;
     int startLine = 0;
     uint32_t setCells = 0;  // the cells this game's tags set
 
-    GameListRow& row() { return out.rows.back(); }
+    GameListRow& row() { return cur; }
 
     void beginRow(int line) {
         inGame = true;
@@ -371,7 +466,8 @@ struct Scan {
         setCells = 0;
         tableHead.clear();
         tableRows.clear();
-        GameListRow& r = out.rows.emplace_back();
+        GameListRow& r = cur;
+        for (std::string& c : r) c.clear();
         r[ColDeclarer].assign(2, ' ');
         r[ColContract].assign(6, ' ');
         r[ColResult].assign(6, ' ');
@@ -420,9 +516,11 @@ struct Scan {
             fit(ColRound, v, 2);
         else if (n == "Board")
             fit(ColBoard, v, 4);
-        else if (n == "Vulnerable")
-            ReadVulnerableValue(v, vul.ns, vul.ew);
-        else if (n == "West")
+        else if (n == "Vulnerable") {
+            if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
+        } else if (n == "Dealer") {
+            if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
+        } else if (n == "West")
             set(ColWest, v);
         else if (n == "North")
             set(ColNorth, v);
@@ -439,8 +537,8 @@ struct Scan {
     void endRow() {
         inGame = false;
         GameListRow& r = row();
-        if (out.rows.size() > 1) {
-            const GameListRow& before = out.rows[out.rows.size() - 2];
+        if (!out.rows.empty()) {
+            const GameListRow& before = prev;
             for (int c : kInherited)
                 if (!(setCells & (1u << c))) r[c] = before[c];
         }
@@ -450,7 +548,7 @@ struct Scan {
             lastRound = r[ColRound];
         if (!r[ColScoreRubber].empty()) r[ColScore].clear();
         char num[16];
-        std::snprintf(num, sizeof num, "%03zu", out.rows.size());
+        std::snprintf(num, sizeof num, "%03zu", out.rows.size() + 1);
         r[ColN] = num;
 
         std::string_view declarer = TrimSpaces(r[ColDeclarer]);
@@ -476,6 +574,10 @@ struct Scan {
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
         e.deal = r[ColDeal];
+        e.dealer = dealer;
+        e.vulnerableKnown = vulKnown;
+        e.vulnerableNS = vul.ns;
+        e.vulnerableEW = vul.ew;
         if (contract == "Pass") {
             e.result = "Pass";
         } else {
@@ -489,19 +591,24 @@ struct Scan {
             e.scoreTableRows = std::move(tableRows);
         }
         tableRows.clear();
+        out.rows.push_back(r);
+        std::swap(prev, cur);
     }
 };
 
 }  // namespace
 
-GameList ScanGames(const PbnLineStore& store) {
+GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
     Scan scan;
     scan.out.rows.reserve(store.gameStarts().size());
     scan.out.entries.reserve(store.gameStarts().size());
-    AdviseHugePages(scan.out.rows);
     AdviseHugePages(scan.out.entries);
     int n = store.lineCount();
     for (int i = 0; i < n; ++i) {
+        if (progress && (i & 0xFFFF) == 0) {
+            if (progress->cancel) break;
+            progress->done = kProgressSteps / 2 + uint64_t(i) * (kProgressSteps / 2) / uint64_t(n);
+        }
         std::string_view trimmed = TrimBlanks(store.line(i));
         if (trimmed.empty()) {
             if (scan.inGame) scan.endRow();

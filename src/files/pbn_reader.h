@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,14 @@
 
 namespace quorv {
 
+constexpr uint64_t kProgressSteps = 1000;
+// How far a long read has gone, and the user's wish to stop it; shared with
+// the thread that reads.
+struct ReadProgress {
+    std::atomic<uint64_t> done{0};  // of kProgressSteps
+    std::atomic<bool> cancel{false};
+};
+
 // The lines of a file, decoded to UTF-8, without their line ends. A comment
 // in braces that spans lines is one line holding its inner LF characters; with
 // comments not kept it leaves only its "{" and those LFs.
@@ -24,10 +33,18 @@ class PbnLineStore {
     PbnLineStore& operator=(const PbnLineStore&) = delete;
     ~PbnLineStore();
 
-    // Any size; CR LF, LF and a last line without a line end.
+    // Any size; CR LF, LF, CR and a last line without a line end; UTF-8,
+    // UTF-16 or UTF-32 with a byte-order mark, else Windows-1252.
     void read(std::string bytes, bool keepComments);
-    Status readFile(const std::filesystem::path& path, bool keepComments);
+    // A file that is not a regular file, too large, unreadable or cancelled
+    // fails with a message naming it, and leaves the store empty.
+    Status readFile(const std::filesystem::path& path, bool keepComments,
+                    ReadProgress* progress = nullptr);
+    // The largest file the store takes.
+    static constexpr uint64_t kMaxFileBytes = 0x7FFFFFFFu;
     void clear();
+    // Exchanges the two stores' whole contents.
+    void swap(PbnLineStore& other);
 
     int lineCount() const { return static_cast<int>(starts_.size()); }
     // Line `index` (0-based); "" outside the store.
@@ -41,7 +58,7 @@ class PbnLineStore {
     // a line that needed changes (comments, stray CRs) is kept aside, its
     // start marked by the high bit.
     static constexpr uint32_t kAside = 0x80000000u;
-    void split(bool keepComments);
+    bool split(bool keepComments, ReadProgress* progress = nullptr);
     void addLine(uint32_t start, std::string_view text, bool& pending);
     void unmap();
     std::string owned_;    // decoded text
@@ -111,24 +128,49 @@ enum GameListColumn {
 };
 using GameListRow = std::array<std::string, kGameListColumns>;
 
+// The rows of a game list, their cells kept one after the other in one block
+// of text: a row costs its text and a few bytes, whatever the number of rows.
+class GameRows {
+  public:
+    size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    void reserve(size_t rows) { starts_.reserve(rows); }
+    void push_back(const GameListRow& row);
+    // One cell; "" outside the list.
+    std::string_view cell(size_t row, int column) const;
+    // The row's cells, copied.
+    GameListRow operator[](size_t row) const;
+    size_t textBytes() const { return text_.size(); }
+    friend bool operator==(const GameRows& a, const GameRows& b) {
+        return a.starts_ == b.starts_ && a.text_ == b.text_;
+    }
+
+  private:
+    std::string text_;  // every cell followed by a NUL
+    std::vector<size_t> starts_;
+};
+
 // What the scoring and the loader need of each game.
 struct GameListEntry {
     int startLine = 0;      // the game's first line in the store
     Seat declarer = North;  // the declarer seat used for the score's sign
     int score = 0;          // declaring side's score, rounded half to even
-    std::string deal;       // the Deal value
-    std::string result;     // contract and over/undertricks in PBN letters (4S+1, 3NT-2, Pass)
+    std::string deal;       // the Deal value, the game's own or the one before it
+    Seat dealer = NoSeat;   // the Dealer value in force for the game
+    bool vulnerableKnown = false, vulnerableNS = false, vulnerableEW = false;
+    std::string result;  // contract and over/undertricks in PBN letters (4S+1, 3NT-2, Pass)
     std::string scoreTableHead;
     std::vector<std::string> scoreTableRows;
 };
 
 struct GameList {
-    std::vector<GameListRow> rows;
+    GameRows rows;
     std::vector<GameListEntry> entries;
 };
 
 // One pass over the stored lines: a row and an entry per game. Changes no
-// game state; each game is scored with its own vulnerability.
-GameList ScanGames(const PbnLineStore& store);
+// game state; each game is scored with its own vulnerability. A cancelled
+// scan stops early with what it has.
+GameList ScanGames(const PbnLineStore& store, ReadProgress* progress = nullptr);
 
 }  // namespace quorv

@@ -195,7 +195,73 @@ bool IsValidUtf8(std::string_view b) {
     return true;
 }
 
+namespace {
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> DecodeWideText(std::string_view bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t n = bytes.size();
+    auto starts = [&](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
+    int width;
+    bool big;
+    using namespace std::string_view_literals;
+    if (starts("\xFF\xFE\0\0"sv))
+        width = 4, big = false;
+    else if (starts("\0\0\xFE\xFF"sv))
+        width = 4, big = true;
+    else if (starts("\xFF\xFE"sv))
+        width = 2, big = false;
+    else if (starts("\xFE\xFF"sv))
+        width = 2, big = true;
+    else
+        return std::nullopt;
+    std::string out;
+    out.reserve(n / static_cast<size_t>(width) + n / 8);
+    auto unit = [&](size_t i) {
+        uint32_t v = 0;
+        for (int k = 0; k < width; ++k) {
+            const uint32_t byte = p[i + static_cast<size_t>(k)];
+            v |= big ? byte << (8 * (width - 1 - k)) : byte << (8 * k);
+        }
+        return v;
+    };
+    const auto w = static_cast<size_t>(width);
+    for (size_t i = w; i + w <= n; i += w) {
+        uint32_t cp = unit(i);
+        if (width == 2 && cp >= 0xD800 && cp <= 0xDBFF && i + 2 * w <= n) {
+            const uint32_t low = unit(i + w);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                i += w;
+            }
+        }
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
 std::string DecodeText(std::string_view bytes) {
+    if (auto wide = DecodeWideText(bytes)) return std::move(*wide);
     if (IsValidUtf8(bytes)) {
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
         return std::string(bytes);
@@ -213,15 +279,7 @@ std::string DecodeText(std::string_view bytes) {
             out += ch;
             continue;
         }
-        unsigned cp = c < 0xA0 ? kHigh[c - 0x80] : c;
-        if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        AppendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 // the auction and play sections; and the file encodings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,11 @@ std::vector<std::string> PbnPlayLines(const Game& g);
 
 // UTF-8 to ISO-8859-1; a character it cannot hold becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
-// Valid UTF-8 as it stands (a byte-order mark dropped), anything else read as Windows-1252.
+// UTF-8 of a text that starts with a UTF-16 or UTF-32 byte-order mark; nothing
+// for any other text.
+std::optional<std::string> DecodeWideText(std::string_view bytes);
+// A UTF-16 or UTF-32 text with its byte-order mark decoded; valid UTF-8 as it
+// stands (a byte-order mark dropped); anything else read as Windows-1252.
 std::string DecodeText(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 

@@ -112,7 +112,7 @@ void Deal(Session& s) {
     ++s.run.playRun;
     g.dealFromPbn = false;
 
-    TakeDealCounters(g, s.paths.lastDealFile());
+    TakeDealCounters(s);
     const bool random = g.noConstraints;
     bool& ask = random ? g.askRandomDealNumber : g.askConditionedDealNumber;
     int& number = random ? g.randomDealNumber : g.conditionedDealNumber;

@@ -1,5 +1,7 @@
 #include "flow/last_deal_file.h"
 
+#include <system_error>
+
 #include "flow/session.h"
 #include "model/file_probe.h"
 #include "model/last_deal.h"
@@ -9,18 +11,43 @@ namespace quorv {
 
 Status WriteLastDeal(Session& s) {
     const auto file = s.paths.lastDealFile();
-    Status st = WriteLastDealFile(s.game, s.language(), file);
-    if (!st.ok()) return Status::Fail(ModelWordsFor(s.language()).cannotWriteFile + file.string());
+    Status st = WriteLastDealFile(s.game, s.language(), file, s.paths.replaceFile);
+    // Only a whole deal is held; the file is then left as it was too.
+    if (IsFullDeck(s.game.deck)) {
+        s.heldDeal.deal = LastDealOf(s.game, s.language());
+        s.heldDeal.saved = st.ok();
+    }
+    if (!st.ok()) {
+        const ModelWords& w = ModelWordsFor(s.language());
+        return Status::Fail(w.cannotWriteFile + file.string() + w.dealNotSaved);
+    }
     return st;
+}
+
+void TakeDealCounters(Session& s) {
+    if (s.heldDeal.deal) {
+        TakeDealCounters(s.game, s.heldDeal.deal->header);
+        return;
+    }
+    const auto file = s.paths.lastDealFile();
+    TakeDealCounters(s.game, file);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !ReadLastDealHeader(file) && s.view)
+        s.view->message(file.string() + ModelWordsFor(s.language()).numbersRestart, ProductTitle());
 }
 
 Status LoadLastDeal(Session& s) {
     const auto file = s.paths.lastDealFile();
-    if (!FileExists(file)) {
-        s.ui().message("File not found", "");
-        return Status::Fail("File not found");
+    LastDealDecoding decoded;
+    if (s.heldDeal.deal) {
+        decoded.deal = s.heldDeal.deal;
+    } else if (!FileExists(file)) {
+        const std::string msg = "File not found: " + file.string();
+        s.ui().message(msg, "");
+        return Status::Fail(msg);
+    } else {
+        decoded = ReadLastDealFile(file);
     }
-    const LastDealDecoding decoded = ReadLastDealFile(file);
     // Any file that did not decode with the first base, unreadable ones too,
     // leaves a new deal possible.
     if (decoded.fallbackTried || !decoded.deal) {

@@ -15,6 +15,7 @@
 #include "flow/view.h"
 #include "model/game.h"
 #include "model/hand_editor.h"
+#include "model/last_deal.h"
 #include "model/paths.h"
 #include "model/random.h"
 #include "model/table_geometry.h"
@@ -34,6 +35,7 @@ struct Session {
     TableGeometry geometry;
     CommandStates commands;
     Paths paths;
+    HeldDeal heldDeal;  // the deal made current last, and whether hand.hnd holds it
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();

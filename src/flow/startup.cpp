@@ -105,3 +105,44 @@ void SetRunStartValues(Session& s) {
 }
 
 }  // namespace quorv
+
+namespace quorv {
+
+std::vector<std::filesystem::path> MissingResourceFolders(const std::filesystem::path& programDir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> missing;
+    for (const char* rel : {"cards/backs", "cards/medium", "cards/small", "wav", "wav/e", "wav/f",
+                            "wav/i", "mid", "help/en", "help/fr", "help/it"}) {
+        const fs::path dir = programDir / rel;
+        std::error_code ec;
+        bool any = false;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec)) {
+                any = true;
+                break;
+            }
+        if (!any) missing.push_back(dir);
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(programDir / "calls.bmp", ec) ||
+        fs::file_size(programDir / "calls.bmp", ec) == 0)
+        missing.push_back(programDir);
+    return missing;
+}
+
+void ReportMissingResources(Session& s) {
+    const auto missing = MissingResourceFolders(s.paths.programDir);
+    if (missing.empty() || !s.view) return;
+    const Language lang = s.language();
+    std::string text = lang == Language::Italian
+                           ? "Mancano dei file del programma (carte, suoni, musica o aiuto) in:"
+                       : lang == Language::French
+                           ? "Des fichiers du programme (cartes, sons, musique ou aide) manquent "
+                             "dans :"
+                           : "Some of the program's files (cards, sounds, music or help) are "
+                             "missing in:";
+    for (const auto& dir : missing) text += "\n" + dir.string();
+    s.view->message(text, ProgramTitle());
+}
+
+}  // namespace quorv

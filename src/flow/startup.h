@@ -1,8 +1,10 @@
 // The parts of start-up, exit and the menu commands that need no window.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/file_probe.h"
 #include "model/helpers.h"
@@ -32,6 +34,12 @@ std::string ExitQuestion(Language lang);
 std::string ViewerCaption(bool viewerOn, Language lang);
 std::string DelayTitle(Language lang);
 std::string DelayPrompt(Language lang);
+
+// The folders of the program's pictures, sounds, tunes and help pages that are
+// missing or hold no file (calls.bmp is looked for in the program folder).
+std::vector<std::filesystem::path> MissingResourceFolders(const std::filesystem::path& programDir);
+// Says once, naming the folders, that some of the program's files are missing.
+void ReportMissingResources(Session& s);
 
 // The starting values of every run (whether or not a settings file exists).
 void SetRunStartValues(Session& s);

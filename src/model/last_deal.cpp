@@ -1,6 +1,7 @@
 #include "model/last_deal.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <system_error>
@@ -148,29 +149,23 @@ Result<std::string> LastDealText(const Game& g, Language lang) {
     return out;
 }
 
-Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file) {
+Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
+                         const FileReplacer& write) {
     auto text = LastDealText(g, lang);
     if (!text) return Status::Fail(text.error());
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::Fail("cannot create " + tmp.string());
-        out.write(text->data(), static_cast<std::streamsize>(text->size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(tmp, ec);
-            return Status::Fail("cannot write " + tmp.string());
-        }
-    }
-    std::filesystem::rename(tmp, file, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Status::Fail("cannot replace " + file.string());
-    }
-    return Status::Ok();
+    return write(file, *text);
+}
+
+DecodedLastDeal LastDealOf(const Game& g, Language lang) {
+    DecodedLastDeal d;
+    d.header.kindTag = g.dealKindTag;
+    d.header.randomNumber = std::abs(g.randomDealNumber);
+    d.header.conditionedNumber = std::abs(g.conditionedDealNumber);
+    d.header.editedNumber = std::abs(g.editedDealNumber);
+    d.vulnerabilityEW = VulnerabilityText(g, lang, false);
+    d.vulnerabilityNS = VulnerabilityText(g, lang, true);
+    d.deck = g.deck;
+    return d;
 }
 
 LastDealDecoding DecodeLastDeal(std::string_view text) {
@@ -208,6 +203,8 @@ std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& fi
     if (lines.size() < 2) return {};
     return ParseHeader(lines[0], lines[1]);
 }
+
+void TakeDealCounters(Game& g, const LastDealHeader& h) { ApplyHeader(g, h); }
 
 void TakeDealCounters(Game& g, const std::filesystem::path& file) {
     if (auto h = ReadLastDealHeader(file)) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/dealing.h"
+#include "model/file_write.h"
 #include "model/result.h"
 #include "model/types.h"
 
@@ -39,11 +40,23 @@ struct LastDealDecoding {
     bool fallbackTried = false;
 };
 
+// The deal this program made current last, and whether hand.hnd was written
+// with it. The deal is laid out and played from here, never from a file that
+// failed to be written or that another copy of the program has replaced since.
+struct HeldDeal {
+    std::optional<DecodedLastDeal> deal;
+    bool saved = false;
+};
+
+// The game's deal as the file would hold it, vulnerability texts in `lang`.
+DecodedLastDeal LastDealOf(const Game& g, Language lang);
+
 // The file's text for the game's deal, vulnerability texts in `lang`. Fails on
 // a deck that is not a full deal or deal numbers too large for the mask.
 Result<std::string> LastDealText(const Game& g, Language lang);
 // Writes the text to `file` through a temporary file renamed over it.
-Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file);
+Status WriteLastDealFile(const Game& g, Language lang, const std::filesystem::path& file,
+                         const FileReplacer& write = ReplaceFileWhole);
 
 // The deal of a last-deal file's text: accepted when the mask base gives 52
 // distinct codes 0..51, else when the fall-back base does. Accepts CR LF or LF.
@@ -51,6 +64,8 @@ LastDealDecoding DecodeLastDeal(std::string_view text);
 
 // Lines 1 and 2 of a last-deal file; empty when missing or unreadable.
 std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& file);
+// The deal numbering continues from a header: its kind and numbers.
+void TakeDealCounters(Game& g, const LastDealHeader& h);
 // The deal numbering continues from the file: its kind and numbers, or 0, 0, 0.
 void TakeDealCounters(Game& g, const std::filesystem::path& file);
 

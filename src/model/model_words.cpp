@@ -16,21 +16,26 @@ const ModelWords kEnglishModel{"random hand n.",
                                {"balanc", "1suited", "2suited", "3suited"},
                                " losers",
                                "error in file <hand.hnd>",
-                               "cannot write the file "};
-const ModelWords kFrenchModel{"donne aléatoire n.",
-                              "donne avec des contraintes n.",
-                              "résumé",
-                              "contrat ",
-                              "contrèe",
-                              "et surcontrèe",
-                              "déclaré par ",
-                              "",
-                              " entame",
-                              " - contrat: ",
-                              {"régul.", "unicol", "bicol", "tricol"},
-                              " perd.",
-                              "erreur dans le fichier <hand.hnd>",
-                              "impossible d'écrire le fichier "};
+                               "cannot write the file ",
+                               ": the deal is not saved",
+                               ": its deal numbers cannot be read; the numbering starts again"};
+const ModelWords kFrenchModel{
+    "donne aléatoire n.",
+    "donne avec des contraintes n.",
+    "résumé",
+    "contrat ",
+    "contrèe",
+    "et surcontrèe",
+    "déclaré par ",
+    "",
+    " entame",
+    " - contrat: ",
+    {"régul.", "unicol", "bicol", "tricol"},
+    " perd.",
+    "erreur dans le fichier <hand.hnd>",
+    "impossible d'écrire le fichier ",
+    " : la donne n'est pas enregistrée",
+    " : ses numéros de donne sont illisibles ; la numérotation recommence"};
 const ModelWords kItalianModel{"mano randomica n.",
                                "mano condizionata n.",
                                "riepilogo",
@@ -44,7 +49,9 @@ const ModelWords kItalianModel{"mano randomica n.",
                                {"bilanc", "monocol", "bicol", "tricol"},
                                " perd.",
                                "errore nel file <hand.hnd>",
-                               "impossibile scrivere il file "};
+                               "impossibile scrivere il file ",
+                               ": la mano non è salvata",
+                               ": i numeri delle mani non si leggono; la numerazione ricomincia"};
 }  // namespace
 
 const ModelWords& ModelWordsFor(Language lang) {

@@ -19,10 +19,10 @@ bool FolderWritable(const std::filesystem::path& dir) {
 
 Paths Paths::Choose(const std::filesystem::path& programDir,
                     const std::filesystem::path& userDataDir) {
-    if (FolderWritable(programDir)) return {programDir, programDir};
+    if (FolderWritable(programDir)) return {programDir, programDir, ReplaceFileWhole};
     std::error_code ec;
     std::filesystem::create_directories(userDataDir, ec);
-    return {programDir, userDataDir};
+    return {programDir, userDataDir, ReplaceFileWhole};
 }
 
 }  // namespace quorv

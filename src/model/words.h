@@ -70,6 +70,8 @@ struct ModelWords {
     std::string losersSuffix;
     std::string lastDealFileError;
     std::string cannotWriteFile;  // followed by the file name
+    std::string dealNotSaved;     // after cannotWriteFile and the name of hand.hnd
+    std::string numbersRestart;   // after the name of an unreadable hand.hnd
 };
 
 const ModelWords& ModelWordsFor(Language lang);

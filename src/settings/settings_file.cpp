@@ -1,6 +1,8 @@
 #include "settings/settings_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -184,6 +186,14 @@ SettingsLoad ParseSettings(std::string_view text, const std::string& programFold
         load.settings.pbnFolder = std::string(lines[kPbnFolderLine - 1]);
     else
         load.defaultedLines.push_back(kPbnFolderLine);
+    // Lines are read by position: one line too many or too few shifts every
+    // value after it. Empty lines after the last one are let pass.
+    size_t count = lines.size();
+    while (count > size_t(kSettingsLines) &&
+           lines[count - 1].find_first_not_of(" \t\r") == std::string_view::npos)
+        --count;
+    load.damaged =
+        count != size_t(kSettingsLines) || int(load.defaultedLines.size()) > kFewDamagedLines;
 
     MendExclusiveGroups(load.settings, defaults, load.defaultedLines);
     return load;
@@ -206,34 +216,34 @@ SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& 
         load.error = "cannot read " + file.string();
         return load;
     }
-    return ParseSettings(buf.str(), programFolder);
+    SettingsLoad load = ParseSettings(buf.str(), programFolder);
+    if (load.damaged) {
+        load.settings = DefaultSettings(programFolder);
+        const std::filesystem::path bad = std::filesystem::path(file).concat(".bad");
+        std::filesystem::rename(file, bad, ec);
+        if (!ec) load.setAsideAs = bad;
+    }
+    return load;
 }
 
-Status SaveSettings(const std::filesystem::path& file, const Settings& settings,
-                    int windowStateNow) {
+Status SaveSettings(const std::filesystem::path& file, const Settings& settings, int windowStateNow,
+                    const FileReplacer& write) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
-    const fs::path temp = fs::path(file).concat(".tmp");
-    const std::string bytes = FormatSettings(settings, windowStateNow);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return Status::Fail("cannot create " + temp.string());
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return Status::Fail("cannot write " + temp.string());
-        }
+    return write(file, FormatSettings(settings, windowStateNow));
+}
+
+void BringWindowsOnScreen(Settings& s, int left, int top, int width, int height) {
+    // A corner of this size stays on the screen.
+    constexpr int kCorner = 600;
+    const int64_t right = int64_t{left} + std::max(width - kCorner, 0);
+    const int64_t bottom = int64_t{top} + std::max(height - kCorner, 0);
+    for (WindowPos* w : {&s.historyWindow, &s.handsWindow, &s.scoreWindow, &s.estimatesWindow,
+                         &s.gamesWindow, &s.gameDataWindow, &s.biddingBox, &s.commentWindow}) {
+        w->left = static_cast<int>(std::clamp<int64_t>(w->left, left, right));
+        w->top = static_cast<int>(std::clamp<int64_t>(w->top, top, bottom));
     }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return Status::Fail("cannot replace " + file.string() + ": " + ec.message());
-    }
-    return Status::Ok();
 }
 
 void SetDefaultPositions(Settings& s, int w, int h) {
@@ -257,8 +267,31 @@ std::string LocalText(Language lang, const char* it, const char* fr, const char*
 }  // namespace
 
 SettingsLoad LoadSettings(Session& s) {
-    SettingsLoad load = LoadSettings(s.paths.settingsFile(), s.paths.programDir.string());
+    const auto file = s.paths.settingsFile();
+    SettingsLoad load = LoadSettings(file, s.paths.programDir.string());
     s.settings = load.settings;
+    if (load.damaged && s.view) {
+        const std::string bad = load.setAsideAs.empty() ? std::string() : load.setAsideAs.string();
+        std::string text =
+            bad.empty()
+                ? LocalText(s.settings.language,
+                            "Il file delle impostazioni è danneggiato; uso i valori iniziali.\n",
+                            "Le fichier d'options est endommagé ; valeurs par défaut.\n",
+                            "The settings file is damaged; using the defaults.\n") +
+                      file.string()
+                : LocalText(s.settings.language,
+                            "Il file delle impostazioni %1 è danneggiato: è conservato come %2 "
+                            "e si usano i valori iniziali.",
+                            "Le fichier d'options %1 est endommagé : il est gardé sous %2 et les "
+                            "valeurs par défaut sont utilisées.",
+                            "The settings file %1 is damaged: it is kept as %2 and the defaults "
+                            "are used.");
+        if (!bad.empty()) {
+            text.replace(text.find("%1"), 2, file.string());
+            text.replace(text.find("%2"), 2, bad);
+        }
+        s.view->message(text, kTitle);
+    }
     if (!load.error.empty() && s.view) {
         s.view->message(LocalText(s.settings.language,
                                   "Impossibile leggere le impostazioni; uso i valori iniziali.\n",
@@ -271,7 +304,8 @@ SettingsLoad LoadSettings(Session& s) {
 }
 
 Status SaveSettings(Session& s, int windowStateNow) {
-    Status st = SaveSettings(s.paths.settingsFile(), s.settings, windowStateNow);
+    Status st =
+        SaveSettings(s.paths.settingsFile(), s.settings, windowStateNow, s.paths.replaceFile);
     if (!st.ok() && s.view) {
         s.view->message(LocalText(s.settings.language, "Impossibile salvare le impostazioni.\n",
                                   "Impossible d'enregistrer les options.\n",

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/file_write.h"
 #include "model/result.h"
 #include "settings/settings.h"
 
@@ -26,24 +27,38 @@ struct SettingsLoad {
     bool fileFound = false;
     std::string error;                // the file exists but could not be read
     std::vector<int> defaultedLines;  // 1-based, in order
+    // The wrong number of lines, or values failing their checks on more than
+    // a few lines: the file is not trusted at all.
+    bool damaged = false;
+    std::filesystem::path setAsideAs;  // where a damaged file was moved
 };
+
+// More lines than this failing their checks make the whole file damaged.
+constexpr int kFewDamagedLines = 3;
+
+// Brings every side window's place onto the screen area given in twips, so at
+// least a corner of the window can be seen and moved.
+void BringWindowsOnScreen(Settings& settings, int left, int top, int width, int height);
 
 // The bytes of the file; line 209 holds `windowStateNow` (the main window's
 // state at the moment of writing), not settings.windowState.
 std::string FormatSettings(const Settings& settings, int windowStateNow);
 SettingsLoad ParseSettings(std::string_view text, const std::string& programFolder);
 
+// A damaged file is renamed to its name followed by ".bad" and the defaults
+// are used.
 SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& programFolder);
 // Writes a temporary file beside `file` and renames it over the old one: a
 // failed save leaves the old file whole.
-Status SaveSettings(const std::filesystem::path& file, const Settings& settings,
-                    int windowStateNow);
+Status SaveSettings(const std::filesystem::path& file, const Settings& settings, int windowStateNow,
+                    const FileReplacer& write = ReplaceFileWhole);
 
 // The side windows' default places for a screen of the given size in twips.
 void SetDefaultPositions(Settings& settings, int screenWidth, int screenHeight);
 
 // The session's settings file (paths.settingsFile()). Loading keeps the
-// defaults when the file is missing and tells the user when it cannot be read;
+// defaults when the file is missing and tells the user when it cannot be read
+// or was set aside as damaged;
 // a failed save is told to the user in the language in force.
 SettingsLoad LoadSettings(Session& s);
 Status SaveSettings(Session& s, int windowStateNow);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 
 #include "app/files/frm_games.h"
@@ -38,30 +38,30 @@ TEST_F(GameListTest, ListsEveryGameAndLoadsTheClickedOne) {
     frmGames w(s);
     w.reDeal = [&] { ++redeals; };
     w.Form_Load(file);
-    ASSERT_EQ(w.list()->topLevelItemCount(), games);
+    ASSERT_EQ(w.rowCount(), games);
     EXPECT_EQ(w.windowTitle().toStdString(), "Game List: " + file.string());
-    EXPECT_EQ(w.list()->topLevelItem(1)->text(0), "002");
+    EXPECT_EQ(w.cellText(1, 0), "002");
 
     // Board as text: 999 comes before 1000 in a descending sort.
     w.ListView1_ColumnClick(2);  // first click: ascending
-    EXPECT_EQ(w.list()->topLevelItem(0)->text(2), "1    ");
-    EXPECT_EQ(w.list()->topLevelItem(1)->text(2), "10   ");
+    EXPECT_EQ(w.cellText(0, 2), "1    ");
+    EXPECT_EQ(w.cellText(1, 2), "10   ");
     w.ListView1_ColumnClick(2);
-    EXPECT_EQ(w.list()->topLevelItem(0)->text(2), "999  ");
+    EXPECT_EQ(w.cellText(0, 2), "999  ");
 
     w.ListView1_ItemClick(0);
     EXPECT_EQ(s.pbn.selectedGameIndex, 998);
     EXPECT_EQ(s.game.tags.playerNames[West], "W999");
     EXPECT_EQ(s.game.pendingDealer, East);  // game 999 has an East deal
     EXPECT_EQ(redeals, 1);
-    EXPECT_TRUE(w.list()->topLevelItem(0)->font(0).bold());
+    EXPECT_TRUE(w.list()->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(t.view.messages.empty());
 }
 
 TEST_F(GameListTest, MissingFileShowsTheHeadingsOnly) {
     frmGames w(s);
     w.Form_Load(t.dir.path() / "none.pbn");
-    EXPECT_EQ(w.list()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.rowCount(), 0);
     EXPECT_EQ(w.windowTitle(), "Games");
     s.settings.language = Language::French;
     Write(1);

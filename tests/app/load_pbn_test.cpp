@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <deque>
 #include <fstream>
 
@@ -16,6 +21,7 @@
 #include "flow/auction_loop.h"
 #include "flow/responder.h"
 #include "flow/scripted_engines.h"
+#include "settings/settings_file.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -105,10 +111,9 @@ struct LoadPbnTest : ::testing::Test {
     QAction* item(int n) { return w->menuItem(RecentFileItemName(n)); }
     // Clicks the game list's row that shows game `k` (1-based).
     void clickGame(int k) {
-        QTreeWidget* list = files->gameList()->list();
-        for (int r = 0; r < list->topLevelItemCount(); ++r)
-            if (list->topLevelItem(r)->text(0).toInt() == k)
-                return files->gameList()->ListView1_ItemClick(r);
+        frmGames* list = files->gameList();
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->cellText(r, 0).toInt() == k) return list->ListView1_ItemClick(r);
         ADD_FAILURE() << "no row for game " << k;
     }
 };
@@ -155,7 +160,7 @@ TEST_F(LoadPbnTest, StartUpShowsTheStoredList) {
     EXPECT_EQ(storeKey(2), "/p/a.pbn");
     EXPECT_EQ(item(1)->text().toStdString(), "&1  " + b.string());
     ASSERT_NE(files->gameList(), nullptr);
-    EXPECT_EQ(files->gameList()->list()->topLevelItemCount(), 2);
+    EXPECT_EQ(files->gameList()->rowCount(), 2);
     EXPECT_TRUE(asked.empty()) << "no file dialog for a recent file";
 }
 
@@ -195,7 +200,7 @@ TEST_F(LoadPbnTest, BigFileListsEveryGameAndLoadsTheChosenOne) {
     frmGames* list = files->gameList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    ASSERT_EQ(list->list()->topLevelItemCount(), games);
+    ASSERT_EQ(list->rowCount(), games);
 
     list->ListView1_ColumnClick(4);  // by West's name
     clickGame(2999);
@@ -220,7 +225,7 @@ TEST_F(LoadPbnTest, BigFileListsEveryGameAndLoadsTheChosenOne) {
     choices.push_back(writePbn("small.pbn", 3).string());
     w->runMenu("mnuLoadPBN");
     ASSERT_NE(files->gameList(), list);
-    EXPECT_EQ(files->gameList()->list()->topLevelItemCount(), 3);
+    EXPECT_EQ(files->gameList()->rowCount(), 3);
     EXPECT_EQ(storeKey(2), file.string());
 }
 
@@ -332,3 +337,75 @@ TEST_F(LoadPbnTest, OtherFilesReplaceTheLastDeal) {
 }
 
 }  // namespace
+
+TEST_F(LoadPbnTest, CancelledReadLeavesTheListAndTableAsTheyWere) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 3).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    ASSERT_NE(first, nullptr);
+    clickGame(2);
+    const bool bid = s.commands.button("Bid"), redeal = s.commands.button("ReDeal");
+    ASSERT_TRUE(bid);
+
+    // The progress shows at once; Cancel is pressed at the first look.
+    files->progressAfterMs = 0;
+    int looks = 0;
+    files->onReadTick = [&] {
+        if (looks++ > 0) return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(top))
+                if (progress->isVisible())
+                    if (auto* button = progress->findChild<QPushButton*>()) button->click();
+    };
+    choices.push_back(writePbn("second.pbn", 5000).string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(files->gameList(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->rowCount(), 3);
+    EXPECT_EQ(s.pbn.list.rows.size(), 3u);
+    EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
+    EXPECT_EQ(s.pbn.selectedGameIndex, 1);
+    EXPECT_EQ(s.game.tags.playerNames[West], "W2");
+    EXPECT_EQ(s.commands.button("Bid"), bid);
+    EXPECT_EQ(s.commands.button("ReDeal"), redeal);
+    clickGame(3);
+    ExpectHands(s.game, 3);
+}
+
+TEST_F(LoadPbnTest, AFileTheReaderCannotTakeIsNamed) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    const auto folder = t.dir.path() / "folder.pbn";
+    std::filesystem::create_directory(folder);
+    const auto fifo = t.dir.path() / "fifo.pbn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto dangling = t.dir.path() / "dangling.pbn";
+    std::filesystem::create_symlink(t.dir.path() / "gone.pbn", dangling);
+    for (const auto& bad : {folder, fifo, dangling}) {
+        t.view.messages.clear();
+        choices.push_back(bad.string());
+        w->runMenu("mnuLoadPBN");
+        ASSERT_EQ(t.view.messages.size(), 1u) << bad;
+        EXPECT_NE(t.view.messages[0].first.find(bad.string()), std::string::npos)
+            << t.view.messages[0].first;
+        EXPECT_EQ(files->gameList(), first) << bad;
+        EXPECT_EQ(s.pbn.list.rows.size(), 2u) << bad;
+    }
+}
+
+TEST_F(LoadPbnTest, ASideWindowSavedFarAwayOpensOnTheScreen) {
+    Settings saved = DefaultSettings(s.paths.programDir.string());
+    saved.gamesWindow = {2147483647, 2147483647};
+    std::ofstream(s.paths.settingsFile(), std::ios::binary) << FormatSettings(saved, 0);
+    w->Form_Load("");
+    choices.push_back(writePbn("games.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* list = files->gameList();
+    ASSERT_NE(list, nullptr);
+    const QRect screen = list->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list->pos())) << list->x() << "," << list->y();
+}

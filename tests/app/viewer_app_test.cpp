@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <fstream>
 
 #include "app/files/frm_games.h"
@@ -99,13 +99,13 @@ struct ViewerProgram {
     }
     frmGames* games() const { return files->gameList(); }
     void clickGame(int board) {
-        QTreeWidget* list = games()->list();
-        for (int r = 0; r < list->topLevelItemCount(); ++r) {
-            QTreeWidgetItem* item = list->topLevelItem(r);
-            if (item->text(0).toInt() != board) continue;
-            list->scrollToItem(item);
+        QTreeView* list = games()->list();
+        for (int r = 0; r < games()->rowCount(); ++r) {
+            if (games()->cellText(r, 0).toInt() != board) continue;
+            const QModelIndex cell = list->model()->index(r, 0);
+            list->scrollTo(cell);
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(item).center());
+                              list->visualRect(cell).center());
             return;
         }
         ADD_FAILURE() << "no row for game " << board;
@@ -123,7 +123,7 @@ TEST(ViewerApp, StartedWithAPbnFileReplaysTheClickedGame) {
     ASSERT_TRUE(s.run.pbnViewerOn);
     ASSERT_NE(app.games(), nullptr);
     ASSERT_TRUE(app.games()->isVisible());
-    ASSERT_EQ(app.games()->list()->topLevelItemCount(), 2);
+    ASSERT_EQ(app.games()->rowCount(), 2);
 
     app.clickGame(1);
     EXPECT_EQ(s.pbn.selectedGameIndex, 0);
@@ -150,7 +150,9 @@ TEST(ViewerApp, StartedWithAPbnFileReplaysTheClickedGame) {
     EXPECT_EQ(s.game.tricksEW, 8);
     EXPECT_EQ(app.view.gameListShown, 1);
     EXPECT_TRUE(app.games()->isVisible());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(app.games()));
+    // The list is a tool window of the table, so "active" holds at once; its
+    // activation is only seen once the loop has run.
+    QTRY_VERIFY(QApplication::activeWindow() == app.games());
     EXPECT_TRUE(app.games()->list()->hasFocus());
     // Back to the table: nothing was scored or logged.
     EXPECT_EQ(app.log.appended, 0);

@@ -253,3 +253,24 @@ TEST_F(LoaderTest, NeverAFourteenthTrick) {
     ASSERT_TRUE(Load(0));
     EXPECT_TRUE(Messages().empty());
 }
+
+TEST_F(LoaderTest, LeftOutTagsTakeTheValuesTheRowShows) {
+    // The second game repeats nothing: its deal, dealer and vulnerability are
+    // the first game's, as its list row shows.
+    Open(std::string("[Board \"1\"]\n[Dealer \"E\"]\n[Vulnerable \"NS\"]\n[Deal \"") + kDeal +
+         "\"]\n[Contract \"4S\"]\n[Declarer \"S\"]\n[Result \"10\"]\n\n"
+         "[Contract \"3NT\"]\n[Declarer \"N\"]\n[Result \"8\"]\n\n"
+         "[Board \"3\"]\n[Contract \"2H\"]\n");
+    ASSERT_EQ(s.pbn.list.rows.size(), 3u);
+    EXPECT_EQ(s.pbn.list.rows[1][ColDeal], kDeal);
+    ASSERT_TRUE(Load(1));
+    EXPECT_EQ(g.contractText, "3NT");
+    EXPECT_EQ(g.hands[North][Spades][0], 5);  // the 9
+    EXPECT_EQ(g.pendingFirstCaller, East);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{false, true, false, true}));
+    // A row that shows no deal still has none to load.
+    Open("[Board \"1\"]\n[Contract \"4S\"]\n\n[Board \"2\"]\n");
+    Messages();
+    EXPECT_FALSE(Load(1));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"no deal!"}));
+}

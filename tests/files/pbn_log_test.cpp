@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "files/pbn_fixture.h"
+#include "files/pbn_reader.h"
 #include "files/pbn_text.h"
+#include "model/file_write.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -189,4 +191,58 @@ TEST_F(PbnLogTest, FailedWriteIsReportedOnce) {
     EXPECT_EQ(t.view.messages.size(), 1u);
     EXPECT_NE(s.table.status[0].find("quorv.pbn"), std::string::npos);
     EXPECT_FALSE(AppendDealToPbn(g, s.paths.pbnLog(), "2026.01.01").ok());
+}
+
+TEST_F(PbnLogTest, AnOpenCommentOrATornGameIsClosedBeforeTheNewGames) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    log.appendDeal(s);
+    const std::string good = Logged();
+    struct Case {
+        const char* tail;
+        const char* tornBoard;  // the Board the torn game keeps, "" for none
+    };
+    const Case cases[] = {
+        {"{ a note", ""},
+        {"{ a note\r\nwith a second line\r\n", ""},
+        {"{ a closed note }\r\n{ then an open one\n", ""},
+        {"[Event \"x\"]\r\n[Board \"9\"]", "9"},
+        {"[Event \"x\"]\r\n[Board \"9\"]\r\n", "9"},
+        {"[Event \"x\"]\r\n[Board \"9\"]\r\n[Deal \"N:AK", "9"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << good << c.tail;
+        for (int n = 17; n <= 19; ++n) {
+            g.dealShortName = " R" + std::to_string(n);
+            MakeDeal(g, North, n == 18 ? 11 : 7);
+            log.appendDeal(s);
+        }
+        PbnLineStore store;
+        ASSERT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
+        const GameList list = ScanGames(store);
+        ASSERT_GE(list.rows.size(), 4u) << c.tail;
+        const size_t n = list.rows.size();
+        for (int k = 0; k < 3; ++k) {
+            const GameListRow& row = list.rows[n - 3 + k];
+            EXPECT_EQ(row[ColBoard], std::to_string(17 + k) + "   ") << c.tail;
+            MakeDeal(g, North, k == 1 ? 11 : 7);
+            EXPECT_EQ(row[ColDeal], PbnDealString(g)) << c.tail;
+            EXPECT_EQ(row[ColContract], "Pass  ") << c.tail;
+        }
+        if (*c.tornBoard) {
+            ASSERT_EQ(n, 5u) << c.tail;
+            EXPECT_EQ(list.rows[1][ColBoard], std::string(c.tornBoard) + "    ") << c.tail;
+        }
+    }
+}
+
+TEST_F(PbnLogTest, EachGameIsAppendedInOneWrite) {
+    // A log that cannot take the game keeps what it had, with no part-game.
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    log.appendDeal(s);
+    const std::string before = Logged();
+    EXPECT_FALSE(AppendWhole(s.paths.pbnLog() / "x", "more").ok());
+    EXPECT_TRUE(AppendWhole(s.paths.pbnLog(), "more").ok());
+    EXPECT_EQ(Logged(), before + "more");
 }

@@ -151,3 +151,65 @@ TEST(PbnScan, EveryGameOfALargeFileIsListed) {
     EXPECT_EQ(l.rows[games - 1][ColBoard], "2500 ");
     EXPECT_EQ(l.entries[games - 1].startLine, store.gameStarts()[games - 1]);
 }
+
+namespace {
+
+std::string Wide(const std::string& ascii, int width, bool big) {
+    std::string out;
+    auto put = [&](uint32_t cp) {
+        for (int k = 0; k < width; ++k) {
+            const int shift = big ? 8 * (width - 1 - k) : 8 * k;
+            out += static_cast<char>((cp >> shift) & 0xFF);
+        }
+    };
+    put(0xFEFF);
+    for (unsigned char c : ascii) put(c == 0xE9 ? 0xE9u : c);
+    return out;
+}
+
+}  // namespace
+
+TEST(PbnLineStore, EveryLineEndAndWideEncodingGivesTheSameGames) {
+    const std::string crlf =
+        "% PBN\r\n[Event \"a\"]\r\n[Board \"1\"]\r\n[West \"Jos\xE9\"]\r\n\r\n"
+        "[Event \"b\"]\r\n[Board \"2\"]\r\n{a note\r\non two lines}\r\n\r\n[Board \"3\"]\r\n";
+    auto with = [&](const std::string& eol) {
+        std::string out;
+        for (size_t i = 0; i < crlf.size(); ++i) {
+            if (crlf.compare(i, 2, "\r\n") == 0) {
+                out += eol;
+                ++i;
+            } else {
+                out += crlf[i];
+            }
+        }
+        return out;
+    };
+    const GameList want = Scan(crlf);
+    ASSERT_EQ(want.rows.size(), 3u);
+    EXPECT_EQ(want.rows[0][ColWest], "Jos\xC3\xA9 ");
+    const std::pair<const char*, std::string> forms[] = {
+        {"LF", with("\n")},
+        {"CR", with("\r")},
+        {"CR CR LF", with("\r\r\n")},
+        {"UTF-16 LE", Wide(crlf, 2, false)},
+        {"UTF-16 BE", Wide(crlf, 2, true)},
+        {"UTF-32 LE", Wide(crlf, 4, false)},
+        {"UTF-32 BE", Wide(crlf, 4, true)},
+        {"UTF-16 LE, CR", Wide(with("\r"), 2, false)},
+    };
+    for (const auto& [name, bytes] : forms) {
+        const GameList got = Scan(bytes);
+        EXPECT_EQ(got.rows, want.rows) << name;
+        PbnLineStore kept;
+        kept.read(bytes, true);
+        EXPECT_EQ(kept.line(7), "{a note\non two lines}") << name;
+    }
+}
+
+TEST(PbnTags, OnlyQuoteAndBackslashAreEscapes) {
+    EXPECT_EQ(PbnTagValue("[Event \"a\\a\"]"), "a\\a");
+    EXPECT_EQ(PbnTagValue("[Event \"C:\\\\bridge\\\\x \\n\"]"), "C:\\bridge\\x \\n");
+    EXPECT_EQ(PbnTagValue("[Event \"say \\\"hi\\\"\"]"), "say \"hi\"");
+    EXPECT_EQ(PbnTagValue("[Event \"end\\\"]"), "end\"]");
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "flow/table_reset.h"
 #include "model/file_probe.h"
 #include "support/fake_view.h"
@@ -131,4 +133,31 @@ TEST(ResetTable, StacksThePackAndSetsTheWaitingState) {
     EXPECT_FALSE(s.game.hands[0][0][0]);
     // Kept until the hands are evaluated again.
     EXPECT_EQ(s.game.eval[1].distributionPoints, 3);
+}
+
+TEST(MissingResources, NamesEachEmptyOrMissingFolderOnce) {
+    test::TestSession t;
+    // The build's own folder has everything.
+    EXPECT_TRUE(MissingResourceFolders(t.s.paths.programDir).empty());
+    ReportMissingResources(t.s);
+    EXPECT_TRUE(t.view.messages.empty());
+
+    const auto dir = t.dir.path() / "program";
+    for (const char* rel : {"cards/backs", "cards/medium", "cards/small", "wav/e", "wav/f", "wav/i",
+                            "mid", "help/en", "help/fr", "help/it"}) {
+        std::filesystem::create_directories(dir / rel);
+        std::ofstream(dir / rel / "x") << "x";
+    }
+    std::ofstream(dir / "wav" / "suono1.wav") << "x";
+    std::ofstream(dir / "calls.bmp") << "x";
+    t.s.paths.programDir = dir;
+    EXPECT_TRUE(MissingResourceFolders(dir).empty());
+    std::filesystem::remove_all(dir / "cards" / "medium");
+    std::filesystem::remove(dir / "mid" / "x");
+    EXPECT_EQ(MissingResourceFolders(dir),
+              (std::vector<std::filesystem::path>{dir / "cards/medium", dir / "mid"}));
+    ReportMissingResources(t.s);
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_NE(t.view.messages[0].first.find((dir / "cards/medium").string()), std::string::npos);
+    EXPECT_NE(t.view.messages[0].first.find((dir / "mid").string()), std::string::npos);
 }

@@ -265,7 +265,7 @@ TEST(LastDealFile, MissingFileSaysSoAndChangesNothing) {
     DisableDealCommand(t.s.commands);
     EXPECT_FALSE(LoadLastDeal(t.s).ok());
     ASSERT_EQ(t.view.messages.size(), 1u);
-    EXPECT_EQ(t.view.messages[0].first, "File not found");
+    EXPECT_EQ(t.view.messages[0].first, "File not found: " + t.s.paths.lastDealFile().string());
     EXPECT_EQ(t.view.messages[0].second, "");
     EXPECT_EQ(t.s.game.deck, before.deck);
     EXPECT_EQ(t.s.game.randomDealNumber, 17);
@@ -283,7 +283,8 @@ TEST(LastDealFile, RefusedWriteLeavesTheOldFile) {
     t.s.game.editedDealNumber = 2147483000;
     EXPECT_FALSE(WriteLastDeal(t.s).ok());
     EXPECT_EQ(ReadAll(t.s.paths.lastDealFile()), old);
-    EXPECT_FALSE(std::filesystem::exists(t.s.paths.lastDealFile().string() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.dir.path()), {}), 1)
+        << "no temporary file is left";
 }
 
 TEST(LastDealFile, WriteIntoAnUnusableFolderFails) {

@@ -94,6 +94,31 @@ const LeadRow kLeadRows[] = {
      -1,
      "trump.r17.1",
      "D"},
+    // The same defender with five clubs out: its long clubs are developed
+    // before the best card is looked for.
+    {"DevelopTheLongSuit",
+     {"9876.JT98.JT98.2", "5432.432.432.JT9", "AKQJT.AK.AK.AK87", "-.Q765.Q765.Q6543"},
+     West,
+     -1,
+     "trump.r11c",
+     "C"},
+    // The dummy, without trumps, holds eleven clubs where South is void and the
+    // opponents have two: no loser to eliminate there, no trump to draw, so a
+    // low club goes for the ruff (the second chance).
+    {"RuffInPartnersHandSecondChance",
+     {"-.7.7.QJT98765432", "32.98654.98654.K", "AKQJT9876.32.32.-", "54.AKQJT.AKQJT.A"},
+     North,
+     -1,
+     "trump.r16",
+     "C2"},
+    // Every trump is ours and the tricks are there, the dummy holds every
+    // suit and nothing needs unblocking: South runs its winners, hearts first.
+    {"RunTheWinners",
+     {"98765432.54.5.54", "-.T987.JT9876.QJT", "AKQJT.AKQ.AK2.32", "-.J632.Q43.AK9876"},
+     South,
+     -1,
+     "trump.r10.1",
+     "H"},
     // Ten trumps against three and the tricks counted: trumps are drawn.
     {"DrawTrumps",
      {"8765.5432.543.54", "2.876.T9876.8763", "AKQJT9.AK.A2.AK2", "43.QJT9.KQJ.QJT9"},

@@ -86,5 +86,23 @@ TEST_F(VoidDiscard, UnblocksTheTopCardsOverPartnersLongSuit) {
     EXPECT_EQ(c, (Card{Spades, Ace}));
 }
 
+// West, void in the clubs led against 3NT, has nothing to unblock or signal:
+// of the opponents' suits, spades (six of ours against seven of theirs) is
+// the first, and its four-five are no guard: the two goes (step 14).
+TEST_F(VoidDiscard, ThrowsTheLowCardOfAnUnguardedSuitOfTheOpponents) {
+    g = test::MakeGame(
+        {"JT98.543.543.T98", "76.76.876.765432", "AKQ.AK2.AK2.AKQJ", "5432.QJT98.QJT9.-"},
+        StrainNotrump, South, 3);
+    g.trickRecords[0].winningSeat = South;
+    g.trickNumber = 2;
+    g.trickRecords[1].leader = South;
+    g.trickRecords[1].position = 0;
+    g.setSeatRing(South);
+    ASSERT_TRUE(test::PlayCards(g, {"CA"}));
+    const Card c = ChooseCard(s);
+    EXPECT_STREQ(g.play.rule, "void.14");
+    EXPECT_EQ(c, (Card{Spades, Two}));
+}
+
 }  // namespace
 }  // namespace quorv

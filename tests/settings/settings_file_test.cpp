@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "support/fake_view.h"
+#include "support/file_size_limit.h"
 
 using namespace quorv;
 using quorv::test::TempDir;
@@ -289,11 +290,16 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFileWhole) {
     const auto file = dir.path() / "quorv.ini";
     const std::string old = FormatSettings(DefaultSettings(kProgram), 2);
     WriteBytes(file, old);
-    // The temporary file cannot be created where a folder stands in its way.
-    std::filesystem::create_directory(dir.path() / "quorv.ini.tmp");
-    const Status st = SaveSettings(file, Unusual(), 1);
+    // The disk takes no more than 100 bytes of the new file.
+    Status st;
+    {
+        quorv::test::FileSizeLimit full(100);
+        st = SaveSettings(file, Unusual(), 1);
+    }
     EXPECT_FALSE(st.ok());
     EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "the temporary file is gone";
 }
 
 TEST(SettingsFile, SaveIntoAFolderThatCannotExistFails) {
@@ -305,7 +311,9 @@ TEST(SettingsFile, SaveIntoAFolderThatCannotExistFails) {
 TEST(SettingsFile, SessionSaveTellsTheUserOfAFailureInTheirLanguage) {
     TestSession t;
     t.s.settings.language = Language::French;
-    std::filesystem::create_directory(t.s.paths.settingsFile().string() + ".tmp");
+    t.s.paths.replaceFile = [](const std::filesystem::path&, std::string_view) {
+        return Status::Fail("no space left on device");
+    };
     EXPECT_FALSE(SaveSettings(t.s, kWindowNormal).ok());
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first.rfind("Impossible d'enregistrer les options.", 0), 0u);
@@ -385,6 +393,71 @@ TEST(SettingsFile, UnreadableFileGivesDefaultsAndTellsTheUser) {
     EXPECT_EQ(t.s.settings, DefaultSettings(t.s.paths.programDir.string()));
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first.rfind("The settings could not be read", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SettingsFile, ADamagedFileIsSetAsideAndTheDefaultsUsed) {
+    const Settings original = Unusual();
+    auto insert = [](std::vector<std::string>& l) { l.insert(l.begin() + 3, " 0 "); };
+    auto drop = [](std::vector<std::string>& l) { l.erase(l.begin() + 100); };
+    auto fourBad = [](std::vector<std::string>& l) {
+        for (int line : {1, 2, 3, 190}) l[line - 1] = "x";
+    };
+    auto threeBad = [](std::vector<std::string>& l) {
+        for (int line : {1, 2, 190}) l[line - 1] = "x";
+    };
+    auto trailingEmpty = [](std::vector<std::string>& l) { l.insert(l.end(), {"", ""}); };
+    const struct {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> damage;
+        bool setAside;
+    } cases[] = {
+        {"one line inserted", insert, true},
+        {"one line dropped", drop, true},
+        {"four values failing", fourBad, true},
+        {"three values failing", threeBad, false},
+        {"empty lines after the last", trailingEmpty, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSession t;
+        auto lines = Lines(FormatSettings(original, original.windowState));
+        c.damage(lines);
+        const std::string bytes = JoinLines(lines);
+        WriteBytes(t.s.paths.settingsFile(), bytes);
+        const SettingsLoad load = LoadSettings(t.s);
+        const auto bad = t.s.paths.settingsFile().string() + ".bad";
+        if (c.setAside) {
+            EXPECT_EQ(t.s.settings, DefaultSettings(t.s.paths.programDir.string()));
+            EXPECT_EQ(ReadBytes(bad), bytes);
+            EXPECT_FALSE(std::filesystem::exists(t.s.paths.settingsFile()));
+            ASSERT_EQ(t.view.messages.size(), 1u);
+            EXPECT_NE(t.view.messages[0].first.find(t.s.paths.settingsFile().string() + " "),
+                      std::string::npos);
+            EXPECT_NE(t.view.messages[0].first.find(bad), std::string::npos);
+        } else {
+            EXPECT_EQ(t.s.settings.delaySeconds, original.delaySeconds);
+            EXPECT_EQ(t.s.settings.pbnFolder, original.pbnFolder);
+            EXPECT_FALSE(std::filesystem::exists(bad));
+            EXPECT_TRUE(t.view.messages.empty());
+        }
+    }
+}
+
+TEST(SettingsFile, WindowsAreBroughtOntoTheScreen) {
+    Settings s = DefaultSettings("");
+    s.gamesWindow = {2147483647, 2147483647};
+    s.historyWindow = {-2147483647 - 1, -5000};
+    s.handsWindow = {300, 400};
+    BringWindowsOnScreen(s, 0, 0, 12000, 9000);
+    EXPECT_EQ(s.gamesWindow, (WindowPos{9000 - 600, 12000 - 600}));
+    EXPECT_EQ(s.historyWindow, (WindowPos{0, 0}));
+    EXPECT_EQ(s.handsWindow, (WindowPos{300, 400}));
+    BringWindowsOnScreen(s, 1500, 300, 12000, 9000);
+    EXPECT_EQ(s.historyWindow, (WindowPos{300, 1500}));
 }
 
 }  // namespace

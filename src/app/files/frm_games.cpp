@@ -1,16 +1,26 @@
 #include "app/files/frm_games.h"
 
+#include <QAbstractTableModel>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+#include <thread>
 
 #include "files/pbn_loader.h"
 #include "flow/pacing.h"
 #include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/table_geometry.h"
+#include "model/version.h"
 
 namespace quorv {
 
@@ -39,6 +49,112 @@ void ScrollToEnd(QPlainTextEdit* box) {
 }
 
 }  // namespace
+
+// The game list as the view shows it: the cells of the session's list in the
+// order the last sort left them, without a copy per row.
+class GameListModel : public QAbstractTableModel {
+  public:
+    GameListModel(const GameList& list, QObject* parent)
+        : QAbstractTableModel(parent), list_(list) {
+        reset();
+    }
+    void reset() {
+        beginResetModel();
+        order_.resize(list_.rows.size());
+        for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+        bold_.clear();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(order_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : kGameListColumns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        const int game = order_[index.row()];
+        if (role == Qt::DisplayRole) {
+            const std::string_view cell = list_.rows.cell(game, index.column());
+            return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+        }
+        if (role == Qt::FontRole && bold_.count(game)) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        static const char* kHeads[] = {
+            "N",        "round",    "board",  "deal",  "west",     "north",       "east", "south",
+            "declarer", "contract", "result", "score", "scoreimp", "scorerubber", "home", "visit"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < kGameListColumns)
+            return QString(kHeads[section]);
+        return {};
+    }
+    void sort(int column, Qt::SortOrder order) override {
+        emit layoutAboutToBeChanged();
+        const GameRows& rows = list_.rows;
+        // Text order, equal cells keeping their order.
+        std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+            const std::string_view x = rows.cell(a, column), y = rows.cell(b, column);
+            return order == Qt::AscendingOrder ? x < y : y < x;
+        });
+        emit layoutChanged();
+    }
+    int gameAt(int row) const { return row >= 0 && row < rowCount() ? order_[row] : -1; }
+    void setBold(int game) {
+        bold_.insert(game);
+        const auto it = std::find(order_.begin(), order_.end(), game);
+        if (it == order_.end()) return;
+        const int row = static_cast<int>(it - order_.begin());
+        emit dataChanged(index(row, 0), index(row, kGameListColumns - 1));
+    }
+
+  private:
+    const GameList& list_;
+    std::vector<int> order_;
+    std::set<int> bold_;
+};
+
+void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& file,
+                              bool keepComments, QWidget* parent, int progressAfterMs,
+                              const std::function<void()>& onTick) {
+    ReadProgress progress;
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        out.status = out.store.readFile(file, keepComments, &progress);
+        if (out.status.ok()) out.list = ScanGames(out.store, &progress);
+        finished = true;
+    });
+    QProgressDialog dialog(QString::fromStdString("Reading " + file.string()), "Cancel", 0,
+                           static_cast<int>(kProgressSteps), parent);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(progressAfterMs);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    QObject::connect(&dialog, &QProgressDialog::canceled, [&] { progress.cancel = true; });
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (onTick) onTick();
+        if (dialog.wasCanceled()) progress.cancel = true;
+        if (finished || progress.cancel) {
+            loop.quit();
+            return;
+        }
+        dialog.setValue(static_cast<int>(progress.done.load()));
+    });
+    tick.start();
+    dialog.setValue(0);
+    if (progressAfterMs <= 0) dialog.show();
+    loop.exec();
+    worker.join();
+    out.cancelled = progress.cancel;
+}
 
 GameTextWindow::GameTextWindow(WindowPos& place, QWidget* parent)
     : QWidget(parent, Qt::Window), txtBox_(new QPlainTextEdit(this)), place_(place) {
@@ -91,20 +207,16 @@ void frmComment::showText(const std::string& text) {
 frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
     setWindowTitle("Games");
     setFixedSize(Px(12645), Px(4830));
-    list_ = new QTreeWidget(this);
+    list_ = new QTreeView(this);
+    model_ = new GameListModel(s.pbn.list, this);
+    list_->setModel(model_);
     list_->setGeometry(0, 0, Px(12615), Px(4815));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setFont(QFont("Arial", 8));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static const char* kHeads[] = {
-        "N",        "round",    "board",  "deal",  "west",     "north",       "east", "south",
-        "declarer", "contract", "result", "score", "scoreimp", "scorerubber", "home", "visit"};
     static const int kWidths[] = {400, 500, 500, 900, 1400, 1400, 1400, 1400,
                                   400, 700, 500, 800, 600,  600,  400};
-    QStringList heads;
-    for (const char* h : kHeads) heads << h;
-    list_->setHeaderLabels(heads);
     int used = 0;
     for (int c = 0; c < 15; ++c) {
         list_->setColumnWidth(c, Px(kWidths[c]));
@@ -115,54 +227,68 @@ frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s
     list_->header()->setSortIndicatorShown(true);
     connect(list_->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { ListView1_ColumnClick(column); });
-    connect(list_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        ListView1_ItemClick(list_->indexOfTopLevelItem(item));
-    });
+    connect(list_, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { ListView1_ItemClick(index.row()); });
     PlaceAt(this, s.settings.gamesWindow);
 }
 
-void frmGames::Form_Load(const std::filesystem::path& file) {
-    PbnFiles& f = s_.pbn;
-    f.list = GameList{};
-    f.store.clear();
-    f.fileName = file;
-    list_->clear();
-    if (!FileExists(file)) {
+QString frmGames::cellText(int row, int column) const {
+    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+}
+
+int frmGames::rowCount() const { return model_->rowCount(); }
+
+bool frmGames::Form_Load(const std::filesystem::path& file) {
+    std::error_code ec;
+    // A name that leads nowhere at all lists nothing; anything else that is
+    // there but cannot be read is named in a message.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        PbnFiles& f = s_.pbn;
+        f.list = GameList{};
+        f.store.clear();
+        f.fileName = file;
+        model_->reset();
         setWindowTitle("Games");
-        return;
+        return true;
     }
+    ReadGameFile read;
+    s_.table.busy = true;
+    ReadGameFileWithProgress(read, file, s_.settings.showPbnComments, this, progressAfterMs,
+                             onReadTick);
+    s_.table.busy = false;
+    if (read.cancelled) return false;
+    if (!read.status.ok()) {
+        if (s_.view) s_.view->message(read.status.error, ProductTitle());
+        return false;
+    }
+    showRead(file, read);
+    return true;
+}
+
+void frmGames::showRead(const std::filesystem::path& file, ReadGameFile& read) {
+    PbnFiles& f = s_.pbn;
+    f.store.swap(read.store);
+    std::swap(f.list, read.list);
+    f.fileName = file;
+    model_->reset();
     Language lang = s_.language();
     setWindowTitle(
         Q(Caption(lang, "Lista partite: ", "Liste des parties: ", "Game List: ") + file.string()));
-    s_.table.busy = true;
-    // A file that cannot be read lists nothing, as a missing one.
-    if (f.store.readFile(file, s_.settings.showPbnComments).ok()) f.list = ScanGames(f.store);
-    s_.table.busy = false;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(f.list.rows.size()));
-    for (const GameListRow& row : f.list.rows) {
-        QStringList cells;
-        for (const std::string& c : row) cells << Q(c);
-        items << new QTreeWidgetItem(cells);
-    }
-    list_->addTopLevelItems(items);
 }
 
 void frmGames::ListView1_ColumnClick(int column) {
     ascending_ = !ascending_;
     list_->setSortingEnabled(false);
-    list_->sortItems(column, ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    model_->sort(column, ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
     list_->header()->setSortIndicator(column,
                                       ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void frmGames::ListView1_ItemClick(int row) {
-    QTreeWidgetItem* item = list_->topLevelItem(row);
-    if (!item) return;
-    s_.pbn.selectedGameIndex = item->text(0).trimmed().toInt() - 1;
-    QFont bold = item->font(0);
-    bold.setBold(true);
-    for (int c = 0; c < list_->columnCount(); ++c) item->setFont(c, bold);
+    const int game = model_->gameAt(row);
+    if (game < 0) return;
+    s_.pbn.selectedGameIndex = cellText(row, 0).trimmed().toInt() - 1;
+    model_->setBold(game);
     if (closeSideWindows) closeSideWindows();
     const bool loaded = LoadGame(s_);
     // A game read but refused (a bad hand, no deal) shows its text too.

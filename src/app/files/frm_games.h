@@ -10,7 +10,7 @@
 
 #include "flow/session.h"
 
-class QTreeWidget;
+class QTreeView;
 
 namespace quorv {
 
@@ -45,6 +45,24 @@ class frmComment : public GameTextWindow {
     void showText(const std::string& text);
 };
 
+class GameListModel;
+
+// A PBN file read and listed away from the session, so a failed or cancelled
+// read leaves the file in hand as it was.
+struct ReadGameFile {
+    PbnLineStore store;
+    GameList list;
+    Status status;           // the failure, naming the file
+    bool cancelled = false;  // the user stopped the read
+};
+
+// Reads and lists the file on a thread of its own while the window stays
+// alive; a read that lasts longer than `progressAfterMs` shows its progress
+// with Cancel. `onTick` runs at every look at the read (tests press Cancel).
+void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& file,
+                              bool keepComments, QWidget* parent, int progressAfterMs = 500,
+                              const std::function<void()>& onTick = {});
+
 // frmGames: one row per game, sortable by any column; a click loads the game
 // named in the row's first cell.
 class frmGames : public QWidget {
@@ -52,14 +70,25 @@ class frmGames : public QWidget {
   public:
     explicit frmGames(Session& s, QWidget* parent = nullptr);
 
-    // Reads and lists the file; a missing file gives the headings only.
-    void Form_Load(const std::filesystem::path& file);
+    // Reads and lists the file; a missing file gives the headings only, a file
+    // that cannot be read says so. False when the read failed or was
+    // cancelled: the file in hand then stays as it was.
+    bool Form_Load(const std::filesystem::path& file);
+    // Lists a file already read, making it the file in hand.
+    void showRead(const std::filesystem::path& file, ReadGameFile& read);
+    // How long a read goes before its progress shows; what runs at each look
+    // at it.
+    int progressAfterMs = 500;
+    std::function<void()> onReadTick;
     // Sorts by the column, flipping the one direction the whole list shares.
     void ListView1_ColumnClick(int column);
     // Loads the game of the row as it stands on screen (0-based).
     void ListView1_ItemClick(int row);
 
-    QTreeWidget* list() const { return list_; }
+    QTreeView* list() const { return list_; }
+    // The text of a cell as the list shows it (0-based row on screen).
+    QString cellText(int row, int column) const;
+    int rowCount() const;
 
     // ReDeal after a load (the game flow's); focus back to the main window.
     std::function<void()> reDeal;
@@ -76,7 +105,8 @@ class frmGames : public QWidget {
 
   private:
     Session& s_;
-    QTreeWidget* list_;
+    QTreeView* list_;
+    GameListModel* model_;
     bool ascending_ = false;
     QPointer<frmGamedata> gameData_;
     QPointer<frmComment> comment_;

@@ -134,6 +134,7 @@ void FileCommands::openRecentFile(int n) {
 
 void FileCommands::openPbn(const std::string& path) {
     CommandStates& c = s_.commands;
+    const CommandStates before = c;
     DisableDealCommand(c);
     DisableConditionedCommands(c);
     DisableReDealCommand(c);
@@ -143,7 +144,13 @@ void FileCommands::openPbn(const std::string& path) {
     const std::string file = path;
     addRecentFile(file);
     saveRecentFiles();
-    showGameList(file);
+    if (!showGameList(file)) {
+        // The file in hand stays, and so do its commands.
+        auto onChange = c.onChange;
+        c = before;
+        c.onChange = onChange;
+        if (c.onChange) c.onChange();
+    }
 }
 
 // Any other file is a last-deal file: it replaces hand.hnd and is laid out.
@@ -161,9 +168,15 @@ void FileCommands::loadDealFile(const std::string& path) {
         if (before) WriteBytes(target, *before);
         return;
     }
+    // The file the user chose is the deal from now on.
+    const HeldDeal held = s_.heldDeal;
+    s_.heldDeal = HeldDeal{};
     EnableReDealCommand(s_.commands);
     ReDeal(s_);
-    if (!DecodeLastDeal(*chosen).deal && before) WriteBytes(target, *before);
+    if (!DecodeLastDeal(*chosen).deal) {
+        s_.heldDeal = held;
+        if (before) WriteBytes(target, *before);
+    }
     w_.syncFromModel();
 }
 
@@ -194,15 +207,13 @@ void FileCommands::rebuildItems() {
     }
 }
 
-void FileCommands::showGameList(const std::string& file) {
-    if (games_) {
-        games_->close();
-        games_->deleteLater();
-        games_ = nullptr;
-    }
-    s_.pbn.fileName = file;
+bool FileCommands::showGameList(const std::string& file) {
+    // The new list replaces the old one only once its file is read: a file
+    // that cannot be read, or a read cancelled, leaves the old list in hand.
     auto* games = new frmGames(s_, &w_);
     games->setAttribute(Qt::WA_DeleteOnClose);
+    games->progressAfterMs = progressAfterMs;
+    games->onReadTick = onReadTick;
     games->reDeal = [this] {
         ReDeal(s_);
         w_.syncFromModel();
@@ -212,15 +223,25 @@ void FileCommands::showGameList(const std::string& file) {
         if (QWidget* h = w_.sideWindows().auction()) h->close();
         if (QWidget* h = w_.sideWindows().playedCards()) h->close();
     };
-    games_ = games;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    games->Form_Load(file);
+    const bool loaded = games->Form_Load(file);
     QApplication::restoreOverrideCursor();
+    if (!loaded) {
+        delete games;
+        return false;
+    }
+    if (games_) {
+        games_->close();
+        games_->deleteLater();
+        games_ = nullptr;
+    }
+    games_ = games;
     games->show();
+    return true;
 }
 
 void FileCommands::bringGameListToFront() {
-    if (!games_) showGameList(s_.pbn.fileName.string());
+    if (!games_ && !showGameList(s_.pbn.fileName.string())) return;
     games_->show();
     games_->raise();
     games_->activateWindow();

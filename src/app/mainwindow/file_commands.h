@@ -38,6 +38,10 @@ class FileCommands : public QObject {
     // The Open dialog: the chosen path, nothing when cancelled. A file dialog
     // unless replaced.
     std::function<std::optional<std::string>(const OpenFileRequest&)> chooseFile;
+    // How long a game file's read goes before its progress and Cancel show,
+    // and what runs at each look at the read (tests press Cancel there).
+    int progressAfterMs = 500;
+    std::function<void()> onReadTick;
 
     void LoadPBN();
     // mnuConvert: a LIN file chosen, then the LIN converter on its folder.
@@ -51,8 +55,10 @@ class FileCommands : public QObject {
     void addRecentFile(const std::string& path);
     const RecentFileList& recentFiles() const { return recent_; }
 
-    // frmGames for `file`, replacing a list that is open.
-    void showGameList(const std::string& file);
+    // frmGames for `file`, replacing a list that is open once the file is
+    // read; false, with the open list kept, when it cannot be read or the
+    // read is cancelled.
+    bool showGameList(const std::string& file);
     // frmGames in front with its list focused; opened on the file in hand when closed.
     void bringGameListToFront();
     frmGames* gameList() const;

@@ -32,7 +32,14 @@ void frmQuorvant::applyLanguage() {
     syncFromModel();
 }
 
-void frmQuorvant::loadSettings() { LoadSettings(session_); }
+void frmQuorvant::loadSettings() {
+    LoadSettings(session_);
+    // Places saved on another screen, or damaged, would open windows out of sight.
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    BringWindowsOnScreen(session_.settings, PixelsToTwips(area.x()), PixelsToTwips(area.y()),
+                         PixelsToTwips(area.width()), PixelsToTwips(area.height()));
+}
 
 bool frmQuorvant::saveSettings() { return SaveSettings(session_, liveWindowState()).ok(); }
 

@@ -1,0 +1,83 @@
+#include "model/file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace quorv {
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+std::string Reason() { return std::strerror(errno); }
+
+}  // namespace
+
+Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::string name = file.string() + ".XXXXXX";
+    std::vector<char> pattern(name.begin(), name.end());
+    pattern.push_back('\0');
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return Status::Fail("cannot create a file beside " + file.string() + ": " + Reason());
+    const std::string temp(pattern.data());
+    ::fchmod(fd, 0644);
+    bool ok = WriteAll(fd, bytes);
+    std::string why = ok ? std::string() : Reason();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = Reason();
+    }
+    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+        ok = false;
+        why = Reason();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return Status::Fail("cannot write " + file.string() + ": " + why);
+    }
+    return Status::Ok();
+}
+
+Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return Status::Fail("cannot open " + file.string() + ": " + Reason());
+    ssize_t w;
+    do {
+        w = ::write(fd, bytes.data(), bytes.size());
+    } while (w < 0 && errno == EINTR);
+    std::string why = w < 0 ? Reason() : std::string("the disk is full");
+    const bool whole = w == static_cast<ssize_t>(bytes.size());
+    if (!whole && w > 0) {
+        // Take the torn part back unless another writer has appended since.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        struct stat st {};
+        if (end >= w && ::fstat(fd, &st) == 0 && st.st_size == end) {
+            if (::ftruncate(fd, end - w) != 0) why += "; the torn part stays";
+        }
+    }
+    const bool closed = ::close(fd) == 0;
+    if (!whole) return Status::Fail("cannot write " + file.string() + ": " + why);
+    if (!closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
+    return Status::Ok();
+}
+
+}  // namespace quorv

@@ -1,0 +1,141 @@
+// The deal bid is the deal played and logged, whatever happens to hand.hnd.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "files/pbn_text.h"
+#include "flow/deal_flow.h"
+#include "flow/session.h"
+#include "model/last_deal.h"
+#include "support/fake_view.h"
+
+namespace quorv {
+namespace {
+
+using namespace test;
+
+// Records, for every deal, the hands its auction was made with and the hands
+// and name the log gets.
+class DealCheckLog : public GameLog {
+  public:
+    std::vector<std::string> bid, logged, names;
+    void appendDeal(Session& s) override {
+        logged.push_back(PbnDealString(s.game));
+        names.push_back(s.game.dealShortName);
+    }
+};
+
+struct AutoDeals {
+    TestSession ts;
+    Session& s = ts.s;
+    DealCheckLog log;
+
+    AutoDeals() {
+        s.log = &log;
+        s.settings.stepByStep = false;
+        s.settings.speechOn = false;
+        s.settings.hideMessages = true;
+        s.settings.allowTakeback = false;
+        s.settings.delaySeconds = 0;
+        s.game.humanSeatPlusOne = 0;
+        ts.view.textAnswers = {std::string("1")};
+        auto engine = s.engines.chooseCall;
+        s.engines.chooseCall = [this, engine](EngineContext& c) {
+            if (c.game.callCount == 0) log.bid.push_back(PbnDealString(c.game));
+            engine(c);
+        };
+    }
+};
+
+Status RefuseWrite(const std::filesystem::path&, std::string_view) {
+    return Status::Fail("no space left on device");
+}
+
+TEST(DealFileFaults, UnwritableLastDealFileStillPlaysAndLogsTheDealBid) {
+    AutoDeals a;
+    Deal(a.s);  // deal 1 is saved
+    const std::string saved = [&] {
+        std::ifstream in(a.s.paths.lastDealFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    a.s.paths.replaceFile = RefuseWrite;
+    Deal(a.s);
+    Deal(a.s);
+    ASSERT_EQ(a.log.bid.size(), 3u);
+    ASSERT_EQ(a.log.logged.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(a.log.logged[i], a.log.bid[i]) << "deal " << i + 1;
+    EXPECT_NE(a.log.bid[1], a.log.bid[0]);
+    EXPECT_EQ(a.log.names, (std::vector<std::string>{" R1", " R2", " R3"}));
+    EXPECT_EQ(a.s.game.randomDealNumber, 3);
+    EXPECT_FALSE(a.s.heldDeal.saved);
+    // Each failure names the file and says the deal was not saved.
+    int told = 0;
+    for (const auto& [text, title] : a.ts.view.messages)
+        if (text.find(a.s.paths.lastDealFile().string()) != std::string::npos &&
+            text.find("not saved") != std::string::npos)
+            ++told;
+    EXPECT_EQ(told, 2);
+    std::ifstream in(a.s.paths.lastDealFile(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+    // Once the file can be written again it holds the deal in hand.
+    a.s.paths.replaceFile = ReplaceFileWhole;
+    Deal(a.s);
+    EXPECT_TRUE(a.s.heldDeal.saved);
+    EXPECT_EQ(a.log.logged.back(), a.log.bid.back());
+    EXPECT_EQ(a.log.names.back(), " R4");
+}
+
+TEST(DealFileFaults, TwoCopiesOnOneFolderEachPlayTheirOwnDeals) {
+    AutoDeals first, second;
+    second.s.paths = first.s.paths;
+    second.ts.view.textAnswers = {std::string("50")};
+    for (int i = 0; i < 3; ++i) {
+        Deal(first.s);
+        Deal(second.s);
+    }
+    for (AutoDeals* a : {&first, &second}) {
+        ASSERT_EQ(a->log.logged.size(), 3u);
+        EXPECT_EQ(a->log.logged, a->log.bid);
+    }
+    EXPECT_NE(first.log.bid, second.log.bid);
+    EXPECT_EQ(first.log.names, (std::vector<std::string>{" R1", " R2", " R3"}));
+    EXPECT_EQ(second.log.names, (std::vector<std::string>{" R50", " R51", " R52"}));
+    // Nothing but the files themselves is left in the folder.
+    for (const auto& e : std::filesystem::directory_iterator(first.s.paths.dataDir))
+        EXPECT_TRUE(e.path().filename() == "hand.hnd") << e.path();
+}
+
+TEST(DealFileFaults, TemporaryNamesAreUniqueAndNeverLeftBehind) {
+    TempDir dir;
+    const auto file = dir.path() / "hand.hnd";
+    // A stale temporary file of the old fixed name, or another process's, is
+    // neither read nor overwritten.
+    std::ofstream(dir.path() / "hand.hnd.tmp") << "someone else's";
+    ASSERT_TRUE(ReplaceFileWhole(file, "one").ok());
+    ASSERT_TRUE(ReplaceFileWhole(file, "two").ok());
+    std::ifstream other(dir.path() / "hand.hnd.tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(other), {}), "someone else's");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_FALSE(ReplaceFileWhole(dir.path() / "hand.hnd.tmp" / "x", "three").ok());
+}
+
+TEST(DealFileFaults, UnreadableNumbersSayTheNumberingStartsAgain) {
+    AutoDeals a;
+    a.s.settings.stepByStep = true;
+    std::ofstream(a.s.paths.lastDealFile(), std::ios::binary) << " R\r\n garbage\r\n";
+    Deal(a.s);
+    EXPECT_EQ(a.s.game.randomDealNumber, 1);
+    ASSERT_FALSE(a.ts.view.messages.empty());
+    EXPECT_NE(a.ts.view.messages[0].first.find("hand.hnd"), std::string::npos);
+    EXPECT_NE(a.ts.view.messages[0].first.find("starts again"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorv
