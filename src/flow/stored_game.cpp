@@ -67,7 +67,9 @@ std::optional<ParsedGame> SelectedGameOnTable(const Session& s) {
     const auto& entries = s.pbn.list.entries;
     const int i = s.pbn.selectedGameIndex;
     if (i < 0 || i >= static_cast<int>(entries.size())) return std::nullopt;
-    ParsedGame p = ParseGame(s.pbn.store, entries[i].startLine, s.language());
+    // Read as the loader read it: the tags the game leaves out come from its row.
+    ParsedGame p =
+        ParseGame(s.pbn.store, entries[i].startLine, s.language(), s.game.dealer, &entries[i]);
     if (p.fatal || !p.dealRead || !p.dealOk) return std::nullopt;
     Game onTable;
     onTable.dealer = s.game.dealer;
