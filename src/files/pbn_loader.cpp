@@ -612,7 +612,7 @@ void Commit(Session& s, const ParsedGame& p) {
         std::tie(g.contract, g.doubled, g.redoubled) = *c;
         g.contractStrain = g.contract.strain;
         if (p.result) {
-            double tricks = std::clamp(Val(*p.result), 0.0, 13.0);
+            double tricks = std::clamp(Val(DeclarerTricks(*p.result, g.declarerSeat)), 0.0, 13.0);
             int declared = static_cast<int>(tricks);
             g.tricksNS = IsNorthSouth(g.declarerSeat) ? declared : 13 - declared;
             g.tricksEW = 13 - g.tricksNS;

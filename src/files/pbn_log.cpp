@@ -147,9 +147,8 @@ std::string PbnGameText(Game& g, const std::string& date) {
     return out;
 }
 
-Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date) {
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText) {
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     uintmax_t size = 0;
     if (std::filesystem::exists(path, ec)) {
         size = std::filesystem::file_size(path, ec);
@@ -160,8 +159,14 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
         text = Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
     else
         text = Closing(path, size);
-    text += Utf8ToLatin1(PbnGameText(g, date));
+    text += Utf8ToLatin1(gameText);
     return AppendWhole(path, text);
+}
+
+Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    return AppendPbnGame(path, PbnGameText(g, date));
 }
 
 void PbnLog::appendDeal(Session& s) {

@@ -20,6 +20,11 @@ std::string LocalDate();
 // an empty line. Sets contractText, and dealShortName when it is too short.
 std::string PbnGameText(Game& g, const std::string& date);
 
+// Appends one game's text (UTF-8, ended by its empty line) to a PBN file in
+// ISO-8859-1: the header first when the file is missing or under 10 bytes,
+// else whatever closes the file's last game.
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText);
+
 // Appends the game to `path` (folder and header made when missing), in
 // ISO-8859-1. A log whose last game lacks its closing empty line gets it first.
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date);

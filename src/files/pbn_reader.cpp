@@ -421,7 +421,8 @@ bool IsTableTag(std::string_view name) {
     return name.size() >= 5 && name.substr(name.size() - 5) == "Table";
 }
 
-// A Result given as "NS 10" or "EW 3": the declaring side's tricks.
+}  // namespace
+
 std::string DeclarerTricks(std::string_view result, Seat declarer) {
     std::string_view r = TrimSpaces(result);
     if (r.size() >= 3 && (r.substr(0, 3) == "NS " || r.substr(0, 3) == "EW ")) {
@@ -432,6 +433,8 @@ std::string DeclarerTricks(std::string_view result, Seat declarer) {
     }
     return std::string(r);
 }
+
+namespace {
 
 // `cell` = Fit(v, width) and one blank more, in place.
 void SetFitted(std::string& cell, std::string_view v, int width) {

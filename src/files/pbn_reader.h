@@ -102,6 +102,10 @@ std::vector<PbnTag> ParseTagLine(std::string_view line);
 // The value of the first tag of a line ("" when none).
 std::string PbnTagValue(std::string_view line);
 
+// The declaring side's tricks of a Result value: "10", or "NS 10" and "EW 3"
+// taken from the side named (13 less them for the other side).
+std::string DeclarerTricks(std::string_view result, Seat declarer);
+
 // The sides a Vulnerable value makes vulnerable ("None", "Love" and "-" none,
 // "NS", "EW", "All" and "Both"); false, with nothing set, for any other value.
 bool ReadVulnerableValue(std::string_view value, bool& ns, bool& ew);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/pbn_save.h"
 #include "flow/evaluation_labels.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
@@ -24,6 +25,7 @@ Call PassFor(const Game& g, Seat seat) {
 void ResetAuctionOnTable(Session& s) {
     EngineContext engine = EngineContextOf(s);
     s.engines.resetAuction(engine);
+    CopySavePlayers(s.saveTags, s.game);
     s.table.caption = ProductTitle();
     s.table.status[0] = s.game.dealStatusText;
     if (s.view) s.ui().tableChanged();

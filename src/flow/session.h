@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/pbn_files.h"
+#include "files/pbn_save.h"
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
@@ -41,6 +42,7 @@ struct Session {
     Engines engines = DefaultEngines();
     ScoreBook score = ScoreBookWithComparisons();  // running score, rubber, score sheet
     PbnFiles pbn;                                  // the PBN file in hand and its game list
+    PbnSaveTags saveTags;                          // the Save PBN dialog's values, kept for the run
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     HandEditor editor;  // edit and modify modes

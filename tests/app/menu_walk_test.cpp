@@ -22,7 +22,6 @@ namespace {
 // Commands whose windows are still being built. Whoever builds one takes its
 // entry out; the list ends empty.
 const std::set<std::string> kNotYetBuilt = {
-    "mnuSavePBN",
     "mnuStartGIB",
     "mnuStopGIB",
 };

@@ -166,6 +166,16 @@ TEST(CallStep, AuctionResetShowsTheDealOnTheTable) {
     EXPECT_EQ(s.table.status[0], "random hand n.7");
 }
 
+TEST(CallStep, AuctionResetCopiesTheSavePlayersToTheTable) {
+    TestSession ts;
+    Session& s = ts.s;
+    s.game.tags.playerNames = {"a", "b", "c", "d"};
+    s.saveTags.saveTagEast = "Eve";
+    ResetAuctionOnTable(s);
+    EXPECT_EQ(s.game.tags.playerNames,
+              (std::array<std::string, 4>{"Qvnt5.0", "Eve", "Qvnt5.0", "Qvnt5.0"}));
+}
+
 TEST(CallStep, SecondPassOfASeatIsCodedRepeated) {
     TestSession ts;
     ScriptedCalls script;

@@ -178,6 +178,32 @@ TEST_F(DealFixture, WholeChainScoresEveryDeal) {
     EXPECT_TRUE(s.commands.button("Deal"));
 }
 
+TEST_F(DealFixture, TablePlayersComeFromTheSaveTags) {
+    s.settings.stepByStep = false;
+    g.humanSeatPlusOne = 0;
+    std::array<std::string, 4> atScore;
+    s.engines.scoreDeal = [&](Session&) {
+        ++scored;
+        atScore = g.tags.playerNames;
+    };
+    s.saveTags.saveTagNorth = "Nora";
+    s.saveTags.saveTagEast = "Eve";
+    s.saveTags.saveTagSouth = "Sam";
+    s.saveTags.saveTagWest = "Walt";
+    g.tags.playerNames = {"old", "old", "old", "old"};
+    ts.view.textAnswers = {std::string("1")};
+    Deal(s);
+    ASSERT_EQ(scored, 1);
+    EXPECT_EQ(atScore, (std::array<std::string, 4>{"Nora", "Eve", "Sam", "Walt"}));
+    ASSERT_NE(g.contractText, "Pass");
+
+    // Playing the deal again takes the names in force then.
+    s.saveTags.saveTagEast = "Ed";
+    PlayCard(s);
+    ASSERT_EQ(scored, 2);
+    EXPECT_EQ(atScore[East], "Ed");
+}
+
 TEST_F(DealFixture, PlayCardRefusesABadContractText) {
     ts.view.textAnswers = {std::string("1")};
     Deal(s);

@@ -11,6 +11,13 @@ QString Key(int n) { return QString("Recent Files/RecentFile%1").arg(n); }
 }  // namespace
 
 void AddRecentFile(RecentFileList& list, const std::string& path) {
+    // Gaps left by an edited store are closed first: moving past an empty
+    // entry would copy the entry above it twice.
+    RecentFileList packed;
+    int used = 0;
+    for (const std::string& e : list)
+        if (!e.empty()) packed[used++] = e;
+    list = packed;
     if (list[0] == path) return;
     int found = -1;
     for (int k = 1; k < kRecentFiles && found < 0; ++k)

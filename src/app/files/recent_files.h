@@ -13,8 +13,8 @@ constexpr int kRecentFiles = 6;
 // Entry 0 is the newest; an empty text is a free entry.
 using RecentFileList = std::array<std::string, kRecentFiles>;
 
-// Puts `path` at the top. Paths are compared as exact texts. An empty entry is
-// not moved down: the entry below it keeps its value.
+// Puts `path` at the top, the empty entries first dropped from between the
+// others. Paths are compared as exact texts.
 void AddRecentFile(RecentFileList& list, const std::string& path);
 
 // Section "Recent Files", keys "RecentFile1" to "RecentFile6". When the first

@@ -12,13 +12,19 @@
 
 #include "app/files/frm_games.h"
 #include "app/files/frm_lin_converter.h"
+#include "app/files/frm_savepbn.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/table/side_windows_qt.h"
 #include "flow/commands.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
+#include "model/file_probe.h"
+#include "model/file_write.h"
+#include "model/helpers.h"
 #include "model/last_deal.h"
+#include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -44,11 +50,29 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& p) {
     return ss.str();
 }
 
-bool WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    return static_cast<bool>(out);
+// Replaces `p` whole: a temporary file of a name no other process uses,
+// renamed over it.
+bool ReplaceWith(const std::filesystem::path& p, const std::string& bytes) {
+    return ReplaceFileWhole(p, bytes).ok();
+}
+
+// The last-deal reader's refusal, naming `file` in place of hand.hnd.
+std::string RefusalText(Language lang, const std::string& file) {
+    std::string text = ModelWordsFor(lang).lastDealFileError;
+    const size_t at = text.find("hand.hnd");
+    if (at != std::string::npos) text.replace(at, 8, file);
+    return text;
+}
+
+std::string ReplaceQuestion(Language lang, const std::string& name) {
+    switch (lang) {
+        case Language::Italian:
+            return name + " esiste già.\nSostituirlo ?";
+        case Language::French:
+            return name + " existe déjà.\nLe remplacer ?";
+        default:
+            return name + " already exists.\nReplace it ?";
+    }
 }
 
 // "all files|*.*|pbn files|*.pbn" as Qt's name filters.
@@ -68,8 +92,10 @@ FileCommands::FileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store
     : QObject(&window), w_(window), s_(window.session()), store_(std::move(store)) {
     chooseFile = [this](const OpenFileRequest& r) -> std::optional<std::string> {
         QFileDialog dialog(&w_, QString::fromStdString(r.title), QString::fromStdString(r.folder));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // A PBN name is appended to, another name is asked about by the command.
+        if (r.save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
         const QStringList filters = NameFilters(r.filter);
         dialog.setNameFilters(filters);
         if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
@@ -84,6 +110,8 @@ FileCommands::FileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store
 FileCommands::~FileCommands() = default;
 
 frmGames* FileCommands::gameList() const { return games_.data(); }
+
+frmSavepbn* FileCommands::saveDialog() const { return save_.data(); }
 
 void FileCommands::LoadPBN() {
     const Language lang = s_.language();
@@ -103,6 +131,54 @@ void FileCommands::LoadPBN() {
         openPbn(*chosen);
     else
         loadDealFile(*chosen);
+}
+
+void FileCommands::SavePBN() {
+    const Language lang = s_.language();
+    OpenFileRequest r;
+    r.save = true;
+    r.title = lang == Language::Italian  ? "Salva PBN"
+              : lang == Language::French ? "Sauvegarder la donne"
+                                         : "Save PBN";
+    const std::filesystem::path folder = s_.paths.pbnLog().parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    r.folder = folder.string();
+    r.filter = "all files|*.*|hand files|*.hnd|pbn files|*.pbn";
+    r.filterIndex = 3;
+    r.defaultExtension = "pbn";
+    const std::string helpKey = s_.game.helpKey;
+    s_.game.helpKey = "SAVE";
+    const std::optional<std::string> chosen = chooseFile ? chooseFile(r) : std::nullopt;
+    if (!chosen || chosen->empty()) {
+        s_.game.helpKey = helpKey;
+        return;
+    }
+    if (!NamesPbnFile(*chosen)) {
+        saveDealFile(*chosen);
+        return;
+    }
+    s_.pbn.fileName = *chosen;
+    // Each dialog keeps its own file and game: a second one does not redirect the first.
+    auto* dialog = new frmSavepbn(s_, &w_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->Form_Load();
+    save_ = dialog;
+    dialog->show();
+}
+
+// A copy of the last-deal file under any name but a PBN one.
+void FileCommands::saveDealFile(const std::string& path) {
+    const std::filesystem::path source = s_.paths.lastDealFile();
+    std::error_code ec;
+    if (std::filesystem::equivalent(source, path, ec)) return;
+    const Language lang = s_.language();
+    if (std::filesystem::exists(path, ec) &&
+        !s_.ui().askYesNo(ReplaceQuestion(lang, path), ProductTitle()))
+        return;
+    const std::optional<std::string> bytes = ReadBytes(source);
+    if (!bytes || !ReplaceWith(path, *bytes))
+        s_.ui().message(ModelWordsFor(lang).cannotWriteFile + path, ProductTitle());
 }
 
 void FileCommands::Convert() {
@@ -129,6 +205,11 @@ void FileCommands::Convert() {
 
 void FileCommands::openRecentFile(int n) {
     if (n < 1 || n > kRecentFiles || recent_[n - 1].empty()) return;
+    // A file gone keeps its place: its drive may come back.
+    if (!FileExists(recent_[n - 1])) {
+        s_.ui().message("File not found\n" + recent_[n - 1], "");
+        return;
+    }
     openPbn(recent_[n - 1]);
 }
 
@@ -153,30 +234,24 @@ void FileCommands::openPbn(const std::string& path) {
     }
 }
 
-// Any other file is a last-deal file: it replaces hand.hnd and is laid out.
-// A file the deal reader refuses leaves the previous last-deal file in place.
+// Any other file is a last-deal file: once the deal reader accepts it, it
+// replaces hand.hnd and is laid out. A refused file changes nothing.
 void FileCommands::loadDealFile(const std::string& path) {
-    const std::filesystem::path target = s_.paths.lastDealFile();
     const std::optional<std::string> chosen = ReadBytes(path);
-    if (!chosen) {
-        s_.ui().message("cannot read " + path, "");
+    if (!chosen || !DecodeLastDeal(*chosen).deal) {
+        s_.ui().message(RefusalText(s_.language(), path), ProductTitle());
         return;
     }
-    const std::optional<std::string> before = ReadBytes(target);
-    if (!WriteBytes(target, *chosen)) {
-        s_.ui().message("cannot write " + target.string(), "");
-        if (before) WriteBytes(target, *before);
+    const std::filesystem::path target = s_.paths.lastDealFile();
+    if (!ReplaceWith(target, *chosen)) {
+        s_.ui().message(ModelWordsFor(s_.language()).cannotWriteFile + target.string(),
+                        ProductTitle());
         return;
     }
     // The file the user chose is the deal from now on.
-    const HeldDeal held = s_.heldDeal;
     s_.heldDeal = HeldDeal{};
     EnableReDealCommand(s_.commands);
     ReDeal(s_);
-    if (!DecodeLastDeal(*chosen).deal) {
-        s_.heldDeal = held;
-        if (before) WriteBytes(target, *before);
-    }
     w_.syncFromModel();
 }
 
@@ -192,9 +267,9 @@ void FileCommands::saveRecentFiles() {
 
 void FileCommands::addRecentFile(const std::string& path) {
     if (QAction* sep = w_.menuItem("mnuFileSeparator5")) sep->setVisible(true);
-    if (recent_[0] == path) return;
+    const RecentFileList before = recent_;
     AddRecentFile(recent_, path);
-    rebuildItems();
+    if (recent_ != before) rebuildItems();
 }
 
 void FileCommands::rebuildItems() {
@@ -252,6 +327,7 @@ FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings>
     auto* f = new FileCommands(window, std::move(store));
     Session& s = window.session();
     window.onMenu("mnuLoadPBN", [f] { f->LoadPBN(); });
+    window.onMenu("mnuSavePBN", [f] { f->SavePBN(); });
     window.onMenu("mnuConvert", [f] { f->Convert(); });
     for (int n = 1; n <= kRecentFiles; ++n)
         window.onMenu(RecentFileItemName(n), [f, n] { f->openRecentFile(n); });

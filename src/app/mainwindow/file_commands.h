@@ -1,5 +1,5 @@
-// The File menu's Load PBN command, the recent-file items and the game list
-// they open.
+// The File menu's Load PBN and Save PBN commands, the recent-file items and
+// the windows they open.
 #pragma once
 
 #include <QObject>
@@ -17,6 +17,7 @@ namespace quorv {
 
 class frmGames;
 class frmQuorvant;
+class frmSavepbn;
 struct Session;
 
 // What the Open dialog is asked to show.
@@ -26,6 +27,7 @@ struct OpenFileRequest {
     std::string filter;   // "all files|*.*|pbn files|*.pbn"
     int filterIndex = 1;  // 1-based entry chosen at the start
     std::string defaultExtension;
+    bool save = false;  // a Save dialog: the name need not exist yet
 };
 
 class FileCommands : public QObject {
@@ -44,6 +46,9 @@ class FileCommands : public QObject {
     std::function<void()> onReadTick;
 
     void LoadPBN();
+    // A PBN name opens frmSavepbn on it; any other name gets a copy of the
+    // last-deal file.
+    void SavePBN();
     // mnuConvert: a LIN file chosen, then the LIN converter on its folder.
     void Convert();
     // The LIN file chosen last: its folder, path and name.
@@ -62,17 +67,21 @@ class FileCommands : public QObject {
     // frmGames in front with its list focused; opened on the file in hand when closed.
     void bringGameListToFront();
     frmGames* gameList() const;
+    // The Save PBN dialog opened last, while it is open.
+    frmSavepbn* saveDialog() const;
 
   private:
     void rebuildItems();
     void openPbn(const std::string& path);
     void loadDealFile(const std::string& path);
+    void saveDealFile(const std::string& path);
 
     frmQuorvant& w_;
     Session& s_;
     std::unique_ptr<QSettings> store_;
     RecentFileList recent_;
     QPointer<frmGames> games_;
+    QPointer<frmSavepbn> save_;
 };
 
 // Wires the commands and the main window's file hooks; the object lives as

@@ -1,0 +1,68 @@
+// Saving the game in hand to a PBN file of the user's choice with a full set
+// of tags: the tag values kept for the run, the values the save dialog opens
+// with, the checks of its OK button and the game text it appends.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/pbn_log.h"
+
+namespace quorv {
+
+struct Game;
+
+// "Qvnt" and the version: the players' names until the user gives others.
+std::string DefaultPlayerName();
+
+// One value per field of the save dialog, in the dialog's storing order. They
+// live for the run only.
+struct PbnSaveTags {
+    std::string saveTagEvent = "Computer";
+    std::string saveTagSite = "Home";
+    std::string saveTagDate = LocalDate();  // the start-up date
+    std::string saveTagCompetition;
+    std::string saveTagSection;
+    std::string saveTagStage;
+    std::string saveTagBoard;
+    std::string saveTagRound;
+    std::string saveTagTable;
+    std::string saveTagRoom;
+    std::string saveTagWest = DefaultPlayerName();
+    std::string saveTagNorth = DefaultPlayerName();
+    std::string saveTagEast = DefaultPlayerName();
+    std::string saveTagSouth = DefaultPlayerName();
+    std::string saveTagDealer;
+    std::string saveTagVulnerable;
+    std::string saveTagHomeTeam;
+    std::string saveTagVisitTeam;
+    std::string saveTagDeclarer;
+    std::string saveTagContract;
+    std::string saveTagResult;
+    std::string saveTagScore;
+    std::string saveTagScoreImp;
+
+    friend bool operator==(const PbnSaveTags&, const PbnSaveTags&) = default;
+};
+
+// The four players copied to the names shown at the table.
+void CopySavePlayers(const PbnSaveTags& tags, Game& g);
+
+// What the dialog opens with: the fourteen kept values from `kept`, the other
+// nine from the game. Gives dealShortName " R0" when it is too short and sets
+// contractText from the auction.
+PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);
+
+// OK's copy of the entered values into the kept ones. A field that fails its
+// check keeps its stored value; the messages of the failed checks, in order.
+std::vector<std::string> StoreSaveTags(const PbnSaveTags& entered, PbnSaveTags& kept);
+
+struct SavedGameText {
+    std::string text;     // UTF-8, CR LF lines, ended by an empty line
+    bool noDeal = false;  // all four hands empty: no Deal tag
+};
+// The game as the save writes it: the tags of `t`, the deal, auction and play
+// of `g`.
+SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t);
+
+}  // namespace quorv

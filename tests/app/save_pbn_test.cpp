@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolBar>
+#include <deque>
+#include <fstream>
+#include <map>
+
+#include "app/files/frm_games.h"
+#include "app/files/frm_savepbn.h"
+#include "app/files/recent_files.h"
+#include "app/mainwindow/file_commands.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/mainwindow/menu_table.h"
+#include "files/pbn_fixture.h"
+#include "files/pbn_text.h"
+#include "flow/play_flow.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+
+std::string Read(const std::filesystem::path& p) { return test::ReadAll(p); }
+
+struct SavePbnTest : ::testing::Test {
+    test::TestSession t;
+    Session& s = t.s;
+    Game& g = t.s.game;
+    std::filesystem::path storePath = t.dir.path() / "store.ini";
+    std::unique_ptr<frmQuorvant> w;
+    FileCommands* files = nullptr;
+    std::deque<std::optional<std::string>> choices;
+    std::vector<OpenFileRequest> asked;
+
+    SavePbnTest() {
+        s.paths = Paths::At(t.dir.path());
+        s.saveTags.saveTagDate = "2026.12.14";
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [](int) {};
+        files = &AttachFileCommands(
+            *w, std::make_unique<QSettings>(QString::fromStdString(storePath.string()),
+                                            QSettings::IniFormat));
+        files->chooseFile = [this](const OpenFileRequest& r) {
+            asked.push_back(r);
+            auto c = choices.front();
+            choices.pop_front();
+            return c;
+        };
+        w->Form_Load("");
+        s.settings.speechOn = s.settings.musicOn = false;
+        s.settings.pbnFolder = "/start";
+    }
+    ~SavePbnTest() override {
+        if (frmSavepbn* d = files->saveDialog()) d->cmdCancel_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A whole deal played by the computer at every seat, from the Deal button.
+    void PlayADeal(int number) {
+        s.settings.stepByStep = false;
+        s.settings.hideMessages = true;
+        g.humanSeatPlusOne = 0;
+        t.view.textAnswers = {std::to_string(number)};
+        w->Toolbar1_ButtonClick("Deal");
+        t.view.messages.clear();
+        t.view.questions.clear();
+    }
+    frmSavepbn* OpenSave(const std::filesystem::path& file) {
+        choices.push_back(file.string());
+        w->menuItem("mnuSavePBN")->trigger();
+        frmSavepbn* d = files->saveDialog();
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+    void Edit(frmSavepbn* d, const std::string& tag, const std::string& text) {
+        QWidget* f = d->field(tag);
+        ASSERT_NE(f, nullptr) << tag;
+        if (auto* box = qobject_cast<QLineEdit*>(f))
+            box->setText(QString::fromStdString(text));
+        else
+            qobject_cast<QComboBox*>(f)->setEditText(QString::fromStdString(text));
+    }
+    bool Closed() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return files->saveDialog() == nullptr;
+    }
+    std::map<std::string, bool> Buttons() {
+        std::map<std::string, bool> b;
+        for (const char* key : {"Deal", "ReDeal", "Conditioned", "Bid", "Play", "Edit", "Human",
+                                "LoadPBN", "SavePBN", "Claim", "Show"})
+            b[key] = s.commands.button(key);
+        return b;
+    }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> m;
+        for (auto& [text, title] : t.view.messages) m.push_back(text);
+        t.view.messages.clear();
+        return m;
+    }
+};
+
+TEST_F(SavePbnTest, PlayedDealSavedWithItsEventLoadsBack) {
+    PlayADeal(7);
+    ASSERT_EQ(t.log.appended, 1) << "the deal was played out";
+    const Game played = g;
+    const auto file = t.dir.path() / "club.pbn";
+    const std::string folder = s.settings.pbnFolder;
+
+    choices.push_back(file.string());
+    QAction* saveButton = nullptr;
+    for (QAction* a : w->toolbar()->actions())
+        if (a->objectName() == "SavePBN") saveButton = a;
+    ASSERT_NE(saveButton, nullptr);
+    saveButton->trigger();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].title, "Save PBN");
+    EXPECT_EQ(asked[0].folder, s.paths.pbnLog().parent_path().string());
+    EXPECT_TRUE(std::filesystem::is_directory(asked[0].folder));
+    EXPECT_EQ(asked[0].filter, "all files|*.*|hand files|*.hnd|pbn files|*.pbn");
+    EXPECT_EQ(asked[0].filterIndex, 3);
+    EXPECT_EQ(asked[0].defaultExtension, "pbn");
+    EXPECT_EQ(g.helpKey, "SAVE");
+
+    frmSavepbn* d = files->saveDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(d->isModal());
+    EXPECT_EQ(d->windowTitle().toStdString(), "Save PBN:" + file.string());
+    EXPECT_EQ(d->fieldText("Event"), "Computer");
+    EXPECT_EQ(d->fieldText("Contract"), played.contractText);
+    EXPECT_EQ(d->fieldText("Board"), "7");
+    EXPECT_EQ(d->fieldText("North"), "Qvnt5.0");
+    const auto* dealer = qobject_cast<QComboBox*>(d->field("Dealer"));
+    ASSERT_NE(dealer, nullptr);
+    EXPECT_TRUE(dealer->isEditable());
+    EXPECT_EQ(dealer->count(), 4);
+    const std::map<std::string, bool> commands = Buttons();
+
+    Edit(d, "Event", "Club night");
+    d->okButton()->click();
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(s.saveTags.saveTagEvent, "Club night");
+    EXPECT_EQ(Buttons(), commands) << "a save changes no command";
+    EXPECT_EQ(s.settings.pbnFolder, folder);
+    EXPECT_EQ(files->recentFiles()[0], "");
+    const std::string text = Read(file);
+    EXPECT_EQ(text.find("% PBN 1.0\r\n"), 0u);
+    EXPECT_NE(text.find("[Event \"Club night\"]\r\n"), std::string::npos);
+
+    // The game list of that file loads the deal back.
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    files->gameList()->ListView1_ItemClick(0);
+    EXPECT_TRUE(g.dealFromPbn);
+    EXPECT_NE(s.pbn.gameText.find("[Event \"Club night\"]"), std::string::npos);
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            for (int k = 0; k < 13; ++k)
+                EXPECT_TRUE(g.hands[seat][suit][k].same(played.hands[seat][suit][k]));
+    EXPECT_NE(s.pbn.gameText.find("[Contract \"" + played.contractText + "\"]"), std::string::npos);
+    EXPECT_EQ(s.pbn.gameText.find("[Play ") != std::string::npos, played.contractText != "Pass");
+}
+
+TEST_F(SavePbnTest, ChecksKeepTheDialogOpenAndWriteNothing) {
+    PlayADeal(3);
+    const auto file = t.dir.path() / "checks.pbn";
+    frmSavepbn* d = OpenSave(file);
+    ASSERT_NE(d, nullptr);
+    Edit(d, "Room", "open");
+    Edit(d, "Dealer", "");
+    Edit(d, "Event", "typed");
+    d->okButton()->click();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"error in Room", "error in Dealer"}));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(Closed());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->fieldText("Room"), "open") << "the entries stay";
+
+    // Corrected, the same dialog saves; "#" is a declarer it accepts.
+    Edit(d, "Room", "Closed");
+    Edit(d, "Dealer", "S");
+    Edit(d, "Declarer", "#");
+    d->okButton()->click();
+    EXPECT_TRUE(Closed());
+    const std::string text = Read(file);
+    EXPECT_NE(text.find("[Room \"Closed\"]"), std::string::npos);
+    EXPECT_NE(text.find("[Declarer \"#\"]"), std::string::npos);
+    EXPECT_NE(text.find("[Dealer \"S\"]"), std::string::npos);
+}
+
+TEST_F(SavePbnTest, CancelStoresNothingAndWritesNothing) {
+    PlayADeal(3);
+    const PbnSaveTags kept = s.saveTags;
+    const auto file = t.dir.path() / "cancel.pbn";
+    frmSavepbn* d = OpenSave(file);
+    ASSERT_NE(d, nullptr);
+    Edit(d, "Event", "not kept");
+    d->close();  // the title bar offers no way out
+    EXPECT_TRUE(d->isVisible());
+    d->cancelButton()->click();
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(s.saveTags, kept);
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // Cancel in the file chooser: nothing at all.
+    const std::string helpKey = g.helpKey;
+    choices.push_back(std::nullopt);
+    w->runMenu("mnuSavePBN");
+    EXPECT_EQ(files->saveDialog(), nullptr);
+    EXPECT_EQ(g.helpKey, helpKey);
+}
+
+TEST_F(SavePbnTest, FailedWriteKeepsTheDialogOpen) {
+    PlayADeal(3);
+    // A folder of that name cannot be appended to.
+    const auto file = t.dir.path() / "folder.pbn";
+    std::filesystem::create_directories(file);
+    frmSavepbn* d = OpenSave(file);
+    ASSERT_NE(d, nullptr);
+    d->okButton()->click();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"cannot write the file " + file.string()});
+    EXPECT_FALSE(Closed());
+    EXPECT_NE(d->windowTitle(), "Game saved");
+    EXPECT_TRUE(d->okButton()->isEnabled());
+}
+
+TEST_F(SavePbnTest, TheDialogSavesTheGameAsItWasWhenOpened) {
+    PlayADeal(5);
+    const Game first = g;
+    const auto a = t.dir.path() / "a.pbn";
+    frmSavepbn* da = OpenSave(a);
+    ASSERT_NE(da, nullptr);
+    // Another deal, and a second save to another file, while it is open.
+    PlayADeal(9);
+    const auto b = t.dir.path() / "b.pbn";
+    frmSavepbn* db = OpenSave(b);
+    ASSERT_NE(db, da);
+    EXPECT_EQ(s.pbn.fileName, b);
+    da->okButton()->click();
+    const std::string text = Read(a);
+    EXPECT_NE(text.find("[Deal \"" + PbnDealString(first) + "\"]"), std::string::npos);
+    EXPECT_NE(text.find("[Board \"5\"]"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(b));
+    db->cancelButton()->click();
+}
+
+TEST_F(SavePbnTest, OtherNamesReceiveTheLastDealFile) {
+    PlayADeal(4);
+    const std::string hand = Read(s.paths.lastDealFile());
+    ASSERT_FALSE(hand.empty());
+    const auto x = t.dir.path() / "x.hnd";
+    choices.push_back(x.string());
+    w->runMenu("mnuSavePBN");
+    EXPECT_EQ(files->saveDialog(), nullptr);
+    EXPECT_EQ(Read(x), hand);
+    EXPECT_TRUE(t.view.questions.empty()) << "a new file needs no question";
+    EXPECT_EQ(s.settings.pbnFolder, "/start");
+    EXPECT_EQ(files->recentFiles()[0], "");
+
+    // An existing file: asked first; No keeps it.
+    std::ofstream(x, std::ios::binary | std::ios::trunc) << "mine";
+    t.view.yesNoAnswers = {false, true};
+    choices.push_back(x.string());
+    w->runMenu("mnuSavePBN");
+    ASSERT_EQ(t.view.questions.size(), 1u);
+    EXPECT_EQ(t.view.questions[0], x.string() + " already exists.\nReplace it ?");
+    EXPECT_EQ(Read(x), "mine");
+    choices.push_back(x.string());
+    w->runMenu("mnuSavePBN");
+    EXPECT_EQ(Read(x), hand);
+
+    // The last-deal file onto itself: nothing asked, nothing changed.
+    choices.push_back(s.paths.lastDealFile().string());
+    w->runMenu("mnuSavePBN");
+    EXPECT_EQ(t.view.questions.size(), 2u);
+    EXPECT_EQ(Read(s.paths.lastDealFile()), hand);
+
+    // A name ending in pbn without a dot is a PBN file.
+    choices.push_back((t.dir.path() / "mypbn").string());
+    w->runMenu("mnuSavePBN");
+    ASSERT_NE(files->saveDialog(), nullptr);
+    EXPECT_EQ(files->saveDialog()->fileName(), t.dir.path() / "mypbn");
+}
+
+TEST_F(SavePbnTest, FrenchAndItalianTexts) {
+    s.settings.language = Language::Italian;
+    frmSavepbn* d = OpenSave(t.dir.path() / "it.pbn");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(asked.back().title, "Salva PBN");
+    EXPECT_EQ(d->windowTitle().toStdString(), "Salva PBN: " + (t.dir.path() / "it.pbn").string());
+    d->cancelButton()->click();
+
+    s.settings.language = Language::French;
+    const auto x = t.dir.path() / "x.hnd";
+    std::ofstream(x) << "old";
+    std::ofstream(s.paths.lastDealFile()) << "deal";
+    t.view.yesNoAnswers = {false};
+    choices.push_back(x.string());
+    w->runMenu("mnuSavePBN");
+    EXPECT_EQ(asked.back().title, "Sauvegarder la donne");
+    EXPECT_EQ(t.view.questions.back(), x.string() + " existe déjà.\nLe remplacer ?");
+}
+
+TEST_F(SavePbnTest, LoadOfARefusedDealFileChangesNothing) {
+    PlayADeal(2);
+    const std::string hand = Read(s.paths.lastDealFile());
+    const Game before = g;
+    auto bad = t.dir.path() / "sub" / "bad.hnd";
+    std::filesystem::create_directories(bad.parent_path());
+    std::ofstream(bad, std::ios::binary) << "not a deal\n";
+    t.view.messages.clear();
+    const int redrawn = t.view.dispatches;
+    choices.push_back(bad.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"error in file <" + bad.string() + ">"});
+    EXPECT_EQ(Read(s.paths.lastDealFile()), hand);
+    EXPECT_EQ(g.deck, before.deck);
+    EXPECT_EQ(g.randomDealNumber, before.randomDealNumber);
+    EXPECT_EQ(t.view.dispatches, redrawn) << "no redeal";
+    EXPECT_EQ(s.settings.pbnFolder, bad.parent_path().string());
+
+    // A missing file is refused the same way.
+    choices.push_back((t.dir.path() / "gone.hnd").string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Read(s.paths.lastDealFile()), hand);
+}
+
+TEST_F(SavePbnTest, RecentFileGoneAndAListWithAGap) {
+    // An edited store: a gap between the first and the third entry.
+    {
+        QSettings q(QString::fromStdString(storePath.string()), QSettings::IniFormat);
+        q.setValue("Recent Files/RecentFile1", "/p/gone.pbn");
+        q.setValue("Recent Files/RecentFile2", "");
+        q.setValue("Recent Files/RecentFile3", "/p/c.pbn");
+    }
+    files->readRecentFiles();
+    const std::map<std::string, bool> commands = Buttons();
+    w->runMenu(RecentFileItemName(1));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"File not found\n/p/gone.pbn"});
+    EXPECT_EQ(files->recentFiles(), (RecentFileList{"/p/gone.pbn", "", "/p/c.pbn"}));
+    EXPECT_EQ(files->gameList(), nullptr);
+    EXPECT_EQ(Buttons(), commands);
+
+    // Opening a file closes the gap instead of doubling an entry.
+    const auto d = t.dir.path() / "d.pbn";
+    std::ofstream(d, std::ios::binary) << "[Deal \"N:- - - -\"]\r\n\r\n";
+    choices.push_back(d.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(files->recentFiles(), (RecentFileList{d.string(), "/p/gone.pbn", "/p/c.pbn"}));
+    QSettings q(QString::fromStdString(storePath.string()), QSettings::IniFormat);
+    EXPECT_EQ(q.value("Recent Files/RecentFile3").toString().toStdString(), "/p/c.pbn");
+    EXPECT_EQ(q.value("Recent Files/RecentFile4").toString().toStdString(), "");
+}
+
+TEST(RecentFiles, GapsAreClosedBeforeAdding) {
+    struct Case {
+        RecentFileList before;
+        std::string path;
+        RecentFileList after;
+    } cases[] = {
+        {{"A", "", "C"}, "D", {"D", "A", "C"}},
+        {{"A", "", "C"}, "C", {"C", "A"}},
+        {{"A", "", "C"}, "A", {"A", "C"}},
+        {{"", "", "", "", "", "F"}, "G", {"G", "F"}},
+        {{"A", "B", "", "D", "E", "F"}, "G", {"G", "A", "B", "D", "E", "F"}},
+    };
+    for (const Case& c : cases) {
+        RecentFileList list = c.before;
+        AddRecentFile(list, c.path);
+        EXPECT_EQ(list, c.after) << c.path;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,435 @@
+#include "files/pbn_save.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "files/pbn_fixture.h"
+#include "files/pbn_loader.h"
+#include "files/pbn_text.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+using namespace quorv::test;
+
+namespace {
+
+std::vector<Call> Passes(int n) { return std::vector<Call>(n, Call::Pass()); }
+
+// Four spades by South: 1S by South, 4S by South, three passes, dealt by East.
+std::vector<Call> FourSpadesBySouth() {
+    return {Call::Pass(),    Call::Bid(1, 1), Call::Pass(), Call::Bid(2, 1), Call::Pass(),
+            Call::Bid(4, 1), Call::Pass(),    Call::Pass(), Call::Pass()};
+}
+
+struct PbnSaveTest : ::testing::Test {
+    TestSession t;
+    Session& s = t.s;
+    Game& g = t.s.game;
+    std::filesystem::path file = t.dir.path() / "saved.pbn";
+
+    PbnSaveTest() {
+        s.saveTags.saveTagDate = "2026.12.14";
+        g.dealShortName = " R17";
+        MakeDeal(g, North);
+        g.seatNotVulnerable = {false, true, false, true};
+    }
+
+    // The dialog opened on the game, `edit` applied to its fields, then OK.
+    std::vector<std::string> SaveWith(const std::function<void(PbnSaveTags&)>& edit = {}) {
+        PbnSaveTags fields = SaveDialogValues(g, s.saveTags);
+        if (edit) edit(fields);
+        std::vector<std::string> failed = StoreSaveTags(fields, s.saveTags);
+        if (failed.empty()) {
+            Status st = AppendPbnGame(file, PbnSavedGameText(g, s.saveTags).text);
+            EXPECT_TRUE(st.ok()) << st.error;
+        }
+        return failed;
+    }
+    void ExpectGolden(const std::string& name) {
+        std::string got = ReadAll(file);
+        std::filesystem::path golden =
+            std::filesystem::path(QUORV_FIXTURES) / "pbn_save" / ("saved_" + name + ".pbn");
+        if (std::getenv("QUORV_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << got;
+        EXPECT_EQ(got, ReadAll(golden)) << name;
+    }
+    // The tags of game `index` of the saved file, as the reader gives them.
+    std::map<std::string, std::string> SavedTags(int index = 0) {
+        PbnLineStore store;
+        store.read(ReadAll(file), true);
+        GameList list = ScanGames(store);
+        std::map<std::string, std::string> tags;
+        if (index >= static_cast<int>(list.entries.size())) return tags;
+        const int end = index + 1 < static_cast<int>(list.entries.size())
+                            ? list.entries[index + 1].startLine
+                            : store.lineCount();
+        for (int i = list.entries[index].startLine; i < end; ++i)
+            for (const PbnTag& tag : ParseTagLine(store.line(i))) tags[tag.name] = tag.value;
+        return tags;
+    }
+    // Loads game `index` of the saved file into a second session.
+    struct ReadBack {
+        TestSession t;
+        bool loaded = false;
+    };
+    std::unique_ptr<ReadBack> Load(int index = 0) {
+        auto r = std::make_unique<ReadBack>();
+        Session& b = r->t.s;
+        b.pbn.store.read(ReadAll(file), true);
+        b.pbn.list = ScanGames(b.pbn.store);
+        b.pbn.selectedGameIndex = index;
+        r->loaded = LoadGame(b);
+        return r;
+    }
+    // The first `tricks` tricks: an unfinished trick is written only up to the
+    // first seat, from the opening leader, that has not played.
+    void ExpectSameGame(const Game& back, int tricks = 13) {
+        for (Seat seat = 0; seat < 4; ++seat)
+            for (SuitIndex suit = 0; suit < 4; ++suit)
+                for (int k = 0; k < 13; ++k)
+                    EXPECT_TRUE(back.hands[seat][suit][k].same(g.hands[seat][suit][k]))
+                        << seat << suit << k;
+        for (int n = 0; n < 20; ++n) {
+            EXPECT_EQ(back.auction[n].seat, g.auction[n].seat) << n;
+            EXPECT_EQ(back.auction[n].call(), g.auction[n].call()) << n;
+        }
+        for (int tr = 0; tr < tricks; ++tr) {
+            EXPECT_EQ(back.trickRecords[tr].suitBySeat, g.trickRecords[tr].suitBySeat) << tr;
+            EXPECT_EQ(back.trickRecords[tr].rankBySeat, g.trickRecords[tr].rankBySeat) << tr;
+        }
+        EXPECT_EQ(back.seatNotVulnerable, g.seatNotVulnerable);
+    }
+};
+
+}  // namespace
+
+TEST(PbnSaveTags, StartValues) {
+    PbnSaveTags t;
+    EXPECT_EQ(t.saveTagEvent, "Computer");
+    EXPECT_EQ(t.saveTagSite, "Home");
+    EXPECT_EQ(t.saveTagDate, LocalDate());
+    for (const std::string* p : {&t.saveTagWest, &t.saveTagNorth, &t.saveTagEast, &t.saveTagSouth})
+        EXPECT_EQ(*p, "Qvnt5.0");
+    for (const std::string* p : {&t.saveTagCompetition, &t.saveTagRoom, &t.saveTagDealer,
+                                 &t.saveTagContract, &t.saveTagResult, &t.saveTagScoreImp})
+        EXPECT_EQ(*p, "");
+}
+
+TEST_F(PbnSaveTest, OpeningValuesFollowTheGame) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        const char *round, *board, *contract, *declarer, *result;
+    } cases[] = {
+        {"before any deal",
+         [&] {
+             g = Game{};
+             g.dealShortName = "";
+         },
+         "R", "0", "", "", ""},
+        {"passed out",
+         [&] {
+             MakeAuction(s, North, Passes(4));
+             g.contractText = "Pass";
+         },
+         "R", "17", "Pass", "", ""},
+        {"4S by South, ten tricks",
+         [&] {
+             MakeAuction(s, East, FourSpadesBySouth());
+             SetContract(g, 4, 1, South);
+             MakePlay(g, 52);
+             g.tricksNS = 10, g.tricksEW = 3;
+         },
+         "R", "17", "4S", "S", "NS 10"},
+        {"4S by West, eight tricks",
+         [&] {
+             MakeAuction(s, West, {Call::Bid(4, 1), Call::Pass(), Call::Pass(), Call::Pass()});
+             SetContract(g, 4, 1, West);
+             MakePlay(g, 52);
+             g.tricksNS = 5, g.tricksEW = 8;
+         },
+         "R", "17", "4S", "W", "EW 8"},
+        {"in the middle of the play",
+         [&] {
+             MakeAuction(s, East, FourSpadesBySouth());
+             SetContract(g, 4, 1, South);
+             MakePlay(g, 21);
+         },
+         "R", "17", "4S", "S", ""},
+    };
+    for (const Case& c : cases) {
+        g = Game{};
+        g.dealShortName = " R17";
+        MakeDeal(g, North);
+        c.setUp();
+        PbnSaveTags v = SaveDialogValues(g, s.saveTags);
+        EXPECT_EQ(v.saveTagRound, c.round) << c.name;
+        EXPECT_EQ(v.saveTagBoard, c.board) << c.name;
+        EXPECT_EQ(v.saveTagContract, c.contract) << c.name;
+        EXPECT_EQ(g.contractText, c.contract) << c.name;
+        EXPECT_EQ(v.saveTagDeclarer, c.declarer) << c.name;
+        EXPECT_EQ(v.saveTagResult, c.result) << c.name;
+    }
+    EXPECT_EQ(SaveDialogValues(g, s.saveTags).saveTagDealer, "N");
+}
+
+TEST_F(PbnSaveTest, KeptValuesComeBackTheOthersAreRefilled) {
+    MakeAuction(s, North, Passes(4));
+    g.tags.pbnScore = "NS 0";
+    g.tags.pbnScoreImp = "3";
+    SaveWith([](PbnSaveTags& f) {
+        f.saveTagEvent = "Club night";
+        f.saveTagCompetition = "Cup";
+        f.saveTagTable = "4";
+        f.saveTagRoom = "Closed";
+        f.saveTagNorth = "Nora";
+        f.saveTagVisitTeam = "Visitors";
+        f.saveTagBoard = "99";
+        f.saveTagDealer = "W";
+        f.saveTagVulnerable = "All";
+        f.saveTagScore = "typed";
+    });
+    PbnSaveTags v = SaveDialogValues(g, s.saveTags);
+    EXPECT_EQ(v.saveTagEvent, "Club night");
+    EXPECT_EQ(v.saveTagCompetition, "Cup");
+    EXPECT_EQ(v.saveTagTable, "4");
+    EXPECT_EQ(v.saveTagRoom, "Closed");
+    EXPECT_EQ(v.saveTagNorth, "Nora");
+    EXPECT_EQ(v.saveTagVisitTeam, "Visitors");
+    EXPECT_EQ(v.saveTagBoard, "17");
+    EXPECT_EQ(v.saveTagDealer, "N");
+    EXPECT_EQ(v.saveTagVulnerable, "NS");
+    EXPECT_EQ(v.saveTagScore, "NS 0");
+    EXPECT_EQ(v.saveTagScoreImp, "3");
+    // A new run starts from the start values again.
+    EXPECT_EQ(SaveDialogValues(g, PbnSaveTags{}).saveTagEvent, "Computer");
+}
+
+TEST_F(PbnSaveTest, ChecksOfTheFourCheckedFields) {
+    MakeAuction(s, North, Passes(4));
+    struct Case {
+        std::function<void(PbnSaveTags&)> edit;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {[](PbnSaveTags& f) { f.saveTagRoom = "open"; }, {"error in Room"}},
+        {[](PbnSaveTags& f) { f.saveTagRoom = "Open"; }, {}},
+        {[](PbnSaveTags& f) { f.saveTagDealer = ""; }, {"error in Dealer"}},
+        {[](PbnSaveTags& f) { f.saveTagDealer = "n"; }, {"error in Dealer"}},
+        {[](PbnSaveTags& f) { f.saveTagVulnerable = "Both"; }, {"error in Vulnerable"}},
+        {[](PbnSaveTags& f) { f.saveTagDeclarer = "#"; }, {}},
+        {[](PbnSaveTags& f) { f.saveTagDeclarer = "X"; }, {"error in Declarer"}},
+        {[](PbnSaveTags& f) {
+             f.saveTagDeclarer = "south";
+             f.saveTagRoom = " Closed";
+         },
+         {"error in Room", "error in Declarer"}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        EXPECT_EQ(SaveWith(c.edit), c.messages);
+        EXPECT_EQ(std::filesystem::exists(file), c.messages.empty());
+    }
+    SaveWith([](PbnSaveTags& f) { f.saveTagDeclarer = "#"; });
+    EXPECT_EQ(SavedTags()["Declarer"], "#");
+
+    // A failing field keeps its stored value; the others are still taken.
+    PbnSaveTags kept = s.saveTags;
+    PbnSaveTags in = SaveDialogValues(g, kept);
+    in.saveTagRoom = "Lobby";
+    in.saveTagEvent = "Taken";
+    EXPECT_EQ(StoreSaveTags(in, kept).size(), 1u);
+    EXPECT_EQ(kept.saveTagRoom, "Open");
+    EXPECT_EQ(kept.saveTagEvent, "Taken");
+}
+
+TEST_F(PbnSaveTest, EveryTagAndTheGameReadBack) {
+    MakeAuction(s, East, FourSpadesBySouth());
+    SetContract(g, 4, 1, South);
+    MakePlay(g, 52);
+    g.tricksNS = 10, g.tricksEW = 3;
+    g.tags.pbnScore = "NS 620";
+    SaveWith([](PbnSaveTags& f) {
+        f.saveTagEvent = "Club \"Spring\" pairs";
+        f.saveTagCompetition = "IMPs";
+        f.saveTagSection = "A";
+        f.saveTagStage = "Final";
+        f.saveTagTable = "3";
+        f.saveTagRoom = "Open";
+        f.saveTagWest = "O\"Hara";
+        f.saveTagNorth = "Nora";
+        f.saveTagEast = "Eve";
+        f.saveTagSouth = "Søren";
+        f.saveTagHomeTeam = "Home team";
+        f.saveTagVisitTeam = "Visitors";
+        f.saveTagScoreImp = "6";
+    });
+    ExpectGolden("every_tag");
+
+    std::map<std::string, std::string> tags = SavedTags();
+    const std::map<std::string, std::string> expected{
+        {"Event", "Club \"Spring\" pairs"},
+        {"Site", "Home"},
+        {"Date", "2026.12.14"},
+        {"Competition", "IMPs"},
+        {"Section", "A"},
+        {"Stage", "Final"},
+        {"HomeTeam", "Home team"},
+        {"VisitTeam", "Visitors"},
+        {"Round", "R"},
+        {"Table", "3"},
+        {"Board", "17"},
+        {"West", "O\"Hara"},
+        {"North", "Nora"},
+        {"East", "Eve"},
+        {"South", "Søren"},
+        {"Dealer", "N"},
+        {"Vulnerable", "NS"},
+        {"Deal", PbnDealString(g)},
+        {"Declarer", "S"},
+        {"Auction", "E"},
+        {"Contract", "4S"},
+        {"Result", "NS 10"},
+        {"Play", "W"},
+        {"Room", "Open"},
+        {"Score", "NS 620"},
+        {"ScoreIMP", "6"},
+    };
+    EXPECT_EQ(tags, expected);
+
+    auto back = Load();
+    ASSERT_TRUE(back->loaded);
+    const Game& b = back->t.s.game;
+    ExpectSameGame(b);
+    EXPECT_EQ(b.tricksNS, 10);
+    EXPECT_EQ(b.tricksEW, 3);
+    EXPECT_EQ(b.contract, Call::Bid(4, 1));
+    EXPECT_EQ(b.declarerSeat, South);
+    EXPECT_EQ(b.tags.playerNames[West], "O\"Hara");
+    EXPECT_EQ(b.tags.playerNames[South], "Søren");
+    // Offered back as it was written.
+    PbnSaveTags again = SaveDialogValues(back->t.s.game, back->t.s.saveTags);
+    EXPECT_EQ(again.saveTagResult, "NS 10");
+}
+
+TEST_F(PbnSaveTest, PassedOutUnfinishedAndNoDeal) {
+    struct Case {
+        const char* golden;
+        std::function<void()> setUp;
+        bool play, star, deal;
+    } cases[] = {
+        {"passed_out",
+         [&] {
+             MakeAuction(s, North, Passes(4));
+             g.contractText = "Pass";
+         },
+         false, false, true},
+        {"unfinished_play",
+         [&] {
+             MakeAuction(s, East, FourSpadesBySouth());
+             SetContract(g, 4, 1, South);
+             MakePlay(g, 22);
+         },
+         true, true, true},
+        {"no_deal",
+         [&] {
+             g.hands = HandTable{};
+             g.dealShortName = "";
+         },
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file);
+        g = Game{};
+        g.dealShortName = " R17";
+        MakeDeal(g, North);
+        c.setUp();
+        ASSERT_TRUE(SaveWith().empty()) << c.golden;
+        ExpectGolden(c.golden);
+        const std::string text = ReadAll(file);
+        EXPECT_EQ(text.find("[Play ") != std::string::npos, c.play) << c.golden;
+        EXPECT_EQ(text.find("\r\n*\r\n") != std::string::npos, c.star) << c.golden;
+        EXPECT_EQ(text.find("[Deal ") != std::string::npos, c.deal) << c.golden;
+        // Empty optional tags are left out.
+        for (const char* name : {"Competition", "ScoreIMP", "Room", "Score", "Table"})
+            EXPECT_EQ(text.find(std::string("[") + name + " "), std::string::npos) << name;
+        EXPECT_EQ(PbnSavedGameText(g, s.saveTags).noDeal, !c.deal);
+        if (!c.deal) continue;
+        auto back = Load();
+        ASSERT_TRUE(back->loaded) << c.golden;
+        ExpectSameGame(back->t.s.game, c.star ? 5 : 13);
+    }
+}
+
+TEST_F(PbnSaveTest, HeaderOnceAndGamesAppended) {
+    MakeAuction(s, North, Passes(4));
+    SaveWith();
+    SaveWith([](PbnSaveTags& f) { f.saveTagEvent = "second"; });
+    const std::string text = ReadAll(file);
+    EXPECT_EQ(text.find("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n[Event \"Computer\"]"), 0u);
+    EXPECT_EQ(text.find("% PBN", 1), std::string::npos);
+    EXPECT_NE(text.find("\r\n\r\n[Event \"second\"]"), std::string::npos);
+    EXPECT_EQ(SavedTags(1)["Event"], "second");
+
+    // A file of fewer than 10 bytes gets the header; a longer one does not.
+    for (const char* start : {"% x\r\n", "% a longer remark\r\n"}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << start;
+        SaveWith();
+        EXPECT_EQ(ReadAll(file).find("% PBN 1.0") != std::string::npos,
+                  std::string(start).size() < 10)
+            << start;
+    }
+}
+
+TEST_F(PbnSaveTest, LoadedGameKeepsItsFirstCaller) {
+    // Dealer East, the deal given from North: the auction starts with East.
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Dealer \"E\"]\r\n[Vulnerable \"NS\"]\r\n"
+               "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 "
+               "T43.Q65.AK87.932\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n"
+               "[Result \"NS 10\"]\r\n[Auction \"E\"]\r\nPass 1S Pass 4S\r\nPass Pass Pass\r\n\r\n";
+    }
+    auto first = Load();
+    ASSERT_TRUE(first->loaded);
+    Game& loaded = first->t.s.game;
+    EXPECT_EQ(loaded.tricksNS, 10);
+    g = loaded;
+    std::filesystem::remove(file);
+    PbnSaveTags fields = SaveDialogValues(g, s.saveTags);
+    EXPECT_EQ(fields.saveTagDealer, "E");
+    ASSERT_TRUE(SaveWith().empty());
+    auto second = Load();
+    ASSERT_TRUE(second->loaded);
+    const Game& b = second->t.s.game;
+    EXPECT_EQ(b.firstCaller, East);
+    EXPECT_EQ(b.pendingFirstCaller, East);
+    EXPECT_EQ(b.auction[0].seat, East);
+    EXPECT_EQ(b.auction[1].seat, South);
+    EXPECT_EQ(b.auction[1].call(), Call::Bid(1, 1));
+    ExpectSameGame(b);
+}
+
+TEST(PbnLoaderResult, SideNamedInTheResult) {
+    struct Case {
+        const char* result;
+        const char* declarer;
+        int tricksNS;
+    } cases[] = {
+        {"10", "S", 10}, {"NS 10", "S", 10}, {"EW 8", "W", 5}, {"NS 3", "E", 3}, {"EW 9", "N", 4},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        Session& s = t.s;
+        s.pbn.store.read(std::string("[Dealer \"N\"]\n[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 "
+                                     "QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\n[Declarer \"") +
+                             c.declarer + "\"]\n[Contract \"3NT\"]\n[Result \"" + c.result +
+                             "\"]\n",
+                         true);
+        s.pbn.list = ScanGames(s.pbn.store);
+        s.pbn.selectedGameIndex = 0;
+        ASSERT_TRUE(LoadGame(s)) << c.result;
+        EXPECT_EQ(s.game.tricksNS, c.tricksNS) << c.result << " " << c.declarer;
+        EXPECT_EQ(s.game.tricksEW, 13 - c.tricksNS) << c.result;
+    }
+}
