@@ -1,7 +1,7 @@
 // Headless driver: plays random deals 1..DEALS through the whole chain (deal,
-// auction, play, scoring, the PBN log) in DATADIR, with a view whose clock
-// jumps and whose dialogs answer at once. Prints the speed and a signature of
-// every auction and play.
+// auction, play, scoring with its other tables, the PBN log) in DATADIR, with
+// a view whose clock jumps and whose dialogs answer at once. Prints the speed
+// and a signature of every auction and play.
 //
 //   autoplay DEALS DATADIR [rubber|teams|pairs] [WE THEY]
 //
@@ -166,14 +166,17 @@ int main(int argc, char** argv) {
 
     std::printf("deals/s: %.0f\n", seconds > 0 ? static_cast<double>(deals) / seconds : 0.0);
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(sig.h));
-    // Only games the log file took count as logged.
-    const long notLogged = deals - log.written();
+    // Only games the log file took count as logged: each deal logs its own
+    // table, and its closed room or nine other tables.
+    const long tables = mode == "pairs" ? 10 : mode == "teams" ? 2 : 1;
+    const long notLogged = deals * tables - log.written();
     std::fprintf(stderr, "logged %ld, prompts %ld, messages %ld, questions %ld, modals %ld\n",
                  log.written(), view.prompts, view.messages, view.questions, view.modals);
     if (view.fileFailures > 0 || log.failed() > 0)
         std::fprintf(stderr, "failed writes: hand.hnd %ld, log %ld\n", view.fileFailures,
                      log.failed());
-    if (notLogged > 0) std::fprintf(stderr, "not logged: %ld of %ld deals\n", notLogged, deals);
+    if (notLogged > 0)
+        std::fprintf(stderr, "not logged: %ld of %ld tables\n", notLogged, deals * tables);
     if (log.otherDeal > 0)
         std::fprintf(stderr, "logged on another deal than the one bid: %ld\n", log.otherDeal);
     return notLogged == 0 && log.otherDeal == 0 ? 0 : 1;

@@ -68,8 +68,11 @@ void FixPointRanges(Game& g) {
         if (si.shownMinPoints > si.shownMaxPoints) si.shownMinPoints = si.shownMaxPoints;
 }
 
-void PrepareCall(Session& s) {
-    s.engines.applyBiddingSystem(s);
+void PrepareCall(Session& s, const CallSources& sources) {
+    if (sources.applySystem)
+        sources.applySystem(s);
+    else
+        s.engines.applyBiddingSystem(s);
     EngineContext engine = EngineContextOf(s);
     s.engines.setPointThresholds(engine);
     s.game.callWasBid = false;
@@ -92,6 +95,18 @@ bool ChooseEngineCall(Session& s) {
     g.lastCallBySeat[seat] = before == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
     g.callWasBid = false;
     return false;
+}
+
+bool TakeOutsideCall(Session& s, Call c) {
+    Game& g = s.game;
+    const Seat seat = g.currentSeat;
+    if (c.isPass()) c = PassFor(g, seat);
+    if (!IsLegalAgainst(AuctionFacts::Of(g), seat, c)) return false;
+    g.lastCallBySeat[seat] = c;
+    g.callWasBid = c.isBid();
+    EngineContext engine = EngineContextOf(s);
+    s.engines.interpretCall(engine);
+    return true;
 }
 
 bool RecordLatestCall(Session& s) {
@@ -119,12 +134,14 @@ void BookCall(Game& g, AuctionCounter& a) {
     }
 }
 
-CallStepResult CallStep(Session& s, AuctionCounter& a) {
+CallStepResult CallStep(Session& s, AuctionCounter& a, const CallSources& sources) {
     Game& g = s.game;
-    PrepareCall(s);
+    PrepareCall(s, sources);
     ++a.passCount;
     CallStepResult r;
-    r.engineCallWasLegal = ChooseEngineCall(s);
+    std::optional<Call> outside;
+    if (sources.outsideCall) outside = sources.outsideCall(s);
+    if (!outside || !TakeOutsideCall(s, *outside)) r.engineCallWasLegal = ChooseEngineCall(s);
     FixPointRanges(g);
     RecordLatestCall(s);
     r.call = g.lastCallBySeat[g.currentSeat];

@@ -2,6 +2,9 @@
 // the auction loop, the bidding at another table and the engine's robustness runs.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "model/call_legality.h"
 #include "model/game.h"
 #include "model/types.h"
@@ -23,9 +26,18 @@ void StartAuction(Session& s, AuctionCounter& a);
 // The first caller to act, phase 0, no calls, no pass counted.
 void BeginAuction(Game& g, AuctionCounter& a);
 
+// Where a call step takes its system and its call. Empty members: the side's
+// system by the engines' applyBiddingSystem, the call by the engine alone.
+struct CallSources {
+    std::function<void(Session&)> applySystem;
+    // An outside call for currentSeat (nullopt: none). A legal one is read
+    // with InterpretCall; an illegal one gives way to the engine's.
+    std::function<std::optional<Call>(Session&)> outsideCall;
+};
+
 // The preparation of a call for currentSeat: the side's system, the point
 // thresholds, callWasBid cleared, then the range upkeep before the choice.
-void PrepareCall(Session& s);
+void PrepareCall(Session& s, const CallSources& sources = {});
 // The cap on the partner's maximum and the fix of crossed length ranges.
 void CapPartnerMaximum(Game& g);
 void FixLengthRanges(Game& g);
@@ -35,6 +47,9 @@ void FixPointRanges(Game& g);
 // ChooseCall for currentSeat. A call that is not legal is never used: the seat
 // passes instead and the result is false.
 bool ChooseEngineCall(Session& s);
+// An outside call for currentSeat, used only when legal: set as the seat's
+// call and read with InterpretCall. False, with nothing changed, otherwise.
+bool TakeOutsideCall(Session& s, Call c);
 
 // The seat's pass: (5,5) after its own pass (5,0), else (5,0).
 Call PassFor(const Game& g, Seat seat);
@@ -54,7 +69,7 @@ struct CallStepResult {
 
 // One whole call by the engine for currentSeat: prepare, count, choose, upkeep,
 // record, book, and the turn passes to the next seat.
-CallStepResult CallStep(Session& s, AuctionCounter& a);
+CallStepResult CallStep(Session& s, AuctionCounter& a, const CallSources& sources = {});
 
 // After the closing passes: the contract strain, declarer (the first of the
 // last bidder's side to name the strain) and dummy. False when passed out.

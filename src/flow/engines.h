@@ -5,8 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "model/engine_context.h"
+#include "play/other_table.h"
 
 namespace quorv {
 
@@ -26,6 +28,10 @@ struct Engines {
     // SearchConstrainedDeal: fills deck under the user's constraints; false when
     // no deal was found.
     std::function<bool(Session&)> searchConstrainedDeal;
+    // The outside engine at a simulated other table: the call of currentSeat
+    // (nullopt: none) and the cards of the play-out. Empty: the own engines.
+    std::function<std::optional<Call>(Session&)> otherTableCall;
+    CardSource otherTableCards;
 };
 
 // The program's own engines.

@@ -31,12 +31,12 @@ struct RunState {
 // The runs under way when a step began. A deal, redeal or load started since
 // (inside one of the step's waits) has moved a token on, and the step ends.
 struct RunMark {
-    int auction = 0;
-    int play = 0;
+    int auctionRun = 0;
+    int playRun = 0;
+    static RunMark Of(const RunState& r) { return {r.auctionRun, r.playRun}; }
+    bool stale(const RunState& r) const {
+        return r.auctionRun != auctionRun || r.playRun != playRun;
+    }
 };
-inline RunMark MarkRuns(const RunState& run) { return {run.auctionRun, run.playRun}; }
-inline bool Replaced(const RunState& run, const RunMark& mark) {
-    return run.auctionRun != mark.auction || run.playRun != mark.play;
-}
 
 }  // namespace quorv

@@ -13,6 +13,7 @@
 #include "flow/play_loop.h"
 #include "flow/run_state.h"
 #include "flow/table_model.h"
+#include "flow/teams_scoring.h"
 #include "flow/view.h"
 #include "model/game.h"
 #include "model/hand_editor.h"
@@ -40,9 +41,9 @@ struct Session {
     View* view = nullptr;
     GameLog* log = nullptr;
     Engines engines = DefaultEngines();
-    ScoreBook score;       // running score, rubber, score sheet
-    PbnFiles pbn;          // the PBN file in hand and its game list
-    PbnSaveTags saveTags;  // the Save PBN dialog's values, kept for the run
+    ScoreBook score = ScoreBookWithComparisons();  // running score, rubber, score sheet
+    PbnFiles pbn;                                  // the PBN file in hand and its game list
+    PbnSaveTags saveTags;                          // the Save PBN dialog's values, kept for the run
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     HandEditor editor;  // edit and modify modes

@@ -132,8 +132,10 @@ void ResetScore(Session& s) {
     b.runningScore = 0;
     b.boardsPlayed = 0;
     // Every pairs total, so no table keeps an old total after a reset.
-    b.mitchellNsTotals.fill(0);
-    b.mitchellEwTotals.fill(0);
+    b.mitchellNsTotals.clear();
+    b.mitchellEwTotals.clear();
+    b.seriesTop = 0;
+    b.seriesImpAverage = 0;
     s.table.status[8] = "0";
     if (s.view) s.view->tableChanged();
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quorv {
 
@@ -27,16 +28,24 @@ struct SummaryWindow {
     std::string joined() const;  // the five areas as one text, for a plain dialog
 };
 
-constexpr int kPairTotals = 201;
-
 struct ScoreBook {
     RubberScore rubber;
     float runningScore = 0;
+    // Pairs series: the boards compared, the totals of North-South pair i (who
+    // sits at table i) and of the moving East-West pairs, as many as the
+    // largest board has had tables.
     int boardsPlayed = 0;
-    std::array<float, kPairTotals> mitchellNsTotals{};
-    std::array<float, kPairTotals> mitchellEwTotals{};
+    std::vector<float> mitchellNsTotals;
+    std::vector<float> mitchellEwTotals;
+    // Summed board by board, so boards with different numbers of tables mix:
+    // the series top (P x N of each board) and, for IMPs, each board's change
+    // of the running score over its number of tables.
+    float seriesTop = 0;
+    float seriesImpAverage = 0;
 
-    // The score window: the latest headings line and one line per deal scored.
+    // The score window: its caption (empty: the usual one), the latest
+    // headings line and one line per deal scored.
+    std::string caption;
     std::string headings;
     std::string sheet;
     SummaryWindow summary;

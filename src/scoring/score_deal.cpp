@@ -185,14 +185,27 @@ void LogScoredTable(Session& s, const DealScore& d) {
 
 namespace {
 
+// Stand-in for a comparison that has not been given: the table is logged alone.
+void LogWithoutComparison(Session& s, DealScore& d) {
+    s.game.tags.pbnRoom.clear();
+    s.score.headings = CommonHeadings(s.language());
+    LogScoredTable(s, d);
+}
+
+}  // namespace
+
+void PadToColumn(std::string& line, int column) {
+    int have = 0;
+    for (char c : line)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++have;
+    if (have < column - 1) line.append(static_cast<size_t>(column - 1 - have), ' ');
+}
+
 std::string CommonHeadings(Language lang) {
     const auto& h = ColumnHeadings(lang);
     std::string line;
     auto at = [&](int column, const std::string& text) {
-        int have = 0;
-        for (char c : line)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++have;
-        if (have < column - 1) line.append(static_cast<size_t>(column - 1 - have), ' ');
+        PadToColumn(line, column);
         line += text;
     };
     at(1, h[0]);
@@ -203,25 +216,11 @@ std::string CommonHeadings(Language lang) {
     return line;
 }
 
-// Stand-in for a comparison that has not been given: the table is logged alone.
-void LogWithoutComparison(Session& s, DealScore& d) {
-    s.game.tags.pbnRoom.clear();
-    s.score.headings = CommonHeadings(s.language());
-    LogScoredTable(s, d);
-}
-
-}  // namespace
-
 // The headings of the rubber sheet: the common five, then the rubber columns.
 std::string RubberHeadings(Language lang) {
     const auto& h = ColumnHeadings(lang);
     std::string line = CommonHeadings(lang);
-    auto pad = [&](int column) {
-        int have = 0;
-        for (char c : line)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++have;
-        if (have < column - 1) line.append(static_cast<size_t>(column - 1 - have), ' ');
-    };
+    auto pad = [&](int column) { PadToColumn(line, column); };
     pad(41);
     line += h[15];
     pad(51);
@@ -238,7 +237,7 @@ std::string RubberHeadings(Language lang) {
 void FinishScoreDeal(Session& s, const DealScore& d) {
     Game& g = s.game;
     ScoreBook& b = s.score;
-    const RunMark run = MarkRuns(s.run);
+    const RunMark run = RunMark::Of(s.run);
     bool plus;
     if (g.humanSeatPlusOne > 0) {
         Seat h = g.humanSeat();
@@ -254,7 +253,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     // started during it finds this one scored and logged with its own hands.
     if (!s.settings.mitchellMode && !s.settings.duplicateMode) {
         Delay(s, 0.2);
-        if (Replaced(s.run, run)) return;
+        if (run.stale(s.run)) return;
     }
     if (s.settings.showScoreSummary) {
         if (s.view) {
@@ -263,7 +262,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
         }
         if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
         Delay(s, 0.1);
-        if (Replaced(s.run, run)) return;  // the new deal's contract and commands stand
+        if (run.stale(s.run)) return;  // the new deal's contract and commands stand
     } else {
         EnableDealCommand(s.commands);
         EnableConditionedCommands(s.commands);
@@ -281,12 +280,16 @@ void ScoreDeal(Session& s) {
     g.tags.pbnScoreImp.clear();
     g.tags.pbnScorePercentage.clear();
     g.tags.pbnScore.clear();
+    // Room and table belong to the comparison that sets them, never to a later deal.
+    g.tags.pbnRoom.clear();
+    g.tags.pbnTable.clear();
     std::string saved = g.contractText;
-    const RunMark run = MarkRuns(s.run);
+    const RunMark run = RunMark::Of(s.run);
 
     const ResultTexts& t = ResultTextsFor(lang);
     b.summary.title = t.rubberSummaryTitle;
     for (auto& box : b.summary.text) box.clear();
+    b.caption.clear();
 
     std::string lineStart = Fit(g.dealShortName, 7) + Fit(SeatName(lang, g.dealer), 6) +
                             Fit(SheetVulnerability(t, g), 6);
@@ -300,7 +303,7 @@ void ScoreDeal(Session& s) {
                 if (w.empty()) {
                     Delay(s, 0.5);
                     // A new deal came: nothing of this one is scored or logged over it.
-                    if (Replaced(s.run, run)) return;
+                    if (run.stale(s.run)) return;
                 } else {
                     s.view->say(w, lang);
                 }

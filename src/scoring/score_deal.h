@@ -54,6 +54,11 @@ void LogScoredTable(Session& s, const DealScore& d);
 // score window, commands, closing sound.
 void FinishScoreDeal(Session& s, const DealScore& d);
 
+// The five headings every sheet starts with, and a headings line padded with
+// blanks up to a 1-based column.
+std::string CommonHeadings(Language lang);
+void PadToColumn(std::string& line, int column);
+
 // The headings line of the rubber score sheet.
 std::string RubberHeadings(Language lang);
 

@@ -29,8 +29,9 @@ void PlayedSomeDeals(Session& s) {
     s.game.rubberBelowEW = 40;
     s.score.runningScore = 430;
     s.score.boardsPlayed = 12;
-    s.score.mitchellNsTotals.fill(3);
-    s.score.mitchellEwTotals.fill(4);
+    s.score.mitchellNsTotals.assign(10, 3);
+    s.score.mitchellEwTotals.assign(10, 4);
+    s.score.seriesTop = 30;
     s.table.status[8] = "430";
 }
 
@@ -41,8 +42,9 @@ struct Reset {
 Reset WhatWasReset(const Session& s) {
     const ScoreBook& b = s.score;
     bool pairs = true;
-    for (int i = 0; i < kPairTotals; ++i)
-        pairs = pairs && b.mitchellNsTotals[i] == 0 && b.mitchellEwTotals[i] == 0;
+    for (float v : b.mitchellNsTotals) pairs = pairs && v == 0;
+    for (float v : b.mitchellEwTotals) pairs = pairs && v == 0;
+    pairs = pairs && b.seriesTop == 0;
     return {s.game.seatNotVulnerable == std::array<bool, 4>{true, true, true, true},
             b.rubber.aboveNS == 0 && b.rubber.aboveEW == 0 && s.game.rubberBelowNS == 0 &&
                 s.game.rubberBelowEW == 0,

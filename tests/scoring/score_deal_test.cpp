@@ -34,6 +34,9 @@ struct ScoreDealTest : ::testing::Test {
 
     ScoreDealTest() {
         s.log = &log;
+        // The common frame alone: the comparisons are tested with their own branches.
+        s.score.teams = nullptr;
+        s.score.pairs = nullptr;
         t.view.waveOut = true;
         s.settings.speechOn = true;
         s.settings.showScoreSummary = false;  // the cases that want it turn it on
@@ -347,16 +350,22 @@ TEST_F(ScoreDealTest, ResetAndRubberSummary) {
 
     Play(4, 1, South, 10);
     Play(3, 0, West, 9);
+    s.score.mitchellNsTotals.assign(151, 0);
     s.score.mitchellNsTotals[150] = 3;
+    s.score.mitchellEwTotals.assign(11, 0);
     s.score.mitchellEwTotals[10] = 4;
     s.score.boardsPlayed = 5;
+    s.score.seriesTop = 90;
+    s.score.seriesImpAverage = 2.5f;
     ResetScore(s);
     EXPECT_EQ(s.score.rubber.aboveNS, 0);
     EXPECT_EQ(s.game.rubberBelowEW, 0);
     EXPECT_EQ(s.score.runningScore, 0);
     EXPECT_EQ(s.score.boardsPlayed, 0);
-    EXPECT_EQ(s.score.mitchellNsTotals[150], 0);
-    EXPECT_EQ(s.score.mitchellEwTotals[10], 0);
+    EXPECT_TRUE(s.score.mitchellNsTotals.empty());
+    EXPECT_TRUE(s.score.mitchellEwTotals.empty());
+    EXPECT_EQ(s.score.seriesTop, 0);
+    EXPECT_EQ(s.score.seriesImpAverage, 0);
     // Vulnerability is not touched by the reset.
     EXPECT_FALSE(g.seatNotVulnerable[North]);
 

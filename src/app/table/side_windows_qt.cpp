@@ -278,7 +278,9 @@ void SideWindows::showScore(const std::string& text) {
         mono.setPointSizeF(7.5);
         scoreText_->setFont(mono);
     }
-    score_->setWindowTitle(QString::fromStdString(ScoreWindowCaption(s_.language())));
+    const std::string& caption = s_.score.caption;
+    score_->setWindowTitle(
+        QString::fromStdString(caption.empty() ? ScoreWindowCaption(s_.language()) : caption));
     scoreText_->setPlainText(QString::fromStdString(text));
     // The last lines in view.
     scoreText_->verticalScrollBar()->setValue(scoreText_->verticalScrollBar()->maximum());

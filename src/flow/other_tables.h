@@ -1,0 +1,39 @@
+// The deal bid and played again at a simulated other table, as the teams and
+// pairs comparisons need it.
+#pragma once
+
+#include "flow/run_state.h"
+
+namespace quorv {
+
+struct Session;
+
+// The two teams' systems at the other table (0..2; 3 takes the set drawn for
+// the deal). The human's team sits the other way round there: its side bids
+// with `they`, the other side with `we`.
+struct OtherTableSystems {
+    int we = 3;
+    int they = 3;
+};
+
+// A system setting turned into the set it stands for: 3 gives the drawn set.
+int SystemSet(int system, int drawn);
+
+// Bids the deal again with the engine for all four seats (an outside call
+// source where the side's column bids by GIB and gib.exe is there) and, when
+// the auction ends in a contract, plays it out silently. The shared auction,
+// contract, declarer and, after a play-out, the hands, tricks and counts then
+// describe the other table. True when a contract was played; false when all
+// four passed (nothing played, the trick counts kept).
+bool PlayOtherTable(Session& s, OtherTableSystems systems);
+// With the play options' systemWeB / systemTheyB.
+bool PlayOtherTable(Session& s);
+
+// The player names of the log, each seat after the set it bid with:
+// "QvntV5.0 S<n>" (n = 3 - set). At the human's table the human's seat is
+// "* human * S<n>", and all four "* human *" in all-human play. The human's
+// side (North-South without a human seat) bid with `humanSideSet`, the other
+// side with `otherSideSet`.
+void NameSeatsBySystem(Session& s, int humanSideSet, int otherSideSet, bool humanTable);
+
+}  // namespace quorv

@@ -1,0 +1,239 @@
+#include "flow/teams_scoring.h"
+
+#include <optional>
+
+#include "flow/call_step.h"
+#include "flow/other_tables.h"
+#include "flow/pairs_scoring.h"
+#include "flow/session.h"
+#include "flow/stored_game.h"
+#include "model/numbers.h"
+#include "model/version.h"
+#include "scoring/contract_score.h"
+#include "scoring/score_deal.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+struct TeamsTexts {
+    const char* closedRoom;
+    const char* resultFromFile;
+    const char* closedPassedOut;
+    const char* compared1;
+    const char* compared2;
+    const char* compared3;
+};
+
+const TeamsTexts& TeamsTextsFor(Language lang) {
+    static const TeamsTexts kIt{"In sala chiusa",
+                                "(risultato da file .pbn)",
+                                "tutti passano",
+                                "Il tuo risultato confrontato",
+                                "con quelli degli altri tavoli",
+                                "(risultati da file .pbn)"};
+    static const TeamsTexts kFr{"Salle fermée:",      "(résultat de fichier .pbn)",
+                                "tous passent",       "Votre résultat comparée",
+                                "avec autres tables", "(résultats de fichier .pbn)"};
+    static const TeamsTexts kEn{"Closed room:",
+                                "(result from .pbn file)",
+                                "passed out",
+                                "Your result compared",
+                                "with results from the other tables",
+                                "(results from .pbn file)"};
+    return lang == Language::Italian ? kIt : lang == Language::French ? kFr : kEn;
+}
+
+bool SameSide(Seat a, Seat b) { return (a - b) % 2 == 0; }
+const char* SidePrefix(Seat declarer) { return IsNorthSouth(declarer) ? "NS " : "EW "; }
+std::string ComputerName() { return std::string("QvntV") + kVersionText; }
+
+std::string RightAligned(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+void Message(Session& s, const std::string& text, const std::string& title) {
+    if (s.view) s.view->message(text, title);
+}
+
+// The closed room of the file: its stored game over the table and its result
+// from the game list, then the comparison with every game of the same deal.
+void ClosedRoomFromFile(Session& s, DealScore& d, Seat openDeclarer, int openPoints) {
+    Game& g = s.game;
+    const Language lang = s.language();
+    const ResultTexts& t = *d.texts;
+    const TeamsTexts& tt = TeamsTextsFor(lang);
+    const auto& seatNames = s.words().seatNames;
+    ShowGameResult(s);
+    const GameListEntry& e = s.pbn.list.entries[s.pbn.selectedGameIndex];
+    const std::string& r = e.result;
+    const int closed = e.score;
+    std::string text = std::string(tt.closedRoom) + "\n" + tt.resultFromFile + "\n" + r + kCrLf;
+    if (r != "Pass")
+        text += "declarer: " + seatNames[e.declarer] + kCrLf + std::to_string(closed) + kCrLf;
+    const int difference =
+        SameSide(e.declarer, openDeclarer) ? openPoints - closed : openPoints + closed;
+    d.dealScore = ImpFromPoints(difference);
+    text += "\n" + std::to_string(difference) + t.differencePoints + "\n" +
+            std::to_string(d.dealScore) + " IMPs";
+    Message(s, text, std::string(t.duplicateSummaryTitle) + " (.PBN file)");
+    std::string& sheet = s.score.sheet;
+    if (r != "Pass") {
+        AppendFitted(sheet, r + "(" + std::to_string(closed) + ")", 15);
+        AppendFitted(sheet, seatNames[e.declarer], 7);
+    } else {
+        AppendFitted(sheet, t.passedOut, 22);
+    }
+
+    // Every game of the list with this deal, the chosen one included.
+    const int p = s.settings.pairsScoring;
+    const bool humanOnDeclaringSide =
+        g.humanSeatPlusOne <= 0 || SameSide(g.humanSeatPlusOne - 1, openDeclarer);
+    const int sign = humanOnDeclaringSide ? 1 : -1;
+    const char* unit = p == 0 ? " IMPs" : " MPs";
+    std::string lines =
+        std::string(tt.compared1) + "\n" + tt.compared2 + "\n" + tt.compared3 + "\n" + "\n";
+    int count = 0;
+    double total = 0;
+    for (const GameListEntry& other : s.pbn.list.entries) {
+        if (other.deal.empty() || other.deal != e.deal) continue;
+        ++count;
+        const int points = SameSide(other.declarer, openDeclarer) ? openPoints - other.score
+                                                                  : openPoints + other.score;
+        double value;
+        if (p == 0) {
+            value = sign * ImpFromPoints(points);
+        } else {
+            const int edge = sign * points;
+            value = edge > 0 ? p : edge < 0 ? -p : p / 2.0;
+        }
+        total += value;
+        lines += RightAligned(std::to_string(count), 3) +
+                 RightAligned(other.declarer >= 0 && other.declarer < 4 ? seatNames[other.declarer]
+                                                                        : std::string(),
+                              8) +
+                 RightAligned(other.result, 10) + RightAligned(std::to_string(other.score), 8) +
+                 RightAligned(TwoDecimals(value), 6) + unit + kCrLf;
+    }
+    if (count > 1) {
+        const std::string summary = p == 0
+                                        ? std::string(t.average) + ": " + TwoDecimals(total / count)
+                                        : std::string(t.total) + ": " + TwoDecimals(total);
+        lines += "\n" + RightAligned(summary, 40) + unit;
+        Message(s, lines, t.pairSummaryTitle);
+    }
+}
+
+// The closed room bid and played again: its message, sheet fields and record.
+void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPoints, bool played) {
+    Game& g = s.game;
+    const Language lang = s.language();
+    const ResultTexts& t = *d.texts;
+    const TeamsTexts& tt = TeamsTextsFor(lang);
+    std::string& sheet = s.score.sheet;
+    std::string text;
+    int closed = 0;
+    if (played) {
+        const bool ns = IsNorthSouth(g.declarerSeat);
+        const int over = (ns ? g.tricksNS : g.tricksEW) + g.contract.level - 13;
+        const bool vul = !g.seatNotVulnerable[ns ? North : East];
+        closed = ComputeScore(g.contract, g.doubled, g.redoubled, over, vul, false).total();
+        text = std::string(t.closedRoomPlayed) + kCrLf + std::to_string(g.contract.bidLevel()) +
+               " " + s.words().callWords[g.contract.strain] + kCrLf;
+        if (g.doubled) text += t.doubled;
+        if (g.redoubled) text += t.redoubled;
+        // The result lines of the sentence, without its contract line.
+        const std::string sentence = ResultSentence(lang, g, over);
+        text += sentence.substr(sentence.find(kCrLf) + 2);
+        text += kCrLf + std::to_string(closed) + t.duplicatePoints + kCrLf + kCrLf;
+        AppendFitted(sheet, ContractResultText(lang, g, over, closed), 15);
+        AppendFitted(sheet, g.declarerName, 7);
+    } else {
+        text = std::string(tt.closedRoom) + "\n" + tt.closedPassedOut + "\n";
+        AppendFitted(sheet, t.passedOut, 22);
+    }
+    const bool same = SameSide(g.declarerSeat, openDeclarer);
+    const int difference = same ? openPoints - closed : openPoints + closed;
+    text += "\n" + std::to_string(difference) + t.differencePoints;
+    d.dealScore = ImpFromPoints(difference);
+    text += "\n" + std::to_string(d.dealScore) + " IMPs";
+    Message(s, text, t.duplicateSummaryTitle);
+
+    GameTags& tags = g.tags;
+    tags.pbnRoom = "Closed";
+    tags.pbnTable.clear();
+    tags.playerNames.fill(ComputerName());
+    const std::string prefix = SidePrefix(g.declarerSeat);
+    tags.pbnScore = prefix + (played ? std::to_string(closed) : std::string());
+    tags.pbnScoreImp = prefix + std::to_string(same ? -d.dealScore : d.dealScore);
+    if (s.log) s.log->appendDeal(s);
+}
+
+}  // namespace
+
+std::string TwoDecimals(double x) {
+    std::string text = FormatNumber(x, "0.00");
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+ScoreBook ScoreBookWithComparisons() {
+    ScoreBook b;
+    b.teams = ScoreTeams;
+    b.pairs = ScorePairs;
+    return b;
+}
+
+bool ScoreTeams(Session& s, DealScore& d) {
+    Game& g = s.game;
+    ScoreBook& b = s.score;
+    const Language lang = s.language();
+    const ResultTexts& t = *d.texts;
+    const RunMark mark = RunMark::Of(s.run);
+
+    // The open room.
+    g.tags.pbnRoom = "Open";
+    g.tags.pbnTable.clear();
+    SetPlayerNames(s);
+    g.tags.pbnScore = SidePrefix(g.declarerSeat) + std::to_string(d.dealScore);
+    g.tags.pbnScoreImp.clear();
+    if (s.log) s.log->appendDeal(s);
+    if (!d.passedOut)
+        Message(s, d.resultSentence + "\n\n" + std::to_string(d.dealScore) + t.duplicatePoints,
+                t.duplicateSummaryTitle);
+    const auto& h = ColumnHeadings(lang);
+    b.headings = CommonHeadings(lang);
+    for (auto [column, entry] : {std::pair{42, 6}, {57, 7}, {64, 8}, {71, 9}}) {
+        PadToColumn(b.headings, column);
+        b.headings += h[entry];
+    }
+
+    const Seat openDeclarer = g.declarerSeat;
+    const int openPoints = d.dealScore;
+    const Game humanTable = g;
+    if (g.dealFromPbn && RestoreGame(s)) {
+        ClosedRoomFromFile(s, d, openDeclarer, openPoints);
+    } else {
+        s.run.playPaced = true;
+        s.table.buttonPicture["Claim"] = 12;
+        const bool played = PlayOtherTable(s);
+        // A new deal, redeal or load made meanwhile owns the table now.
+        if (mark.stale(s.run)) return true;
+        SimulatedClosedRoom(s, d, openDeclarer, openPoints, played);
+    }
+    RestoreGameState(g, humanTable);
+
+    if (g.humanSeatPlusOne > 0 && s.view && s.view->hasWaveOut() && s.settings.speechOn &&
+        lang != Language::Italian) {
+        const bool humanDeclares = SameSide(g.humanSeatPlusOne - 1, openDeclarer);
+        if ((d.dealScore > 6 && humanDeclares) || (d.dealScore < -6 && !humanDeclares))
+            s.view->say("topscore", lang);
+    }
+    AppendFitted(b.sheet, std::to_string(d.dealScore), 7);
+    return false;
+}
+
+}  // namespace quorv

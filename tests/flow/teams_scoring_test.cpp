@@ -1,0 +1,219 @@
+#include "flow/teams_scoring.h"
+
+#include <fstream>
+
+#include "comparison_fixture.h"
+#include "scoring/contract_score.h"
+
+namespace quorv {
+namespace {
+
+using namespace test;
+
+struct TeamsTest : ComparisonTest {
+    TeamsTest() {
+        s.settings.duplicateMode = true;
+        t.view.waveOut = true;
+        s.settings.speechOn = true;
+    }
+    std::string Sheet(size_t from, size_t width) const {
+        const std::string& sheet = s.score.sheet;
+        const size_t start = sheet.rfind("\r\n", sheet.size() - 3);
+        const std::string line =
+            sheet.substr(start == std::string::npos ? 0 : start + 2, std::string::npos);
+        return line.substr(from - 1, width);
+    }
+    bool Said(const std::string& word) const {
+        return std::find(t.view.said.begin(), t.view.said.end(), word) != t.view.said.end();
+    }
+    const std::string* MessageTitled(const std::string& title) const {
+        for (const auto& [text, t2] : t.view.messages)
+            if (t2 == title) return &text;
+        return nullptr;
+    }
+};
+
+TEST_F(TeamsTest, FileClosedRoomDownOneAgainstFourSpadesMade) {
+    UseFile({StoredGame("E", "4S", "[Result \"9\"]\n")}, 0);
+    Open(4, S, North, 10);
+    const std::string* box = MessageTitled("Duplicate summary (.PBN file)");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box,
+              "Closed room:\n(result from .pbn file)\n4S-1\r\ndeclarer: East\r\n-50\r\n"
+              "\n370 difference points\n9 IMPs");
+    EXPECT_EQ(Sheet(42, 35), "4S-1(-50)      East   9      9     ");
+    EXPECT_EQ(s.score.runningScore, 9);
+    EXPECT_TRUE(Said("topscore"));
+    // One game of the deal: no comparison box, and only the open room is logged.
+    EXPECT_EQ(MessageTitled("Pair summary"), nullptr);
+    ASSERT_EQ(log.tables.size(), 1u);
+    EXPECT_EQ(log.tables[0].tags.pbnRoom, "Open");
+    EXPECT_EQ(log.tables[0].tags.pbnScore, "NS 420");
+    EXPECT_EQ(log.tables[0].tags.playerNames[South], "* human *");
+    EXPECT_EQ(log.tables[0].tags.playerNames[North], "QvntV5.0");
+
+    // A human East loses the same 9 IMPs and hears nothing.
+    t.view.said.clear();
+    s.score.runningScore = 0;
+    g.humanSeatPlusOne = 2;
+    Open(4, S, North, 10);
+    EXPECT_EQ(s.score.runningScore, -9);
+    EXPECT_FALSE(Said("topscore"));
+}
+
+TEST_F(TeamsTest, TopscoreFromEightImpsNotSixNorInItalian) {
+    struct Row {
+        const char* contract;  // the closed room's, by North
+        const char* result;
+        Language lang;
+        int imps;
+        bool said;
+    };
+    // 420 against 90 (330 points) and against 170 (250 points).
+    for (Row r :
+         {Row{"1NT", "7", Language::English, 8, true}, Row{"3S", "10", Language::English, 6, false},
+          Row{"1NT", "7", Language::French, 8, true},
+          Row{"1NT", "7", Language::Italian, 8, false}}) {
+        s.settings.language = r.lang;
+        t.view.said.clear();
+        UseFile({StoredGame("N", r.contract, std::string("[Result \"") + r.result + "\"]\n")}, 0);
+        s.score.runningScore = 0;
+        Open(4, S, North, 10);
+        EXPECT_EQ(s.score.runningScore, r.imps) << r.contract;
+        EXPECT_EQ(Said("topscore"), r.said) << r.contract << " " << static_cast<int>(r.lang);
+    }
+}
+
+TEST(TwoDecimals, AtMostTwoDecimalsWithoutTrailingZeros) {
+    for (auto [x, text] : {std::pair{5.0, "5"},
+                           {17.0 / 3, "5.67"},
+                           {0.5, "0.5"},
+                           {-2.25, "-2.25"},
+                           {0.0, "0"},
+                           {-0.004, "0"},
+                           {12.1, "12.1"}})
+        EXPECT_EQ(TwoDecimals(x), text) << x;
+}
+
+TEST_F(TeamsTest, SimulatedClosedRoomIsLoggedAndTheTableComesBack) {
+    // The closed room: North 4S, all pass; North's spades take all 13 tricks.
+    calls.calls = {B(4, S), P, P, P};
+    std::ofstream(s.paths.lastDealFile()) << "kept";
+    s.run.playPaced = false;
+    const Game before = g;
+    const int we = s.settings.systemWeB, they = s.settings.systemTheyB;
+    g.contract = B(4, S);
+    g.declarerSeat = North;
+    g.tricksNS = 10;
+    g.tricksEW = 3;
+    const std::string expected = Fingerprint(g);
+    ScoreDeal(s);
+
+    const int imps = ImpFromPoints(420 - 510);
+    ASSERT_EQ(log.tables.size(), 2u);
+    const LoggedTable& closed = log.tables[1];
+    EXPECT_EQ(closed.tags.pbnRoom, "Closed");
+    EXPECT_EQ(closed.tags.pbnScore, "NS 510");
+    EXPECT_EQ(closed.tags.pbnScoreImp, "NS " + std::to_string(-imps));
+    for (const auto& name : closed.tags.playerNames) EXPECT_EQ(name, "QvntV5.0");
+    EXPECT_EQ(closed.tricksNS, 13);
+    EXPECT_EQ(Sheet(42, 35), "4S+3(510)      North  " + Fit(std::to_string(imps), 7) +
+                                 Fit(std::to_string(imps), 6));
+    const std::string* box = MessageTitled("Duplicate summary");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(t.view.messages.back().second, "Duplicate summary");
+    EXPECT_EQ(t.view.messages.back().first,
+              "the closed room played \r\n4 spades\r\n\r\nNorth made the contract\r\nwith 3 "
+              "overtricks !\r\n\r\n510 duplicate points\r\n\r\n\n-90 difference points\n" +
+                  std::to_string(imps) + " IMPs");
+    EXPECT_EQ(s.score.runningScore, imps);
+    // The human's table is back whole; the play pace stays as the branch set it.
+    EXPECT_EQ(Fingerprint(g), expected);
+    EXPECT_TRUE(g.bid == before.bid);
+    EXPECT_TRUE(s.run.playPaced);
+    EXPECT_EQ(s.table.buttonPicture["Claim"], 12);
+    EXPECT_EQ(s.settings.systemWeB, we);
+    EXPECT_EQ(s.settings.systemTheyB, they);
+}
+
+TEST_F(TeamsTest, BothRoomsPassedOut) {
+    g.declarerSeat = East;
+    OpenPassedOut();
+    // No box for the open room; the closed room's says it passed out.
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].first, "Closed room:\npassed out\n\n0 difference points\n0 IMPs");
+    ASSERT_EQ(log.tables.size(), 2u);
+    EXPECT_EQ(log.tables[0].tags.pbnScore, "EW 0");
+    EXPECT_EQ(log.tables[1].tags.pbnScore, "EW ");
+    EXPECT_EQ(log.tables[1].tags.pbnScoreImp, "EW 0");
+    EXPECT_EQ(Sheet(42, 29), "-- passed out --      0      ");
+}
+
+TEST_F(TeamsTest, ComparisonWithEveryGameOfTheDeal) {
+    const std::string other = "N:" + std::string("AKQJT98765432... .AKQJT98765432.. ") +
+                              "...AKQJT98765432 ..AKQJT98765432.";
+    const std::vector<std::string> file = {
+        StoredGame("N", "4S", "[Result \"10\"]\n"),          // 420: equal
+        StoredGame("N", "Pass", "[Result \"0\"]\n", other),  // passed out, another deal
+        StoredGame("N", "4S", "[Result \"9\"]\n"),           // -50
+        StoredGame("N", "2S", "[Result \"8\"]\n"),           // 110
+        StoredGame("N", "4S", "[Result \"10\"]\n", other),   // another deal
+    };
+    s.settings.pairsScoring = 0;
+    UseFile(file, 0);
+    Open(4, S, North, 10);
+    const std::string* box = MessageTitled("Pair summary");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box,
+              "Your result compared\nwith results from the other tables\n(results from .pbn "
+              "file)\n\n"
+              "  1   North        4S     420     0 IMPs\r\n"
+              "  2   North      4S-1     -50    10 IMPs\r\n"
+              "  3   North        2S     110     7 IMPs\r\n"
+              "\n                           average: 5.67 IMPs");
+
+    t.view.messages.clear();
+    s.settings.pairsScoring = 2;
+    Open(4, S, North, 10);
+    box = MessageTitled("Pair summary");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find("  1   North        4S     420     1 MPs\r\n"), std::string::npos) << *box;
+    EXPECT_NE(box->find("  2   North      4S-1     -50     2 MPs\r\n"), std::string::npos);
+    EXPECT_NE(box->find("\n                                total: 5 MPs"), std::string::npos)
+        << *box;
+}
+
+TEST_F(TeamsTest, FileComparisonCommitsNothing) {
+    UseFile({StoredGame("E", "4S", "[Result \"9\"]\n")}, 0);
+    std::ofstream(s.paths.lastDealFile()) << "kept";
+    g.randomDealNumber = 17;
+    g.contract = B(4, S);
+    g.declarerSeat = North;
+    g.tricksNS = 10;
+    g.tricksEW = 3;
+    const std::string before = Fingerprint(g);
+    ScoreDeal(s);
+    EXPECT_EQ(Fingerprint(g), before);
+    std::ifstream in(s.paths.lastDealFile());
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(g.randomDealNumber, 17);
+    // The table shows the stored game (without a stored play, its contract).
+    EXPECT_EQ(s.table.status[0], "Contract: 4S declarer: East");
+}
+
+TEST_F(TeamsTest, AnotherFilesListGivesASimulatedClosedRoom) {
+    const std::string other =
+        "N:...AKQJT98765432 .AKQJT98765432.. ..AKQJT98765432. "
+        "AKQJT98765432...";
+    UseFile({StoredGame("E", "4S", "[Result \"9\"]\n", other)}, 0);
+    calls.calls = {B(4, S), P, P, P};
+    Open(4, S, North, 10);
+    ASSERT_EQ(log.tables.size(), 2u);
+    EXPECT_EQ(log.tables[1].tags.pbnRoom, "Closed");
+    EXPECT_EQ(MessageTitled("Duplicate summary (.PBN file)"), nullptr);
+}
+
+}  // namespace
+}  // namespace quorv
