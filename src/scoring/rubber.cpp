@@ -1,6 +1,5 @@
 #include "scoring/rubber.h"
 
-#include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
