@@ -16,15 +16,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-void Line(std::string& out, std::string_view text) {
-    out += text;
-    out += kCrLf;
-}
-
-void Tag(std::string& out, std::string_view name, std::string_view value) {
-    Line(out, PbnTagLine(name, value));
-}
-
 const char* VulnerableValue(const Game& g) {
     bool n = !g.seatNotVulnerable[North], e = !g.seatNotVulnerable[East];
     if (!n && !e) return "None";
@@ -106,43 +97,43 @@ std::string PbnGameText(Game& g, const std::string& date) {
     const GameTags& t = g.tags;
     if (g.dealShortName.size() < 3) g.dealShortName = " R0";
     std::string out;
-    Tag(out, "Event", "Computer");
-    Tag(out, "Site", "Home");
-    Tag(out, "Date", date);
-    Tag(out, "Round", g.dealShortName.substr(1, 1));
-    Tag(out, "Board", g.dealShortName.substr(2));
-    Tag(out, "West", t.playerNames[West]);
-    Tag(out, "North", t.playerNames[North]);
-    Tag(out, "East", t.playerNames[East]);
-    Tag(out, "South", t.playerNames[South]);
-    Tag(out, "Dealer", SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer));
-    Tag(out, "Vulnerable", VulnerableValue(g));
-    Tag(out, "Deal", PbnDealString(g));
+    AppendPbnTag(out, "Event", "Computer");
+    AppendPbnTag(out, "Site", "Home");
+    AppendPbnTag(out, "Date", date);
+    AppendPbnTag(out, "Round", g.dealShortName.substr(1, 1));
+    AppendPbnTag(out, "Board", g.dealShortName.substr(2));
+    AppendPbnTag(out, "West", t.playerNames[West]);
+    AppendPbnTag(out, "North", t.playerNames[North]);
+    AppendPbnTag(out, "East", t.playerNames[East]);
+    AppendPbnTag(out, "South", t.playerNames[South]);
+    AppendPbnTag(out, "Dealer", SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer));
+    AppendPbnTag(out, "Vulnerable", VulnerableValue(g));
+    AppendPbnTag(out, "Deal", PbnDealString(g));
     g.contractText = PbnContractText(g);
     bool passed = g.contractText == "Pass";
-    Tag(out, "Declarer", passed ? "" : SeatLetter(g.declarerSeat));
+    AppendPbnTag(out, "Declarer", passed ? "" : SeatLetter(g.declarerSeat));
     std::vector<std::string> auction = PbnAuctionLines(g);
     if (!auction.empty()) {
         Seat first = g.auction[0].seat;
-        Tag(out, "Auction", SeatLetter(first));
-        for (const std::string& l : auction) Line(out, l);
+        AppendPbnTag(out, "Auction", SeatLetter(first));
+        for (const std::string& l : auction) AppendPbnLine(out, l);
     }
-    Tag(out, "Contract", g.contractText);
+    AppendPbnTag(out, "Contract", g.contractText);
     std::string result;
     if (!passed) result = std::to_string(IsNorthSouth(g.declarerSeat) ? g.tricksNS : g.tricksEW);
-    Tag(out, "Result", result);
+    AppendPbnTag(out, "Result", result);
     if (!passed) {
         std::vector<std::string> play = PbnPlayLines(g);
         if (!play.empty()) {
-            Tag(out, "Play", SeatLetter(g.openingLeader));
-            for (const std::string& l : play) Line(out, l);
+            AppendPbnTag(out, "Play", SeatLetter(g.openingLeader));
+            for (const std::string& l : play) AppendPbnLine(out, l);
         }
     }
-    if (!t.pbnRoom.empty()) Tag(out, "Room", t.pbnRoom);
-    if (!t.pbnTable.empty()) Tag(out, "Table", t.pbnTable);
-    if (!t.pbnScore.empty()) Tag(out, "Score", t.pbnScore);
-    if (!t.pbnScoreRubber.empty()) Tag(out, "ScoreRubber", t.pbnScoreRubber);
-    if (t.pbnRoom == "Closed") Tag(out, "ScoreIMP", t.pbnScoreImp);
+    if (!t.pbnRoom.empty()) AppendPbnTag(out, "Room", t.pbnRoom);
+    if (!t.pbnTable.empty()) AppendPbnTag(out, "Table", t.pbnTable);
+    if (!t.pbnScore.empty()) AppendPbnTag(out, "Score", t.pbnScore);
+    if (!t.pbnScoreRubber.empty()) AppendPbnTag(out, "ScoreRubber", t.pbnScoreRubber);
+    if (t.pbnRoom == "Closed") AppendPbnTag(out, "ScoreIMP", t.pbnScoreImp);
     out += kCrLf;
     return out;
 }

@@ -11,17 +11,8 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-void Line(std::string& out, std::string_view text) {
-    out += text;
-    out += kCrLf;
-}
-
-void Tag(std::string& out, std::string_view name, std::string_view value) {
-    Line(out, PbnTagLine(name, value));
-}
-
 void TagIfAny(std::string& out, std::string_view name, const std::string& value) {
-    if (!value.empty()) Tag(out, name, value);
+    if (!value.empty()) AppendPbnTag(out, name, value);
 }
 
 const char* VulnerableValue(const Game& g) {
@@ -114,39 +105,39 @@ std::vector<std::string> StoreSaveTags(const PbnSaveTags& in, PbnSaveTags& kept)
 SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t) {
     SavedGameText out;
     std::string& s = out.text;
-    Tag(s, "Event", t.saveTagEvent);
-    Tag(s, "Site", t.saveTagSite);
-    Tag(s, "Date", t.saveTagDate);
+    AppendPbnTag(s, "Event", t.saveTagEvent);
+    AppendPbnTag(s, "Site", t.saveTagSite);
+    AppendPbnTag(s, "Date", t.saveTagDate);
     TagIfAny(s, "Competition", t.saveTagCompetition);
     TagIfAny(s, "Section", t.saveTagSection);
     TagIfAny(s, "Stage", t.saveTagStage);
     TagIfAny(s, "HomeTeam", t.saveTagHomeTeam);
     TagIfAny(s, "VisitTeam", t.saveTagVisitTeam);
-    Tag(s, "Round", t.saveTagRound);
+    AppendPbnTag(s, "Round", t.saveTagRound);
     TagIfAny(s, "Table", t.saveTagTable);
-    Tag(s, "Board", t.saveTagBoard);
-    Tag(s, "West", t.saveTagWest);
-    Tag(s, "North", t.saveTagNorth);
-    Tag(s, "East", t.saveTagEast);
-    Tag(s, "South", t.saveTagSouth);
-    Tag(s, "Dealer", t.saveTagDealer);
-    Tag(s, "Vulnerable", t.saveTagVulnerable);
+    AppendPbnTag(s, "Board", t.saveTagBoard);
+    AppendPbnTag(s, "West", t.saveTagWest);
+    AppendPbnTag(s, "North", t.saveTagNorth);
+    AppendPbnTag(s, "East", t.saveTagEast);
+    AppendPbnTag(s, "South", t.saveTagSouth);
+    AppendPbnTag(s, "Dealer", t.saveTagDealer);
+    AppendPbnTag(s, "Vulnerable", t.saveTagVulnerable);
     const std::string deal = PbnDealString(g);
     out.noDeal = deal.compare(2, std::string::npos, "... ... ... ...") == 0;
-    if (!out.noDeal) Tag(s, "Deal", deal);
-    Tag(s, "Declarer", t.saveTagDeclarer);
+    if (!out.noDeal) AppendPbnTag(s, "Deal", deal);
+    AppendPbnTag(s, "Declarer", t.saveTagDeclarer);
     const std::vector<std::string> auction = PbnAuctionLines(g);
     if (!auction.empty()) {
-        Tag(s, "Auction", SeatLetter(g.firstCaller));
-        for (const std::string& l : auction) Line(s, l);
+        AppendPbnTag(s, "Auction", SeatLetter(g.firstCaller));
+        for (const std::string& l : auction) AppendPbnLine(s, l);
     }
-    Tag(s, "Contract", t.saveTagContract);
-    Tag(s, "Result", t.saveTagResult);
+    AppendPbnTag(s, "Contract", t.saveTagContract);
+    AppendPbnTag(s, "Result", t.saveTagResult);
     if (NamesContract(t.saveTagContract)) {
         const std::vector<std::string> play = PbnPlayLines(g);
         if (!play.empty()) {
-            Tag(s, "Play", SeatLetter(g.openingLeader));
-            for (const std::string& l : play) Line(s, l);
+            AppendPbnTag(s, "Play", SeatLetter(g.openingLeader));
+            for (const std::string& l : play) AppendPbnLine(s, l);
         }
     }
     TagIfAny(s, "Room", t.saveTagRoom);

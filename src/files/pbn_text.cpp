@@ -19,6 +19,15 @@ std::string PbnTagLine(std::string_view name, std::string_view value) {
     return out;
 }
 
+void AppendPbnLine(std::string& out, std::string_view text) {
+    out += text;
+    out += "\r\n";
+}
+
+void AppendPbnTag(std::string& out, std::string_view name, std::string_view value) {
+    AppendPbnLine(out, PbnTagLine(name, value));
+}
+
 std::string SeatLetter(Seat seat) {
     static const char* kLetters[] = {"N", "E", "S", "W"};
     return seat >= 0 && seat < 4 ? kLetters[seat] : "";

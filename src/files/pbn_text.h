@@ -15,6 +15,10 @@ struct Game;
 
 // "[Name "value"]" with `"` and `\` escaped and CR and LF dropped from the value.
 std::string PbnTagLine(std::string_view name, std::string_view value);
+// Appends text and the files' CR LF line end.
+void AppendPbnLine(std::string& out, std::string_view text);
+// Appends PbnTagLine(name, value) as one line.
+void AppendPbnTag(std::string& out, std::string_view name, std::string_view value);
 // The seat letter N, E, S, W; "" for no seat.
 std::string SeatLetter(Seat seat);
 // The seat of a seat letter (N E S W, either case); NoSeat for any other character.
