@@ -31,9 +31,6 @@ EXCEPTIONS=(
 # "path prefix|header prefix". Nothing may be added here.
 PENDING=(
   "src/bidding/notrump.cpp|competitive/"
-  "src/bidding/stubs.cpp|competitive/"
-  "src/settings/settings_file.cpp|flow/session.h"
-  "src/settings/language.cpp|flow/session.h"
   "src/scoring/rubber.cpp|flow/"
   "src/scoring/score_deal.cpp|flow/"
   "src/files/pbn_log.h|flow/view.h"
