@@ -26,7 +26,6 @@ namespace quorv {
 namespace {
 
 void StopRunning(Session& s) {
-    Game& g = s.game;
     s.run.playStopped = true;
     s.run.auctionStopped = true;
     s.biddingBox.visible = false;

@@ -34,7 +34,6 @@ void CopySideOptions(Session& s) {
 // A Step wait; with `takeback` the Takeback button is offered too. False when
 // the play was stopped during the wait.
 bool StepWait(Session& s, int token, bool takeback) {
-    Game& g = s.game;
     ShowStepButtons(s, takeback);
     s.run.waitingForUser = true;
     while (s.run.waitingForUser && !Stopped(s.run, token)) s.ui().dispatchPending(0.25);

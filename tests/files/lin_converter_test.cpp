@@ -598,7 +598,9 @@ TEST(LinConverter, DamagedFilesAreToldNeverFatal) {
             while (part.back() == '\n' || part.back() == '\r') part.pop_back();
             const bool atPair =
                 part.back() == '|' && std::count(part.begin(), part.end(), '|') % 2 == 0;
-            if (!atPair) EXPECT_FALSE(f.problems.empty()) << name << " " << part.size();
+            if (!atPair) {
+                EXPECT_FALSE(f.problems.empty()) << name << " " << part.size();
+            }
         }
     }
     // A lost "|" shifts the pairs that follow.

@@ -154,7 +154,7 @@ TEST_F(PlayFixture, WinnerRules) {
         {Clubs, 6},   // South the 8
     };
     size_t next = 0;
-    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
+    s.engines.chooseCard = test::CardScript([&](EngineContext&, int& suit, int& rank) {
         if (next < script.size()) {
             suit = script[next].first;
             rank = script[next].second;

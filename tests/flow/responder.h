@@ -34,7 +34,6 @@ struct Responder {
     }
 
     void tick() {
-        Game& g = s.game;
         if (!s.run.waitingForUser) return;
         if (s.biddingBox.visible) {
             boxSeen.push_back(s.biddingBox);

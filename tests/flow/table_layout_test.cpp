@@ -519,9 +519,10 @@ void ExpectHandsStacked(const Session& s, const std::string& what) {
                 const int face = ImageOf(x, c.value());
                 const int z = t.cards[face].z;
                 EXPECT_LT(z, 1) << what << ": face " << face << " under every raised picture";
-                if (!first)
+                if (!first) {
                     EXPECT_GT(z, previousZ)
                         << what << ": face " << face << " drawn after face " << previous;
+                }
                 first = false;
                 previous = face;
                 previousZ = z;
@@ -578,7 +579,9 @@ TEST(HandStacking, ACardPlayedIsRaisedOnlyWhileInTheTrick) {
     const int ace = ImageOf(Spades, 0);
     x.s.table.raise(ace);
     for (int face = 0; face < 52; ++face)
-        if (face != ace) EXPECT_GT(x.s.table.cards[ace].z, x.s.table.cards[face].z);
+        if (face != ace) {
+            EXPECT_GT(x.s.table.cards[ace].z, x.s.table.cards[face].z);
+        }
     // Taken back, it lies under its neighbour again.
     LayoutHandInPlay(x.s, North, Spades);
     const int king = ImageOf(Spades, 1);

@@ -278,7 +278,9 @@ TEST_P(ReplayStops, AtTheFirstIncompleteOrIllegalTrick) {
     // The stop trick's cards that were held are still held.
     for (Seat seat = 0; seat < 4; ++seat) {
         if (c.cards[seat].empty()) continue;
-        if (In(g.hands, c.cards[seat], seat)) EXPECT_TRUE(holds(c.cards[seat], seat)) << seat;
+        if (In(g.hands, c.cards[seat], seat)) {
+            EXPECT_TRUE(holds(c.cards[seat], seat)) << seat;
+        }
     }
     EXPECT_EQ(s.table.status[4], std::to_string(g.tricksNS));
 }

@@ -213,7 +213,7 @@ TEST_F(CardChoice, OtherTableTakesOnlyLegalOutsideCards) {
     EXPECT_EQ(pauses > 0, true);  // a pause after each outside card
 
     test::SetUpPlay(s, test::MakeRandomDeal(11));
-    PlayOutOtherTable(s, CardSource{[](EngineContext&) { return Card::None(); }, {}});
+    PlayOutOtherTable(s, CardSource{[](EngineContext&) { return Card::None(); }, {}, {}});
     EXPECT_EQ(g.tricksNS + g.tricksEW, 0);  // no card: the play-out ends at once
     EXPECT_EQ(g.trickNumber, 1);
     (void)used;
