@@ -1,18 +1,16 @@
 // The second hand's action over the opponents' opening.
 #include <algorithm>
 
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "competitive/overcall_values.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 OvercallValues OvercallValues::Of(const Game& g) {
     const Seat seat = g.currentSeat;
@@ -23,7 +21,7 @@ OvercallValues OvercallValues::Of(const Game& g) {
     v.points = e.handPoints + static_cast<float>(e.distributionPoints);
     v.w = t.weakTwoMinPoints - (balancing ? 2 : 0);
     v.m = t.minOpenPoints - (balancing ? 2 : 0);
-    v.opened = g.contract.isBid() ? SuitOfStrain(g.contract.strain) : NoSuit;
+    v.opened = HighestSuit(g);
     v.level = g.contract.level;
     v.longest = g.suitOrder[seat][0];
     v.second = g.suitOrder[seat][1];
