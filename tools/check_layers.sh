@@ -35,8 +35,6 @@ EXCEPTIONS=(
 # Includes that still go the wrong way, each to be removed with its move:
 # "path prefix|header prefix". Nothing may be added here.
 PENDING=(
-  "src/scoring/rubber.cpp|flow/"
-  "src/scoring/score_deal.cpp|flow/"
   "src/files/pbn_log.h|flow/view.h"
   "src/files/pbn_log.cpp|flow/session.h"
   "src/files/commit_deal.cpp|flow/"

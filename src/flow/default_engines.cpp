@@ -2,10 +2,10 @@
 #include "competitive/interpret.h"
 #include "flow/constrained_deal.h"
 #include "flow/engines.h"
+#include "flow/score_flow.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
 #include "play/choose_card.h"
-#include "scoring/score_deal.h"
 
 namespace quorv {
 
