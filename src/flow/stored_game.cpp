@@ -98,7 +98,7 @@ bool RestoreGame(Session& s) {
     ContractFromText c;
     const bool bid = ParseContractText(g.contractText, c);
     CheckedPlay play = CheckPlay(p, bid ? c.strain : -1);
-    for (TrickRecord& t : g.trickRecords) t = TrickRecord{};
+    for (TrickRecord& record : g.trickRecords) record = TrickRecord{};
     TakePlayLines(g, play.lines);
 
     FillHandTables(g);
