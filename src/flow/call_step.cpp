@@ -38,7 +38,7 @@ void StartAuction(Session& s, AuctionCounter& a) {
 
 void BeginAuction(Game& g, AuctionCounter& a) {
     g.setSeatRing(g.firstCaller);
-    g.bid.phase = 0;
+    g.bid.phase = BiddingPhase::NotOpened;
     g.callCount = 0;
     g.lastBidder = 0;
     a.passCount = 0;

@@ -257,7 +257,8 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     }
     if (s.settings.showScoreSummary) {
         if (s.view) {
-            if (g.bid.phase != 0) s.view->showSideWindow(SideWindow::PlayedCards, 13);
+            if (g.bid.phase != BiddingPhase::NotOpened)
+                s.view->showSideWindow(SideWindow::PlayedCards, 13);
             s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
         }
         if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
