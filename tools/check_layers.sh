@@ -5,19 +5,24 @@
 set -euo pipefail
 ROOT="${1:-$(dirname "$0")/../src}"
 
-# Each folder and the folders it may include, lowest first.
-declare -A ALLOWED=(
-  [model]="model"
-  [settings]="settings model"
-  [scoring]="scoring model"
-  [files]="files model scoring"
-  [bidding]="bidding model"
-  [competitive]="competitive bidding model"
-  [play]="play model"
-  [gib]="gib model"
-  [flow]="flow model settings scoring files bidding competitive play gib"
-  [app]="app flow model settings scoring files bidding competitive play gib"
-)
+# Each folder and the folders it may include, from the libraries' table the
+# build makes its targets from.
+TABLE="${LAYERS_TABLE:-$(dirname "$0")/../cmake/layers.txt}"
+declare -A LIBRARY_FOLDERS=() ALLOWED=()
+while IFS= read -r line; do
+  line=${line%%#*}
+  [[ "$line" == *:* ]] || continue
+  read -r lib folders <<<"${line%%:*}"
+  LIBRARY_FOLDERS[$lib]=$folders
+done <"$TABLE"
+while IFS= read -r line; do
+  line=${line%%#*}
+  [[ "$line" == *:* ]] || continue
+  read -r lib folders <<<"${line%%:*}"
+  reach=$folders
+  for linked in ${line#*:}; do reach+=" ${LIBRARY_FOLDERS[$linked]}"; done
+  for f in $folders; do ALLOWED[$f]=$reach; done
+done <"$TABLE"
 
 # Single headers a lower folder may include: the engines' own state and the
 # game's tags are plain data held by Game.
@@ -30,10 +35,6 @@ EXCEPTIONS=(
 # Includes that still go the wrong way, each to be removed with its move:
 # "path prefix|header prefix". Nothing may be added here.
 PENDING=(
-  "src/bidding/notrump.cpp|competitive/"
-  "src/bidding/stubs.cpp|competitive/"
-  "src/settings/settings_file.cpp|flow/session.h"
-  "src/settings/language.cpp|flow/session.h"
   "src/scoring/rubber.cpp|flow/"
   "src/scoring/score_deal.cpp|flow/"
   "src/files/pbn_log.h|flow/view.h"

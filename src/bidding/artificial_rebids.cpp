@@ -158,7 +158,10 @@ void RebidAfterStrongTwo(EngineContext& s) {
     for (SuitIndex suit = Spades; suit <= Clubs && allStopped; ++suit)
         allStopped = HasStopper(g, suit);
     if (IsGameReached(g, s.options.rubberMode)) return MakePass(s);
-    if (allStopped) return BidNotrump(g, LevelCodeOf(3), "RebidAfterStrongTwo: 3NT");
+    if (allStopped) {
+        BidNotrump(g, LevelCodeOf(3), "RebidAfterStrongTwo: 3NT");
+        return;
+    }
     g.bid.combinedMinPoints = static_cast<float>(
         RoundHalfEven(g.eval[g.currentSeat].handPoints + Partner(g).shownMinPoints));
     BidWithoutFit(s, false, g.bid.workSuit);
@@ -196,8 +199,10 @@ void RebidAfterStrong2C(EngineContext& s) {
         return;
     }
     if (JudgeNoTrumpSafety(g, g.currentSeat, 4, false, g.bid.workSuit) == kProtected &&
-        Balanced(g) && g.contract.level >= LevelCodeOf(3))
-        return BidNotrump(g, g.contract.level, "RebidAfterStrong2C: notrump");
+        Balanced(g) && g.contract.level >= LevelCodeOf(3)) {
+        BidNotrump(g, g.contract.level, "RebidAfterStrong2C: notrump");
+        return;
+    }
     if (g.contract.level != LevelCodeOf(2)) return PlaceContract(s);
     longestSuit("RebidAfterStrong2C: long suit");
 }

@@ -1,6 +1,6 @@
-// The engine's routines, one file per topic. Each writes the call of
-// currentSeat with WriteCall/BidOrPass or calls MakePass, records what the call
-// shows and gives its explanation.
+// The engine's routines, in bidding/ and competitive/, one file per topic.
+// Each writes the call of currentSeat with WriteCall/BidOrPass or calls
+// MakePass, records what the call shows and gives its explanation.
 #pragma once
 
 #include "model/game.h"
@@ -69,11 +69,13 @@ bool ShouldPenaltyDouble(EngineContext& s);
 void AdvanceDoubleAfterResponse(EngineContext& s);
 void LaterRoundBid(EngineContext& s);
 
-// Constructive routines the competitive routines hand over to.
-void RespondTo1NT(EngineContext& s);
-void PlaceContract(EngineContext& s);
-void BidWithoutFit(EngineContext& s, bool fit, int& suit);
-void ChooseRebidStrongHand(EngineContext& s);
-void ChooseRebidTwoSuiter(EngineContext& s);
+// competitive/: the routines CompetitiveDispatch and SecondHandOvercall hand
+// over to.
+void LebensohlResponse(EngineContext& s);
+void AdvanceTakeoutDouble(EngineContext& s);
+void RespondAfterOpeningDoubled(EngineContext& s);
+void RespondAfterOvercall(EngineContext& s);
+// The 1NT branch of SecondHandOvercall.
+void OvercallOneNT(EngineContext& s);
 
 }  // namespace quorv

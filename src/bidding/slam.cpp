@@ -378,8 +378,10 @@ void Investigation::stop(int a, int c, int d) {
         const float together =
             g.eval[me].handPoints + static_cast<float>(g.shown[partner].shownMinPoints);
         if (JudgeNoTrumpSafety(g, me, 3, true, T) == kProtected &&
-            (length(T) > 6 || together > static_cast<float>(b.thresholds.combinedSlam + 2)))
-            return BidNotrump(g, L, "InvestigateSlam: notrump slam");
+            (length(T) > 6 || together > static_cast<float>(b.thresholds.combinedSlam + 2))) {
+            BidNotrump(g, L, "InvestigateSlam: notrump slam");
+            return;
+        }
     }
     if (S <= StrainOfSuit(T)) return SeekFitOrPass(s);
     BidSuit(g, T, L, "InvestigateSlam: sign off");

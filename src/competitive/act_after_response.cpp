@@ -1,15 +1,13 @@
 // A defender coming in after the opening side has opened and responded.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 void ActAfterResponse(EngineContext& s) {
     Game& g = s.game;

@@ -1,15 +1,13 @@
 // The advancer of partner's takeout double: with the responder passing, and
 // after the responder's redouble or bid.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The opener's partner after the opening of one of a suit has been doubled.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
-#include "competitive/competitive.h"
+#include "bidding/routines.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 void RespondAfterOpeningDoubled(EngineContext& s) {
     Game& g = s.game;

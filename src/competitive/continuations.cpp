@@ -1,15 +1,13 @@
 // The defending side's next call after partner has answered a conventional
 // overcall or a takeout double.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
-
-using namespace comp;
 
 void ContinueInCompetition(EngineContext& s) {
     Game& g = s.game;

@@ -1,18 +1,16 @@
 // The auction after the opponents of the opening side have interfered: every
 // seat in phase 2 comes here.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 #include "model/evaluation.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
 
 namespace quorv {
-
-using namespace comp;
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The partner of a 1NT opener after an overcall: Lebensohl, or the cue-bid as
 // Stayman without it, and the answers to the opponents' Landy and ASTRO.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
+#include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
-
-using namespace comp;
 
 namespace {
 

@@ -1,15 +1,14 @@
 // The second hand over a 1NT opening: ASTRO, Landy, Cappelletti, the double
 // and natural overcalls.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
+#include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "competitive/overcall_values.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 void OvercallOneNT(EngineContext& s) {
     Game& g = s.game;

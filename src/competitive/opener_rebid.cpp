@@ -1,13 +1,11 @@
 // The opener's second call after the opponents have come in over one of a suit.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 namespace {
 

@@ -1,18 +1,16 @@
 // The second hand's action over the opponents' opening.
 #include <algorithm>
 
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/inference.h"
 #include "bidding/judgement.h"
 #include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "competitive/overcall_values.h"
 #include "model/engine_context.h"
 
 namespace quorv {
-
-using namespace comp;
 
 OvercallValues OvercallValues::Of(const Game& g) {
     const Seat seat = g.currentSeat;

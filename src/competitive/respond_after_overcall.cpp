@@ -1,14 +1,13 @@
 // The opener's partner after an overcall of one of a suit.
+#include "bidding/auction_terms.h"
 #include "bidding/engine.h"
 #include "bidding/judgement.h"
+#include "bidding/routines.h"
 #include "bidding/texts.h"
-#include "competitive/competitive.h"
 #include "model/engine_context.h"
 #include "model/helpers.h"
 
 namespace quorv {
-
-using namespace comp;
 
 namespace {
 

@@ -13,8 +13,6 @@
 
 namespace quorv {
 
-struct Session;
-
 constexpr int kSettingsLines = 211;
 constexpr int kWindowStateLine = 209;
 constexpr int kPbnFolderLine = 211;
@@ -55,13 +53,5 @@ Status SaveSettings(const std::filesystem::path& file, const Settings& settings,
 
 // The side windows' default places for a screen of the given size in twips.
 void SetDefaultPositions(Settings& settings, int screenWidth, int screenHeight);
-
-// The session's settings file (paths.settingsFile()). Loading keeps the
-// defaults when the file is missing and tells the user when it cannot be read
-// or was set aside as damaged;
-// a failed save is told to the user in the language in force.
-SettingsLoad LoadSettings(Session& s);
-Status SaveSettings(Session& s, int windowStateNow);
-Status SetDefaultPositions(Session& s, int screenWidth, int screenHeight, int windowStateNow);
 
 }  // namespace quorv

@@ -2,77 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
+#include "settings/settings_fixture.h"
 #include "support/fake_view.h"
 #include "support/file_size_limit.h"
 
 using namespace quorv;
 using quorv::test::TempDir;
-using quorv::test::TestSession;
+using namespace quorv::test::settings_fixture;
 
 namespace {
-
-const std::string kProgram = "/opt/quorvantile";
-
-std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
-}
-
-void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
-
-// A settings value far from the defaults wherever a field allows it.
-Settings Unusual() {
-    Settings s = DefaultSettings("C:\\Users\\me, myself\\pbn");
-    s.musicOn = false;
-    s.speechOn = false;
-    s.rubberMode = false;
-    s.mitchellMode = true;
-    s.allowTakeback = true;
-    s.cardsTopDown = false;
-    s.pairsScoring = 2;
-    s.delaySeconds = 10;
-    s.systemWeA = 0;
-    s.systemTheyB = 1;
-    for (auto& set : s.systems) set[conv::gerber] = !set[conv::gerber];
-    s.systems[1][conv::twoDiamondsFlannery] = false;
-    s.systems[1][conv::twoBidsNatural] = true;
-    s.columns[0] = {true, true, 600, 0, 0};
-    s.columns[3] = {false, true, 1, 0, 1};
-    s.cardBack = 8;
-    s.desktopColor = 0xFFFFFF;
-    s.gamesWindow = {-1, -1167};
-    s.commentWindow = {0, 123456};
-    s.language = Language::Italian;
-    s.windowState = kWindowMinimised;
-    s.showPlayedCards = false;
-    return s;
-}
 
 TEST(SettingsFile, DefaultLinesMatchTheGoldenFileByteForByte) {
     const std::string golden = ReadBytes(QUORV_FIXTURES "/settings/default_lines_1_210.ini");
@@ -308,32 +248,6 @@ TEST(SettingsFile, SaveIntoAFolderThatCannotExistFails) {
     EXPECT_FALSE(SaveSettings(dir.path() / "plain-file" / "quorv.ini", Unusual(), 1).ok());
 }
 
-TEST(SettingsFile, SessionSaveTellsTheUserOfAFailureInTheirLanguage) {
-    TestSession t;
-    t.s.settings.language = Language::French;
-    t.s.paths.replaceFile = [](const std::filesystem::path&, std::string_view) {
-        return Status::Fail("no space left on device");
-    };
-    EXPECT_FALSE(SaveSettings(t.s, kWindowNormal).ok());
-    ASSERT_EQ(t.view.messages.size(), 1u);
-    EXPECT_EQ(t.view.messages[0].first.rfind("Impossible d'enregistrer les options.", 0), 0u);
-    EXPECT_EQ(t.view.messages[0].second, "Quorvantile V5.0");
-    EXPECT_FALSE(std::filesystem::exists(t.s.paths.settingsFile()));
-}
-
-TEST(SettingsFile, SessionLoadAndSaveUseTheDataFolder) {
-    TestSession t;
-    LoadSettings(t.s);
-    EXPECT_EQ(t.s.settings, DefaultSettings(t.s.paths.programDir.string()));
-    EXPECT_FALSE(std::filesystem::exists(t.s.paths.settingsFile()));
-    t.s.settings.delaySeconds = 4;
-    ASSERT_TRUE(SaveSettings(t.s, kWindowMaximised).ok());
-    EXPECT_TRUE(t.view.messages.empty());
-    t.s.settings = Settings{};
-    LoadSettings(t.s);
-    EXPECT_EQ(t.s.settings.delaySeconds, 4);
-}
-
 struct PositionsCase {
     int w, h;
     int gamesLeft;
@@ -367,83 +281,6 @@ TEST(SettingsFile, DefaultPositionsFollowTheScreen) {
             restOriginal.biddingBox = restOriginal.estimatesWindow = restOriginal.gamesWindow =
                 restOriginal.gameDataWindow = restOriginal.commentWindow = WindowPos{};
         EXPECT_EQ(rest, restOriginal);
-    }
-}
-
-TEST(SettingsFile, SessionDefaultPositionsSaves) {
-    TestSession t;
-    ASSERT_TRUE(SetDefaultPositions(t.s, 19200, 16200, kWindowNormal).ok());
-    const SettingsLoad load = LoadSettings(t.s.paths.settingsFile(), "");
-    EXPECT_EQ(load.settings.gamesWindow, (WindowPos{16200 - 4465, 3932}));
-    EXPECT_EQ(load.settings.windowState, kWindowNormal);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(SettingsFile, UnreadableFileGivesDefaultsAndTellsTheUser) {
-    TestSession t;
-    // A folder where the file should be: it exists but cannot be read as a file.
-    std::filesystem::create_directory(t.s.paths.settingsFile());
-    t.s.settings.delaySeconds = 9;
-    const SettingsLoad load = LoadSettings(t.s);
-    EXPECT_TRUE(load.fileFound);
-    EXPECT_FALSE(load.error.empty());
-    EXPECT_EQ(t.s.settings, DefaultSettings(t.s.paths.programDir.string()));
-    ASSERT_EQ(t.view.messages.size(), 1u);
-    EXPECT_EQ(t.view.messages[0].first.rfind("The settings could not be read", 0), 0u);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(SettingsFile, ADamagedFileIsSetAsideAndTheDefaultsUsed) {
-    const Settings original = Unusual();
-    auto insert = [](std::vector<std::string>& l) { l.insert(l.begin() + 3, " 0 "); };
-    auto drop = [](std::vector<std::string>& l) { l.erase(l.begin() + 100); };
-    auto fourBad = [](std::vector<std::string>& l) {
-        for (int line : {1, 2, 3, 190}) l[line - 1] = "x";
-    };
-    auto threeBad = [](std::vector<std::string>& l) {
-        for (int line : {1, 2, 190}) l[line - 1] = "x";
-    };
-    auto trailingEmpty = [](std::vector<std::string>& l) { l.insert(l.end(), {"", ""}); };
-    const struct {
-        const char* name;
-        std::function<void(std::vector<std::string>&)> damage;
-        bool setAside;
-    } cases[] = {
-        {"one line inserted", insert, true},
-        {"one line dropped", drop, true},
-        {"four values failing", fourBad, true},
-        {"three values failing", threeBad, false},
-        {"empty lines after the last", trailingEmpty, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TestSession t;
-        auto lines = Lines(FormatSettings(original, original.windowState));
-        c.damage(lines);
-        const std::string bytes = JoinLines(lines);
-        WriteBytes(t.s.paths.settingsFile(), bytes);
-        const SettingsLoad load = LoadSettings(t.s);
-        const auto bad = t.s.paths.settingsFile().string() + ".bad";
-        if (c.setAside) {
-            EXPECT_EQ(t.s.settings, DefaultSettings(t.s.paths.programDir.string()));
-            EXPECT_EQ(ReadBytes(bad), bytes);
-            EXPECT_FALSE(std::filesystem::exists(t.s.paths.settingsFile()));
-            ASSERT_EQ(t.view.messages.size(), 1u);
-            EXPECT_NE(t.view.messages[0].first.find(t.s.paths.settingsFile().string() + " "),
-                      std::string::npos);
-            EXPECT_NE(t.view.messages[0].first.find(bad), std::string::npos);
-        } else {
-            EXPECT_EQ(t.s.settings.delaySeconds, original.delaySeconds);
-            EXPECT_EQ(t.s.settings.pbnFolder, original.pbnFolder);
-            EXPECT_FALSE(std::filesystem::exists(bad));
-            EXPECT_TRUE(t.view.messages.empty());
-        }
     }
 }
 

@@ -1,14 +1,14 @@
 // The window half of SetLanguage, and the settings file as the window uses it.
-#include "settings/language.h"
+#include "flow/language.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/mainwindow/frm_quorvant.h"
+#include "flow/settings_io.h"
 #include "flow/startup.h"
 #include "settings/captions.h"
-#include "settings/settings_file.h"
 
 namespace quorv {
 

@@ -1,7 +1,8 @@
-#include "bidding/engine.h"
-#include "competitive/competitive.h"
+#include "bidding/auction_terms.h"
 
-namespace quorv::comp {
+#include "bidding/engine.h"
+
+namespace quorv {
 
 bool BidStands(const Game& g, StrainCode strain, LevelCode level) {
     const Call c{strain, level};
@@ -26,4 +27,4 @@ bool DoubleOrPass(Game& g, const char* rule) {
     return true;
 }
 
-}  // namespace quorv::comp
+}  // namespace quorv

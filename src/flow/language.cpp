@@ -1,4 +1,4 @@
-#include "settings/language.h"
+#include "flow/language.h"
 
 #include <string>
 
