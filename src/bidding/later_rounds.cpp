@@ -136,7 +136,7 @@ void LaterRoundBid(EngineContext& s) {
     }
     const bool penalty = ShouldPenaltyDouble(s);
     // A penalty double needs an undoubled bid of the opponents.
-    const bool doubleable = g.contract.isBid() && (g.lastBidder % 2) != (g.currentSeat % 2);
+    const bool doubleable = g.contract.isBid() && !OwnSideBid(g);
     if (g.doubled || !penalty || !doubleable) {
         PlaceContract(s);
         if (g.callWasBid) g.declarerSeat = g.currentSeat;

@@ -201,7 +201,7 @@ struct MinimumRebid {
         SuitIndex found = -1;
         for (int slot : {2, 1, 0}) {
             const SuitIndex x = g.suitOrder[g.currentSeat][slot];
-            if (x < g.contract.strain - 1 && g.lengthBySlot[g.currentSeat][slot] >= 4) {
+            if (Outranks(g, x) && g.lengthBySlot[g.currentSeat][slot] >= 4) {
                 found = x;
                 break;
             }

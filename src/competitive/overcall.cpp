@@ -21,7 +21,7 @@ OvercallValues OvercallValues::Of(const Game& g) {
     v.points = e.handPoints + static_cast<float>(e.distributionPoints);
     v.w = t.weakTwoMinPoints - (balancing ? 2 : 0);
     v.m = t.minOpenPoints - (balancing ? 2 : 0);
-    v.opened = g.contract.isBid() ? SuitOfStrain(g.contract.strain) : NoSuit;
+    v.opened = HighestSuit(g);
     v.level = g.contract.level;
     v.longest = g.suitOrder[seat][0];
     v.second = g.suitOrder[seat][1];

@@ -81,12 +81,12 @@ bool ApplyPlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
 Seat GatherTrick(Game& g) {
     if (g.trickNumber < 1 || g.trickNumber > 13) return NoSeat;
     const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
-    for (Seat s = 0; s < 4; ++s)
-        if (t.suitBySeat[s] < 0 || t.rankBySeat[s] < 0) return NoSeat;
-    for (Seat s = 0; s < 4; ++s) {
-        auto& rel = g.relativeRank[t.suitBySeat[s]];
-        rel[t.rankBySeat[s]] = -1;
-        for (int r = t.rankBySeat[s] + 1; r < 13; ++r)
+    for (Seat seat = 0; seat < 4; ++seat)
+        if (t.suitBySeat[seat] < 0 || t.rankBySeat[seat] < 0) return NoSeat;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        auto& rel = g.relativeRank[t.suitBySeat[seat]];
+        rel[t.rankBySeat[seat]] = -1;
+        for (int r = t.rankBySeat[seat] + 1; r < 13; ++r)
             if (rel[r] >= 0) rel[r] -= 1;
     }
     if (t.winningSeat == East || t.winningSeat == West)
