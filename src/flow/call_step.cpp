@@ -27,7 +27,7 @@ void ResetAuctionOnTable(Session& s) {
     s.engines.resetAuction(engine);
     CopySavePlayers(s.saveTags, s.game);
     s.table.caption = ProductTitle();
-    s.table.status[0] = s.game.dealStatusText;
+    s.table.status[PanelAnnouncement] = s.game.dealStatusText;
     if (s.view) s.ui().tableChanged();
 }
 

@@ -135,7 +135,7 @@ void ResetScore(Session& s) {
     b.mitchellEwTotals.clear();
     b.seriesTop = 0;
     b.seriesImpAverage = 0;
-    s.table.status[8] = "0";
+    s.table.status[PanelScore] = "0";
     if (s.view) s.view->tableChanged();
 }
 

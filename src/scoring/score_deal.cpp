@@ -247,7 +247,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     }
     b.runningScore += static_cast<float>(plus ? d.dealScore : -d.dealScore);
     std::string running = NumberText(b.runningScore);
-    s.table.status[8] = running;
+    s.table.status[PanelScore] = running;
     b.sheet += Fit(running, 6) + kCrLf;
     // The rubber summary's pause, taken once the deal's line is whole: a deal
     // started during it finds this one scored and logged with its own hands.

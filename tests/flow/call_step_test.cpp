@@ -163,7 +163,7 @@ TEST(CallStep, AuctionResetShowsTheDealOnTheTable) {
     ResetAuctionOnTable(s);
     EXPECT_EQ(s.game.bid.phase, BiddingPhase::NotOpened);
     EXPECT_EQ(s.table.caption, "Quorvantile V5.0");
-    EXPECT_EQ(s.table.status[0], "random hand n.7");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "random hand n.7");
 }
 
 TEST(CallStep, AuctionResetCopiesTheSavePlayersToTheTable) {

@@ -31,8 +31,8 @@ struct GibView : FakeView {
         if (onDispatch) onDispatch();
     }
     void tableChanged() override {
-        if (s && (statuses.empty() || statuses.back() != s->table.status[0]))
-            statuses.push_back(s->table.status[0]);
+        if (s && (statuses.empty() || statuses.back() != s->table.status[PanelAnnouncement]))
+            statuses.push_back(s->table.status[PanelAnnouncement]);
     }
 };
 
@@ -333,7 +333,7 @@ TEST_F(GibLinkFixture, HintAsksGibButAtTheOpeningLead) {
 
 TEST_F(GibLinkFixture, StopGibWithNothingRunning) {
     StopGib(s);
-    EXPECT_EQ(s.table.status[0], "GIB Stopped !");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "GIB Stopped !");
     EXPECT_FALSE(gib.running);
 }
 
