@@ -32,10 +32,11 @@ void ResetAuction(Game& g) {
     b.astroOvercallUsed = b.cappellettiOvercallUsed = false;
     b.lebensohlSuit = b.grandSlamForceSuit = b.trumpQueenState = -1;
     b.queenRelayPending = false;
-    b.slamPhase = b.slamTrumpSuit = b.openerSuit = -1;
+    b.slamTrumpSuit = b.openerSuit = -1;
+    b.slamPhase = SlamPhase::Off;
     b.firstRoundControls = b.secondRoundControls = BiddingState::AllUnknown();
     b.fitAgreed = false;
-    b.phase = 0;
+    b.phase = BiddingPhase::NotOpened;
     // Nothing of the previous deal's opening may leak into this one.
     b.openingType = opening::None;
     b.guardHits = 0;

@@ -58,11 +58,34 @@ constexpr int None = -1, RomanThreeSuiter = 0, OneSuit = 1, OneNT = 2, TwoNT = 3
               WeakTwo = 10, Flannery = 11;
 }
 
+// The bidding engine's phase machine (biddingPhase): the state of the auction
+// that picks the routine for the next call. The values are fixed: the guard
+// report prints them.
+enum class BiddingPhase : int {
+    NotOpened = 0,             // nobody has opened yet
+    Opened = 1,                // an opening stands: responder's or an opponent's first call
+    Interference = 2,          // an opponent doubled the opening or overcalled a one-level one
+    OpenerRebid = 3,           // the opener's rebid is due
+    ForcedContinuation = 4,    // the continuation after a Cappelletti overcall of 1NT
+    AfterAdvance = 5,          // the call after the advancer answered the overcall or double
+    AdvanceAfterResponse = 6,  // the advancer of a takeout double after the responder acted
+    LaterRounds = 7,           // every call after the opening exchanges
+};
+
+// The slam investigation (slamPhase). While it is not Off, the later rounds send
+// the partnership's calls back to the investigation.
+enum class SlamPhase : int {
+    Off = -1,             // no investigation under way
+    Started = 0,          // started with slamTrumpSuit; a cue-bid here is a first-round one
+    ShowingControls = 1,  // controls are being shown by cue-bids
+    BackToTrumps = 2,     // a cue-bid round came back to the agreed trump suit
+};
+
 using SeatSuitControls =
     std::array<std::array<int, 4>, 4>;  // seat, suit: 1 shown, 0 denied, -1 unknown
 
 struct BiddingState {
-    int phase = 0;  // biddingPhase, 0..7
+    BiddingPhase phase = BiddingPhase::NotOpened;
     int openingType = opening::None;
     ConventionFlags active{};
     BiddingThresholds thresholds{};
@@ -81,7 +104,7 @@ struct BiddingState {
     int slamTrumpSuit = -1;
 
     // Slam investigation.
-    int slamPhase = -1;
+    SlamPhase slamPhase = SlamPhase::Off;
     SeatSuitControls firstRoundControls = AllUnknown();
     SeatSuitControls secondRoundControls = AllUnknown();
     int trumpQueenState = -1;

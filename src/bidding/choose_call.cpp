@@ -19,7 +19,8 @@ bool OverOneLevel(const Game& g) {
 void AfterDefenderAction(Game& g) {
     if (DidPass(g)) return;
     g.declarerSeat = g.currentSeat;
-    SetBiddingPhase(g, g.doubled || OverOneLevel(g) ? 2 : 7);
+    SetBiddingPhase(
+        g, g.doubled || OverOneLevel(g) ? BiddingPhase::Interference : BiddingPhase::LaterRounds);
 }
 
 // The exit guard: a refused call is never booked; the seat passes instead.
@@ -36,7 +37,7 @@ void GuardCall(EngineContext& s, const AuctionBefore& before) {
     ++b.guardHits;
     b.lastGuardReport = std::string(broken) + " (call " + std::to_string(c.strain) + "," +
                         std::to_string(c.level) + " by rule " + b.rule + ", phase " +
-                        std::to_string(b.phase) + ")";
+                        std::to_string(static_cast<int>(b.phase)) + ")";
     g.lastCallBySeat[seat] = before.previousCall;
     g.doubled = before.doubled;
     g.redoubled = before.redoubled;
@@ -106,15 +107,15 @@ void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
     const SeatInference shownBefore = g.shown[seat];
 
     switch (b.phase) {
-        case 0:
+        case BiddingPhase::NotOpened:
             g.helpKey = "OPENING";
             r.openingBid(s);
             if (!DidPass(g)) {
                 g.openerSeat = g.declarerSeat = seat;
-                SetBiddingPhase(g, 1);
+                SetBiddingPhase(g, BiddingPhase::Opened);
             }
             break;
-        case 1:
+        case BiddingPhase::Opened:
             if (seat == PartnerOf(g.declarerSeat)) {
                 r.responderBid(s);
             } else if (b.active.interference) {
@@ -124,23 +125,24 @@ void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
                 MakePass(s);
             }
             break;
-        case 2:
+        case BiddingPhase::Interference:
             r.competitiveDispatch(s);
             if (!DidPass(g)) g.declarerSeat = seat;
             break;
-        case 3:
+        case BiddingPhase::OpenerRebid:
             if (seat == g.declarerSeat || g.partnerSeat == g.declarerSeat) {
                 r.openerRebid(s);
                 if (DidPass(g)) {
-                    SetBiddingPhase(g, 7);
+                    SetBiddingPhase(g, BiddingPhase::LaterRounds);
                 } else {
                     g.helpKey = "REBID";
                     if (b.staymanAsked) {
                         b.openingType = opening::TwoNT;
-                        SetBiddingPhase(g, 3);
+                        SetBiddingPhase(g, BiddingPhase::OpenerRebid);
                         g.helpKey = "STAYMAN";
-                    } else if (b.phase == 1 || b.phase == 3) {
-                        SetBiddingPhase(g, 7);
+                    } else if (b.phase == BiddingPhase::Opened ||
+                               b.phase == BiddingPhase::OpenerRebid) {
+                        SetBiddingPhase(g, BiddingPhase::LaterRounds);
                     }
                 }
             } else if (seat != g.openerSeat && b.active.interference) {
@@ -150,13 +152,13 @@ void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
                 MakePass(s);
             }
             break;
-        case 4:
+        case BiddingPhase::ForcedContinuation:
             if (seat == g.openerSeat)
                 MakePass(s);
             else
                 r.forcedContinuation(s);
             break;
-        case 5:
+        case BiddingPhase::AfterAdvance:
             if (seat == g.declarerSeat || seat == PartnerOf(g.declarerSeat)) {
                 r.continueInCompetition(s);
             } else if (g.contract.isBid() && g.contract.level == LevelCodeOf(1) &&
@@ -175,16 +177,17 @@ void ChooseCall(EngineContext& s, const BiddingRoutines& r) {
                     auto& shown = g.shown[seat];
                     if (shown.shownMaxPoints > 12) shown.shownMaxPoints = 12;
                 }
-                SetBiddingPhase(g, b.cappellettiOvercallUsed ? 4 : 7);
+                SetBiddingPhase(g, b.cappellettiOvercallUsed ? BiddingPhase::ForcedContinuation
+                                                             : BiddingPhase::LaterRounds);
             }
-            if (!DidPass(g)) SetBiddingPhase(g, 7);
+            if (!DidPass(g)) SetBiddingPhase(g, BiddingPhase::LaterRounds);
             break;
-        case 6:
+        case BiddingPhase::AdvanceAfterResponse:
             r.advanceDoubleAfterResponse(s);
-            SetBiddingPhase(g, 7);
+            SetBiddingPhase(g, BiddingPhase::LaterRounds);
             if (!DidPass(g)) g.declarerSeat = seat;
             break;
-        case 7:
+        case BiddingPhase::LaterRounds:
             r.laterRoundBid(s);
             break;
         default:

@@ -18,7 +18,7 @@ void Lebensohl(EngineContext& s) {
     const float strength = e.handPoints + static_cast<float>(e.distributionPoints);
     const int weakLimit = b.thresholds.combinedGame - b.thresholds.oneNTMax;
     b.interferenceSuit = b.lebensohlSuit;
-    SetBiddingPhase(g, 7);
+    SetBiddingPhase(g, BiddingPhase::LaterRounds);
     GiveExplanation(s, Explain::Lebensohl);
     const SuitIndex ix = b.interferenceSuit;
     const SuitIndex s1 = g.suitOrder[g.currentSeat][0];
@@ -78,11 +78,11 @@ void LaterRoundBid(EngineContext& s) {
         if (ask4NT) {
             if (b.gerberAsked) return MakePass(g);
             AnswerBlackwood(s, g.partnerSeat == g.openerSeat && crodo ? 1 : 0, 2);
-            b.slamPhase = -1;
+            b.slamPhase = SlamPhase::Off;
             return;
         }
         if (ask5NT) {
-            if (b.slamPhase > 0) return MakePass(g);
+            if (b.slamPhase > SlamPhase::Started) return MakePass(g);
             const SuitIndex gsf = b.grandSlamForceSuit;
             if (gsf >= 0 && b.active.grandSlamForce) {
                 const bool twoTopHonours = g.hands[g.currentSeat][gsf][1] <= Queen;
@@ -90,24 +90,24 @@ void LaterRoundBid(EngineContext& s) {
                                "LaterRoundBid: Grand Slam Force answer");
             }
             AnswerBlackwood(s, g.partnerSeat == g.declarerSeat && crodo ? 2 : 1, 1);
-            b.slamPhase = -1;
+            b.slamPhase = SlamPhase::Off;
             return;
         }
         if (gerber4C) {
             b.gerberAsked = true;
             AnswerGerber(s, g.partnerSeat == g.openerSeat && crodo ? 1 : 0, 3);
-            b.slamPhase = -1;
+            b.slamPhase = SlamPhase::Off;
             return;
         }
         if (gerber5C) {
             AnswerGerber(s, g.partnerSeat == g.declarerSeat && crodo ? 2 : 1, 2);
-            b.slamPhase = -1;
+            b.slamPhase = SlamPhase::Off;
             return;
         }
         if (p == Call::Bid(2, StrainNotrump) && b.openingType == opening::StrongTwoClubs) {
             b.openingType = opening::TwoNT;
             RespondTo2NT(s);
-            if (g.callWasBid) SetBiddingPhase(g, 3);
+            if (g.callWasBid) SetBiddingPhase(g, BiddingPhase::OpenerRebid);
             return;
         }
         if (p.isBid() && p.strain == StrainNotrump && p.level <= 5 &&
@@ -118,7 +118,7 @@ void LaterRoundBid(EngineContext& s) {
         }
         if (p == Call::Bid(3, 4) && b.lebensohlSuit >= 0 && g.partnerSeat == g.openerSeat)
             return Lebensohl(s);
-        if (b.slamPhase >= 0) return InvestigateSlam(s, 2);
+        if (b.slamPhase != SlamPhase::Off) return InvestigateSlam(s, 2);
         if (p.isDouble()) return MakePass(g);
         if (p.level == 2 && b.queenRelayPending) return AnswerQueenRelay(s);
         PlaceContract(s);

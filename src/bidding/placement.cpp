@@ -226,7 +226,7 @@ void PlaceWithoutFit(Placement& p) {
             if (IsSmallSlam(g)) return TryGrandSlamInSuit(p.s);
             g.bid.fitAgreed = true;
             g.bid.slamTrumpSuit = S - 1;
-            g.bid.slamPhase = 0;
+            g.bid.slamPhase = SlamPhase::Started;
             return InvestigateSlam(p.s, 2);
         }
         if (p.safe(4) && cmin >= t.combinedGrand + 2) return p.notrump(7, "PlaceContract: 7NT");

@@ -263,7 +263,7 @@ void ResponderBid(EngineContext& s) {
             return MakePass(s);
         case opening::ThreeNT:
             LaterRoundBid(s);
-            if (g.callWasBid) SetBiddingPhase(g, 7);
+            if (g.callWasBid) SetBiddingPhase(g, BiddingPhase::LaterRounds);
             return;
         case opening::StrongTwoClubs:
             RespondToStrong2C(s);
@@ -279,7 +279,7 @@ void ResponderBid(EngineContext& s) {
             return MakePass(s);
     }
     if (g.callWasBid) {
-        SetBiddingPhase(g, 3);
+        SetBiddingPhase(g, BiddingPhase::OpenerRebid);
         g.helpKey = "RESPONSE";
     }
 }

@@ -134,7 +134,7 @@ struct SlamPlacement {
 
     void startInvestigation() {
         g.bid.slamTrumpSuit = w;
-        g.bid.slamPhase = 0;
+        g.bid.slamPhase = SlamPhase::Started;
         InvestigateSlam(s, 2);
         close();
     }
@@ -243,7 +243,7 @@ void SlamPlacement::smallZone() {
     if (g.lastCallBySeat[g.currentSeat] == Call::Bid(4, StrainOfSuit(Clubs)) &&
         ask4NT.higherThan(g.contract)) {
         WriteCall(g, ask4NT, "PlaceSlamWithFit: 4NT after own 4C");
-        b.slamPhase = 1;
+        b.slamPhase = SlamPhase::ShowingControls;
         return close();
     }
     if (L() != LevelCodeOf(5) || S() == StrainOfSuit(w)) return seekOrPassAndClose();
@@ -318,7 +318,7 @@ struct Investigation {
 };
 
 void Investigation::ask() {
-    b.slamPhase = -1;
+    b.slamPhase = SlamPhase::Off;
     if (L < LevelCodeOf(4)) return MakePass(g);
     const Call p = g.lastCallBySeat[partner];
     const bool gerber = b.active.gerber && p.strain == StrainNotrump &&
@@ -438,7 +438,7 @@ bool Investigation::cueBid(int a) {
     if (w == T) {
         if (IsVoid(g, T) || (!HoldsAce(g, T) && IsGameReached(g, s.options.rubberMode))) {
             SeekFitOrPass(s);
-            b.slamPhase = -1;
+            b.slamPhase = SlamPhase::Off;
             return true;
         }
         if (IsGameReached(g, s.options.rubberMode)) ownFirst(T) = 1;
@@ -462,7 +462,7 @@ void InvestigateSlam(EngineContext& s, int mode) {
     BiddingState& b = v.b;
     // Control-showing needs a trump suit; without one the seat looks for a fit.
     if (mode != 1 && v.T < 0) {
-        b.slamPhase = -1;
+        b.slamPhase = SlamPhase::Off;
         return SeekFitOrPass(s);
     }
     const int c = v.firstRoundCount();
@@ -470,7 +470,7 @@ void InvestigateSlam(EngineContext& s, int mode) {
     const int n = mode == 1 ? 0 : v.gapBelowTrumps();
 
     bool ok = true;
-    if (b.slamPhase == 0 && v.T >= 0 && !v.aggressive() && b.active.cuebids &&
+    if (b.slamPhase == SlamPhase::Started && v.T >= 0 && !v.aggressive() && b.active.cuebids &&
         SuitCards(g, v.T)[0] > Ace)
         ok = false;
     if (c < v.T - 1) ok = true;
@@ -479,7 +479,7 @@ void InvestigateSlam(EngineContext& s, int mode) {
     if ((StrainOfSuit(w) < v.S && v.L == LevelCodeOf(3)) || (v.L == LevelCodeOf(2) && !ok)) {
         BidSuit(g, w, LevelCodeOf(3), "InvestigateSlam: early sign-off");
         b.fitAgreed = true;
-        b.slamPhase = -1;
+        b.slamPhase = SlamPhase::Off;
         return;
     }
 
@@ -487,10 +487,10 @@ void InvestigateSlam(EngineContext& s, int mode) {
     const bool clubsOverNotrump =
         g.suitOrder[me][0] == Clubs && g.lastCallBySeat[g.partnerSeat].strain == StrainNotrump;
     if (!b.active.cuebids || mode == 1 || !ok ||
-        (v.L <= LevelCodeOf(4) && b.slamPhase == 0 && n >= 2) || clubsOverNotrump)
+        (v.L <= LevelCodeOf(4) && b.slamPhase == SlamPhase::Started && n >= 2) || clubsOverNotrump)
         return v.ask();
 
-    b.slamPhase = 1;
+    b.slamPhase = SlamPhase::ShowingControls;
     int a = v.controlGap();
     const HandEvaluation& e = g.eval[me];
     b.combinedMinPoints = static_cast<float>(

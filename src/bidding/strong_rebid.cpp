@@ -181,7 +181,7 @@ struct StrongRebid {
     void slamInvestigation() {
         BiddingState& b = g.bid;
         b.fitAgreed = true;
-        b.slamPhase = 0;
+        b.slamPhase = SlamPhase::Started;
         b.slamTrumpSuit = own.strain - 1;
         me.shownMinPoints = t.combinedSlam - Partner(g).shownMinPoints - 2;
         InvestigateSlam(s, 2);

@@ -39,7 +39,7 @@ void ContinueInCompetition(EngineContext& s) {
 
     if (b.openingType == opening::Preempt || b.openingType == opening::WeakTwo) {
         PlaceContract(s);
-        SetBiddingPhase(g, 7);
+        SetBiddingPhase(g, BiddingPhase::LaterRounds);
         return;
     }
     const bool relay = g.contract.level == LevelCodeOf(2) && own.isBid() &&
@@ -174,7 +174,7 @@ void ForcedContinuation(EngineContext& s) {
     } else {
         BidWithoutFit(s, false, b.workSuit);
     }
-    SetBiddingPhase(g, 7);
+    SetBiddingPhase(g, BiddingPhase::LaterRounds);
 }
 
 }  // namespace quorv

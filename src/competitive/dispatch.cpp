@@ -30,17 +30,17 @@ void Responder(EngineContext& s) {
         } else if (b.openerSuit < 0) {
             RespondTo1NT(s);
             if (!Passed(g)) {
-                SetBiddingPhase(g, 3);
+                SetBiddingPhase(g, BiddingPhase::OpenerRebid);
                 g.helpKey = "REBID";
             }
         } else {
             RespondAfterOpeningDoubled(s);
-            if (!Passed(g)) SetBiddingPhase(g, 6);
+            if (!Passed(g)) SetBiddingPhase(g, BiddingPhase::AdvanceAfterResponse);
         }
     } else if (g.doubled && OwnSideBid(g)) {
         // The response was doubled, not the opening.
         LaterRoundBid(s);
-        if (!Passed(g)) SetBiddingPhase(g, 7);
+        if (!Passed(g)) SetBiddingPhase(g, BiddingPhase::LaterRounds);
     } else if (g.doubled || OwnSideBid(g)) {
         MakePass(g);
     } else if (b.openingType == opening::OneSuit) {
@@ -49,10 +49,10 @@ void Responder(EngineContext& s) {
         const Call c = g.lastCallBySeat[g.currentSeat];
         if (c.isDouble()) return;
         if (c.level == LevelCodeOf(1) && c.strain >= 1 && c.strain <= 4) {
-            SetBiddingPhase(g, 3);
+            SetBiddingPhase(g, BiddingPhase::OpenerRebid);
             g.helpKey = "REBID";
         } else {
-            SetBiddingPhase(g, 7);
+            SetBiddingPhase(g, BiddingPhase::LaterRounds);
         }
     } else if (b.openingType == opening::OneNT) {
         LebensohlResponse(s);
@@ -79,7 +79,7 @@ void Opener(EngineContext& s) {
         PlaceContract(s);
     if (!Passed(g)) {
         g.declarerSeat = g.currentSeat;
-        SetBiddingPhase(g, 7);
+        SetBiddingPhase(g, BiddingPhase::LaterRounds);
     }
 }
 
@@ -120,7 +120,7 @@ void AdvanceCappelletti(EngineContext& s) {
     BiddingState& b = g.bid;
     SeatView h(g);
     GiveExplanation(s, Explain::ConventionalAdvance);
-    SetBiddingPhase(g, 5);
+    SetBiddingPhase(g, BiddingPhase::AfterAdvance);
     b.cappellettiOvercallUsed = true;
     const float hp = h.eval.handPoints;
     const auto bid = [&](SuitIndex x, int minLength, const char* rule) {
@@ -140,7 +140,7 @@ void AdvanceCappelletti(EngineContext& s) {
                 h.me.shownMinPoints = 11;
             } else {
                 Bid(g, Diamonds, 5, "CompetitiveDispatch: Cappelletti 2C, relay");
-                SetBiddingPhase(g, 4);
+                SetBiddingPhase(g, BiddingPhase::ForcedContinuation);
             }
             break;
         case StrainOfSuit(Diamonds):
@@ -169,7 +169,7 @@ void AdvanceCappelletti(EngineContext& s) {
                 h.me.shownMinPoints = 7;
                 EvaluateRows(s.game, true);
                 BidWithoutFit(s, true, major);
-                SetBiddingPhase(g, 7);
+                SetBiddingPhase(g, BiddingPhase::LaterRounds);
             } else if (h.len(major) >= 3) {
                 MakePass(g);
             } else {
@@ -186,7 +186,7 @@ void AdvanceCappelletti(EngineContext& s) {
                 h.me.shownMinLength[Diamonds] = 3;
             } else {
                 BidWithoutFit(s, false, b.workSuit);
-                SetBiddingPhase(g, 7);
+                SetBiddingPhase(g, BiddingPhase::LaterRounds);
             }
             break;
     }
@@ -197,7 +197,7 @@ void AdvanceAstro(EngineContext& s) {
     BiddingState& b = g.bid;
     SeatView h(g);
     GiveExplanation(s, Explain::ConventionalAdvance);
-    SetBiddingPhase(g, 5);
+    SetBiddingPhase(g, BiddingPhase::AfterAdvance);
     b.astroOvercallUsed = true;
     const bool overDiamonds = g.contract.strain == StrainOfSuit(Diamonds);
     const SuitIndex anchor = overDiamonds ? Spades : Hearts;
@@ -236,7 +236,7 @@ void AdvanceLandy(EngineContext& s) {
     Game& g = s.game;
     SeatView h(g);
     GiveExplanation(s, Explain::ConventionalAdvance);
-    SetBiddingPhase(g, 7);
+    SetBiddingPhase(g, BiddingPhase::LaterRounds);
     const float hp = h.eval.handPoints;
     for (SuitIndex major : {Spades, Hearts}) {
         if (h.len(major) < 4) continue;
@@ -300,15 +300,15 @@ void Advancer(EngineContext& s) {
         b.openingType = opening::OneNT;
         RespondTo1NT(s);
         if (!Passed(g)) {
-            SetBiddingPhase(g, 3);
+            SetBiddingPhase(g, BiddingPhase::OpenerRebid);
             g.helpKey = "REBID";
         }
     } else if (g.doubled) {
         AdvanceTakeoutDouble(s);
-        if (!Passed(g)) SetBiddingPhase(g, 5);
+        if (!Passed(g)) SetBiddingPhase(g, BiddingPhase::AfterAdvance);
     } else {
         LaterRoundBid(s);
-        if (!Passed(g)) SetBiddingPhase(g, 7);
+        if (!Passed(g)) SetBiddingPhase(g, BiddingPhase::LaterRounds);
     }
 }
 

@@ -58,29 +58,29 @@ void ReadQueenRelayAnswer(CallRead& r, Call relay) {
         r.me.kingsShown = steps - 2;
 }
 
-// The cue-bid rounds of a side that bids on while slamPhase >= 0.
+// The cue-bid rounds of a side that bids on during a slam investigation.
 void ReadCueBidRound(CallRead& r) {
     BiddingState& b = r.g.bid;
     const Seat seat = r.g.currentSeat;
     const bool trump = r.suit == b.slamTrumpSuit;
     if (trump) {
-        if (b.slamPhase == 0) {
+        if (b.slamPhase == SlamPhase::Started) {
             if (b.fitAgreed)
-                b.slamPhase = 1;
+                b.slamPhase = SlamPhase::ShowingControls;
             else
                 r.fitLen(r.suit);
-        } else if (b.slamPhase == 1) {
-            b.slamPhase = 2;
+        } else if (b.slamPhase == SlamPhase::ShowingControls) {
+            b.slamPhase = SlamPhase::BackToTrumps;
         }
         return;
     }
-    if (b.slamPhase == 0) {
+    if (b.slamPhase == SlamPhase::Started) {
         b.firstRoundControls[seat][r.suit] = 1;
         r.explain(Explain::ReadFirstRoundCue);
         return;
     }
     b.secondRoundControls[seat][r.suit] = 1;
-    if (b.slamPhase == 2) b.slamPhase = 1;
+    if (b.slamPhase == SlamPhase::BackToTrumps) b.slamPhase = SlamPhase::ShowingControls;
     r.explain(Explain::ReadSecondRoundCue);
 }
 
@@ -89,22 +89,22 @@ void ReadLaterRound(CallRead& r) {
     BiddingState& b = g.bid;
     const bool sideBidLast = SameSide(g.currentSeat, g.declarerSeat);
     if (!r.isBid()) {
-        if (sideBidLast && b.slamPhase >= 0) b.slamPhase = -1;
+        if (sideBidLast && b.slamPhase != SlamPhase::Off) b.slamPhase = SlamPhase::Off;
         return;
     }
     g.declarerSeat = g.currentSeat;
-    r.phase(7);
-    if (sideBidLast && b.slamPhase >= 0 && r.isSuit()) {
+    r.phase(BiddingPhase::LaterRounds);
+    if (sideBidLast && b.slamPhase != SlamPhase::Off && r.isSuit()) {
         ReadCueBidRound(r);
         return;
     }
     if (r.isNotrump()) {
         if (r.level == 4) return;
-        b.slamPhase = -1;
+        b.slamPhase = SlamPhase::Off;
         r.balanced();
         return;
     }
-    b.slamPhase = -1;
+    b.slamPhase = SlamPhase::Off;
     ReadSuitBidInLaterRounds(r, NewSuitRules{});
 }
 
@@ -140,7 +140,7 @@ void ReadSuitBidInLaterRounds(CallRead& r, const NewSuitRules& rules) {
         else if (ValidSuit(me.secondBidSuit) && r.partnerMin(me.secondBidSuit) == 4)
             supported = me.secondBidSuit;
         if (supported >= 0 && r.on.cuebids && IsGameReached(g, r.s.options.rubberMode)) {
-            g.bid.slamPhase = 0;
+            g.bid.slamPhase = SlamPhase::Started;
             g.bid.slamTrumpSuit = supported;
             return;
         }
@@ -212,18 +212,18 @@ void InterpretCall(EngineContext& s) {
     }
 
     switch (b.phase) {
-        case 0:
+        case BiddingPhase::NotOpened:
             InterpretOpening(s);
             return;
-        case 1:
-            r.phase(7);
+        case BiddingPhase::Opened:
+            r.phase(BiddingPhase::LaterRounds);
             if (g.currentSeat == PartnerOf(g.declarerSeat))
                 InterpretResponse(s);
             else
                 InterpretOvercall(s);
             return;
-        case 2:
-            r.phase(7);
+        case BiddingPhase::Interference:
+            r.phase(BiddingPhase::LaterRounds);
             if (g.currentSeat == g.openerSeat &&
                 (b.openingType == opening::OneSuit || b.openingType == opening::OneNT))
                 InterpretOpenerRebid(s);
@@ -232,8 +232,8 @@ void InterpretCall(EngineContext& s) {
             else
                 InterpretAdvance(s);
             return;
-        case 3:
-            r.phase(7);
+        case BiddingPhase::OpenerRebid:
+            r.phase(BiddingPhase::LaterRounds);
             if (g.currentSeat == g.openerSeat)
                 InterpretOpenerRebid(s);
             else

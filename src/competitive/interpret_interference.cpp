@@ -16,25 +16,25 @@ void OneNTDoubled(CallRead& r) {
     const BiddingThresholds& t = r.t;
     if (r.call.isRedouble()) {
         r.minPts(7);
-        r.phase(6);
+        r.phase(BiddingPhase::AdvanceAfterResponse);
     } else if (r.is(2, kC)) {
         r.minPts(6);
         r.g.bid.staymanAsked = true;
         r.explain(Explain::ReadStayman);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if ((r.is(2, kD) || r.is(2, kH)) && r.on.jacobyTransfers) {
         r.minLen(r.suit - 1, 5);
         r.maxPts(t.combinedGame - t.maxRebidPoints - 1);
         r.explain(Explain::ReadJacoby);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if ((r.is(4, kD) || r.is(4, kH)) && r.on.texasTransfers) {
         r.minLen(r.suit - 1, 5);
         r.explain(Explain::ReadTexas);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if (r.isSuit()) {
         r.minLen(r.suit, 5);
         r.maxPts(7);
-        r.phase(6);
+        r.phase(BiddingPhase::AdvanceAfterResponse);
     }
 }
 
@@ -43,7 +43,7 @@ void OneNTOvercalled(CallRead& r) {
     const BiddingThresholds& t = r.t;
     const Call k = g.contract;
     if (k.strain == StrainNotrump) {
-        r.phase(7);
+        r.phase(BiddingPhase::LaterRounds);
         return;
     }
     const SuitIndex i = SuitOfStrain(k.strain);
@@ -52,29 +52,29 @@ void OneNTOvercalled(CallRead& r) {
     if (r.on.lebensohl) {
         const int game = t.combinedGame - t.oneNTMax;
         if (r.is(2, StrainNotrump)) {
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
             r.explain(Explain::ReadLebensohl);
             g.bid.lebensohlSuit = i;
         } else if (r.call.isDouble()) {
             r.minLen(i, 4);
             r.minPts(game);
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
         } else if (r.level == 3 && r.suit == i) {
             r.maxLen(i, 2);
             r.minPts(game);
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
             r.explain(Explain::ReadLebensohl);
             if (major) r.minLen(1 - i, 4);
         } else if (r.is(3, StrainNotrump)) {
             r.maxLen(i, 2);
             r.minPts(game);
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
             r.explain(Explain::ReadLebensohl);
         } else if (r.level == 3 && r.isSuit()) {
             r.minLen(r.suit, 5);
             r.maxLen(i, 2);
             r.minPts(t.combinedGame - t.oneNTMin);
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
         }
         return;
     }
@@ -84,19 +84,19 @@ void OneNTOvercalled(CallRead& r) {
         r.minPts(6);
         g.bid.staymanAsked = true;
         r.explain(Explain::ReadStaymanNoKey);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if (r.call.isDouble()) {
-        r.phase(7);
+        r.phase(BiddingPhase::LaterRounds);
     } else if (r.isSuit()) {
         r.minLen(r.suit, 5);
         r.maxPts(5);
-        r.phase(6);
+        r.phase(BiddingPhase::AdvanceAfterResponse);
     }
 }
 
 void OneOfASuitDoubled(CallRead& r) {
     const SuitIndex o = r.g.bid.openerSuit;
-    r.phase(6);
+    r.phase(BiddingPhase::AdvanceAfterResponse);
     if (r.isSuit() && r.suit == o) {
         r.fitLen(o);
         if (r.level == 2)
@@ -114,7 +114,7 @@ void OneOfASuitDoubled(CallRead& r) {
             for (SuitIndex x = 0; x < 4; ++x) r.maxLen(x, x == o ? 3 : 4);
         } else {
             r.minPts(16);
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
         }
     } else if (r.call.isRedouble()) {
         r.minLen(o, 7 - r.partnerMin(o));
@@ -125,7 +125,7 @@ void OneOfASuitDoubled(CallRead& r) {
         if (r.level == 1) return;
         r.minLen(r.suit, 5);
         r.minPts(12);
-        if (!(r.level == 2 && r.suit > o)) r.phase(7);
+        if (!(r.level == 2 && r.suit > o)) r.phase(BiddingPhase::LaterRounds);
     }
 }
 
@@ -156,7 +156,7 @@ void OneOfASuitOvercalled(CallRead& r) {
     Game& g = r.g;
     const SuitIndex o = g.bid.openerSuit;
     const Call k = g.contract;
-    r.phase(7);
+    r.phase(BiddingPhase::LaterRounds);
     if (k.strain == StrainNotrump) {
         if (r.isSuit() && r.suit == o)
             r.points(6, 8);
@@ -201,7 +201,7 @@ void OneOfASuitOvercalled(CallRead& r) {
     if (overcallLevel == 1) {
         r.minLen(r.suit, 4);
         if (r.level == 1) {
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
         } else if (r.level == 2 && r.suit > i) {
             r.minLen(r.suit, 5);
             r.minPts(11);
@@ -224,7 +224,7 @@ void InterpretResponseAfterInterference(EngineContext& s) {
     CallRead r(s);
     Game& g = r.g;
     if (r.call.isPass()) {
-        r.phase(2);
+        r.phase(BiddingPhase::Interference);
         return;
     }
     g.declarerSeat = g.currentSeat;

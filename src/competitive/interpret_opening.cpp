@@ -81,7 +81,7 @@ void ReadSuitOpening(CallRead& r) {
         r.explain(Explain::ReadPreempt);
         return;
     }
-    r.phase(7);
+    r.phase(BiddingPhase::LaterRounds);
 }
 
 void ReadNotrumpOpening(CallRead& r) {
@@ -109,7 +109,7 @@ void ReadNotrumpOpening(CallRead& r) {
             }
             return;
         default:
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
     }
 }
 
@@ -123,7 +123,7 @@ void InterpretOpening(EngineContext& s) {
         return;
     }
     g.openerSeat = g.declarerSeat = g.currentSeat;
-    r.phase(1);
+    r.phase(BiddingPhase::Opened);
     if (r.isNotrump())
         ReadNotrumpOpening(r);
     else

@@ -19,7 +19,7 @@ void ShowOvercallSuit(CallRead& r, int length, int minPoints) {
 void OverOneOfASuit(CallRead& r) {
     const BiddingThresholds& t = r.t;
     const SuitIndex o = r.g.bid.openerSuit;
-    r.phase(2);
+    r.phase(BiddingPhase::Interference);
     if (r.isSuit() && r.suit == o && r.level == 2) {
         if (!r.on.michaelsCuebids) {
             r.minPts(16);
@@ -94,12 +94,12 @@ void OverOneNT(CallRead& r) {
         r.minPts(t.oneNTMax);
         r.balanced();
     } else if (r.call.isDouble()) {
-        r.phase(2);
+        r.phase(BiddingPhase::Interference);
         r.minPts(t.extraValuesPoints + 1);
         r.balanced();
         r.explain(Explain::TakeoutDouble);
     } else if (r.level == 2 || r.level == 3) {
-        r.phase(2);
+        r.phase(BiddingPhase::Interference);
         if ((r.is(2, kC) || r.is(2, kD)) && r.on.oneNTDefenceAstro) {
             r.explain(Explain::ReadAstro);
             r.points(t.weakTwoMinPoints, t.extraValuesPoints);
@@ -137,12 +137,12 @@ void OverPreempt(CallRead& r) {
     if (r.isNotrump()) {
         // Only 3NT says something; a higher notrump overcall records nothing.
         if (r.level == 3) {
-            r.phase(2);
+            r.phase(BiddingPhase::Interference);
             r.minPts(t.oneNTMax);
             r.balanced();
         }
     } else if (r.call.isDouble()) {
-        r.phase(2);
+        r.phase(BiddingPhase::Interference);
         r.minPts(t.oneNTMax);
         r.explain(Explain::TakeoutDouble);
     } else {
@@ -157,7 +157,7 @@ void OverOtherOpening(CallRead& r, int notrumpMin, int doubleMin, int suitMin) {
         r.minPts(notrumpMin);
         r.balanced();
     } else if (r.call.isDouble()) {
-        r.phase(2);
+        r.phase(BiddingPhase::Interference);
         r.minPts(doubleMin);
         r.explain(Explain::TakeoutDouble);
     } else {
@@ -168,7 +168,7 @@ void OverOtherOpening(CallRead& r, int notrumpMin, int doubleMin, int suitMin) {
 // The advance of the partner's ASTRO overcall of 1NT.
 void AdvanceAstro(CallRead& r, bool overTwoClubs) {
     r.explain(Explain::ReadAstroAdvance);
-    r.phase(5);
+    r.phase(BiddingPhase::AfterAdvance);
     r.g.bid.astroOvercallUsed = true;
     const SuitIndex m = overTwoClubs ? Hearts : Spades;
     if (r.suit == m) {
@@ -199,17 +199,17 @@ void AdvanceNotrump(CallRead& r) {
         r.minPts(6);
         r.g.bid.staymanAsked = true;
         r.explain(Explain::ReadStayman);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if (r.isSuit()) {
         r.naturalSuitOverNotrump();
     } else if (r.level == 2) {
         r.points(6, 7);
         r.atMostInOthers(i, 4);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if (r.level == 3) {
         r.points(8, 9);
         r.balanced();
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if (r.level == 4) {
         r.balanced();
         r.minPts(15);
@@ -222,23 +222,23 @@ void AdvanceDouble(CallRead& r) {
         r.minPts(10);
         r.maxLen(i, 2);
         r.explain(Explain::ReadOpponentsCue);
-        r.phase(7);
+        r.phase(BiddingPhase::LaterRounds);
     } else if (r.isSuit() && r.level == 1) {
         r.minLen(r.suit, 4);
         r.maxPts(9);
-        r.phase(5);
+        r.phase(BiddingPhase::AfterAdvance);
     } else if (r.isSuit()) {
         r.minLen(r.suit, 5);
         r.minPts(10);
-        if (r.level == 2 && r.suit > i) r.phase(5);
+        if (r.level == 2 && r.suit > i) r.phase(BiddingPhase::AfterAdvance);
     } else if (r.level == 1) {
         r.points(6, 9);
         r.atMostFromUp(i, 3);
-        r.phase(5);
+        r.phase(BiddingPhase::AfterAdvance);
     } else if (r.level == 2) {
         r.points(10, 11);
         r.balanced();
-        r.phase(5);
+        r.phase(BiddingPhase::AfterAdvance);
     } else {
         r.minPts(12);
     }
@@ -247,7 +247,7 @@ void AdvanceDouble(CallRead& r) {
 void FreeBid(CallRead& r) {
     Game& g = r.g;
     g.declarerSeat = g.currentSeat;
-    r.phase(7);
+    r.phase(BiddingPhase::LaterRounds);
     if (r.isNotrump()) {
         if (r.level != 4) r.balanced();
         return;
@@ -262,7 +262,8 @@ void InterpretOvercall(EngineContext& s) {
     Game& g = r.g;
     const int type = g.bid.openingType;
     if (!r.isBid() && !r.call.isDouble()) {
-        r.phase(g.currentSeat == NextSeat(g.openerSeat) ? 1 : 3);
+        r.phase(g.currentSeat == NextSeat(g.openerSeat) ? BiddingPhase::Opened
+                                                        : BiddingPhase::OpenerRebid);
         if (type == opening::OneSuit)
             r.maxPts(r.t.weakTwoMinPoints - 1);
         else if (type == opening::OneNT)

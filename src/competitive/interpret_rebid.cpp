@@ -108,7 +108,7 @@ void AfterStrongTwoClubs(CallRead& r) {
         else if (r.level == 3)
             r.minPts(t.twoNTMax + 3);
         else
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
         return;
     }
     r.minLen(r.suit, 5);
@@ -122,11 +122,11 @@ void InterpretOpenerRebid(EngineContext& s) {
     const int type = g.bid.openingType;
     if (!r.isBid()) {
         if (r.call.isDouble()) {
-            r.phase(7);
+            r.phase(BiddingPhase::LaterRounds);
             return;
         }
         if (type == opening::OneSuit) r.maxPts(r.t.extraValuesPoints);
-        r.phase(2);
+        r.phase(BiddingPhase::Interference);
         return;
     }
     g.declarerSeat = g.openerSeat;

@@ -24,7 +24,7 @@ void AfterOneOfASuit(CallRead& r) {
             r.minPts(t.constructivePoints + 1);
         else
             r.minPts(t.twoOverOnePoints + 1);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     if (r.isNotrump()) {
@@ -32,7 +32,7 @@ void AfterOneOfASuit(CallRead& r) {
             case 1:
                 r.points(t.minResponsePoints, t.twoOverOnePoints - 1);
                 r.atMostFromUp(o, 3);
-                r.phase(3);
+                r.phase(BiddingPhase::OpenerRebid);
                 return;
             case 2:
                 if (r.on.jacoby2NT) {
@@ -43,7 +43,7 @@ void AfterOneOfASuit(CallRead& r) {
                     r.points(t.twoOverOnePoints, t.twoOverOnePoints + 1);
                     for (SuitIndex x = 0; x < 4; ++x) r.maxLen(x, x == o ? 3 : 4);
                 }
-                r.phase(3);
+                r.phase(BiddingPhase::OpenerRebid);
                 return;
             case 3:
                 r.minPts(t.twoOverOnePoints + 2);
@@ -59,10 +59,10 @@ void AfterOneOfASuit(CallRead& r) {
     r.minLen(x, 4);
     if (r.level == 1) {
         r.minPts(t.minResponsePoints);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if (r.level == 2 && x > o) {
         r.minPts(t.twoOverOnePoints);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else if ((r.level == 3 && x < o) || r.level == 4) {
         r.minPts(13);
         RecordFitLength(r.g, o);
@@ -85,7 +85,7 @@ void AfterOneNT(CallRead& r) {
             r.minLen(Clubs, 5);
             for (SuitIndex x : {Diamonds, Spades, Hearts}) r.maxLen(x, 3);
             r.explain(Explain::ReadMinorTransfer);
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
             return;
         }
         for (SuitIndex x = 0; x < 4; ++x) r.minLen(x, 2);
@@ -93,10 +93,10 @@ void AfterOneNT(CallRead& r) {
         r.maxLen(Hearts, 3);
         if (r.level == 2) {
             r.points(inv, game - 1);
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
         } else if (r.level == 3) {
             r.points(game, game + 1);
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
         } else if (r.level == 4) {
             r.minPts(15);
         }
@@ -106,7 +106,7 @@ void AfterOneNT(CallRead& r) {
         r.minPts(staymanMin);
         r.g.bid.staymanAsked = true;
         r.explain(Explain::ReadStayman);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     if (r.is(2, kS) && on.minorSuitStayman) {
@@ -116,27 +116,27 @@ void AfterOneNT(CallRead& r) {
         r.maxLen(Spades, 3);
         r.maxLen(Hearts, 3);
         r.explain(Explain::ReadMinorStayman);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     if (r.is(3, kC) && on.minorSuitTransfer) {
         r.minLen(Diamonds, 5);
         for (SuitIndex x : {Clubs, Spades, Hearts}) r.maxLen(x, 3);
         r.explain(Explain::ReadMinorTransfer);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     if ((r.is(2, kD) || r.is(2, kH)) && on.jacobyTransfers) {
         r.minLen(r.suit - 1, 5);
         r.maxPts(inv - 1);
         r.explain(Explain::ReadJacoby);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     if ((r.is(4, kD) || r.is(4, kH)) && on.texasTransfers) {
         r.minLen(r.suit - 1, 5);
         r.explain(Explain::ReadTexas);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     r.naturalSuitOverNotrump();
@@ -147,7 +147,7 @@ void AfterTwoNT(CallRead& r) {
         if (r.level == 3) {
             r.points(4, 6);
             r.atMostInOthers(r.g.bid.openerSuit, 4);
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
         } else if (r.level == 4) {
             r.minPts(10);
         }
@@ -157,13 +157,13 @@ void AfterTwoNT(CallRead& r) {
         r.minPts(4);
         r.g.bid.staymanAsked = true;
         r.explain(Explain::ReadStayman);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     if (r.level == 3 || r.is(4, kC)) {
         r.minLen(r.suit, 5);
         r.maxPts(3);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         return;
     }
     r.minPts(13);
@@ -192,7 +192,7 @@ void AfterPreempt(CallRead& r) {
         if (r.level == 3) {
             r.minPts(14);
             r.maxLen(o, 2);
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
         } else if (r.level == 4) {
             r.minPts(16);
         }
@@ -200,7 +200,7 @@ void AfterPreempt(CallRead& r) {
     }
     if (r.level == 3) {
         r.minPts(14);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
         r.minLen(r.suit, 6);
     } else {
         r.maxPts(15);
@@ -212,13 +212,13 @@ void AfterStrongTwo(CallRead& r) {
     if (r.isNotrump()) {
         if (r.level == 2) {
             r.maxPts(5);
-            r.phase(3);
+            r.phase(BiddingPhase::OpenerRebid);
         } else if (r.level == 4) {
             r.minPts(10);
         }
     } else if (r.suit == o) {
         r.maxPts(5);
-        r.phase(3);
+        r.phase(BiddingPhase::OpenerRebid);
     } else {
         r.minPts(6);
         r.minLen(r.suit, 5);
@@ -227,7 +227,7 @@ void AfterStrongTwo(CallRead& r) {
 
 void AfterStrongTwoClubs(CallRead& r) {
     const BiddingThresholds& t = r.t;
-    r.phase(3);
+    r.phase(BiddingPhase::OpenerRebid);
     if (r.is(2, kD)) {
         r.maxPts(t.constructivePoints - 1);
         r.explain(Explain::ReadNegative);
@@ -244,7 +244,7 @@ void AfterStrongTwoClubs(CallRead& r) {
 void AfterWeakTwo(CallRead& r) {
     const BiddingThresholds& t = r.t;
     const SuitIndex o = r.g.bid.openerSuit;
-    r.phase(3);
+    r.phase(BiddingPhase::OpenerRebid);
     if (r.isSuit() && r.suit == o) {
         r.fitLen(o);
         if (r.level == 3)
@@ -264,7 +264,7 @@ void AfterWeakTwo(CallRead& r) {
 
 void AfterFlannery(CallRead& r) {
     const BiddingThresholds& t = r.t;
-    r.phase(3);
+    r.phase(BiddingPhase::OpenerRebid);
     if (r.suit != Hearts && r.suit != Spades) return;
     r.fitLen(r.suit);
     if (r.level == 2)
@@ -297,7 +297,7 @@ void InterpretResponse(EngineContext& s) {
     CallRead r(s);
     const int type = r.g.bid.openingType;
     if (!r.isBid()) {
-        r.phase(1);
+        r.phase(BiddingPhase::Opened);
         if (type == opening::OneSuit || type == opening::OneNT)
             r.maxPts(5);
         else if (type == opening::TwoNT)
@@ -318,7 +318,7 @@ void InterpretResponse(EngineContext& s) {
             AfterPreempt(r);
             return;
         case opening::Crodo:
-            if (r.level < 5) r.phase(3);
+            if (r.level < 5) r.phase(BiddingPhase::OpenerRebid);
             return;
         case opening::StrongTwo:
             AfterStrongTwo(r);

@@ -72,7 +72,7 @@ struct CallRead {
     void atMostInOthers(SuitIndex x, int n) {
         for (int k = 1; k <= 3; ++k) maxLen(((x + k) % 4 + 4) % 4, n);
     }
-    void phase(int p) { g.bid.phase = p; }
+    void phase(BiddingPhase p) { g.bid.phase = p; }
     void explain(Explain id) { GiveExplanation(s, id); }
 
     // A natural suit opposite partner's notrump: weak at the two level and in
@@ -81,7 +81,7 @@ struct CallRead {
         minLen(suit, 5);
         if (level == 2 || is(3, StrainOfSuit(Clubs))) {
             maxPts(5);
-            phase(3);
+            phase(BiddingPhase::OpenerRebid);
         } else {
             minPts(13);
         }

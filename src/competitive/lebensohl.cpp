@@ -23,7 +23,7 @@ void PenaltyDouble(EngineContext& s, int minPoints) {
     Game& g = s.game;
     if (!DoubleOrPass(g, "LebensohlResponse: penalty double")) return;
     g.shown[g.currentSeat].shownMinPoints = minPoints;
-    SetBiddingPhase(g, 7);
+    SetBiddingPhase(g, BiddingPhase::LaterRounds);
     GiveExplanation(s, Explain::PenaltyDouble);
 }
 
@@ -41,7 +41,7 @@ void Relay(EngineContext& s, SuitIndex overcall) {
     if (!BidNotrump(g, 5, "LebensohlResponse: 2NT relay")) return;
     g.bid.openingType = opening::OneNT;
     g.bid.lebensohlSuit = overcall;
-    SetBiddingPhase(g, 3);
+    SetBiddingPhase(g, BiddingPhase::OpenerRebid);
     GiveExplanation(s, Explain::Lebensohl);
 }
 
@@ -53,7 +53,7 @@ void GameValuesBid(EngineContext& s, SuitIndex x, LevelCode level, int minLength
     SeatView h(g);
     if (x >= 0 && minLength > 0) h.me.shownMinLength[x] = minLength;
     h.me.shownMinPoints = v.weakLimit;
-    SetBiddingPhase(g, 7);
+    SetBiddingPhase(g, BiddingPhase::LaterRounds);
 }
 
 // A weak unbalanced hand bids its longest suit at the overcall's level.
@@ -68,7 +68,7 @@ bool WeakSuitBid(EngineContext& s, const LebensohlValues& v) {
     h.me.firstBidSuit = longest;
     h.me.shownMinLength[longest] = 5;
     h.me.shownMaxPoints = v.weakLimit - 1;
-    SetBiddingPhase(g, 7);
+    SetBiddingPhase(g, BiddingPhase::LaterRounds);
     return true;
 }
 
@@ -146,7 +146,7 @@ void ThreeLevelOvercall(EngineContext& s, const LebensohlValues& v) {
     if (h.balanced() && v.doubleStopper && v.strength >= v.gameLimit) {
         BidNotrump(g, 4, "LebensohlResponse: 3NT over a three-level overcall");
         h.me.shownMinPoints = v.gameLimit;
-        SetBiddingPhase(g, 7);
+        SetBiddingPhase(g, BiddingPhase::LaterRounds);
     } else if (v.strength >= v.gameLimit) {
         PenaltyDouble(s, v.gameLimit);
     } else {

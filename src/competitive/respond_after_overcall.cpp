@@ -116,7 +116,7 @@ void Responder::overOneNT() {
     if (P >= t.constructivePoints) {
         if (!DoubleOrPass(g, "RespondAfterOvercall: penalty double of 1NT")) return;
         h.me.shownMinPoints = t.constructivePoints;
-        SetBiddingPhase(g, 7);
+        SetBiddingPhase(g, BiddingPhase::LaterRounds);
         GiveExplanation(s, Explain::PenaltyDouble);
     } else if (fit && P >= t.minResponsePoints) {
         raise(LevelCodeOf(2), "RespondAfterOvercall: raise over 1NT");

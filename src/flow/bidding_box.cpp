@@ -68,16 +68,16 @@ void PrepareBiddingBox(Session& s) {
 
 void SetBiddingHelpKey(Game& g) {
     switch (g.bid.phase) {
-        case 0:
+        case BiddingPhase::NotOpened:
             g.helpKey = "OPENING";
             break;
-        case 1:
+        case BiddingPhase::Opened:
             g.helpKey = g.partnerSeat == g.declarerSeat ? "RESPONSE" : "OVERCALL";
             break;
-        case 2:
+        case BiddingPhase::Interference:
             if (g.partnerSeat == g.openerSeat) g.helpKey = "RESPONSE AFTER OVERCALL";
             break;
-        case 3:
+        case BiddingPhase::OpenerRebid:
             if (g.currentSeat == g.declarerSeat) g.helpKey = "REBID";
             break;
         default:

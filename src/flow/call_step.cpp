@@ -27,7 +27,7 @@ void ResetAuctionOnTable(Session& s) {
     s.engines.resetAuction(engine);
     CopySavePlayers(s.saveTags, s.game);
     s.table.caption = ProductTitle();
-    s.table.status[0] = s.game.dealStatusText;
+    s.table.status[PanelAnnouncement] = s.game.dealStatusText;
     if (s.view) s.ui().tableChanged();
 }
 
@@ -38,7 +38,7 @@ void StartAuction(Session& s, AuctionCounter& a) {
 
 void BeginAuction(Game& g, AuctionCounter& a) {
     g.setSeatRing(g.firstCaller);
-    g.bid.phase = 0;
+    g.bid.phase = BiddingPhase::NotOpened;
     g.callCount = 0;
     g.lastBidder = 0;
     a.passCount = 0;

@@ -55,7 +55,7 @@ void AnnounceContract(Session& s) {
         if (g.redoubled) suffix += " " + mw.redoubledLine;
     }
     s.table.caption = prefix + level + " " + strainWord + suffix;
-    s.table.status[0] = level + " " + strainWord + suffix;
+    s.table.status[PanelAnnouncement] = level + " " + strainWord + suffix;
     v.closeSideWindow(SideWindow::Estimates);
     v.tableChanged();
 }

@@ -97,7 +97,7 @@ void AnnounceDealer(Session& s) {
     else
         panel = w.dealerWord + dealer + " - " + caller;
     s.table.caption = ProductTitle() + " - " + panel;
-    s.table.status[0] = panel;
+    s.table.status[PanelAnnouncement] = panel;
     s.ui().tableChanged();
 }
 
@@ -172,7 +172,7 @@ void Deal(Session& s) {
         EnableConditionedCommands(c);
         return;
     }
-    g.dealStatusText = s.table.status[0];
+    g.dealStatusText = s.table.status[PanelAnnouncement];
     AnnounceDealer(s);
     // A game loaded from the list during a pause here replaces this deal.
     if (s.settings.allowTakeback) Delay(s, 0.5);
@@ -192,7 +192,7 @@ void Deal(Session& s) {
     ShowOrHideCommands(s);
     g.helpKey = "START BID";
     s.run.dealInProgress = true;
-    s.table.status[0] = g.dealStatusText;
+    s.table.status[PanelAnnouncement] = g.dealStatusText;
     s.ui().tableChanged();
     if (!s.settings.stepByStep) Bid(s);
 }
@@ -222,7 +222,7 @@ void ReDeal(Session& s) {
     if (g.humanSeatPlusOne == 0) DisableModifyCommand(c);
     TakeForcedSeats(g);
     AnnounceDealer(s);
-    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : s.table.status[0];
+    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : s.table.status[PanelAnnouncement];
     g.setSeatRing(g.dealer);
 
     const Status loaded = LoadLastDeal(s);

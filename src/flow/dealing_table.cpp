@@ -11,7 +11,7 @@ namespace {
 
 void AnnounceDealName(Session& s) {
     s.table.caption = ProductTitle() + " - " + s.game.dealName;
-    s.table.status[0] = s.game.dealName;
+    s.table.status[PanelAnnouncement] = s.game.dealName;
     s.ui().tableChanged();
 }
 

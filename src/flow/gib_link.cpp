@@ -22,7 +22,7 @@ constexpr const char* kNotWritten = "GIB request not written - own engine used";
 double Now(Session& s) { return s.view ? s.ui().now() : 0; }
 
 void SetStatus(Session& s, const std::string& text) {
-    s.table.status[0] = text;
+    s.table.status[PanelAnnouncement] = text;
     if (s.view) s.ui().tableChanged();
 }
 

@@ -199,7 +199,7 @@ void Modify(Session& s) {
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
         t.caption = s.words().continuePrompt;
-        t.status[0] = s.words().continuePrompt;
+        t.status[PanelAnnouncement] = s.words().continuePrompt;
         for (ButtonModel& b : t.seatButtons) b.enabled = true;
         g.helpKey = "MODIFY";
         CommandStates& c = s.commands;
@@ -239,7 +239,7 @@ void Modify(Session& s) {
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
         for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
-        t.caption = t.status[0] = s.words().continuePrompt;
+        t.caption = t.status[PanelAnnouncement] = s.words().continuePrompt;
         Changed(s);
     }
 }

@@ -12,8 +12,10 @@ void SetLanguage(Session& s) {
     if (lang != Language::Italian && lang != Language::French) lang = Language::English;
 
     TableModel& t = s.table;
-    for (int panel : {2, 4, 6, 8})
-        t.status[panel - 1] = Caption("StatusBar1(" + std::to_string(panel) + ")", lang);
+    // The label captions are keyed by the panel's number, counted from 1.
+    for (StatusPanel p :
+         {PanelVulnerabilityLabel, PanelTricksNSLabel, PanelTricksEWLabel, PanelScoreLabel})
+        t.status[p] = Caption("StatusBar1(" + std::to_string(p + 1) + ")", lang);
     t.seatButtons[West].caption = Caption("Command1(3)", lang);
     t.playButtons[BtnShowPlay].caption = Caption("cmdShowplay", lang);
     t.playButtons[BtnProb].caption = Caption("cmdProb", lang);

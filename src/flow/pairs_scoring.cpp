@@ -353,7 +353,7 @@ bool ScorePairs(Session& s, DealScore& d) {
     const std::string score =
         p != 0 ? FormatNumber(seriesTop > 0 ? b.runningScore / seriesTop : 0, "#0%")
                : FormatNumber(b.seriesImpAverage, "##0.0");
-    s.table.status[8] = score + "(" + FormatNumber(rankShown, "##") + ")";
+    s.table.status[PanelScore] = score + "(" + FormatNumber(rankShown, "##") + ")";
     if (SpeechOn(s)) s.view->effect("suono4");
     g.contractText = d.savedContractText;
     if (s.view) s.view->tableChanged();

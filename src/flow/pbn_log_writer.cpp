@@ -16,7 +16,7 @@ void PbnLog::appendDeal(Session& s) {
     }
     ++failed_;
     std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
-    s.table.status[0] = text;
+    s.table.status[PanelAnnouncement] = text;
     if (s.view) {
         s.view->tableChanged();
         if (!failureShown_) s.view->message(text, ProductTitle());

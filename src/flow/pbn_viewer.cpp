@@ -132,10 +132,10 @@ void CloseTrick(Session& s, int t) {
     const Seat winner = rec.winningSeat;
     if (IsNorthSouth(winner)) {
         g.tricksNS += 1;
-        s.table.status[4] = std::to_string(g.tricksNS);
+        s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
     } else {
         g.tricksEW += 1;
-        s.table.status[6] = std::to_string(g.tricksEW);
+        s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
     }
     const Seat human = g.humanSeat();
     PlaceQuittedTrick(s, t, human >= 0 && (winner == human || winner == PartnerOf(human)));
@@ -307,13 +307,13 @@ bool ViewPlay(Session& s, int fromTrick) {
     if (!g.contractText.empty())
         s.table.caption = ContractWord(lang) + g.contractText + DeclarerWord(lang) +
                           s.words().seatNames[g.declarerSeat];
-    s.table.status[0] = "Playing " + g.contractText;
+    s.table.status[PanelAnnouncement] = "Playing " + g.contractText;
     g.helpKey = "VIEWER";
     s.table.handAreaShown.fill(false);
     for (CallPicture& picture : s.table.callPictures) picture.visible = false;
     ShowPlayerNames(s);
     g.tricksNS = g.tricksEW = 0;
-    s.table.status[4] = s.table.status[6] = "0";
+    s.table.status[PanelTricksNS] = s.table.status[PanelTricksEW] = "0";
     g.lengthInPlayBySlot = g.lengthBySlot;
     g.handsInPlay = g.hands;
     g.dummySeat = NextSeat(g.openingLeader);

@@ -131,9 +131,9 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
     if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono2");
     nextLeader = winner;
     if (winner == East || winner == West)
-        s.table.status[6] = std::to_string(g.tricksEW);
+        s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
     else
-        s.table.status[4] = std::to_string(g.tricksNS);
+        s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
     const Seat ours = g.allHuman ? East : g.humanSeat();
     const bool raised = winner == ours || winner == PartnerOf(ours);
     PlaceQuittedTrick(s, trick, raised);
@@ -212,8 +212,8 @@ void PlayOutHand(Session& s) {
     s.run.playStopped = false;
     const int token = ++s.run.playRun;
     g.trickNumber = 0;
-    s.table.status[4].clear();
-    s.table.status[6].clear();
+    s.table.status[PanelTricksNS].clear();
+    s.table.status[PanelTricksEW].clear();
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
     for (Seat seat = 0; seat < 4; ++seat)

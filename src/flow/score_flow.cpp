@@ -48,7 +48,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     }
     b.runningScore += static_cast<float>(plus ? d.dealScore : -d.dealScore);
     std::string running = NumberText(b.runningScore);
-    s.table.status[8] = running;
+    s.table.status[PanelScore] = running;
     b.sheet += Fit(running, 6) + kCrLf;
     // The rubber summary's pause, taken once the deal's line is whole: a deal
     // started during it finds this one scored and logged with its own hands.
@@ -58,7 +58,8 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     }
     if (s.settings.showScoreSummary) {
         if (s.view) {
-            if (g.bid.phase != 0) s.view->showSideWindow(SideWindow::PlayedCards, 13);
+            if (g.bid.phase != BiddingPhase::NotOpened)
+                s.view->showSideWindow(SideWindow::PlayedCards, 13);
             s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
         }
         if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
@@ -95,7 +96,7 @@ void ShowRubberScores(Session& s) {
 
 void ResetScore(Session& s) {
     ResetScoreBook(s.score, s.game);
-    s.table.status[8] = "0";
+    s.table.status[PanelScore] = "0";
     if (s.view) s.view->tableChanged();
 }
 

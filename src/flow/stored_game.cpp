@@ -37,7 +37,7 @@ void NoGameInMemory(Session& s) {
 
 void ShowCaption(Session& s, const std::string& caption) {
     s.table.caption = caption;
-    s.table.status[0] = caption;
+    s.table.status[PanelAnnouncement] = caption;
 }
 
 bool SameHands(const HandTable& a, const HandTable& b) {
@@ -216,7 +216,7 @@ void ShowGameResult(Session& s) {
     if (!tags.pbnScoreRubber.empty()) line += " rubber: " + tags.pbnScoreRubber;
     if (!tags.pbnScorePercentage.empty())
         line += (it ? " punti%: " : " score%: ") + tags.pbnScorePercentage;
-    s.table.status[0] = line;
+    s.table.status[PanelAnnouncement] = line;
     if (s.view) s.view->tableChanged();
 }
 

@@ -196,9 +196,9 @@ void SetPositions(Session& s, const WindowMetrics& m) {
 
     const bool wide = m.width > kWideWindow;
     t.statusWidth.fill(0);
-    t.statusWidth[0] = wide ? 6000 : 3500;
-    t.statusWidth[1] = wide ? 950 : 750;
-    t.statusWidth[8] = wide ? 2400 : 780;
+    t.statusWidth[PanelAnnouncement] = wide ? 6000 : 3500;
+    t.statusWidth[PanelVulnerabilityLabel] = wide ? 950 : 750;
+    t.statusWidth[PanelScore] = wide ? 2400 : 780;
 
     const int aw = m.width > kWiderWindow ? (s.settings.largeCards ? 5000 : 4500)
                    : wide                 ? 4000
@@ -326,7 +326,7 @@ void PaintVulnerability(Session& s) {
     const bool ew = !s.game.seatNotVulnerable[East];
     for (Seat seat = 0; seat < 4; ++seat)
         s.table.seatButtons[seat].backColor = (IsNorthSouth(seat) ? ns : ew) ? kRed : kGreen;
-    s.table.status[2] = VulnerabilityPanelText(ns, ew, s.language());
+    s.table.status[PanelVulnerability] = VulnerabilityPanelText(ns, ew, s.language());
 }
 
 void Command1_Click(Session& s, Seat index) {

@@ -58,11 +58,25 @@ struct ButtonModel {
 
 enum PlayButton { BtnHint, BtnStep, BtnTakeback, BtnProb, BtnShowPlay, kPlayButtons };
 
-constexpr int kStatusPanels = 10;
+// The panels of the status bar, left to right. The labels show captions of the
+// language in force; the game writes the others.
+enum StatusPanel {
+    PanelAnnouncement,  // the deal, the contract, a mode prompt or a message
+    PanelVulnerabilityLabel,
+    PanelVulnerability,
+    PanelTricksNSLabel,
+    PanelTricksNS,
+    PanelTricksEWLabel,
+    PanelTricksEW,
+    PanelScoreLabel,
+    PanelScore,   // the running score
+    PanelViewer,  // "Viewer" or "Play"
+    kStatusPanels
+};
 
 struct TableModel {
     std::string caption = "Quorvantile V5.0";
-    std::array<std::string, kStatusPanels> status{};  // panels 1..10 at 0..9
+    std::array<std::string, kStatusPanels> status{};  // by StatusPanel
     std::array<CardPicture, kCardPictures> cards{};
     std::array<LabelModel, 4> seatLabels{};     // Label1
     std::array<LabelModel, 4> evalLabels{};     // Label6

@@ -11,8 +11,8 @@ void ResetTable(Session& s) {
 
     for (const char* key : {"Exit", "BidOptions", "PlayOptions", "Help"})
         s.commands.setButton(key, true);
-    t.status[4] = "0";
-    t.status[6] = "0";
+    t.status[PanelTricksNS] = "0";
+    t.status[PanelTricksEW] = "0";
 
     EnableLoadPbnCommand(s.commands);
     EnableSavePbnCommand(s.commands);

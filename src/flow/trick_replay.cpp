@@ -61,10 +61,10 @@ void goto_play(Session& s, int kount_max) {
         const Seat winner = t.winningSeat;
         if (winner == North || winner == South) {
             g.tricksNS += 1;
-            s.table.status[4] = std::to_string(g.tricksNS);
+            s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
         } else {
             g.tricksEW += 1;
-            s.table.status[6] = std::to_string(g.tricksEW);
+            s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
         }
         PlaceQuittedTrick(s, trick, human >= 0 && (winner == human || winner == PartnerOf(human)));
         g.trickNumber += 1;

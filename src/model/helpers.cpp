@@ -1,7 +1,6 @@
 #include "model/helpers.h"
 
 #include "model/game.h"
-#include "model/numbers.h"
 
 namespace quorv {
 
@@ -26,9 +25,9 @@ void SetCommentItEn(Game& g, Language lang, std::string& it, std::string& en) {
     g.commentText = lang == Language::Italian ? it : en;
 }
 
-int SetBiddingPhase(Game& g, double phase) {
-    g.bid.phase = static_cast<int>(RoundHalfEven(phase));
-    return g.bid.phase;
+BiddingPhase SetBiddingPhase(Game& g, BiddingPhase phase) {
+    g.bid.phase = phase;
+    return phase;
 }
 
 }  // namespace quorv

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bidding/bidding_state.h"
 #include "model/types.h"
 
 namespace quorv {
@@ -16,6 +17,7 @@ void SetComment(Game& g, Language lang, std::string& it, std::string& fr, std::s
 // The play engine's comments exist in Italian and English: French shows English.
 void SetCommentItEn(Game& g, Language lang, std::string& it, std::string& en);
 
-int SetBiddingPhase(Game& g, double phase);
+// Sets the bidding phase; returns the phase set.
+BiddingPhase SetBiddingPhase(Game& g, BiddingPhase phase);
 
 }  // namespace quorv

@@ -232,13 +232,13 @@ TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
         std::filesystem::remove(dir.path() / "gib.log");
         s.gib.dialogue = GibDialogue(s.gib.dialogue.bounds());  // a fresh run: no version 4 yet
         view.messages.clear();
-        s.table.status[0].clear();
+        s.table.status[PanelAnnouncement].clear();
         westToPlay();
         Scenario(c.scenario, c.answer);
         Card got;
         EXPECT_EQ(card(got), c.outcome);
         if (c.outcome == GibOutcome::Answered) EXPECT_EQ(got, c.card);
-        if (!c.status.empty()) EXPECT_EQ(s.table.status[0], c.status);
+        if (!c.status.empty()) EXPECT_EQ(s.table.status[PanelAnnouncement], c.status);
         const FakeLog fake = ReadFakeLog(dir.path());
         EXPECT_EQ(fake.lines, c.lines);
         ASSERT_EQ(fake.pids.size(), 1u);
@@ -298,7 +298,7 @@ TEST_F(Link, CallScenariosEndWithTheirCallOrTheFallbackAndItsStatus) {
             EXPECT_EQ(g.callWasBid, c.call.isBid());
             ParseGibBidExplanation(s);
         }
-        if (!c.status.empty()) EXPECT_EQ(s.table.status[0], c.status);
+        if (!c.status.empty()) EXPECT_EQ(s.table.status[PanelAnnouncement], c.status);
         EXPECT_EQ(ReadAll(dir.path() / "gib_request.dat"), GibBidRequest(g, North));
         const FakeLog fake = ReadFakeLog(dir.path());
         ASSERT_EQ(fake.pids.size(), 1u);
@@ -313,10 +313,10 @@ TEST_F(Link, AStartErrorIsReportedAndFallsBack) {
     westToPlay();
     Card got;
     EXPECT_EQ(card(got), GibOutcome::OwnEngine);
-    EXPECT_EQ(s.table.status[0], "Error: 13!");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "Error: 13!");
     std::filesystem::remove(dir.path() / "gib.exe");
     EXPECT_EQ(card(got), GibOutcome::OwnEngine);  // no gib.exe: not even asked
-    EXPECT_EQ(s.table.status[0], "Error: 13!");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "Error: 13!");
 }
 
 // The program's window on a program folder that holds the fake engine.

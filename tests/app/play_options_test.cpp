@@ -32,7 +32,7 @@ void PlayedSomeDeals(Session& s) {
     s.score.mitchellNsTotals.assign(10, 3);
     s.score.mitchellEwTotals.assign(10, 4);
     s.score.seriesTop = 30;
-    s.table.status[8] = "430";
+    s.table.status[PanelScore] = "430";
 }
 
 struct Reset {
@@ -48,7 +48,7 @@ Reset WhatWasReset(const Session& s) {
     return {s.game.seatNotVulnerable == std::array<bool, 4>{true, true, true, true},
             b.rubber.aboveNS == 0 && b.rubber.aboveEW == 0 && s.game.rubberBelowNS == 0 &&
                 s.game.rubberBelowEW == 0,
-            b.runningScore == 0 && s.table.status[8] == "0", pairs && b.boardsPlayed == 0};
+            b.runningScore == 0 && s.table.status[PanelScore] == "0", pairs && b.boardsPlayed == 0};
 }
 
 }  // namespace

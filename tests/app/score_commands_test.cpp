@@ -116,7 +116,7 @@ TEST(ScoreCommands, ResetScoreClearsTotalsAndTheRunningScorePanel) {
     s.game.rubberBelowEW = 40;
     s.score.runningScore = 430;
     s.score.boardsPlayed = 3;
-    s.table.status[8] = "430";
+    s.table.status[PanelScore] = "430";
     app.w.syncFromModel();
     ASSERT_EQ(app.w.statusPanel(9)->text().toStdString(), "430");
 

@@ -82,7 +82,7 @@ TEST(ViewCommands, SeatButtonSwitchesTheVulnerability) {
     x.w.menuItem("mnuEdit")->trigger();
     x.w.tableWidget()->seatButton(West)->click();
     EXPECT_EQ(x.t.s.game.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
-    EXPECT_EQ(x.t.s.table.status[2], "E-W");
+    EXPECT_EQ(x.t.s.table.status[PanelVulnerability], "E-W");
 }
 
 TEST(ViewCommands, ResizeLaysTheTableOutAgain) {
@@ -93,7 +93,7 @@ TEST(ViewCommands, ResizeLaysTheTableOutAgain) {
     const WindowMetrics m = x.w.metrics();
     EXPECT_EQ(x.t.s.geometry.windowWidth, m.width);
     EXPECT_GT(m.width, kWideWindow);
-    EXPECT_EQ(x.t.s.table.statusWidth[0], 6000);
+    EXPECT_EQ(x.t.s.table.statusWidth[PanelAnnouncement], 6000);
 }
 
 TEST(SideWindowsQt, AuctionEstimatesAndPlayedCardsShowTheCoreTexts) {

@@ -97,9 +97,9 @@ TEST(ResetAuction, StartsClean) {
     g.lastCallBySeat[North] = Call::Bid(1, 1);
     g.contract = Call::Bid(1, 1);
     g.auction[0].seat = North;
-    g.bid.phase = 7;
+    g.bid.phase = BiddingPhase::LaterRounds;
     g.bid.openingType = opening::OneNT;
-    g.bid.slamPhase = 1;
+    g.bid.slamPhase = SlamPhase::ShowingControls;
     g.bid.firstRoundControls[2][1] = 1;
     g.bid.staymanAsked = g.bid.fitAgreed = true;
     g.openerSeat = East;
@@ -116,9 +116,9 @@ TEST(ResetAuction, StartsClean) {
     }
     EXPECT_EQ(g.contract, Call::None());
     EXPECT_EQ(g.auction[0].seat, NoSeat);
-    EXPECT_EQ(g.bid.phase, 0);
+    EXPECT_EQ(g.bid.phase, BiddingPhase::NotOpened);
     EXPECT_EQ(g.bid.openingType, opening::None);
-    EXPECT_EQ(g.bid.slamPhase, -1);
+    EXPECT_EQ(g.bid.slamPhase, SlamPhase::Off);
     EXPECT_EQ(g.bid.firstRoundControls[2][1], -1);
     EXPECT_FALSE(g.bid.staymanAsked);
     EXPECT_FALSE(g.bid.fitAgreed);

@@ -17,6 +17,7 @@
 #include "model/evaluation.h"
 #include "settings/settings.h"
 #include "support/engine_rig.h"
+#include "support/phase_print.h"
 
 namespace quorv::test {
 
@@ -133,7 +134,7 @@ struct BiddingTable {
     void start() {
         ResetAuction(g);
         g.setSeatRing(g.dealer);
-        g.bid.phase = 0;
+        g.bid.phase = BiddingPhase::NotOpened;
         g.callCount = 0;
         g.lastBidder = 0;
         passCount = 0;
@@ -217,7 +218,7 @@ inline void SetUpOpenerRebid(BiddingTable& t, Call opening, Call answer, int ope
     g.lastBidder = answer.isBid() ? South : North;
     g.openerSeat = North;
     g.declarerSeat = South;
-    g.bid.phase = 3;
+    g.bid.phase = BiddingPhase::OpenerRebid;
     g.bid.openingType = openingType;
     g.bid.openerSuit = opening.strain - 1;
 }

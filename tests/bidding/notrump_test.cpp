@@ -134,7 +134,7 @@ TEST_P(NotrumpResponses, CallAndRecord) {
     g.lastCallBySeat[North] = g.contract = r.opening;
     g.lastCallBySeat[East] = P;
     g.openerSeat = g.declarerSeat = g.lastBidder = North;
-    g.bid.phase = 1;
+    g.bid.phase = BiddingPhase::Opened;
     g.bid.openingType = oneNT ? opening::OneNT : opening::TwoNT;
     g.callCount = 2;
     g.setSeatRing(South);
@@ -157,7 +157,7 @@ TEST(NotrumpResponses, StaymanMarksTheQuestionAndItsFollowUp) {
         const Call opening = twoNT ? Call::Bid(2, NT) : Call::Bid(1, NT);
         g.lastCallBySeat[North] = g.contract = opening;
         g.openerSeat = g.declarerSeat = g.lastBidder = North;
-        g.bid.phase = 1;
+        g.bid.phase = BiddingPhase::Opened;
         g.bid.openingType = twoNT ? opening::TwoNT : opening::OneNT;
         g.setSeatRing(South);
         t.prepare();
@@ -176,7 +176,7 @@ TEST(NotrumpResponses, AfterStrongTwoClubsAndTwoNotrumpTheTexasHelpKeyStays) {
     g.lastCallBySeat[North] = g.contract = Call::Bid(2, NT);
     g.lastCallBySeat[South] = Call::Bid(2, D);
     g.openerSeat = g.declarerSeat = g.lastBidder = North;
-    g.bid.phase = 7;
+    g.bid.phase = BiddingPhase::LaterRounds;
     g.bid.openingType = opening::StrongTwoClubs;
     g.callCount = 6;
     g.setSeatRing(South);
@@ -186,7 +186,7 @@ TEST(NotrumpResponses, AfterStrongTwoClubsAndTwoNotrumpTheTexasHelpKeyStays) {
     EXPECT_EQ(t.ask(), Call::Bid(4, H));
     EXPECT_EQ(g.bid.openingType, opening::TwoNT);
     EXPECT_EQ(g.helpKey, "TEXAS");
-    EXPECT_EQ(g.bid.phase, 3);
+    EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
 }
 
 // North opened, East passed or overcalled, South answered, West passed; North,
@@ -288,7 +288,7 @@ TEST_P(NotrumpRebids, CallAndRecord) {
     g.lastBidder = South;
     g.openerSeat = North;
     g.declarerSeat = r.lastAction;
-    g.bid.phase = 3;
+    g.bid.phase = BiddingPhase::OpenerRebid;
     g.bid.openingType = oneNT ? opening::OneNT : opening::TwoNT;
     g.bid.staymanAsked = r.answer == Call::Bid(oneNT ? 2 : 3, C);
     g.callCount = 4;
@@ -300,7 +300,7 @@ TEST_P(NotrumpRebids, CallAndRecord) {
     if (g.lastCallBySeat[North].isBid() && r.answer.strain == C) {
         // A Stayman answer closes the question, so the auction moves on.
         EXPECT_FALSE(g.bid.staymanAsked);
-        EXPECT_EQ(g.bid.phase, 7);
+        EXPECT_EQ(g.bid.phase, BiddingPhase::LaterRounds);
     }
 }
 

@@ -451,7 +451,7 @@ TEST_P(Opening, CallTypeAndRanges) {
     EXPECT_EQ(g.shown[North].shownMinPoints, row.shownMin);
     EXPECT_EQ(g.shown[North].shownMaxPoints, row.shownMax);
     EXPECT_EQ(g.helpKey, row.helpKey);
-    EXPECT_EQ(g.bid.phase, row.call.isPass() ? 0 : 1);
+    EXPECT_EQ(g.bid.phase, row.call.isPass() ? BiddingPhase::NotOpened : BiddingPhase::Opened);
     EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
 }
 

@@ -48,7 +48,7 @@ BiddingRoutines Scripted(Outcome outcome, std::vector<std::string>* calls = null
 
 struct PhaseRow {
     const char* name;
-    int phase;
+    BiddingPhase phase;
     Seat current, declarer, opener;
     Call contract;
     Seat lastBidder;
@@ -59,7 +59,7 @@ struct PhaseRow {
     bool contractDoubled = false;
     // Expected.
     const char* routine;
-    int nextPhase;
+    BiddingPhase nextPhase;
     Seat nextOpener, nextDeclarer;
     bool passed;
 };
@@ -67,58 +67,77 @@ struct PhaseRow {
 const Call k1H = Call::Bid(1, 2), k2H = Call::Bid(2, 2), kNone = Call::None();
 
 const PhaseRow kRows[] = {
-    {"opening pass keeps phase 0", 0, North, West, East, kNone, 0, kPass, true, false, false, false,
-     "OpeningBid", 0, East, West, true},
-    {"opening bid", 0, North, West, East, kNone, 0, kBid, true, false, false, false, "OpeningBid",
-     1, North, North, false},
-    {"responder", 1, South, North, North, k1H, North, kBid, true, false, false, false,
-     "ResponderBid", 1, North, North, false},
-    {"overcall of a one-level opening", 1, East, North, North, k1H, North, kBid, true, false, false,
-     false, "SecondHandOvercall", 2, North, East, false},
-    {"overcall of a two-level opening", 1, East, North, North, k2H, North, kBid, true, false, false,
-     false, "SecondHandOvercall", 7, North, East, false},
-    {"takeout double of a two-level opening", 1, East, North, North, k2H, North, kDouble, true,
-     false, false, false, "SecondHandOvercall", 2, North, East, false},
-    {"second hand passes", 1, East, North, North, k1H, North, kPass, true, false, false, false,
-     "SecondHandOvercall", 1, North, North, true},
-    {"interference off: no overcall", 1, East, North, North, k1H, North, kBid, false, false, false,
-     false, "", 1, North, North, true},
-    {"competitive dispatch", 2, South, East, North, Call::Bid(2, 1), East, kBid, true, false, false,
-     false, "CompetitiveDispatch", 2, North, South, false},
-    {"opener's rebid", 3, North, South, North, Call::Bid(1, 1), South, kBid, true, false, false,
-     false, "OpenerRebid", 7, North, South, false},
-    {"opener's rebid passes", 3, North, South, North, Call::Bid(1, 1), South, kPass, true, false,
-     false, false, "OpenerRebid", 7, North, South, true},
-    {"Stayman keeps phase 3", 3, North, South, North, Call::Bid(3, 4), South, kBid, true, true,
-     false, false, "OpenerRebid", 3, North, South, false},
-    {"defender after opening and response", 3, East, South, North, Call::Bid(2, 3), South, kBid,
-     true, false, false, false, "ActAfterResponse", 7, North, East, false},
-    {"defender doubles after the response", 3, East, South, North, Call::Bid(1, 1), South, kDouble,
-     true, false, false, false, "ActAfterResponse", 2, North, East, false},
-    {"interference off: defender passes", 3, East, South, North, Call::Bid(1, 1), South, kBid,
-     false, false, false, false, "", 3, North, South, true},
-    {"forced continuation: opener passes", 4, North, East, North, Call::Bid(2, 3), East, kBid, true,
-     false, false, false, "", 4, North, East, true},
-    {"forced continuation", 4, West, East, North, Call::Bid(2, 3), East, kBid, true, false, false,
-     false, "ForcedContinuation", 4, North, East, false},
-    {"continuation in competition", 5, West, East, North, Call::Bid(2, 3), East, kBid, true, false,
-     false, false, "ContinueInCompetition", 7, North, East, false},
-    {"opener rebids in competition", 5, North, East, North, Call::Bid(1, 1), East, kBid, true,
-     false, false, false, "OpenerRebidInCompetition", 7, North, North, false},
-    {"penalty double", 5, South, East, North, Call::Bid(2, 3), East, kDouble, true, false, false,
-     false, "ShouldPenaltyDouble", 7, North, East, false},
-    {"penalty double with Cappelletti in use", 5, South, East, North, Call::Bid(2, 3), East,
-     kDouble, true, false, true, false, "ShouldPenaltyDouble", 7, North, East, false},
-    {"no penalty double of a doubled bid", 5, South, East, North, Call::Bid(2, 3), East, kDouble,
-     true, false, false, true, "ShouldPenaltyDouble", 7, North, East, true},
-    {"pass after the judgement, Cappelletti", 5, South, East, North, Call::Bid(2, 3), East, kPass,
-     true, false, true, false, "ShouldPenaltyDouble", 4, North, East, true},
-    {"advance of a double after the response", 6, West, East, North, Call::Bid(2, 2), South, kBid,
-     true, false, false, false, "AdvanceDoubleAfterResponse", 7, North, West, false},
-    {"advancer passes", 6, West, East, North, Call::Bid(2, 2), South, kPass, true, false, false,
-     false, "AdvanceDoubleAfterResponse", 7, North, East, true},
-    {"later rounds", 7, West, East, North, Call::Bid(2, 2), South, kBid, true, false, false, false,
-     "LaterRoundBid", 7, North, East, false},
+    {"opening pass keeps phase 0", BiddingPhase::NotOpened, North, West, East, kNone, 0, kPass,
+     true, false, false, false, "OpeningBid", BiddingPhase::NotOpened, East, West, true},
+    {"opening bid", BiddingPhase::NotOpened, North, West, East, kNone, 0, kBid, true, false, false,
+     false, "OpeningBid", BiddingPhase::Opened, North, North, false},
+    {"responder", BiddingPhase::Opened, South, North, North, k1H, North, kBid, true, false, false,
+     false, "ResponderBid", BiddingPhase::Opened, North, North, false},
+    {"overcall of a one-level opening", BiddingPhase::Opened, East, North, North, k1H, North, kBid,
+     true, false, false, false, "SecondHandOvercall", BiddingPhase::Interference, North, East,
+     false},
+    {"overcall of a two-level opening", BiddingPhase::Opened, East, North, North, k2H, North, kBid,
+     true, false, false, false, "SecondHandOvercall", BiddingPhase::LaterRounds, North, East,
+     false},
+    {"takeout double of a two-level opening", BiddingPhase::Opened, East, North, North, k2H, North,
+     kDouble, true, false, false, false, "SecondHandOvercall", BiddingPhase::Interference, North,
+     East, false},
+    {"second hand passes", BiddingPhase::Opened, East, North, North, k1H, North, kPass, true, false,
+     false, false, "SecondHandOvercall", BiddingPhase::Opened, North, North, true},
+    {"interference off: no overcall", BiddingPhase::Opened, East, North, North, k1H, North, kBid,
+     false, false, false, false, "", BiddingPhase::Opened, North, North, true},
+    {"competitive dispatch", BiddingPhase::Interference, South, East, North, Call::Bid(2, 1), East,
+     kBid, true, false, false, false, "CompetitiveDispatch", BiddingPhase::Interference, North,
+     South, false},
+    {"opener's rebid", BiddingPhase::OpenerRebid, North, South, North, Call::Bid(1, 1), South, kBid,
+     true, false, false, false, "OpenerRebid", BiddingPhase::LaterRounds, North, South, false},
+    {"opener's rebid passes", BiddingPhase::OpenerRebid, North, South, North, Call::Bid(1, 1),
+     South, kPass, true, false, false, false, "OpenerRebid", BiddingPhase::LaterRounds, North,
+     South, true},
+    {"Stayman keeps phase 3", BiddingPhase::OpenerRebid, North, South, North, Call::Bid(3, 4),
+     South, kBid, true, true, false, false, "OpenerRebid", BiddingPhase::OpenerRebid, North, South,
+     false},
+    {"defender after opening and response", BiddingPhase::OpenerRebid, East, South, North,
+     Call::Bid(2, 3), South, kBid, true, false, false, false, "ActAfterResponse",
+     BiddingPhase::LaterRounds, North, East, false},
+    {"defender doubles after the response", BiddingPhase::OpenerRebid, East, South, North,
+     Call::Bid(1, 1), South, kDouble, true, false, false, false, "ActAfterResponse",
+     BiddingPhase::Interference, North, East, false},
+    {"interference off: defender passes", BiddingPhase::OpenerRebid, East, South, North,
+     Call::Bid(1, 1), South, kBid, false, false, false, false, "", BiddingPhase::OpenerRebid, North,
+     South, true},
+    {"forced continuation: opener passes", BiddingPhase::ForcedContinuation, North, East, North,
+     Call::Bid(2, 3), East, kBid, true, false, false, false, "", BiddingPhase::ForcedContinuation,
+     North, East, true},
+    {"forced continuation", BiddingPhase::ForcedContinuation, West, East, North, Call::Bid(2, 3),
+     East, kBid, true, false, false, false, "ForcedContinuation", BiddingPhase::ForcedContinuation,
+     North, East, false},
+    {"continuation in competition", BiddingPhase::AfterAdvance, West, East, North, Call::Bid(2, 3),
+     East, kBid, true, false, false, false, "ContinueInCompetition", BiddingPhase::LaterRounds,
+     North, East, false},
+    {"opener rebids in competition", BiddingPhase::AfterAdvance, North, East, North,
+     Call::Bid(1, 1), East, kBid, true, false, false, false, "OpenerRebidInCompetition",
+     BiddingPhase::LaterRounds, North, North, false},
+    {"penalty double", BiddingPhase::AfterAdvance, South, East, North, Call::Bid(2, 3), East,
+     kDouble, true, false, false, false, "ShouldPenaltyDouble", BiddingPhase::LaterRounds, North,
+     East, false},
+    {"penalty double with Cappelletti in use", BiddingPhase::AfterAdvance, South, East, North,
+     Call::Bid(2, 3), East, kDouble, true, false, true, false, "ShouldPenaltyDouble",
+     BiddingPhase::LaterRounds, North, East, false},
+    {"no penalty double of a doubled bid", BiddingPhase::AfterAdvance, South, East, North,
+     Call::Bid(2, 3), East, kDouble, true, false, false, true, "ShouldPenaltyDouble",
+     BiddingPhase::LaterRounds, North, East, true},
+    {"pass after the judgement, Cappelletti", BiddingPhase::AfterAdvance, South, East, North,
+     Call::Bid(2, 3), East, kPass, true, false, true, false, "ShouldPenaltyDouble",
+     BiddingPhase::ForcedContinuation, North, East, true},
+    {"advance of a double after the response", BiddingPhase::AdvanceAfterResponse, West, East,
+     North, Call::Bid(2, 2), South, kBid, true, false, false, false, "AdvanceDoubleAfterResponse",
+     BiddingPhase::LaterRounds, North, West, false},
+    {"advancer passes", BiddingPhase::AdvanceAfterResponse, West, East, North, Call::Bid(2, 2),
+     South, kPass, true, false, false, false, "AdvanceDoubleAfterResponse",
+     BiddingPhase::LaterRounds, North, East, true},
+    {"later rounds", BiddingPhase::LaterRounds, West, East, North, Call::Bid(2, 2), South, kBid,
+     true, false, false, false, "LaterRoundBid", BiddingPhase::LaterRounds, North, East, false},
 };
 
 class PhaseMachine : public ::testing::TestWithParam<PhaseRow> {};
@@ -164,7 +183,7 @@ TEST(PhaseMachine, StaymanAndRebidHelpKeys) {
         BiddingTable t;
         Game& g = t.g;
         g.setSeatRing(North);
-        g.bid.phase = 3;
+        g.bid.phase = BiddingPhase::OpenerRebid;
         g.bid.openingType = opening::OneNT;
         g.bid.staymanAsked = stayman;
         g.declarerSeat = South;
@@ -181,7 +200,7 @@ TEST(PhaseMachine, PassAfterPenaltyJudgementCapsAtTwelve) {
         BiddingTable t;
         Game& g = t.g;
         g.setSeatRing(South);
-        g.bid.phase = 5;
+        g.bid.phase = BiddingPhase::AfterAdvance;
         g.declarerSeat = East;
         g.openerSeat = North;
         g.contract = Call::Bid(2, 3);
@@ -214,7 +233,7 @@ TEST(PhaseMachine, ClearsTheExplanationOnEntry) {
 
 TEST(PhaseMachine, OutOfRangePhaseDoesNothing) {
     BiddingTable t;
-    t.g.bid.phase = 8;
+    t.g.bid.phase = static_cast<BiddingPhase>(8);
     t.g.setSeatRing(North);
     std::vector<std::string> calls;
     ChooseCall(t.s, Scripted(kBid, &calls));
@@ -252,7 +271,7 @@ TEST(ExitGuard, RefusesIllegalCalls) {
         BiddingTable t;
         Game& g = t.g;
         g.setSeatRing(North);
-        g.bid.phase = 7;
+        g.bid.phase = BiddingPhase::LaterRounds;
         g.contract = row.contract;
         g.lastBidder = row.lastBidder;
         g.doubled = row.doubled;
@@ -281,7 +300,7 @@ TEST(ExitGuard, AcceptsLegalDoublesAndRedoubles) {
         BiddingTable t;
         Game& g = t.g;
         g.setSeatRing(North);
-        g.bid.phase = 7;
+        g.bid.phase = BiddingPhase::LaterRounds;
         g.contract = Call::Bid(1, 1);
         g.lastBidder = c.lastBidder;
         g.doubled = c.doubled;
@@ -296,7 +315,7 @@ TEST(ExitGuard, AcceptsLegalDoublesAndRedoubles) {
 TEST(ExitGuard, RoutineThatWritesNothingPasses) {
     BiddingTable t;
     t.g.setSeatRing(North);
-    t.g.bid.phase = 7;
+    t.g.bid.phase = BiddingPhase::LaterRounds;
     BiddingRoutines r = Scripted(kPass);
     r.laterRoundBid = [](EngineContext&) {};
     ChooseCall(t.s, r);
@@ -327,7 +346,7 @@ TEST(BidOrPass, ARuleWhoseBidBecomesAPassShowsNothing) {
     BiddingTable t;
     Game& g = t.g;
     g.setSeatRing(North);
-    g.bid.phase = 7;
+    g.bid.phase = BiddingPhase::LaterRounds;
     g.contract = Call::Bid(2, 1);
     g.lastBidder = East;
     g.shown[North].shownMinPoints = 6;

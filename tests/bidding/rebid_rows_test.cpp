@@ -48,7 +48,7 @@ TEST_P(ResponseRows, CallAndWhatItShows) {
     g.lastCallBySeat[North] = g.contract = r.opening;
     g.lastCallBySeat[East] = Call::Pass();
     g.lastBidder = g.openerSeat = g.declarerSeat = North;
-    g.bid.phase = 1;
+    g.bid.phase = BiddingPhase::Opened;
     g.bid.openingType = opening::OneSuit;
     g.shown[North].shownMinLength[r.opening.strain - 1] = r.openerLength;
     g.shown[North].shownMinPoints = 12;

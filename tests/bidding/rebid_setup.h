@@ -28,7 +28,7 @@ inline void PrepareRebid(BiddingTable& t, const RebidSetup& r) {
     g.lastBidder = South;
     g.openerSeat = North;
     g.declarerSeat = South;
-    g.bid.phase = 3;
+    g.bid.phase = BiddingPhase::OpenerRebid;
     g.bid.openingType = opening::OneSuit;
     g.bid.openerSuit = r.opening.strain - 1;
     g.shown[North].firstBidSuit = r.opening.strain - 1;

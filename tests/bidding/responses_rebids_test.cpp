@@ -51,7 +51,7 @@ TEST_P(Responses, CallAndRange) {
     g.contract = r.opening;
     g.lastBidder = North;
     g.openerSeat = g.declarerSeat = North;
-    g.bid.phase = 1;
+    g.bid.phase = BiddingPhase::Opened;
     g.bid.openingType = r.openingType;
     if (r.opening.strain >= 1) g.shown[North].shownMinLength[r.opening.strain - 1] = r.openerLength;
     g.shown[North].shownMinPoints = 12;
@@ -59,7 +59,7 @@ TEST_P(Responses, CallAndRange) {
     g.setSeatRing(South);
     EXPECT_EQ(t.ask(), r.want);
     EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
-    EXPECT_EQ(g.bid.phase, r.want.isPass() ? 1 : 3);
+    EXPECT_EQ(g.bid.phase, r.want.isPass() ? BiddingPhase::Opened : BiddingPhase::OpenerRebid);
     if (!r.want.isPass()) {
         EXPECT_EQ(g.helpKey, "RESPONSE");
     }
@@ -78,7 +78,7 @@ TEST(Responses, FiveSpadesOverClubsCapsTheSuitsBetween) {
     Game& g = t.g;
     g.lastCallBySeat[North] = g.contract = Call::Bid(1, 4);
     g.openerSeat = g.declarerSeat = g.lastBidder = North;
-    g.bid.phase = 1;
+    g.bid.phase = BiddingPhase::Opened;
     g.bid.openingType = opening::OneSuit;
     g.setSeatRing(South);
     t.ask();

@@ -84,11 +84,11 @@ inline AuctionCheck RunCheckedAuction(Session& s, int number, int nsSystem, int 
     };
     while (!a.ended()) {
         if (g.callCount >= kMaxCalls) {
-            fail(g.currentSeat, g.bid.phase, "the auction never ends");
+            fail(g.currentSeat, static_cast<int>(g.bid.phase), "the auction never ends");
             break;
         }
         const Seat seat = g.currentSeat;
-        const int phase = g.bid.phase;
+        const int phase = static_cast<int>(g.bid.phase);
         const CallStepResult r = CallStep(s, a);
         out.calls.push_back(r.call);
         out.rules.emplace_back(g.bid.rule);
@@ -98,7 +98,7 @@ inline AuctionCheck RunCheckedAuction(Session& s, int number, int nsSystem, int 
             fail(seat, phase, "an illegal call");
             break;
         }
-        if (g.bid.phase < 0 || g.bid.phase > 7) {
+        if (g.bid.phase < BiddingPhase::NotOpened || g.bid.phase > BiddingPhase::LaterRounds) {
             fail(seat, phase, "phase out of range");
             break;
         }

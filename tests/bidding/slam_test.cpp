@@ -33,7 +33,7 @@ struct Deal {
     int acesShown = -1;     // North's answers
     int kingsShown = -1;
     int trumpQueenState = -1;
-    int slamPhase = -1;
+    SlamPhase slamPhase = SlamPhase::Off;
     bool fitAgreed = false;
     bool doubled = false;
     bool gerberAsked = false;
@@ -61,7 +61,7 @@ void Lay(BiddingTable& t, const Deal& d) {
     g.openerSeat = d.opener;
     g.declarerSeat = d.declarer;
     g.callCount = 12;
-    b.phase = 7;
+    b.phase = BiddingPhase::LaterRounds;
     b.openingType = d.openingType;
     SeatInference& north = g.shown[North];
     north.shownMinPoints = d.partnerMin;
@@ -530,7 +530,7 @@ TEST(SlamPlacement, GrandSlamForceNeedsTwoTrumps) {
     EXPECT_EQ(CallOf(t, PlaceSlamWithFit), B(5, Sp));
     EXPECT_EQ(t.g.bid.grandSlamForceSuit, -1);
     EXPECT_EQ(t.g.bid.slamTrumpSuit, Spades);
-    EXPECT_EQ(t.g.bid.slamPhase, 1);
+    EXPECT_EQ(t.g.bid.slamPhase, SlamPhase::ShowingControls);
 }
 
 TEST(SlamPlacement, AnswersAreUsedOnce) {
@@ -562,7 +562,7 @@ TEST(SlamPlacement, SlowRaiseOverTwoLevel) {
     t.g.shown[South].shownMinPoints = 10;
     EXPECT_EQ(CallOf(t, PlaceSlamWithFit), B(3, He));
     EXPECT_TRUE(t.g.bid.fitAgreed);
-    EXPECT_EQ(t.g.bid.slamPhase, -1);
+    EXPECT_EQ(t.g.bid.slamPhase, SlamPhase::Off);
 }
 
 // ---------------------------------------------------------------------------
@@ -573,7 +573,7 @@ struct InvestigationRow {
     Deal d;
     int mode;
     Call want;
-    int slamPhase;
+    SlamPhase slamPhase;
     const char* comment = "";  // English
 };
 
@@ -588,7 +588,7 @@ constexpr Deal Showing(const char* south, Call contract, int partnerMin, float h
     d.workSuit = 1;
     d.partnerMin = partnerMin;
     d.handPoints = handPoints;
-    d.slamPhase = 1;
+    d.slamPhase = SlamPhase::ShowingControls;
     d.fitAgreed = true;
     return d;
 }
@@ -620,19 +620,19 @@ const InvestigationRow kInvestigations[] = {
       .workSuit = 1},
      1,
      B(4, NT),
-     -1,
+     SlamPhase::Off,
      "Blackwood - asking for Aces"},
     {"mode 1 over partner's 2NT with Gerber on: 4C",
      {.south = "AK32.KQ32.A32.K2", .system = 1, .contract = B(2, NT), .northLast = B(2, NT)},
      1,
      B(4, Cl),
-     -1,
+     SlamPhase::Off,
      "Gerber - asking for Aces"},
     {"mode 1 over partner's 2NT with Gerber off: 4NT",
      {.south = "AK32.KQ32.A32.K2", .system = 0, .contract = B(2, NT), .northLast = B(2, NT)},
      1,
      B(4, NT),
-     -1,
+     SlamPhase::Off,
      "Blackwood - asking for Aces"},
     {"mode 1 over a five-level bid: pass",
      {.south = "AK32.KQ32.A32.K2",
@@ -642,7 +642,7 @@ const InvestigationRow kInvestigations[] = {
       .workSuit = 1},
      1,
      Call::Pass(),
-     -1},
+     SlamPhase::Off},
     {"mode 1 over 4D when 4C would be asked: pass",
      {.south = "AK32.KQ32.A32.K2",
       .system = 1,
@@ -652,7 +652,7 @@ const InvestigationRow kInvestigations[] = {
       .workSuit = 3},
      1,
      Call::Pass(),
-     -1},
+     SlamPhase::Off},
     {"the CRODO opener asks for kings",
      {.south = "AK32.KQ32.A32.K2",
       .system = 1,
@@ -663,7 +663,7 @@ const InvestigationRow kInvestigations[] = {
       .openingType = opening::Crodo},
      1,
      B(4, NT),
-     -1,
+     SlamPhase::Off,
      "Blackwood - asking for Kings"},
     {"cue-bids off: ask at once",
      {.south = "AK32.KQ32.A32.K2",
@@ -672,10 +672,10 @@ const InvestigationRow kInvestigations[] = {
       .northLast = B(3, He),
       .trump = 1,
       .workSuit = 1,
-      .slamPhase = 0},
+      .slamPhase = SlamPhase::Started},
      2,
      B(4, NT),
-     -1,
+     SlamPhase::Off,
      "Blackwood - asking for Aces"},
     {"no trump ace over a two-level bid: three of the trump suit",
      {.south = "KQ32.A32.A32.K32",
@@ -684,10 +684,10 @@ const InvestigationRow kInvestigations[] = {
       .northLast = B(2, Sp),
       .trump = 0,
       .workSuit = 0,
-      .slamPhase = 0},
+      .slamPhase = SlamPhase::Started},
      2,
      B(3, Sp),
-     -1},
+     SlamPhase::Off},
     {"two suits above the trumps uncontrolled at the four level: ask",
      {.south = "K432.Q32.AK32.A2",
       .system = 1,
@@ -695,44 +695,46 @@ const InvestigationRow kInvestigations[] = {
       .northLast = B(4, Di),
       .trump = 2,
       .workSuit = 2,
-      .slamPhase = 0},
+      .slamPhase = SlamPhase::Started},
      2,
      B(4, NT),
-     -1,
+     SlamPhase::Off,
      "Blackwood - asking for Aces"},
     {"no trump suit in mode 2: the seat looks for a fit",
      {.south = "AK32.KQ32.A32.K2",
       .system = 1,
       .contract = B(4, He),
       .lastBidder = East,
-      .slamPhase = 0},
+      .slamPhase = SlamPhase::Started},
      2,
      Call::Pass(),
-     -1},
+     SlamPhase::Off},
     {"control gap of 2 with 32 together: sign off",
-     Controls(Showing("AK2.AQJ32.432.A2", B(5, Cl), 14, 18), {-1, -1, 0, 1}), 2, B(5, He), 1,
-     "sign off"},
+     Controls(Showing("AK2.AQJ32.432.A2", B(5, Cl), 14, 18), {-1, -1, 0, 1}), 2, B(5, He),
+     SlamPhase::ShowingControls, "sign off"},
     {"the same gap with 33 together: a five-level cue-bid",
-     Controls(Showing("AK2.AQJ32.432.A2", B(5, Cl), 15, 18), {-1, -1, 0, 1}), 2, B(5, Sp), 1,
-     "first round cue-bid"},
+     Controls(Showing("AK2.AQJ32.432.A2", B(5, Cl), 15, 18), {-1, -1, 0, 1}), 2, B(5, Sp),
+     SlamPhase::ShowingControls, "first round cue-bid"},
     {"four aces, two kings, no gap, 32 together, over 6D: grand slam",
-     Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 10, 22), 0), 2, B(7, Sp), 1, ""},
+     Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 10, 22), 0), 2, B(7, Sp),
+     SlamPhase::ShowingControls, ""},
     {"the same with 33 together: sign off in six",
-     Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 11, 22), 0), 2, B(6, Sp), 1, "sign off"},
+     Trump(Showing("AK32.AK2.A432.A2", B(6, Di), 11, 22), 0), 2, B(6, Sp),
+     SlamPhase::ShowingControls, "sign off"},
     {"hearts agreed over a lower three-level bid: early sign-off",
-     Showing("A32.KQ32.A32.432", B(3, Di), 13, 13), 2, B(3, He), -1},
+     Showing("A32.KQ32.A32.432", B(3, Di), 13, 13), 2, B(3, He), SlamPhase::Off},
     {"no first-round control shown: back to the trump suit",
      Controls(Showing("K32.AQ32.K32.K32", B(4, Cl), 16, 15), kUnknown, {0, -1, 0, 0}), 2, B(4, He),
-     1},
+     SlamPhase::ShowingControls},
     {"a first-round control shown: second-round cue-bid",
      Controls(Showing("K32.AQ32.K32.K32", B(4, Cl), 16, 15), kUnknown, {1, -1, 0, 0}), 2, B(4, Di),
-     1, "second round cue-bid"},
+     SlamPhase::ShowingControls, "second round cue-bid"},
     {"partner's opened suit doubled: not cue-bid",
      Doubled(Controls(Showing("A32.KQ32.A32.432", B(4, Cl), 12, 13), {-1, -1, -1, 1}), Diamonds), 2,
-     B(4, Sp), 1, "first round cue-bid"},
+     B(4, Sp), SlamPhase::ShowingControls, "first round cue-bid"},
     {"partner's opened suit undoubled: cue-bid",
-     Controls(Showing("A32.KQ32.A32.432", B(4, Cl), 12, 13), {-1, -1, -1, 1}), 2, B(4, Di), 1,
-     "first round cue-bid"},
+     Controls(Showing("A32.KQ32.A32.432", B(4, Cl), 12, 13), {-1, -1, -1, 1}), 2, B(4, Di),
+     SlamPhase::ShowingControls, "first round cue-bid"},
 };
 
 void PrintTo(const InvestigationRow& r, std::ostream* os) { *os << r.name; }
@@ -863,7 +865,7 @@ TEST(SlamValuesWithoutFit, GameInASuitStartsTheInvestigationThere) {
     Lay(t, d);
     t.ask();
     EXPECT_EQ(t.g.bid.slamTrumpSuit, Hearts);
-    EXPECT_EQ(t.g.bid.slamPhase, 1);
+    EXPECT_EQ(t.g.bid.slamPhase, SlamPhase::ShowingControls);
     EXPECT_TRUE(t.g.bid.fitAgreed);
     EXPECT_EQ(t.g.bid.firstRoundControls[South][Spades], 1);
 }

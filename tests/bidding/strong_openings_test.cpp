@@ -42,7 +42,7 @@ struct ResponseTable {
         g.lastCallBySeat[North] = g.contract = opening;
         g.lastCallBySeat[East] = Call::Pass();
         g.lastBidder = g.openerSeat = g.declarerSeat = North;
-        g.bid.phase = 1;
+        g.bid.phase = BiddingPhase::Opened;
         g.bid.openingType = openingType;
         g.shown[North].shownMinPoints = 21;
         if (openingType == opening::StrongTwo)
@@ -152,7 +152,7 @@ TEST_P(StrongResponses, CallAndRecord) {
     Game& g = rt.g;
     EXPECT_EQ(rt.t.ask(), r.want) << g.bid.rule;
     EXPECT_EQ(g.bid.guardHits, 0) << g.bid.lastGuardReport;
-    EXPECT_EQ(g.bid.phase, 3);
+    EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
     EXPECT_EQ(g.helpKey, "RESPONSE");
     if (r.shownMin >= 0) {
         EXPECT_EQ(rt.south().shownMinPoints, r.shownMin);
@@ -330,7 +330,7 @@ struct CrodoRebidTable {
         g.lastCallBySeat[East] = g.lastCallBySeat[West] = Call::Pass();
         g.lastBidder = g.declarerSeat = South;
         g.openerSeat = North;
-        g.bid.phase = 3;
+        g.bid.phase = BiddingPhase::OpenerRebid;
         g.bid.openingType = opening::Crodo;
         g.bid.openerSuit = Clubs;
         g.bid.aceMap.partnerHasAce = {1, 1, 1, 1};

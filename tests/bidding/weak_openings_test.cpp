@@ -80,7 +80,7 @@ void SetUpResponse(BiddingTable& t, const ResponseRow& r) {
     g.lastCallBySeat[North] = g.contract = r.opening;
     g.lastCallBySeat[East] = Call::Pass();
     g.openerSeat = g.declarerSeat = g.lastBidder = North;
-    g.bid.phase = 1;
+    g.bid.phase = BiddingPhase::Opened;
     g.bid.openingType = r.openingType;
     g.shown[North].shownMinLength = r.openerMin;
     g.shown[North].shownMinPoints = 10;
@@ -383,7 +383,7 @@ TEST(ArtificialRebids, StaymanOverTwoNotrumpHandsTheNextCallToPartner) {
     t.ask();
     EXPECT_TRUE(t.g.bid.staymanAsked);
     EXPECT_EQ(t.g.bid.openingType, opening::TwoNT);
-    EXPECT_EQ(t.g.bid.phase, 3);
+    EXPECT_EQ(t.g.bid.phase, BiddingPhase::OpenerRebid);
     EXPECT_EQ(t.g.helpKey, "STAYMAN");
 }
 

@@ -23,7 +23,7 @@ inline const Call kP = Call::Pass(), kX = Call::Double(), kXX = Call::Redouble()
 
 // The auction before South's call.
 struct Spot {
-    int phase = 2;
+    BiddingPhase phase = BiddingPhase::Interference;
     Seat opener = North;
     Seat declarer = East;     // the last bidder the engine tracks
     Call contract = B(1, H);  // the highest bid
@@ -50,7 +50,7 @@ struct Spot {
 // What South's call should be and show; unset fields are not checked.
 struct Expect {
     Call call;
-    int phase = -1;
+    std::optional<BiddingPhase> phase;
     int minPoints = -1;
     int maxPoints = -1;
     std::vector<std::pair<SuitIndex, int>> minLength;
@@ -123,8 +123,8 @@ struct SpotTable {
         EXPECT_EQ(g.bid.guardHits, 0) << at << " " << g.bid.lastGuardReport;
         EXPECT_EQ(c.strain, x.call.strain) << at;
         EXPECT_EQ(c.level, x.call.level) << at;
-        if (x.phase >= 0) {
-            EXPECT_EQ(g.bid.phase, x.phase) << at;
+        if (x.phase) {
+            EXPECT_EQ(g.bid.phase, *x.phase) << at;
         }
         if (x.minPoints >= 0) {
             EXPECT_EQ(me.shownMinPoints, x.minPoints) << at;

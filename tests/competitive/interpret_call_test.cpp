@@ -55,7 +55,7 @@ TEST(InterpretCall, LebensohlRelayAndContinuation) {
         {"2NT relay", leb, "1NT 2H 2NT",
          [](const Game& g, Seat) {
              EXPECT_EQ(g.bid.lebensohlSuit, Hearts);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
              EXPECT_EQ(g.helpKey, "LEBENSOHL");
          }},
         {"cue-bid", leb, "1NT 2H 3H",
@@ -95,8 +95,8 @@ TEST(InterpretCall, LaterRounds) {
              EXPECT_EQ(s, South);
              EXPECT_EQ(g.shown[s].shownMinLength, (std::array<int, 4>{2, 2, 2, 2}));
              EXPECT_EQ(g.shown[s].shownMaxLength, (std::array<int, 4>{4, 4, 4, 4}));
-             EXPECT_EQ(g.bid.slamPhase, -1);
-             EXPECT_EQ(g.bid.phase, 7);
+             EXPECT_EQ(g.bid.slamPhase, SlamPhase::Off);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::LaterRounds);
          }},
         {"rebid of the first suit adds a card", Switches{}, "1S P 2C P 2S P 3C",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Clubs], 5); }},
@@ -110,7 +110,7 @@ TEST(InterpretCall, OpenersSecondSuitWithAndWithoutAJump) {
         // North opens 1C, then rebids and later shows diamonds.
         ReadingTable table(North, {{"cuebids", false}, {"fiveCardMajors", false}});
         table.readAll("1S P 1NT P 2C P 2S P");
-        table.g.bid.phase = 7;
+        table.g.bid.phase = BiddingPhase::LaterRounds;
         SeatInference& me = table.g.shown[North];
         me.secondBidSuit = NoSuit;
         me.firstBidSuit = Spades;
@@ -141,7 +141,7 @@ TEST(InterpretCall, CueBidRounds) {
         ReadingTable table(North, {{"cuebids", true}});
         ClubGame(table, false);
         table.readAll("6D");
-        EXPECT_EQ(table.g.bid.slamPhase, 0);
+        EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::Started);
         EXPECT_EQ(table.g.bid.slamTrumpSuit, Clubs);
         EXPECT_EQ(table.g.shown[South].secondBidSuit, NoSuit);
         table.readAll("P 6H");
@@ -149,22 +149,22 @@ TEST(InterpretCall, CueBidRounds) {
         EXPECT_EQ(table.g.helpKey, "CUEBIDS");
         table.readAll("P 7C");  // trump without an agreed fit: length for eight
         EXPECT_EQ(table.g.shown[South].shownMinLength[Clubs], 4);
-        EXPECT_EQ(table.g.bid.slamPhase, 0);
+        EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::Started);
     }
     {
         ReadingTable table(North, {{"cuebids", true}});
         ClubGame(table, true);
         table.readAll("6D P 6H P 7C");
-        EXPECT_EQ(table.g.bid.slamPhase, 1);
+        EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::ShowingControls);
         table.readAll("P 7D");
         EXPECT_EQ(table.g.bid.secondRoundControls[North][Diamonds], 1);
-        EXPECT_EQ(table.g.bid.slamPhase, 1);
+        EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::ShowingControls);
     }
     {
         ReadingTable table(North, {{"cuebids", true}});
         ClubGame(table, false);
         table.readAll("6D P P");  // the partner of the last bidder passes
-        EXPECT_EQ(table.g.bid.slamPhase, -1);
+        EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::Off);
     }
     {
         // Without cue-bids the new suit is a plain second suit.
@@ -173,7 +173,7 @@ TEST(InterpretCall, CueBidRounds) {
         table.setSwitch(1, "cuebids", false);
         table.setSwitch(0, "cuebids", false);
         table.readAll("6D");
-        EXPECT_EQ(table.g.bid.slamPhase, -1);
+        EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::Off);
         EXPECT_EQ(table.g.shown[South].secondBidSuit, Diamonds);
         EXPECT_EQ(table.g.shown[South].shownMinLength[Clubs], 5);
     }
@@ -182,11 +182,11 @@ TEST(InterpretCall, CueBidRounds) {
 TEST(InterpretCall, PassByPartnerOfLastBidderEndsCueBidding) {
     ReadingTable table(North);
     table.readAll("1S P 4S P");
-    table.g.bid.slamPhase = 1;
+    table.g.bid.slamPhase = SlamPhase::ShowingControls;
     table.g.declarerSeat = South;
-    table.g.bid.phase = 7;
+    table.g.bid.phase = BiddingPhase::LaterRounds;
     table.readAll("P");  // North, partner of the last bidder
-    EXPECT_EQ(table.g.bid.slamPhase, -1);
+    EXPECT_EQ(table.g.bid.slamPhase, SlamPhase::Off);
 }
 
 }  // namespace

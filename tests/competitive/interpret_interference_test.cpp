@@ -9,7 +9,7 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
         {"1NT X XX", Switches{}, "1NT X XX",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinPoints, 7);
-             EXPECT_EQ(g.bid.phase, 6);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::AdvanceAfterResponse);
              EXPECT_EQ(g.declarerSeat, South);
          }},
         {"1NT X 2D transfer",
@@ -22,7 +22,7 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
         {"1NT 2H 2NT Lebensohl", leb, "1NT 2H 2NT",
          [](const Game& g, Seat) {
              EXPECT_EQ(g.bid.lebensohlSuit, Hearts);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
          }},
         {"1NT 2C X Stayman without Lebensohl",
          {{"lebensohl", false}, {"oneNTDefenceAstro", false}},
@@ -58,7 +58,7 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, 8);
              EXPECT_EQ(g.shown[s].shownMaxLength, (std::array<int, 4>{3, 3, 3, 9}));
-             EXPECT_EQ(g.bid.phase, 6);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::AdvanceAfterResponse);
          }},
         {"1D X 1S shows only the suit", Switches{}, "1D X 1S",
          [](const Game& g, Seat s) {
@@ -70,7 +70,7 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
         {"1S 2H 3D no jump", Switches{}, "1S 2H 3D",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinPoints, 11); }},
         {"1S 2H pass", Switches{}, "1S 2H P",
-         [](const Game& g, Seat) { EXPECT_EQ(g.bid.phase, 2); }},
+         [](const Game& g, Seat) { EXPECT_EQ(g.bid.phase, BiddingPhase::Interference); }},
     };
     RunReadCases(cases);
 }

@@ -9,7 +9,7 @@ TEST(InterpretOpening, FourthSeatOpeningAfterThreePasses) {
     const Game& g = table.g;
     EXPECT_EQ(g.openerSeat, West);
     EXPECT_EQ(g.declarerSeat, West);
-    EXPECT_EQ(g.bid.phase, 1);
+    EXPECT_EQ(g.bid.phase, BiddingPhase::Opened);
     EXPECT_EQ(g.bid.openingType, opening::OneSuit);
     EXPECT_EQ(g.bid.openerSuit, Spades);
     EXPECT_EQ(g.shown[West].shownMinPoints, 12);
@@ -23,7 +23,7 @@ struct OpeningRow {
     Switches switches;
     const char* call;
     int openingType;
-    int phase;
+    BiddingPhase phase;
     int minPoints;  // -1: left at 0
     int maxPoints;
     std::vector<std::pair<SuitIndex, int>> minLengths;
@@ -48,7 +48,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"fiveCardMajors", true}}),
          "1C",
          opening::OneSuit,
-         1,
+         BiddingPhase::Opened,
          12,
          40,
          {{Clubs, 3}},
@@ -60,7 +60,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"fiveCardMajors", true}}),
          "1D",
          opening::OneSuit,
-         1,
+         BiddingPhase::Opened,
          12,
          40,
          {{Diamonds, 4}},
@@ -72,7 +72,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"fiveCardMajors", false}}),
          "1H",
          opening::OneSuit,
-         1,
+         BiddingPhase::Opened,
          12,
          40,
          {{Hearts, 4}},
@@ -84,7 +84,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"twoClubsCrodo", true}}),
          "2C",
          opening::Crodo,
-         1,
+         BiddingPhase::Opened,
          21,
          40,
          {},
@@ -96,7 +96,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "2C",
          opening::StrongTwoClubs,
-         1,
+         BiddingPhase::Opened,
          21,
          40,
          {},
@@ -108,7 +108,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"twoDiamondsRoman", true}}),
          "2D",
          opening::RomanThreeSuiter,
-         1,
+         BiddingPhase::Opened,
          16,
          40,
          {},
@@ -120,7 +120,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"twoDiamondsFlannery", true}}),
          "2D",
          opening::Flannery,
-         1,
+         BiddingPhase::Opened,
          12,
          15,
          {{Spades, 4}, {Hearts, 5}},
@@ -132,7 +132,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"twoClubsStrong", true}}),
          "2D",
          opening::WeakTwo,
-         1,
+         BiddingPhase::Opened,
          8,
          40,
          {{Diamonds, 5}},
@@ -144,7 +144,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "2D",
          opening::StrongTwo,
-         1,
+         BiddingPhase::Opened,
          19,
          40,
          {{Diamonds, 5}},
@@ -156,7 +156,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"twoDiamondsFlannery", true}}),
          "2H",
          opening::WeakTwo,
-         1,
+         BiddingPhase::Opened,
          8,
          40,
          {{Hearts, 5}},
@@ -168,7 +168,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "2H",
          opening::StrongTwo,
-         1,
+         BiddingPhase::Opened,
          18,
          40,
          {{Hearts, 5}},
@@ -180,7 +180,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "3S",
          opening::Preempt,
-         1,
+         BiddingPhase::Opened,
          12,
          40,
          {{Spades, 6}},
@@ -192,7 +192,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "4C",
          opening::Preempt,
-         1,
+         BiddingPhase::Opened,
          12,
          40,
          {{Clubs, 6}},
@@ -204,7 +204,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "5D",
          opening::None,
-         7,
+         BiddingPhase::LaterRounds,
          0,
          40,
          {},
@@ -216,7 +216,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          natural,
          "2NT",
          opening::TwoNT,
-         1,
+         BiddingPhase::Opened,
          -2,
          -2,
          {{0, 2}, {1, 2}, {2, 2}, {3, 2}},
@@ -228,7 +228,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"gambling3NT", true}}),
          "3NT",
          opening::Preempt,
-         1,
+         BiddingPhase::Opened,
          10,
          40,
          {},
@@ -240,7 +240,7 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          with({{"gambling3NT", false}}),
          "3NT",
          opening::ThreeNT,
-         1,
+         BiddingPhase::Opened,
          -3,
          40,
          {{0, 2}},
@@ -248,7 +248,18 @@ TEST(InterpretOpening, EveryKindOfOpening) {
          -1,
          "",
          "Main window"},
-        {"4NT", natural, "4NT", opening::None, 7, 0, 40, {}, {}, -1, "", "Main window"},
+        {"4NT",
+         natural,
+         "4NT",
+         opening::None,
+         BiddingPhase::LaterRounds,
+         0,
+         40,
+         {},
+         {},
+         -1,
+         "",
+         "Main window"},
     };
     for (const OpeningRow& row : rows) {
         SCOPED_TRACE(row.name);

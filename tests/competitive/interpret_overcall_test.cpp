@@ -15,7 +15,7 @@ TEST(InterpretOvercall, OvercallsOfEachOpening) {
              EXPECT_EQ(g.shown[s].firstBidSuit, Spades);
              EXPECT_EQ(g.helpKey, "MICHAEL");
              EXPECT_EQ(g.declarerSeat, East);
-             EXPECT_EQ(g.bid.phase, 2);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::Interference);
          }},
         {"1H 2H strong cue-bid",
          {{"michaelsCuebids", false}},
@@ -62,13 +62,13 @@ TEST(InterpretOvercall, OvercallsOfEachOpening) {
         {"1H pass by the left-hand opponent", Switches{}, "1H P",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.weakTwoMinPoints - 1);
-             EXPECT_EQ(g.bid.phase, 1);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::Opened);
          }},
         {"1NT X", Switches{}, "1NT X",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.extraValuesPoints + 1);
              EXPECT_EQ(g.shown[s].shownMaxLength, (std::array<int, 4>{4, 4, 4, 4}));
-             EXPECT_EQ(g.bid.phase, 2);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::Interference);
          }},
         {"1NT 2D ASTRO",
          {{"oneNTDefenceAstro", true}},
@@ -89,7 +89,7 @@ TEST(InterpretOvercall, OvercallsOfEachOpening) {
         {"3H preempt then 3NT", Switches{}, "3H 3NT",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.oneNTMax);
-             EXPECT_EQ(g.bid.phase, 2);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::Interference);
          }},
     };
     RunReadCases(cases);
@@ -104,7 +104,7 @@ TEST(InterpretAdvance, AdvancesOfOvercallsAndDoubles) {
              EXPECT_EQ(s, West);
              EXPECT_EQ(g.shown[s].shownMaxLength[Spades], 2);
              EXPECT_EQ(g.shown[s].shownMaxPoints, 10);
-             EXPECT_EQ(g.bid.phase, 5);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::AfterAdvance);
              EXPECT_TRUE(g.bid.astroOvercallUsed);
          }},
         {"advance 1NT of a double while I is hearts", Switches{}, "1H X P 1NT",
@@ -114,13 +114,13 @@ TEST(InterpretAdvance, AdvancesOfOvercallsAndDoubles) {
              EXPECT_EQ(g.shown[s].shownMaxLength[Diamonds], 9);
              EXPECT_EQ(g.shown[s].shownMinPoints, 6);
              EXPECT_EQ(g.shown[s].shownMaxPoints, 9);
-             EXPECT_EQ(g.bid.phase, 5);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::AfterAdvance);
          }},
         {"Stayman over partner's 1NT overcall", Switches{}, "1H 1NT P 2C",
          [](const Game& g, Seat s) {
              EXPECT_TRUE(g.bid.staymanAsked);
              EXPECT_EQ(g.shown[s].shownMinPoints, 6);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
          }},
         {"free bid over partner's overcall", Switches{}, "1H 1S P 2C",
          [](const Game& g, Seat s) {
@@ -138,7 +138,7 @@ TEST(InterpretAdvance, AdvancesOfOvercallsAndDoubles) {
         for (size_t i = 0; i < calls.size(); ++i) {
             if (i + 1 == calls.size()) {
                 table.g.bid.interferenceSuit = table.g.bid.openerSuit;
-                table.g.bid.phase = 2;
+                table.g.bid.phase = BiddingPhase::Interference;
             }
             last = table.g.currentSeat;
             table.read(calls[i]);

@@ -18,7 +18,7 @@ TEST(InterpretOpenerRebid, RebidsOfOneOfASuitAndNotrumpAndStrongTwoClubs) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, t.suitNTRangeMax);
              EXPECT_EQ(g.shown[s].shownMinLength[Diamonds], 3);
              EXPECT_EQ(g.shown[s].shownMaxLength, (std::array<int, 4>{4, 4, 9, 4}));
-             EXPECT_EQ(g.bid.phase, 7);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::LaterRounds);
              EXPECT_EQ(g.declarerSeat, North);
          }},
         {"1H 1S 2NT shows a five-card major and extras", fiveMajors, "1H P 1S P 2NT",
@@ -80,7 +80,7 @@ TEST(InterpretOpenerRebid, RebidsOfOneOfASuitAndNotrumpAndStrongTwoClubs) {
         {"1S 1NT pass", Switches{}, "1S P 1NT P P",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.extraValuesPoints);
-             EXPECT_EQ(g.bid.phase, 2);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::Interference);
          }},
         {"1NT 2S without Stayman records nothing",
          {{"minorSuitStayman", false}},

@@ -17,7 +17,7 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              Lengths(g.shown[s], {0, 0, 0, 0}, {3, 3, 9, 9});
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.minResponsePoints);
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.twoOverOnePoints - 1);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
          }},
         {"1C 1NT limits every suit", kNone, "1C P 1NT",
          [](const Game& g, Seat s) {
@@ -34,7 +34,7 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
              EXPECT_EQ(me.shownMinLength[Hearts], 8 - g.shown[North].shownMinLength[Hearts]);
              EXPECT_TRUE(g.bid.fitAgreed);
              EXPECT_EQ(g.helpKey, "SPLINTERS");
-             EXPECT_EQ(g.bid.phase, 7);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::LaterRounds);
          }},
         {"1S 4D splinter with the switch off",
          {{"splinters", false}},
@@ -52,7 +52,7 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
         {"1S 2D two over one", kNone, "1S P 2D",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinPoints, g.bid.thresholds.twoOverOnePoints);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
          }},
         {"1H 2NT Jacoby",
          {{"jacoby2NT", true}, {"fiveCardMajors", true}},
@@ -72,7 +72,7 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
         {"1NT pass", kNone, "1NT P P",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, 5);
-             EXPECT_EQ(g.bid.phase, 1);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::Opened);
          }},
         {"2NT pass", kNone, "2NT P P",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMaxPoints, 3); }},
@@ -82,7 +82,7 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMinLength[Spades], 5);
              EXPECT_EQ(g.shown[s].shownMaxPoints, 5);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
          }},
         {"1NT 2S Minor-Suit Stayman",
          {{"minorSuitStayman", true}},
@@ -158,7 +158,7 @@ TEST(InterpretResponse, ResponsesShowWhatTheEngineWouldHaveShown) {
          "2C P 2D",
          [](const Game& g, Seat s) {
              EXPECT_EQ(g.shown[s].shownMaxPoints, g.bid.thresholds.constructivePoints - 1);
-             EXPECT_EQ(g.bid.phase, 3);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::OpenerRebid);
          }},
         {"weak 2H 2NT positive",
          {{"twoClubsStrong", true}},

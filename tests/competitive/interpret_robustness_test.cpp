@@ -48,7 +48,7 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // Every index the readers and the engine keep stays in its range.
 std::string RangeFault(const Game& g) {
     const BiddingState& b = g.bid;
-    if (!InRange(b.phase, 0, 7)) return "phase";
+    if (!InRange(static_cast<int>(b.phase), 0, 7)) return "phase";
     if (!InRange(b.openingType, -1, 11)) return "opening type";
     for (int suit : {b.openerSuit, b.interferenceSuit, b.lebensohlSuit, b.slamTrumpSuit})
         if (!InRange(suit, -1, 3)) return "suit of the auction";

@@ -158,12 +158,12 @@ TEST(CallStep, AuctionResetShowsTheDealOnTheTable) {
     TestSession ts;
     Session& s = ts.s;
     s.game.dealStatusText = "random hand n.7";
-    s.game.bid.phase = 7;
+    s.game.bid.phase = BiddingPhase::LaterRounds;
     s.table.caption = "something else";
     ResetAuctionOnTable(s);
-    EXPECT_EQ(s.game.bid.phase, 0);
+    EXPECT_EQ(s.game.bid.phase, BiddingPhase::NotOpened);
     EXPECT_EQ(s.table.caption, "Quorvantile V5.0");
-    EXPECT_EQ(s.table.status[0], "random hand n.7");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "random hand n.7");
 }
 
 TEST(CallStep, AuctionResetCopiesTheSavePlayersToTheTable) {

@@ -144,7 +144,8 @@ inline std::string Fingerprint(const Game& g) {
         out += e.callText;
     }
     add(g.callCount), add(g.lastBidder), add(g.declarerSeat), add(g.dummySeat);
-    add(g.openingLeader), add(g.doublerSeat), add(g.bid.phase), add(g.bid == BiddingState{});
+    add(g.openingLeader), add(g.doublerSeat), add(static_cast<int>(g.bid.phase)),
+        add(g.bid == BiddingState{});
     for (const TrickRecord& t : g.trickRecords) {
         add(t.leader), add(t.suitLed), add(t.winningSeat), add(t.winningRank);
         for (Seat seat = 0; seat < 4; ++seat) add(t.suitBySeat[seat]), add(t.rankBySeat[seat]);

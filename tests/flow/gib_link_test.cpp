@@ -261,7 +261,7 @@ TEST_F(GibLinkFixture, HintAsksGibButAtTheOpeningLead) {
 
 TEST_F(GibLinkFixture, StopGibWithNothingRunning) {
     StopGib(s);
-    EXPECT_EQ(s.table.status[0], "GIB Stopped !");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "GIB Stopped !");
     EXPECT_FALSE(gib.running);
 }
 

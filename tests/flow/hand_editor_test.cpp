@@ -357,7 +357,7 @@ TEST_F(Editor, ModifyOnOpensTheFacesToDrags) {
     EXPECT_TRUE(s.editor.modifyMode);
     EXPECT_TRUE(s.cardInput.modifyMode);
     EXPECT_EQ(s.table.caption, " click Modify to continue");
-    EXPECT_EQ(s.table.status[0], " click Modify to continue");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], " click Modify to continue");
     EXPECT_EQ(g.helpKey, "MODIFY");
     EXPECT_EQ(s.table.buttonPicture["Modify"], 24);
     EXPECT_TRUE(c.button("Modify"));
@@ -458,7 +458,7 @@ TEST_F(Editor, LeavingModifyModeMakesANewEditedDeal) {
     const std::string panel =
         w.dealerWord + w.seatNames[West] + " - " + w.seatNames[North] + w.toCallWord;
     EXPECT_EQ(s.table.caption, "Quorvantile V5.0 - " + panel);
-    EXPECT_EQ(s.table.status[0], panel);
+    EXPECT_EQ(s.table.status[PanelAnnouncement], panel);
     EXPECT_EQ(s.table.buttonPicture["Modify"], 8);
     EXPECT_EQ(HandText(g, North), "KQJT98.AKQ5.2.32");
     EXPECT_EQ(HandText(g, South), "A65432.T876..T98");

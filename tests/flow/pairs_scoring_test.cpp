@@ -88,7 +88,7 @@ TEST_F(PairsTest, NineSimulatedTablesFillTheSheet) {
     // Table 2: We/B 0 (East-West, "S3"), They/B 1 (North-South, "S2").
     EXPECT_EQ(log.tables[2].tags.playerNames[North], "QvntV5.0 S2");
     EXPECT_EQ(log.tables[2].tags.playerNames[East], "QvntV5.0 S3");
-    EXPECT_EQ(s.table.status[8], "100%(1)");
+    EXPECT_EQ(s.table.status[PanelScore], "100%(1)");
     EXPECT_EQ(s.score.boardsPlayed, 1);
     EXPECT_EQ(s.score.runningScore, 9);
     EXPECT_EQ(Fingerprint(g), before);
@@ -110,7 +110,7 @@ TEST_F(PairsTest, SecondBoardMovesTheEastWestPairs) {
     EXPECT_EQ(ew[1], 5);   // 5 at table 1, then 0 at table 0
     EXPECT_EQ(ew[2], 10);  // 5 and 5
     EXPECT_EQ(s.score.boardsPlayed, 2);
-    EXPECT_EQ(s.table.status[8], "100%(1)");
+    EXPECT_EQ(s.table.status[PanelScore], "100%(1)");
 }
 
 TEST_F(PairsTest, AHumanWestSeesTheComplements) {
@@ -125,7 +125,7 @@ TEST_F(PairsTest, AHumanWestSeesTheComplements) {
     EXPECT_EQ(lines[0].substr(lines[0].size() - 13), "  00%    100%");
     // West's side got none of the nine match points: rank 10 of 10 shown as N + 2 - 1.
     EXPECT_EQ(s.score.runningScore, 0);
-    EXPECT_EQ(s.table.status[8], "0%(10)");
+    EXPECT_EQ(s.table.status[PanelScore], "0%(10)");
 }
 
 TEST_F(PairsTest, ImpsPerTable) {
@@ -141,7 +141,7 @@ TEST_F(PairsTest, ImpsPerTable) {
     // 420 against nine passed-out tables: 9 IMPs each, 8.1 a table.
     EXPECT_EQ(lines[0].substr(lines[0].size() - 30), " 8.10   -8.10     8.10   -8.10") << lines[0];
     EXPECT_FLOAT_EQ(s.score.runningScore, sum);
-    EXPECT_EQ(s.table.status[8], "8.1(1)");
+    EXPECT_EQ(s.table.status[PanelScore], "8.1(1)");
 }
 
 TEST_F(PairsTest, TwoGamesOfTheFileAreTheOtherTables) {
@@ -246,10 +246,10 @@ TEST_F(PairsTest, AFileBoardThenASimulatedBoardStayWithinTheTop) {
     g.tricksNS = 11;
     g.tricksEW = 2;
     ScoreDeal(s);
-    EXPECT_EQ(s.table.status[8], "100%(1)");
+    EXPECT_EQ(s.table.status[PanelScore], "100%(1)");
     g.dealFromPbn = false;
     ScoreDeal(s);
-    EXPECT_EQ(s.table.status[8], "100%(1)");
+    EXPECT_EQ(s.table.status[PanelScore], "100%(1)");
     EXPECT_FLOAT_EQ(s.score.seriesTop, 2 + 9);
     for (const std::string& line : SheetLines()) {
         const size_t pc = line.rfind('%');
@@ -286,7 +286,7 @@ TEST_F(PairsTest, NestedDealDuringTableThreeStopsEverything) {
     EXPECT_EQ(log.tables[3].tags.pbnTable, "");
     EXPECT_EQ(s.score.boardsPlayed, 0);
     EXPECT_TRUE(s.score.mitchellNsTotals.empty());
-    EXPECT_EQ(s.table.status[8].find('%'), std::string::npos);
+    EXPECT_EQ(s.table.status[PanelScore].find('%'), std::string::npos);
     // Nothing of the old board was put back over the new deal.
     EXPECT_NE(HandText(g, North), kSuitPerSeat[North]);
     EXPECT_NE(s.score.caption, "Pair summary");

@@ -189,7 +189,7 @@ TEST_F(PbnLogTest, FailedWriteIsReportedOnce) {
     log.appendDeal(s);
     log.appendDeal(s);
     EXPECT_EQ(t.view.messages.size(), 1u);
-    EXPECT_NE(s.table.status[0].find("quorv.pbn"), std::string::npos);
+    EXPECT_NE(s.table.status[PanelAnnouncement].find("quorv.pbn"), std::string::npos);
     EXPECT_FALSE(AppendDealToPbn(g, s.paths.pbnLog(), "2026.01.01").ok());
 }
 

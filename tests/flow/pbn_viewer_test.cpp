@@ -186,7 +186,7 @@ struct Viewer : ::testing::Test {
                 s.table.callPictures[g.currentSeat].visible) {
                 if (n == 1) {
                     captionAtFirstCall = s.table.caption;
-                    panelAtFirstCall = s.table.status[0];
+                    panelAtFirstCall = s.table.status[PanelAnnouncement];
                 }
                 shownCalls.push_back(g.lastCallBySeat[g.currentSeat]);
                 callTimes.push_back(view.clock);
@@ -525,7 +525,9 @@ TEST_F(Viewer, TheTrickWinnerFollowsTheContract) {
         const TrickRecord& t = g.trickRecords[0];
         EXPECT_EQ(t.winningSeat, c.winner) << c.contract;
         EXPECT_EQ(g.trickRecords[1].leader, c.winner) << c.contract;
-        EXPECT_EQ(IsNorthSouth(c.winner) ? s.table.status[4] : s.table.status[6], "1");
+        EXPECT_EQ(
+            IsNorthSouth(c.winner) ? s.table.status[PanelTricksNS] : s.table.status[PanelTricksEW],
+            "1");
         EXPECT_EQ(g.contractStrain, c.contract[1] == 'S' ? 1 : 0);
         EXPECT_TRUE(result());
     }

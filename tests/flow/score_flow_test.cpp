@@ -225,7 +225,7 @@ TEST_F(ScoreDealTest, RunningScoreSign) {
         g.humanSeatPlusOne = r.humanPlusOne;
         Play(4, 1, r.declarer, r.tricks);
         EXPECT_EQ(s.score.runningScore, r.expect) << r.humanPlusOne << " " << r.declarer;
-        EXPECT_EQ(s.table.status[8], std::to_string(static_cast<int>(r.expect)));
+        EXPECT_EQ(s.table.status[PanelScore], std::to_string(static_cast<int>(r.expect)));
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(ScoreDealTest, PlayerNamesWhenAllHuman) {
 
 TEST_F(ScoreDealTest, ResetAndRubberSummary) {
     ResetScore(s);
-    EXPECT_EQ(s.table.status[8], "0");
+    EXPECT_EQ(s.table.status[PanelScore], "0");
     ShowRubberScores(s);
     EXPECT_EQ(s.score.summary.title, "Rubber summary");
     EXPECT_EQ(s.score.summary.text[0], "   N-S\r\nnot vulnrbl\r\n\r\n0\r\n");

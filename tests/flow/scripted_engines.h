@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "flow/session.h"
+#include "support/phase_print.h"
 
 namespace quorv::test {
 
@@ -30,8 +31,8 @@ struct ScriptedCalls {
             g.lastCallBySeat[g.currentSeat] = c;
             g.callWasBid = c.isBid();
             // An engine raises the phase after the opening and marks what it saw.
-            if (c.isBid() && g.bid.phase == 0) {
-                g.bid.phase = 1;
+            if (c.isBid() && g.bid.phase == BiddingPhase::NotOpened) {
+                g.bid.phase = BiddingPhase::Opened;
                 g.openerSeat = g.declarerSeat = g.currentSeat;
             }
             g.bid.thresholds.extraValuesPoints += 1;
@@ -40,8 +41,8 @@ struct ScriptedCalls {
             ++interpreted;
             Game& g = ss.game;
             const Call c = g.lastCallBySeat[g.currentSeat];
-            if (c.isBid() && g.bid.phase == 0) {
-                g.bid.phase = 1;
+            if (c.isBid() && g.bid.phase == BiddingPhase::NotOpened) {
+                g.bid.phase = BiddingPhase::Opened;
                 g.openerSeat = g.declarerSeat = g.currentSeat;
             }
         };

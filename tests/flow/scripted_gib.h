@@ -25,8 +25,8 @@ struct GibView : FakeView {
         if (onDispatch) onDispatch();
     }
     void tableChanged() override {
-        if (s && (statuses.empty() || statuses.back() != s->table.status[0]))
-            statuses.push_back(s->table.status[0]);
+        if (s && (statuses.empty() || statuses.back() != s->table.status[PanelAnnouncement]))
+            statuses.push_back(s->table.status[PanelAnnouncement]);
     }
 };
 

@@ -120,8 +120,8 @@ TEST(ResetTable, StacksThePackAndSetsTheWaitingState) {
         EXPECT_FALSE(s.table.evalLabels[seat].visible);
         EXPECT_FALSE(s.table.seatButtons[seat].enabled);
     }
-    EXPECT_EQ(s.table.status[4], "0");
-    EXPECT_EQ(s.table.status[6], "0");
+    EXPECT_EQ(s.table.status[PanelTricksNS], "0");
+    EXPECT_EQ(s.table.status[PanelTricksEW], "0");
     EXPECT_EQ(s.table.buttonPicture["Claim"], 12);
     EXPECT_FALSE(s.commands.button("Bid"));
     EXPECT_FALSE(s.commands.menu("mnuStartBid"));

@@ -29,7 +29,7 @@ TEST_F(StoredGameTest, AuctionIntoTheLastCallsByItsCodes) {
     EXPECT_EQ(g.auction[2].call(), B(2, S));
     EXPECT_EQ(g.contractText, "2S");
     EXPECT_EQ(s.table.caption, "Contrat: 2S declarant: Nord");
-    EXPECT_EQ(s.table.status[0], s.table.caption);
+    EXPECT_EQ(s.table.status[PanelAnnouncement], s.table.caption);
     EXPECT_TRUE(t.view.messages.empty());
 }
 
@@ -43,7 +43,7 @@ TEST_F(StoredGameTest, EmptyAuctionAndNoPlaySayNoGameInMemory) {
     ShowGameResult(s);
     ASSERT_EQ(t.view.messages.size(), 2u);
     // No play: the panel keeps the caption.
-    EXPECT_EQ(s.table.status[0], "Contratto: 4S dichiarante: Est");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "Contratto: 4S dichiarante: Est");
 }
 
 TEST_F(StoredGameTest, PassedOutGameReplaysNothing) {
@@ -52,7 +52,7 @@ TEST_F(StoredGameTest, PassedOutGameReplaysNothing) {
     ASSERT_TRUE(RestoreGame(s));
     EXPECT_EQ(s.table.caption, "Contract: Pass");
     ShowGameResult(s);
-    EXPECT_EQ(s.table.status[0], "Contract: Pass declarer: North");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "Contract: Pass declarer: North");
     ASSERT_FALSE(t.view.sideWindows.empty());
     EXPECT_EQ(t.view.sideWindows.back(), std::make_pair(SideWindow::PlayedCards, 13));
 }
@@ -74,7 +74,7 @@ TEST_F(StoredGameTest, StoredPlayReplayedUpToWhereItStops) {
     EXPECT_EQ(g.trickRecords[0].suitLed, Hearts);
     EXPECT_EQ(g.lengthInPlay(North, Spades), 10);
     // Result wins over Score.
-    EXPECT_EQ(s.table.status[0], " result: 4SXX+3  score: NS 1520 ");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], " result: 4SXX+3  score: NS 1520 ");
 }
 
 TEST_F(StoredGameTest, OverUnderFromScoreOrResult) {

@@ -114,9 +114,9 @@ TEST(TableGeometry, ThresholdsOfTheWindowWidth) {
         const TableGeometry& g = t.s.geometry;
         EXPECT_EQ(g.handAreaWidth, c.areaWidth) << c.width;
         EXPECT_EQ(g.handAreaHeight, 2600);
-        EXPECT_EQ(t.s.table.statusWidth[0], c.panel1) << c.width;
-        EXPECT_EQ(t.s.table.statusWidth[1], c.panel2);
-        EXPECT_EQ(t.s.table.statusWidth[8], c.panel9);
+        EXPECT_EQ(t.s.table.statusWidth[PanelAnnouncement], c.panel1) << c.width;
+        EXPECT_EQ(t.s.table.statusWidth[PanelVulnerabilityLabel], c.panel2);
+        EXPECT_EQ(t.s.table.statusWidth[PanelScore], c.panel9);
         if (c.movedOut) {
             EXPECT_EQ(g.handOrigin[North].left, static_cast<int>((c.width - c.areaWidth) / 2));
             EXPECT_EQ(g.handOrigin[South].left, g.handOrigin[North].left);
@@ -328,7 +328,7 @@ TEST(Vulnerability, DisplayColoursAndPanelInThreeLanguages) {
             t.s.settings.language = lang;
             t.s.game.seatNotVulnerable = {!c.ns, !c.ew, !c.ns, !c.ew};
             PaintVulnerability(t.s);
-            EXPECT_EQ(t.s.table.status[2], text);
+            EXPECT_EQ(t.s.table.status[PanelVulnerability], text);
             EXPECT_EQ(t.s.table.seatButtons[North].backColor, c.nsColor);
             EXPECT_EQ(t.s.table.seatButtons[South].backColor, c.nsColor);
             EXPECT_EQ(t.s.table.seatButtons[East].backColor, c.ewColor);
@@ -349,11 +349,11 @@ TEST(Vulnerability, ClickingWSwitchesEastWestAndRepaintsOnlyTheDisplay) {
     EXPECT_EQ(t.s.game.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
     EXPECT_EQ(t.s.table.seatButtons[East].backColor, 0xFF0000u);
     EXPECT_EQ(t.s.table.seatButtons[West].backColor, 0xFF0000u);
-    EXPECT_EQ(t.s.table.status[2], "E-W");
+    EXPECT_EQ(t.s.table.status[PanelVulnerability], "E-W");
     Command1_Click(t.s, North);
-    EXPECT_EQ(t.s.table.status[2], "ALL");
+    EXPECT_EQ(t.s.table.status[PanelVulnerability], "ALL");
     Command1_Click(t.s, East);
-    EXPECT_EQ(t.s.table.status[2], "N-S");
+    EXPECT_EQ(t.s.table.status[PanelVulnerability], "N-S");
     EXPECT_TRUE(t.view.effects.empty());
     for (int p = 0; p < kCardPictures; ++p) {
         EXPECT_EQ(t.s.table.cards[p].visible, cards[p].visible);

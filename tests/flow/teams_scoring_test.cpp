@@ -200,7 +200,7 @@ TEST_F(TeamsTest, FileComparisonCommitsNothing) {
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(g.randomDealNumber, 17);
     // The table shows the stored game (without a stored play, its contract).
-    EXPECT_EQ(s.table.status[0], "Contract: 4S declarer: East");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], "Contract: 4S declarer: East");
 }
 
 TEST_F(TeamsTest, AnotherFilesListGivesASimulatedClosedRoom) {

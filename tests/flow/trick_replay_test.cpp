@@ -43,7 +43,7 @@ struct Replay : ::testing::Test {
         g.handsInPlay = g.hands;
         g.lengthInPlayBySlot = g.lengthBySlot;
         g.tricksNS = g.tricksEW = 0;
-        s.table.status[4] = s.table.status[6] = "0";
+        s.table.status[PanelTricksNS] = s.table.status[PanelTricksEW] = "0";
         g.trickNumber = 0;
         s.layoutHandInPlay = [this](Session&, Seat seat, SuitIndex suit) {
             drawn.emplace_back(seat, suit);
@@ -184,8 +184,8 @@ TEST_F(FiveTricks, LaysOutTheTricksAsAPlayWouldHaveLeftThem) {
     EXPECT_EQ(g.trickNumber, 6);
     EXPECT_EQ(g.tricksNS, 3);
     EXPECT_EQ(g.tricksEW, 2);
-    EXPECT_EQ(s.table.status[4], "3");
-    EXPECT_EQ(s.table.status[6], "2");
+    EXPECT_EQ(s.table.status[PanelTricksNS], "3");
+    EXPECT_EQ(s.table.status[PanelTricksEW], "2");
     const Seat leaders[] = {East, East, East, North, North};
     const Seat winners[] = {East, East, North, North, North};
     for (int t = 1; t <= 5; ++t) {
@@ -282,7 +282,7 @@ TEST_P(ReplayStops, AtTheFirstIncompleteOrIllegalTrick) {
             EXPECT_TRUE(holds(c.cards[seat], seat)) << seat;
         }
     }
-    EXPECT_EQ(s.table.status[4], std::to_string(g.tricksNS));
+    EXPECT_EQ(s.table.status[PanelTricksNS], std::to_string(g.tricksNS));
 }
 
 INSTANTIATE_TEST_SUITE_P(

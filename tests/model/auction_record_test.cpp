@@ -168,7 +168,7 @@ TEST(AnnounceContract, HiddenMessagesLeaveOnlyCaptionAndStatus) {
     AnnounceContract(t.s);
     EXPECT_TRUE(t.view.messages.empty());
     EXPECT_EQ(t.s.table.caption, "3 notrump");
-    EXPECT_EQ(t.s.table.status[0], "3 notrump");
+    EXPECT_EQ(t.s.table.status[PanelAnnouncement], "3 notrump");
     EXPECT_EQ(t.s.game.declarerName, "West");
 }
 
@@ -255,7 +255,7 @@ TEST(AnnounceContract, SpeechCaptionIsTheContractAlone) {
     t.s.game.declarerSeat = East;
     AnnounceContract(t.s);
     EXPECT_EQ(t.s.table.caption, "4 spades");
-    EXPECT_EQ(t.s.table.status[0], "4 spades");
+    EXPECT_EQ(t.s.table.status[PanelAnnouncement], "4 spades");
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_P(RandomDealTitle, NumbersNamesAndAnnouncesTheDeal) {
     EXPECT_EQ(t.s.game.dealKindTag, " R");
     EXPECT_EQ(t.s.game.dealShortName, " R17");
     EXPECT_EQ(t.s.table.caption, std::string("Quorvantile V5.0 - ") + GetParam().name);
-    EXPECT_EQ(t.s.table.status[0], GetParam().name);
+    EXPECT_EQ(t.s.table.status[PanelAnnouncement], GetParam().name);
     EXPECT_GE(t.view.now() - before, 1.0);
     EXPECT_TRUE(IsFullDeck(t.s.game.deck));
 }

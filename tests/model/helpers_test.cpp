@@ -8,6 +8,7 @@
 #include "model/file_probe.h"
 #include "model/numbers.h"
 #include "support/fake_view.h"
+#include "support/phase_print.h"
 
 using namespace quorv;
 using quorv::test::TestSession;
@@ -169,8 +170,9 @@ TEST(NextRandom, WrapsToCellZeroAfter9999) {
 
 TEST(SetBiddingPhase, SetsAndReturnsThePhase) {
     Game g;
-    EXPECT_EQ(SetBiddingPhase(g, 4), 4);
-    EXPECT_EQ(g.bid.phase, 4);
+    EXPECT_EQ(SetBiddingPhase(g, BiddingPhase::ForcedContinuation),
+              BiddingPhase::ForcedContinuation);
+    EXPECT_EQ(g.bid.phase, BiddingPhase::ForcedContinuation);
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ void frmOptions3::showForGameType() {
 
 void frmOptions3::resetRunningScore() {
     s_.score.runningScore = 0;
-    s_.table.status[8] = "0";
+    s_.table.status[PanelScore] = "0";
     if (s_.view) s_.view->tableChanged();
 }
 

@@ -112,7 +112,7 @@ void frmQuorvant::mnuPBNcomments_Click() {
 void frmQuorvant::mnuViewerON_Click() {
     Session& s = session_;
     s.run.pbnViewerOn = !s.run.pbnViewerOn;
-    s.table.status[9] = s.run.pbnViewerOn ? "Viewer" : "Play";
+    s.table.status[PanelViewer] = s.run.pbnViewerOn ? "Viewer" : "Play";
     menuItem("mnuViewerON")
         ->setText(QString::fromStdString(ViewerCaption(s.run.pbnViewerOn, s.language())));
     syncFromModel();

@@ -130,7 +130,7 @@ void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewe
     if (!file || !CommandLineOpensViewer(*file)) return;
     menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
     s.run.pbnViewerOn = true;
-    s.table.status[9] = "Viewer";
+    s.table.status[PanelViewer] = "Viewer";
     saveSettings();
     DisableDealCommand(s.commands);
     DisableConditionedCommands(s.commands);
