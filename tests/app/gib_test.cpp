@@ -176,7 +176,7 @@ TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
         Card card;
         std::string status;
         std::vector<std::string> lines;
-        std::string message;
+        std::string message = {};  // the message box, if any
     } cases[] = {
         {"crlf:answer",
          "I play D8\r\n",
@@ -237,8 +237,12 @@ TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
         Scenario(c.scenario, c.answer);
         Card got;
         EXPECT_EQ(card(got), c.outcome);
-        if (c.outcome == GibOutcome::Answered) EXPECT_EQ(got, c.card);
-        if (!c.status.empty()) EXPECT_EQ(s.table.status[PanelAnnouncement], c.status);
+        if (c.outcome == GibOutcome::Answered) {
+            EXPECT_EQ(got, c.card);
+        }
+        if (!c.status.empty()) {
+            EXPECT_EQ(s.table.status[PanelAnnouncement], c.status);
+        }
         const FakeLog fake = ReadFakeLog(dir.path());
         EXPECT_EQ(fake.lines, c.lines);
         ASSERT_EQ(fake.pids.size(), 1u);
@@ -248,8 +252,9 @@ TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
         else
             EXPECT_EQ(view.messages.at(0).first, c.message);
         // The engine read the request file as it was written.
-        if (!c.lines.empty())
+        if (!c.lines.empty()) {
             EXPECT_EQ(ReadAll(dir.path() / "gib_request.dat"), GibCardRequest(s.game));
+        }
     }
 }
 
@@ -298,7 +303,9 @@ TEST_F(Link, CallScenariosEndWithTheirCallOrTheFallbackAndItsStatus) {
             EXPECT_EQ(g.callWasBid, c.call.isBid());
             ParseGibBidExplanation(s);
         }
-        if (!c.status.empty()) EXPECT_EQ(s.table.status[PanelAnnouncement], c.status);
+        if (!c.status.empty()) {
+            EXPECT_EQ(s.table.status[PanelAnnouncement], c.status);
+        }
         EXPECT_EQ(ReadAll(dir.path() / "gib_request.dat"), GibBidRequest(g, North));
         const FakeLog fake = ReadFakeLog(dir.path());
         ASSERT_EQ(fake.pids.size(), 1u);
