@@ -5,28 +5,24 @@
 
 namespace quorv {
 
-void ConventionFlags::assign(const std::array<bool, 48>& own, const std::array<bool, 48>& opp) {
-    int k = 0;
-#define QUORV_ASSIGN_SWITCH(name) name = own[k++];
+void ConventionFlags::assign(const ConventionSet& own, const ConventionSet& opponents) {
+#define QUORV_ASSIGN_SWITCH(name) name = own[conv::name];
     QUORV_CONVENTION_SWITCHES(QUORV_ASSIGN_SWITCH)
 #undef QUORV_ASSIGN_SWITCH
-    // Switches 36..38 (1-based) are the three notrump defences.
-    opponentsOneNTDefenceAstro = opp[35];
-    opponentsOneNTDefenceLandy = opp[36];
-    opponentsOneNTDefenceCappelletti = opp[37];
+    opponentsOneNTDefenceAstro = opponents[conv::oneNTDefenceAstro];
+    opponentsOneNTDefenceLandy = opponents[conv::oneNTDefenceLandy];
+    opponentsOneNTDefenceCappelletti = opponents[conv::oneNTDefenceCappelletti];
 }
 
-std::array<bool, 48> ConventionFlags::asSet() const {
-    std::array<bool, 48> set{};
-    int k = 0;
-#define QUORV_READ_SWITCH(name) set[k++] = name;
+ConventionSet ConventionFlags::asSet() const {
+    ConventionSet set{};
+#define QUORV_READ_SWITCH(name) set[conv::name] = name;
     QUORV_CONVENTION_SWITCHES(QUORV_READ_SWITCH)
 #undef QUORV_READ_SWITCH
     return set;
 }
 
-void ApplyConventionSets(Game& g, const std::array<bool, 48>& own,
-                         const std::array<bool, 48>& opponents) {
+void ApplyConventionSets(Game& g, const ConventionSet& own, const ConventionSet& opponents) {
     g.bid.active.assign(own, opponents);
 }
 

@@ -5,23 +5,9 @@
 #include <array>
 #include <string>
 
-namespace quorv {
+#include "model/conventions.h"
 
-// The 48 switches of a bidding system, in the settings-file order.
-// clang-format off
-#define QUORV_CONVENTION_SWITCHES(X)                                                       \
-    X(interference) X(longestSuitFirst) X(fiveCardMajors) X(preempts) X(texasTransfers)    \
-    X(jacobyTransfers) X(cuebids) X(aggressiveBidding) X(twoBidsNatural) X(twoClubsCrodo)  \
-    X(twoDiamondsRoman) X(twoClubsStrong) X(twoDiamondsFlannery) X(gerber) X(jacoby2NT)    \
-    X(michaelsCuebids) X(gambling3NT) X(forcingTwoOverOne) X(forcingOneNT) X(dopi)         \
-    X(oneNT12to14) X(oneNT13to15) X(oneNT15to17) X(oneNT16to18) X(staymanBasic)            \
-    X(lebensohl) X(splinters) X(staymanForcing) X(variableOneNT) X(grandSlamForce)         \
-    X(unusual2NT) X(quantitative4NT) X(minorSuitStayman) X(minorSuitTransfer)              \
-    X(oneNTDefenceNatural) X(oneNTDefenceAstro) X(oneNTDefenceLandy)                       \
-    X(oneNTDefenceCappelletti) X(blackwood) X(romanKeyCard) X(twoNT20to21) X(twoNT21to22)  \
-    X(twoNT20to22) X(invertedMinors) X(romanClub) X(jumpOvercallWeak)                      \
-    X(jumpOvercallIntermediate) X(jumpOvercallStrong)
-// clang-format on
+namespace quorv {
 
 // The convention switches in force for the side to call: its own 48 and the
 // opponents' three notrump-defence switches.
@@ -34,10 +20,10 @@ struct ConventionFlags {
     bool opponentsOneNTDefenceCappelletti = false;
 
     // Fills the 48 switches from one set and the three defence copies from the
-    // opponents' set (indexes as in the settings file, 0-based).
-    void assign(const std::array<bool, 48>& own, const std::array<bool, 48>& opponents);
+    // opponents' set.
+    void assign(const ConventionSet& own, const ConventionSet& opponents);
     // The 48 switches back as a set.
-    std::array<bool, 48> asSet() const;
+    ConventionSet asSet() const;
     friend bool operator==(const ConventionFlags&, const ConventionFlags&) = default;
 };
 

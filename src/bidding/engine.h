@@ -46,8 +46,7 @@ void SetPointThresholds(Game& g);
 
 // The switches of the calling side into bid.active: its own set and the
 // opponents' notrump-defence switches.
-void ApplyConventionSets(Game& g, const std::array<bool, 48>& own,
-                         const std::array<bool, 48>& opponents);
+void ApplyConventionSets(Game& g, const ConventionSet& own, const ConventionSet& opponents);
 
 // The one call-writing helper: writes the call of currentSeat and names the
 // rule that wrote it.

@@ -220,12 +220,13 @@ bool ScorePairs(Session& s, DealScore& d) {
     if (g.dealFromPbn && SelectedGameOnTable(s)) k = CollectFileTables(s, tables);
     if (k <= 1) {
         if (k == 1) {
-            const GameListEntry& e = s.pbn.list.entries[s.pbn.selectedGameIndex];
-            const std::string name =
-                e.declarer >= 0 && e.declarer < 4 ? s.words().seatNames[e.declarer] : "";
+            const GameListEntry& stored = s.pbn.list.entries[s.pbn.selectedGameIndex];
+            const std::string name = stored.declarer >= 0 && stored.declarer < 4
+                                         ? s.words().seatNames[stored.declarer]
+                                         : "";
             if (s.view)
-                s.view->message("pbn result:\n" + e.result + "\ndeclarer: " + name + "\n" +
-                                    std::to_string(e.score) + "\n",
+                s.view->message("pbn result:\n" + stored.result + "\ndeclarer: " + name + "\n" +
+                                    std::to_string(stored.score) + "\n",
                                 t.pairSummaryTitle);
         }
         tables.resize(1);

@@ -310,7 +310,7 @@ bool ViewPlay(Session& s, int fromTrick) {
     s.table.status[0] = "Playing " + g.contractText;
     g.helpKey = "VIEWER";
     s.table.handAreaShown.fill(false);
-    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    for (CallPicture& picture : s.table.callPictures) picture.visible = false;
     ShowPlayerNames(s);
     g.tricksNS = g.tricksEW = 0;
     s.table.status[4] = s.table.status[6] = "0";

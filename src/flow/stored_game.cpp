@@ -98,7 +98,7 @@ bool RestoreGame(Session& s) {
     ContractFromText c;
     const bool bid = ParseContractText(g.contractText, c);
     CheckedPlay play = CheckPlay(p, bid ? c.strain : -1);
-    for (TrickRecord& t : g.trickRecords) t = TrickRecord{};
+    for (TrickRecord& record : g.trickRecords) record = TrickRecord{};
     for (size_t t = 0; t < play.lines.size() && t < 13; ++t)
         for (int k = 0; k < 4; ++k) {
             auto [suit, rank] = play.lines[t][k];

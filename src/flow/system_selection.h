@@ -5,11 +5,6 @@ namespace quorv {
 
 struct Session;
 
-// Index in a ConventionSet of the opponents' 1NT-defence switches.
-constexpr int kSwitchOneNTDefenceAstro = 35;
-constexpr int kSwitchOneNTDefenceLandy = 36;
-constexpr int kSwitchOneNTDefenceCappelletti = 37;
-
 // Draws the random sets of both sides for this table (0..2 each).
 void DrawRandomSystems(Session& s);
 

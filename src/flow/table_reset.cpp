@@ -25,10 +25,10 @@ void ResetTable(Session& s) {
 
     t.playButtons[BtnProb].visible = false;
     t.playButtons[BtnShowPlay].visible = false;
-    for (auto& b : t.seatButtons) b.enabled = false;
-    for (PlayButton b : {BtnHint, BtnStep, BtnTakeback}) {
-        t.playButtons[b].visible = false;
-        t.playButtons[b].enabled = false;
+    for (auto& button : t.seatButtons) button.enabled = false;
+    for (PlayButton id : {BtnHint, BtnStep, BtnTakeback}) {
+        t.playButtons[id].visible = false;
+        t.playButtons[id].enabled = false;
     }
     t.comment.visible = false;
 

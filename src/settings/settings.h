@@ -5,68 +5,12 @@
 #include <array>
 #include <string>
 
+#include "model/conventions.h"
 #include "model/types.h"
 
 namespace quorv {
 
-// The 48 switches of one bidding system, in settings-file order.
-using ConventionSet = std::array<bool, 48>;
-
-// Names of the switches of a ConventionSet: set[conv::twoDiamondsRoman].
 namespace conv {
-enum Switch : int {
-    interference,
-    longestSuitFirst,  // as the engine reads it; the dialog shows it inverted
-    fiveCardMajors,
-    preempts,
-    texasTransfers,
-    jacobyTransfers,
-    cuebids,
-    aggressiveBidding,
-    twoBidsNatural,
-    twoClubsCrodo,
-    twoDiamondsRoman,
-    twoClubsStrong,
-    twoDiamondsFlannery,
-    gerber,
-    jacoby2NT,
-    michaelsCuebids,
-    gambling3NT,
-    forcingTwoOverOne,
-    forcingOneNT,
-    dopi,
-    oneNT12to14,
-    oneNT13to15,
-    oneNT15to17,
-    oneNT16to18,
-    staymanBasic,  // true basic, false extended
-    lebensohl,
-    splinters,
-    staymanForcing,
-    variableOneNT,
-    grandSlamForce,
-    unusual2NT,
-    quantitative4NT,
-    minorSuitStayman,
-    minorSuitTransfer,
-    oneNTDefenceNatural,
-    oneNTDefenceAstro,
-    oneNTDefenceLandy,
-    oneNTDefenceCappelletti,
-    blackwood,
-    romanKeyCard,
-    twoNT20to21,
-    twoNT21to22,
-    twoNT20to22,
-    invertedMinors,
-    romanClub,
-    jumpOvercallWeak,
-    jumpOvercallIntermediate,
-    jumpOvercallStrong,
-    kCount
-};
-static_assert(kCount == 48);
-
 // Switches of which exactly one is on in each set: [first, last].
 struct ExclusiveGroup {
     Switch first;

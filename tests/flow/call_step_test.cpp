@@ -331,9 +331,9 @@ TEST(SystemSelection, Table) {
         for (int set = 0; set < 3; ++set) {
             s.settings.systems[set].fill(false);
             s.settings.systems[set][set] = true;
-            s.settings.systems[set][kSwitchOneNTDefenceAstro] = set == 0;
-            s.settings.systems[set][kSwitchOneNTDefenceLandy] = set == 1;
-            s.settings.systems[set][kSwitchOneNTDefenceCappelletti] = set == 2;
+            s.settings.systems[set][conv::oneNTDefenceAstro] = set == 0;
+            s.settings.systems[set][conv::oneNTDefenceLandy] = set == 1;
+            s.settings.systems[set][conv::oneNTDefenceCappelletti] = set == 2;
         }
         s.settings.systemWeA = c.weA;
         s.settings.systemTheyA = c.theyA;

@@ -60,6 +60,13 @@ TEST(SettingsFile, EachValueGoesToItsLine) {
         {[](Settings& s) { s.systems[0][conv::interference] = false; }, 24, " 0 "},
         {[](Settings& s) { s.systems[1][conv::romanKeyCard] = true; }, 111, "-1 "},
         {[](Settings& s) { s.systems[2][conv::jumpOvercallStrong] = true; }, 167, "-1 "},
+        // The switches' positions are the file format: 24 + 48 * set + index.
+        {[](Settings& s) { s.systems[0][conv::longestSuitFirst] = true; }, 25, "-1 "},
+        {[](Settings& s) { s.systems[0][conv::staymanBasic] = true; }, 48, "-1 "},
+        {[](Settings& s) { s.systems[0][conv::oneNTDefenceAstro] = false; }, 59, " 0 "},
+        {[](Settings& s) { s.systems[1][conv::oneNTDefenceLandy] = false; }, 108, " 0 "},
+        {[](Settings& s) { s.systems[2][conv::oneNTDefenceCappelletti] = false; }, 157, " 0 "},
+        {[](Settings& s) { s.systems[2][conv::jumpOvercallWeak] = false; }, 165, " 0 "},
         {[](Settings& s) { s.columns[0].playByGib = true; }, 168, "-1 "},
         {[](Settings& s) { s.columns[2].gibSeconds = 33; }, 180, " 33 "},
         {[](Settings& s) { s.columns[3].suitPreferenceCarding = 0; }, 187, " 0 "},

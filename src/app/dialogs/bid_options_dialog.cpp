@@ -22,7 +22,7 @@ struct SwitchCaption {
     const char* it;
 };
 
-constexpr std::array<SwitchCaption, 48> kSwitchCaptions{{
+constexpr std::array<SwitchCaption, conv::kCount> kSwitchCaptions{{
     {"Overcalls", "Interventions", "Interferenze"},
     {"Canapè", "Canapè", "Canapè"},
     {"5 card major", "Maj. cinquième", "Quinta maggiore"},

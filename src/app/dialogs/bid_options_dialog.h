@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/dialogs/dialog_frame.h"
+#include "model/conventions.h"
 
 class QAbstractButton;
 class QGroupBox;
@@ -59,7 +60,7 @@ class frmOptions2 : public QDialog {
 
     Session& s_;
     std::function<void()> save_;
-    std::array<std::array<QAbstractButton*, 3>, 48> controls_{};
+    std::array<std::array<QAbstractButton*, 3>, conv::kCount> controls_{};
     std::array<QRadioButton*, 3> extended_{};
     std::array<QGroupBox*, kBidOptionsGroups> groups_{};
     std::array<QLabel*, 9> labels_{};
