@@ -103,7 +103,7 @@ bool TakeOutsideCall(Session& s, Call c) {
     if (c.isPass()) c = PassFor(g, seat);
     if (!IsLegalAgainst(AuctionFacts::Of(g), seat, c)) return false;
     g.lastCallBySeat[seat] = c;
-    g.callWasBid = c.isBid();
+    g.callWasBid = !c.isPass();
     EngineContext engine = EngineContextOf(s);
     s.engines.interpretCall(engine);
     return true;
@@ -141,6 +141,10 @@ CallStepResult CallStep(Session& s, AuctionCounter& a, const CallSources& source
     CallStepResult r;
     std::optional<Call> outside;
     if (sources.outsideCall) outside = sources.outsideCall(s);
+    if (sources.stopped && sources.stopped()) {
+        r.stopped = true;
+        return r;
+    }
     if (!outside || !TakeOutsideCall(s, *outside)) r.engineCallWasLegal = ChooseEngineCall(s);
     FixPointRanges(g);
     RecordLatestCall(s);

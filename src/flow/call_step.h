@@ -33,6 +33,9 @@ struct CallSources {
     // An outside call for currentSeat (nullopt: none). A legal one is read
     // with InterpretCall; an illegal one gives way to the engine's.
     std::function<std::optional<Call>(Session&)> outsideCall;
+    // Asked after the outside call, which may wait: true when the auction was
+    // replaced meanwhile, and the step ends with nothing more done.
+    std::function<bool()> stopped;
 };
 
 // The preparation of a call for currentSeat: the side's system, the point
@@ -48,7 +51,8 @@ void FixPointRanges(Game& g);
 // passes instead and the result is false.
 bool ChooseEngineCall(Session& s);
 // An outside call for currentSeat, used only when legal: set as the seat's
-// call and read with InterpretCall. False, with nothing changed, otherwise.
+// call (callWasBid cleared only by a pass, as GIB's answers are read) and read
+// with InterpretCall. False, with nothing changed, otherwise.
 bool TakeOutsideCall(Session& s, Call c);
 
 // The seat's pass: (5,5) after its own pass (5,0), else (5,0).
@@ -65,10 +69,12 @@ void BookCall(Game& g, AuctionCounter& a);
 struct CallStepResult {
     Call call{};
     bool engineCallWasLegal = true;
+    bool stopped = false;  // the auction was replaced during the outside call
 };
 
 // One whole call by the engine for currentSeat: prepare, count, choose, upkeep,
-// record, book, and the turn passes to the next seat.
+// record, book, and the turn passes to the next seat. A stop reported by the
+// sources after their outside call ends the step there.
 CallStepResult CallStep(Session& s, AuctionCounter& a, const CallSources& sources = {});
 
 // After the closing passes: the contract strain, declarer (the first of the

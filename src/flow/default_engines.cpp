@@ -2,6 +2,7 @@
 #include "competitive/interpret.h"
 #include "flow/constrained_deal.h"
 #include "flow/engines.h"
+#include "flow/gib_link.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
 #include "play/choose_card.h"
@@ -21,6 +22,9 @@ Engines DefaultEngines() {
     e.readSignal = [](EngineContext& c) { ReadSignal(c); };
     e.scoreDeal = ScoreDeal;
     e.searchConstrainedDeal = RunConstrainedSearch;
+    // Each asks only when a console is attached and gib.exe is there.
+    e.otherTableCall = GibOtherTableCall;
+    e.otherTableCards = GibCardSource;
     return e;
 }
 

@@ -1,7 +1,8 @@
 // The engines the game flow calls, injected so that tests can script them.
-// DefaultEngines() wires the program's own engines. The engine questions take
-// an EngineContext: the flow makes one over its own game (EngineContextOf) or
-// over a copy when it only asks, and shows on the table what came back.
+// DefaultEngines() wires the program's own engines, and GIB at the other
+// table. The engine questions take an EngineContext: the flow makes one over
+// its own game (EngineContextOf) or over a copy when it only asks, and shows
+// on the table what came back.
 #pragma once
 
 #include <functional>
@@ -28,13 +29,18 @@ struct Engines {
     // SearchConstrainedDeal: fills deck under the user's constraints; false when
     // no deal was found.
     std::function<bool(Session&)> searchConstrainedDeal;
-    // The outside engine at a simulated other table: the call of currentSeat
-    // (nullopt: none) and the cards of the play-out. Empty: the own engines.
-    std::function<std::optional<Call>(Session&)> otherTableCall;
-    CardSource otherTableCards;
+    // The outside engine (GIB) at a simulated other table, asked only for a side
+    // whose column bids or plays by GIB: the call of currentSeat (nullopt: none,
+    // the own engine calls) and the card source of the play-out. `stopped` tells
+    // when the comparison that asked was replaced by a new deal, redeal or load;
+    // it ends their waits. Empty: the own engines.
+    using StopTest = std::function<bool()>;
+    std::function<std::optional<Call>(Session&, const StopTest& stopped)> otherTableCall;
+    std::function<CardSource(Session&, const StopTest& stopped)> otherTableCards;
 };
 
-// The program's own engines.
+// The program's own engines; GIB at the other table where its column asks for
+// it, gib.exe is there and a console is attached.
 Engines DefaultEngines();
 
 // The options the engines read, taken from the settings.

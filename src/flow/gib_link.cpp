@@ -2,6 +2,7 @@
 
 #include "flow/call_step.h"
 #include "flow/commands.h"
+#include "flow/other_tables.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
 #include "gib/explanation.h"
@@ -191,6 +192,18 @@ bool GibPlaysCard(const Session& s) {
     if (!s.run.playPaced || !g.play.side.gibForSide || !GibAvailable(s)) return false;
     const bool openingLead = g.trickNumber == 1 && g.currentSeat == g.trickRecords[0].leader;
     return !openingLead;
+}
+
+std::optional<Call> GibOtherTableCall(Session& s, const GibStopTest& stopped) {
+    Game& g = s.game;
+    const Seat seat = g.currentSeat;
+    const int seconds = s.settings.columns[OtherTableColumn(g, seat)].gibSeconds;
+    // The call is handed back, not made: the caller records it as its own.
+    const Call before = g.lastCallBySeat[seat];
+    if (AskGibForBid(s, g, seat, seconds, stopped) != GibOutcome::Answered) return std::nullopt;
+    const Call call = g.lastCallBySeat[seat];
+    g.lastCallBySeat[seat] = before;
+    return call;
 }
 
 CardSource GibCardSource(Session& s, const GibStopTest& stopped) {

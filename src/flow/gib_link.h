@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "flow/gib_console.h"
@@ -60,6 +61,12 @@ GibOutcome AskGibForCard(Session& s, SuitIndex& suit, RankIndex& rank, const Gib
 // True when the card of currentSeat goes to GIB: gib.exe there, paced play,
 // GIB on for the side to play, and not the opening lead.
 bool GibPlaysCard(const Session& s);
+
+// The other table's call of currentSeat from GIB, thinking the GIB seconds of
+// the seat's column there (They/B for the human's side, We/B for the other).
+// Nothing when GIB gives no legal call or `stopped` ended the wait: the own
+// engine calls, or the stopped auction ends. The explanation is not read.
+std::optional<Call> GibOtherTableCall(Session& s, const GibStopTest& stopped);
 
 // The other table's card source: GIB for its GIB sides, a pause of a second
 // after each of its cards; `stopped` ends the play-out.

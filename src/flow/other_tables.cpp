@@ -27,8 +27,9 @@ SidePair SidesFor(const Session& s, OtherTableSystems sys) {
     const Game& g = s.game;
     const int we = SystemSet(sys.we, g.randomSystemWe);
     const int they = SystemSet(sys.they, g.randomSystemThey);
-    if (TeamColumnOf(g, g.currentSeat) == 0) return {they, we, 3};
-    return {we, they, 2};
+    const int column = OtherTableColumn(g, g.currentSeat);
+    if (column == 3) return {they, we, column};
+    return {we, they, column};
 }
 
 void ApplyOtherTableSystem(Session& s, OtherTableSystems sys) {
@@ -40,18 +41,24 @@ void ApplyOtherTableSystem(Session& s, OtherTableSystems sys) {
     g.bid.active.aggressiveBidding = s.rng.next() > 0.5;
 }
 
-std::optional<Call> OutsideCall(Session& s) {
+std::optional<Call> OutsideCall(Session& s, const Engines::StopTest& stopped) {
     if (!s.engines.otherTableCall || !s.game.gibForSide) return std::nullopt;
     if (!FileExists(s.paths.programDir / "gib.exe")) return std::nullopt;
-    return s.engines.otherTableCall(s);
+    return s.engines.otherTableCall(s, stopped);
 }
 
 }  // namespace
 
 int SystemSet(int system, int drawn) { return system == 3 ? drawn : system; }
 
+int OtherTableColumn(const Game& g, Seat seat) { return TeamColumnOf(g, seat) == 0 ? 3 : 2; }
+
 bool PlayOtherTable(Session& s, OtherTableSystems systems) {
     Game& g = s.game;
+    // The other table tests the run tokens, never playStopped, which stays
+    // set after a passed-out deal.
+    const RunMark mark = RunMark::Of(s.run);
+    const Engines::StopTest stopped = [&s, mark] { return mark.stale(s.run); };
     EngineContext engine = EngineContextOf(s);
     s.engines.resetAuction(engine);
     EvaluateHands(s, false);
@@ -59,15 +66,19 @@ bool PlayOtherTable(Session& s, OtherTableSystems systems) {
     BeginAuction(g, a);
     CallSources sources;
     sources.applySystem = [systems](Session& ss) { ApplyOtherTableSystem(ss, systems); };
-    sources.outsideCall = OutsideCall;
+    sources.outsideCall = [stopped](Session& ss) { return OutsideCall(ss, stopped); };
+    sources.stopped = stopped;
     // Every call is legal, so the record always holds the auction.
-    while (!a.ended() && g.callCount < kMaxCalls) CallStep(s, a, sources);
+    while (!a.ended() && g.callCount < kMaxCalls)
+        if (CallStep(s, a, sources).stopped) return false;
     if (g.contract.strain < 0) return false;
     SettleContract(g);
     g.declarerName = s.words().seatNames[g.declarerSeat];
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
+    CardSource cards;
+    if (s.run.playPaced && s.engines.otherTableCards) cards = s.engines.otherTableCards(s, stopped);
     EngineContext play = EngineContextOf(s);
-    PlayOutOtherTable(play, s.run.playPaced ? s.engines.otherTableCards : CardSource{});
+    PlayOutOtherTable(play, cards);
     return true;
 }
 

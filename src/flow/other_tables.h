@@ -6,6 +6,7 @@
 
 namespace quorv {
 
+struct Game;
 struct Session;
 
 // The two teams' systems at the other table (0..2; 3 takes the set drawn for
@@ -19,12 +20,18 @@ struct OtherTableSystems {
 // A system setting turned into the set it stands for: 3 gives the drawn set.
 int SystemSet(int system, int drawn);
 
-// Bids the deal again with the engine for all four seats (an outside call
+// The team column of a seat at the other table: 3 (They/B) for the human's
+// side (North-South without a human seat), 2 (We/B) for the other side.
+int OtherTableColumn(const Game& g, Seat seat);
+
+// Bids the deal again with the engine for all four seats (the outside call
 // source where the side's column bids by GIB and gib.exe is there) and, when
-// the auction ends in a contract, plays it out silently. The shared auction,
-// contract, declarer and, after a play-out, the hands, tricks and counts then
-// describe the other table. True when a contract was played; false when all
-// four passed (nothing played, the trick counts kept).
+// the auction ends in a contract, plays it out silently (the outside cards
+// while the play is paced). The shared auction, contract, declarer and, after
+// a play-out, the hands, tricks and counts then describe the other table.
+// True when a contract was played; false when all four passed (nothing
+// played, the trick counts kept). A new deal, redeal or load made during one
+// of the outside engine's waits ends it at once, the table left to that run.
 bool PlayOtherTable(Session& s, OtherTableSystems systems);
 // With the play options' systemWeB / systemTheyB.
 bool PlayOtherTable(Session& s);

@@ -54,7 +54,11 @@ void PlayOutOtherTable(EngineContext& s, const CardSource& outside) {
                 const bool follows =
                     k == 0 || card.suit == t.suitLed || play::Len(g, g.currentSeat, t.suitLed) == 0;
                 fromOutside = follows && HoldsCard(g, g.currentSeat, card.suit, card.rank);
-                if (fromOutside && outside.used) outside.used();
+                if (fromOutside && outside.used) {
+                    outside.used();
+                    // The pause may have let a new deal replace this one.
+                    if (outside.stopped && outside.stopped()) return;
+                }
             }
             if (!fromOutside) card = ChooseCard(s);
             if (!ApplyPlayedCard(g, g.currentSeat, card.suit, card.rank)) return;

@@ -12,7 +12,8 @@ struct EngineContext;
 // An outside card source (the external engine), given by the flow only while
 // the play is paced. `card` answers for the seat to play, Card::None() when
 // it gives no card; `used` is told when its card is played (the flow's pause);
-// `stopped` tells, after no card, whether the play that asked was stopped.
+// `stopped` tells, after no card or after the pause, whether the play that
+// asked was stopped.
 struct CardSource {
     std::function<Card(EngineContext&)> card;
     std::function<void()> used;
@@ -25,7 +26,8 @@ struct CardSource {
 // card is used only when the seat holds it and it follows suit when it can,
 // otherwise the own engine plays. An outside source that gives no card ends
 // the play-out early when it was stopped (or cannot tell); otherwise the own
-// engine plays that card.
+// engine plays that card. A stop during the pause after an outside card ends
+// it before the card is played.
 void PlayOutOtherTable(EngineContext& s, const CardSource& outside = {});
 
 }  // namespace quorv

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/gib/gib_process.h"
@@ -412,6 +413,90 @@ TEST_F(GibWindow, ADealWithOneSideOnGibIsPlayedScoredAndLogged) {
     EXPECT_GE(fake.pids.size(), 2u + 23u);
     EXPECT_GT(gibCards, 0);
     for (const std::string& line : fake.lines) EXPECT_EQ(line.substr(0, 11), "-c -q -T 5 ");
+}
+
+// The closed rooms the log was given, whole.
+struct ClosedRoomLog : GameLog {
+    std::vector<Game> closed;
+    void appendDeal(Session& s) override {
+        if (s.game.tags.pbnRoom == "Closed") closed.push_back(s.game);
+    }
+};
+
+// The card the fake engine's "smart" answer names from what the seat still
+// holds: its highest card of the suit led, else the highest card of its first
+// suit from spades to clubs.
+Card FakePick(const std::set<std::pair<SuitIndex, RankIndex>>& held, SuitIndex led) {
+    for (const auto& [suit, rank] : held)
+        if (led < 0 || suit == led) return {suit, rank};
+    return {held.begin()->first, held.begin()->second};
+}
+
+TEST_F(GibWindow, TeamsClosedRoomBidsAndPlaysThroughGib) {
+    ClosedRoomLog rooms;
+    s.log = &rooms;
+    s.settings.rubberMode = false;
+    s.settings.duplicateMode = true;
+    s.settings.mitchellMode = false;
+    // We/B: East-West at the closed room, the human's team (North-South, no
+    // human seat) sitting the other way there.
+    s.settings.columns[2].bidByGib = s.settings.columns[2].playByGib = true;
+    s.settings.columns[2].gibSeconds = 4;
+    Scenario("crlf:smart");
+    size_t pidsBefore = 0;
+    bool gibPlayedShown = false;
+    for (int deal = 0; deal < 8; ++deal) {
+        pidsBefore = ReadFakeLog(dir.path()).pids.size();
+        std::function<void()> pump = [&] {
+            view.script.push_back(pump);
+            if (panel1().rfind("GIB played", 0) == 0) gibPlayedShown = true;
+        };
+        view.script.clear();
+        view.script.push_back(pump);
+        w->menuItem("mnuDealRandom")->trigger();
+        view.script.clear();
+        if (!rooms.closed.empty() && rooms.closed.back().contract.isBid()) break;
+    }
+    ASSERT_FALSE(rooms.closed.empty());
+    const Game& closed = rooms.closed.back();
+    ASSERT_TRUE(closed.contract.isBid()) << "eight closed rooms passed out";
+    // The fake passes for East-West, so North-South declare.
+    int eastWestCalls = 0;
+    for (int i = 0; i < closed.callCount; ++i) {
+        if (IsNorthSouth(closed.auction[i].seat)) continue;
+        ++eastWestCalls;
+        EXPECT_TRUE(closed.auction[i].call().isPass()) << i;
+    }
+    ASSERT_TRUE(IsNorthSouth(closed.declarerSeat));
+    EXPECT_EQ(closed.tricksNS + closed.tricksEW, 13);
+    // Every East-West card but the opening lead is the fake's pick.
+    std::array<std::set<std::pair<SuitIndex, RankIndex>>, 4> held;
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex x = 0; x < 4; ++x)
+            for (const MaybeRank& r : closed.hands[seat][x])
+                if (r.has()) held[seat].insert({x, r.value()});
+    int picked = 0;
+    for (int trick = 1; trick <= 13; ++trick) {
+        const TrickRecord& t = closed.trickRecords[trick - 1];
+        for (int k = 0; k < 4; ++k) {
+            const Seat seat = (t.leader + k) % 4;
+            const Card card{t.suitBySeat[seat], t.rankBySeat[seat]};
+            if (!IsNorthSouth(seat) && !(trick == 1 && k == 0)) {
+                EXPECT_EQ(card, FakePick(held[seat], k == 0 ? NoSuit : t.suitBySeat[t.leader]))
+                    << "trick " << trick << " seat " << seat;
+                ++picked;
+            }
+            held[seat].erase({card.suit, card.rank});
+        }
+    }
+    EXPECT_EQ(picked, 25);
+    // One engine run per East-West call and card of the closed room, each
+    // with We/B's seconds; the open room asked nobody.
+    const FakeLog fake = ReadFakeLog(dir.path());
+    EXPECT_EQ(fake.pids.size() - pidsBefore, static_cast<size_t>(eastWestCalls + 25));
+    for (const std::string& line : fake.lines) EXPECT_EQ(line.substr(0, 11), "-c -q -T 4 ");
+    EXPECT_TRUE(gibPlayedShown);
+    EXPECT_FALSE(w->hooks.gibRunning());
 }
 
 TEST_F(GibWindow, ReDealInACardWaitStopsTheEngineAndThePlay) {

@@ -118,7 +118,7 @@ TEST_F(OtherTableTest, OutsideCallsAreUsedOnlyWhenLegal) {
     std::vector<Call> answers = {B(1, NT), B(1, C), P, P, P, P};
     size_t next = 0;
     int asked = 0;
-    s.engines.otherTableCall = [&](Session&) -> std::optional<Call> {
+    s.engines.otherTableCall = [&](Session&, const Engines::StopTest&) -> std::optional<Call> {
         ++asked;
         return next < answers.size() ? answers[next++] : P;
     };

@@ -237,5 +237,27 @@ TEST_F(CardChoice, OtherTableTakesOnlyLegalOutsideCards) {
     EXPECT_EQ(g.tricksNS + g.tricksEW, 0);
 }
 
+TEST_F(CardChoice, OtherTableEndsWhenStoppedInThePauseAfterAnOutsideCard) {
+    test::SetUpPlay(s, test::MakeRandomDeal(11));
+    for (auto& col : s.options.columns) col.gibForSide = true;
+    int answered = 0;
+    bool stopped = false;
+    Seat lastAsked = NoSeat;
+    CardSource outside{[&](EngineContext& ss) {
+                           ++answered;
+                           lastAsked = ss.game.currentSeat;
+                           return ChooseCard(ss);
+                       },
+                       [&] { stopped = answered == 3; },  // a new deal during the third pause
+                       [&] { return stopped; }};
+    PlayOutOtherTable(s, outside);
+    EXPECT_EQ(answered, 3);
+    // The opening lead and two outside cards were played; the third was not.
+    EXPECT_EQ(g.trickRecords[0].suitBySeat[lastAsked], -1);
+    int left = 0;
+    for (int n : g.cardsLeftInSuit) left += n;
+    EXPECT_EQ(left, 52 - 3);
+}
+
 }  // namespace
 }  // namespace quorv
