@@ -28,12 +28,14 @@ namespace quorv {
 
 // Names of the switches of a ConventionSet: set[conv::twoDiamondsRoman].
 namespace conv {
+// clang-format off
 enum Switch : int {
 #define QUORV_ENUM_SWITCH(name) name,
     QUORV_CONVENTION_SWITCHES(QUORV_ENUM_SWITCH)
 #undef QUORV_ENUM_SWITCH
-        kCount
+    kCount  // the number of switches
 };
+// clang-format on
 // The settings file holds 48 lines per set.
 static_assert(kCount == 48);
 }  // namespace conv
