@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <string>
 
-#include "files/pbn_log.h"
 #include "files/pbn_text.h"
 #include "flow/bidding_box.h"
 #include "flow/deal_flow.h"
+#include "flow/pbn_log_writer.h"
 #include "flow/session.h"
 #include "flow/startup.h"
 

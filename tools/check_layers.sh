@@ -32,24 +32,10 @@ EXCEPTIONS=(
   "model|files/game_tags.h"
 )
 
-# Includes that still go the wrong way, each to be removed with its move:
-# "path prefix|header prefix". Nothing may be added here.
-PENDING=(
-  "src/scoring/rubber.cpp|flow/"
-  "src/scoring/score_deal.cpp|flow/"
-  "src/files/pbn_log.h|flow/view.h"
-  "src/files/pbn_log.cpp|flow/session.h"
-  "src/files/commit_deal.cpp|flow/"
-  "src/files/pbn_loader.cpp|flow/session.h"
-)
-
-allowed() {  # folder, header, path
-  local folder=$1 header=$2 path=$3 target=${2%%/*} f e p
+allowed() {  # folder, header
+  local folder=$1 header=$2 target=${2%%/*} f e
   for f in ${ALLOWED[$folder]}; do [ "$f" = "$target" ] && return 0; done
   for e in "${EXCEPTIONS[@]}"; do [ "$e" = "$folder|$header" ] && return 0; done
-  for p in "${PENDING[@]}"; do
-    [[ "$path" == "${p%%|*}"* && "$header" == "${p#*|}"* ]] && return 0
-  done
   return 1
 }
 
@@ -62,7 +48,7 @@ while IFS= read -r file; do
   while IFS=: read -r line header; do
     target=${header%%/*}
     [ -n "${ALLOWED[$target]+x}" ] || continue
-    if ! allowed "$folder" "$header" "src/$rel"; then
+    if ! allowed "$folder" "$header"; then
       echo "src/$rel:$line: $folder may not include $header"
       bad=1
     fi

@@ -7,7 +7,7 @@
 #include "app/mainwindow/program_commands.h"
 #include "app/qt_view.h"
 #include "app/sound/sound_player.h"
-#include "files/pbn_log.h"
+#include "flow/pbn_log_writer.h"
 #include "flow/session.h"
 #include "flow/speech.h"
 #include "flow/startup.h"

@@ -2,13 +2,7 @@
 
 #include <utility>
 
-#include "flow/evaluation_labels.h"
-#include "flow/last_deal_file.h"
-#include "flow/session.h"
-#include "model/evaluation.h"
-#include "model/hand_editor.h"
-#include "model/last_deal.h"
-#include "model/version.h"
+#include "model/game.h"
 
 namespace quorv {
 
@@ -23,12 +17,7 @@ std::string NotWholeDeckText(Language lang) {
     }
 }
 
-bool CommitEditedDeal(Session& s) {
-    Game& g = s.game;
-    if (!HoldsWholeDeck(g)) {
-        if (s.view) s.view->message(NotWholeDeckText(s.language()), ProductTitle());
-        return false;
-    }
+void TakeEditedDeal(Game& g) {
     ++g.editedDealNumber;
     g.recomputeDealNumberSum();
     g.dealName = "edit hand n." + std::to_string(g.editedDealNumber);
@@ -44,10 +33,9 @@ bool CommitEditedDeal(Session& s) {
                 g.deck[pos++] = static_cast<int8_t>(CardCodeOf(r.value(), suit));
             }
     }
+}
 
-    Status written = WriteLastDeal(s);
-    if (!written.ok() && s.view) s.view->message(written.error, ProductTitle());
-
+void SortSuitsByLength(Game& g) {
     for (Seat seat = 0; seat < 4; ++seat) {
         auto& len = g.lengthBySlot[seat];
         auto& order = g.suitOrder[seat];
@@ -62,32 +50,6 @@ bool CommitEditedDeal(Session& s) {
             }
         for (int k = 0; k < 4; ++k) g.slotOfSuit[seat][order[k]] = k;
     }
-    EvaluateHands(s, false);
-
-    TableModel& t = s.table;
-    for (auto& b : t.seatButtons) b.enabled = false;
-    t.setHandAreas(false, false);
-    CommandStates& c = s.commands;
-    EnableReDealCommand(c);
-    EnableBidCommand(c);
-    if (g.humanSeatPlusOne == 0) EnableModifyCommand(c);
-    EnableLoadPbnCommand(c);
-    EnableSavePbnCommand(c);
-    EnableHumanCommand(c);
-    EnableEditCommand(c);
-    EnableCardLayoutCommands(c);
-    EnableCardSizeCommands(c);
-    t.buttonPicture["Modify"] = 8;
-
-    // A game loaded while cards were being moved ends the mode too.
-    s.editor.modifyMode = false;
-    s.cardInput.modifyMode = false;
-    if (s.editor.open) {
-        s.editor.open = false;
-        for (LabelModel& l : t.seatLabels) l.backColor = t.tableColor;
-    }
-    if (s.view) s.view->tableChanged();
-    return true;
 }
 
 }  // namespace quorv

@@ -1,4 +1,5 @@
-// Making the hands in `hands` the current deal (hand editor, modify mode, PBN load).
+// The game half of making the hands in `hands` the current deal (hand editor,
+// modify mode, PBN load); flow/commit_deal.h does the rest.
 #pragma once
 
 #include <string>
@@ -7,15 +8,15 @@
 
 namespace quorv {
 
-struct Session;
+struct Game;
 
-// Numbers and names the deal as edited, builds the deck from the hands,
-// rewrites the last-deal file, sorts the suits by length, evaluates the hands
-// and readies the table and the commands for the auction. `hands` holds 52
-// cards; lengthBySlot and suitOrder are consistent pairs. Ends the edit and
-// modify modes. Hands that do not hold 52 different cards are refused with a
-// message and change nothing: the answer is false.
-bool CommitEditedDeal(Session& s);
+// Numbers and names the deal as edited and builds the deck from the hands
+// (52 different cards), dealt from the dealer's left.
+void TakeEditedDeal(Game& g);
+
+// Sorts each seat's suits by length, longest first, the suit order breaking
+// ties; lengthBySlot and suitOrder are consistent pairs.
+void SortSuitsByLength(Game& g);
 
 // The refusal's text.
 std::string NotWholeDeckText(Language lang);

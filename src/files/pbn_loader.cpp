@@ -4,32 +4,15 @@
 #include <cctype>
 #include <tuple>
 
-#include "files/commit_deal.h"
 #include "files/pbn_text.h"
-#include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
-namespace {
-
-struct LoaderTexts {
-    const char* noDealer;
-    const char* notEnoughCards;
-    const char* noDeal;
-    const char* notForDuplicate;
-    // The faults of an [Auction] or [Play] section, each followed by what was read.
-    const char* invalidCall;
-    const char* callAfterTheEnd;
-    const char* callNotLegal;
-    const char* moreThanFourCards;
-    const char* invalidCard;
-    const char* cardNotLegal;
-};
-
-const LoaderTexts& TextsFor(Language lang) {
+const LoaderTexts& LoaderTextsFor(Language lang) {
     static const LoaderTexts kIt{"nessun dichiarante!",
                                  "mancano delle carte !",
                                  "non c'è la mano!",
@@ -70,6 +53,8 @@ const LoaderTexts& TextsFor(Language lang) {
             return kEn;
     }
 }
+
+namespace {
 
 SuitIndex SuitOfLetter(char c) {
     switch (std::toupper(static_cast<unsigned char>(c))) {
@@ -312,8 +297,7 @@ struct Walk {
             std::string_view t = TrimBlanks(line);
             if (t[0] == '{') continue;
             if (stop || IsRemark(line)) continue;
-            std::array<std::pair<int, int>, 4> trick;
-            trick.fill({-1, -1});
+            std::array<Card, 4> trick;  // each seat without a card: Card::None()
             int k = 0;
             bool any = false;
             for (const std::string& tok : SectionTokens(line)) {
@@ -337,7 +321,7 @@ struct Walk {
                     stop = true;
                     break;
                 }
-                trick[k++] = {suit, rank};
+                trick[k++] = Card{suit, rank};
                 any = true;
             }
             if (any) {
@@ -399,7 +383,7 @@ bool TakeDeal(ParsedGame& p, const std::string& deal, Seat pendingDealer, const 
 
 ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat pendingDealer,
                      const GameListEntry* row) {
-    const LoaderTexts& t = TextsFor(lang);
+    const LoaderTexts& t = LoaderTextsFor(lang);
     ParsedGame p;
     Walk w{store, p, start, t};
     while (w.i < store.lineCount() && !p.fatal) {
@@ -507,27 +491,24 @@ CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain, Language lang
     };
     Seat leader = p.openingLeader;  // NoSeat once a trick leaves it unknown
     for (const auto& line : p.playLines) {
-        std::array<std::pair<int, int>, 4> kept;
-        kept.fill({-1, -1});
+        std::array<Card, 4> kept;  // Card::None() each
         SuitIndex led = NoSuit;
         if (leader >= 0) {
             int k = (leader - p.openingLeader + 4) % 4;
-            led = line[k].first;
+            led = line[k].suit;
         }
         Seat winner = NoSeat;
         int winSuit = -1, winRank = 99, cards = 0;
         for (int k = 0; k < 4; ++k) {
-            auto [suit, rank] = line[k];
-            if (suit < 0) continue;
+            if (line[k].isNone()) continue;
+            const auto [suit, rank] = line[k];
             Seat seat = (p.openingLeader + k) % 4;
             bool ok = has[seat][suit * 13 + rank];
             if (ok && led >= 0 && suit != led && holdsSuit(seat, led)) ok = false;
             if (!ok) {
-                out.error =
-                    std::string(TextsFor(lang).cardNotLegal) + "SHDC"[suit] + "AKQJT98765432"[rank];
-                if (kept !=
-                    std::array<std::pair<int, int>, 4>{{{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}})
-                    out.lines.push_back(kept);
+                out.error = std::string(LoaderTextsFor(lang).cardNotLegal) + "SHDC"[suit] +
+                            "AKQJT98765432"[rank];
+                if (kept != std::array<Card, 4>{}) out.lines.push_back(kept);
                 return out;
             }
             has[seat][suit * 13 + rank] = false;
@@ -573,8 +554,9 @@ std::optional<std::tuple<Call, bool, bool>> ContractOf(const std::string& text) 
     return std::make_tuple(Call::Bid(level, strain), rest.size() >= 1, rest.size() == 2);
 }
 
-void Commit(Session& s, const ParsedGame& p) {
-    Game& g = s.game;
+}  // namespace
+
+void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
     for (Seat seat = 0; seat < 4; ++seat) {
         g.eval[seat].handPoints = 0;
         g.eval[seat].losers = 0;
@@ -603,7 +585,7 @@ void Commit(Session& s, const ParsedGame& p) {
     }
     if (p.declarer >= 0) g.declarerSeat = p.declarer;
     g.dummySeat = PartnerOf(g.declarerSeat);
-    g.declarerName = s.words().seatNames[g.declarerSeat];
+    g.declarerName = WordsFor(lang).seatNames[g.declarerSeat];
 
     // The contract itself, so the game can be written back as it was read.
     g.contract = Call::None();
@@ -626,25 +608,23 @@ void Commit(Session& s, const ParsedGame& p) {
         for (size_t n = 0; n < p.calls.size(); ++n) {
             g.currentSeat = p.calls[n].first;
             g.lastCallBySeat[g.currentSeat] = p.calls[n].second;
-            RecordCall(s.game, s.language(), static_cast<int>(n) + 1);
+            RecordCall(g, lang, static_cast<int>(n) + 1);
         }
     }
-    s.run.auctionStopped = true;
 
     if (p.openingLeader >= 0) g.openingLeader = p.openingLeader;
-    CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1, s.language());
-    if (!play.error.empty() && s.view) s.view->message(play.error, ProductTitle());
-    for (size_t t = 0; t < play.lines.size() && t < 13; ++t)
-        for (int k = 0; k < 4; ++k) {
-            auto [suit, rank] = play.lines[t][k];
-            if (suit < 0) continue;
-            Seat seat = (g.openingLeader + k) % 4;
-            g.trickRecords[t].suitBySeat[seat] = suit;
-            g.trickRecords[t].rankBySeat[seat] = rank;
-        }
 }
 
-}  // namespace
+void TakePlayLines(Game& g, const std::vector<std::array<Card, 4>>& lines) {
+    for (size_t t = 0; t < lines.size() && t < 13; ++t)
+        for (int k = 0; k < 4; ++k) {
+            const Card c = lines[t][k];
+            if (c.isNone()) continue;
+            Seat seat = (g.openingLeader + k) % 4;
+            g.trickRecords[t].suitBySeat[seat] = c.suit;
+            g.trickRecords[t].rankBySeat[seat] = c.rank;
+        }
+}
 
 std::string NormaliseLineEnds(std::string_view text) {
     std::string out;
@@ -655,64 +635,6 @@ std::string NormaliseLineEnds(std::string_view text) {
         out += ch;
     }
     return out;
-}
-
-bool LoadGame(Session& s) {
-    Game& g = s.game;
-    PbnFiles& f = s.pbn;
-    f.gameText.clear();
-    // While a deal is drawn and its cards go out, Deal and ReDeal wait; so does
-    // a game from the list, which would otherwise be mixed into the new deal.
-    if (s.run.distributingCards) return false;
-    s.run.auctionStopped = true;
-    s.run.playStopped = true;
-    const auto& entries = f.list.entries;
-    if (f.selectedGameIndex < 0 || f.selectedGameIndex >= static_cast<int>(entries.size()))
-        return false;
-    const LoaderTexts& t = TextsFor(s.language());
-    s.table.busy = true;
-    const GameListEntry& row = entries[f.selectedGameIndex];
-    ParsedGame p = ParseGame(f.store, row.startLine, s.language(), g.pendingDealer, &row);
-    s.table.busy = false;
-    auto say = [&](const std::string& m) {
-        if (s.view) s.view->message(m, ProductTitle());
-    };
-    for (const std::string& m : p.messages) say(m);
-    if (p.fatal) return false;
-    f.gameText = p.text;
-    bool accepted = p.dealRead && p.dealOk;
-    if (!accepted) {
-        say(t.noDeal);
-        return false;
-    }
-    f.annotationText = p.annotation;
-    Commit(s, p);
-    if (!CommitEditedDeal(s)) return false;
-    bool usable = !g.contractText.empty() && p.playFlag;
-    if (usable)
-        g.dealFromPbn = true;
-    else if (s.settings.duplicateMode)
-        say(t.notForDuplicate);
-    for (auto& label : s.table.evalLabels) label.visible = false;
-    CommandStates& c = s.commands;
-    DisableEditCommand(c);
-    DisableDealCommand(c);
-    DisableConditionedCommands(c);
-    EnableReDealCommand(c);
-    DisableHumanCommand(c);
-    DisableModifyCommand(c);
-    DisableShowCommand(c);
-    if (s.run.pbnViewerOn) {
-        // Bid and Play step through the stored auction and play.
-        EnableBidCommand(c);
-        EnablePlayCommand(c);
-        f.annotationText = NormaliseLineEnds(f.annotationText);
-    } else {
-        DisableBidCommand(c);
-        DisablePlayCommand(c);
-    }
-    if (s.view) s.view->tableChanged();
-    return true;
 }
 
 }  // namespace quorv

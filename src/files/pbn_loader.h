@@ -12,7 +12,21 @@
 
 namespace quorv {
 
-struct Session;
+// The loader's messages in one language.
+struct LoaderTexts {
+    const char* noDealer;
+    const char* notEnoughCards;
+    const char* noDeal;
+    const char* notForDuplicate;
+    // The faults of an [Auction] or [Play] section, each followed by what was read.
+    const char* invalidCall;
+    const char* callAfterTheEnd;
+    const char* callNotLegal;
+    const char* moreThanFourCards;
+    const char* invalidCard;
+    const char* cardNotLegal;
+};
+const LoaderTexts& LoaderTextsFor(Language lang);
 
 // A game read from the file, kept apart from the game state until accepted.
 struct ParsedGame {
@@ -31,8 +45,8 @@ struct ParsedGame {
     std::vector<std::pair<Seat, Call>> calls;
     Seat openingLeader = NoSeat;
     // Per trick line, the card of each position from the opening leader
-    // (suit, rank; -1 for a seat without a card).
-    std::vector<std::array<std::pair<int, int>, 4>> playLines;
+    // (Card::None() for a seat without a card).
+    std::vector<std::array<Card, 4>> playLines;
     std::string annotation;
     std::string text;
     std::vector<std::string> messages;
@@ -49,7 +63,7 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
 // The play lines kept up to the first card that is not held or not legal; a
 // message for that card.
 struct CheckedPlay {
-    std::vector<std::array<std::pair<int, int>, 4>> lines;
+    std::vector<std::array<Card, 4>> lines;
     std::string error;
 };
 CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain,
@@ -58,11 +72,11 @@ CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain,
 // Every CR removed, every LF made CR LF.
 std::string NormaliseLineEnds(std::string_view text);
 
-// Loads game `selectedGameIndex` of the session's file: stops a running
-// auction and play, and when the game's deal is accepted, makes it the
-// current deal with its tags, auction and play. A refused game, or one asked
-// for while the cards of a deal go out, changes nothing of the game state.
-// False when no deal was loaded.
-bool LoadGame(Session& s);
+// Makes an accepted game the game in hand: its hands, tags, contract and
+// auction, and its opening leader. The play follows with TakePlayLines once
+// CheckPlay has kept what can be played.
+void TakeParsedGame(Game& g, const ParsedGame& p, Language lang);
+// The checked play lines as the tricks of the game in hand, from its opening leader.
+void TakePlayLines(Game& g, const std::vector<std::array<Card, 4>>& lines);
 
 }  // namespace quorv

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "files/pbn_text.h"
-#include "flow/session.h"
 #include "model/file_write.h"
+#include "model/game.h"
 #include "model/version.h"
 
 namespace quorv {
@@ -158,24 +158,6 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     return AppendPbnGame(path, PbnGameText(g, date));
-}
-
-void PbnLog::appendDeal(Session& s) {
-    s.table.busy = true;
-    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_());
-    s.table.busy = false;
-    if (st.ok()) {
-        ++written_;
-        return;
-    }
-    ++failed_;
-    std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
-    s.table.status[0] = text;
-    if (s.view) {
-        s.view->tableChanged();
-        if (!failureShown_) s.view->message(text, ProductTitle());
-    }
-    failureShown_ = true;
 }
 
 }  // namespace quorv

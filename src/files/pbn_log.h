@@ -1,12 +1,10 @@
-// The log of finished deals: one PBN game appended to pbn/quorv.pbn for every
-// table scored.
+// The PBN text of the log of finished deals (pbn/quorv.pbn): one game appended
+// for every table scored.
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
-#include "flow/view.h"
 #include "model/result.h"
 
 namespace quorv {
@@ -28,21 +26,5 @@ Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameT
 // Appends the game to `path` (folder and header made when missing), in
 // ISO-8859-1. A log whose last game lacks its closing empty line gets it first.
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date);
-
-class PbnLog : public GameLog {
-  public:
-    explicit PbnLog(std::function<std::string()> today = LocalDate) : today_(std::move(today)) {}
-    // Appends to the session's log path; a failure shows in the status bar
-    // and, the first time, in a message.
-    void appendDeal(Session& s) override;
-    // Games written, and games the log could not take.
-    long written() const { return written_; }
-    long failed() const { return failed_; }
-
-  private:
-    std::function<std::string()> today_;
-    bool failureShown_ = false;
-    long written_ = 0, failed_ = 0;
-};
 
 }  // namespace quorv

@@ -3,10 +3,10 @@
 #include "flow/constrained_deal.h"
 #include "flow/engines.h"
 #include "flow/gib_link.h"
+#include "flow/score_flow.h"
 #include "flow/session.h"
 #include "flow/system_selection.h"
 #include "play/choose_card.h"
-#include "scoring/score_deal.h"
 
 namespace quorv {
 

@@ -1,6 +1,6 @@
 #include "flow/hand_editor.h"
 
-#include "files/commit_deal.h"
+#include "flow/commit_deal.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"

@@ -99,14 +99,7 @@ bool RestoreGame(Session& s) {
     const bool bid = ParseContractText(g.contractText, c);
     CheckedPlay play = CheckPlay(p, bid ? c.strain : -1);
     for (TrickRecord& record : g.trickRecords) record = TrickRecord{};
-    for (size_t t = 0; t < play.lines.size() && t < 13; ++t)
-        for (int k = 0; k < 4; ++k) {
-            auto [suit, rank] = play.lines[t][k];
-            if (suit < 0) continue;
-            const Seat seat = (g.openingLeader + k) % 4;
-            g.trickRecords[t].suitBySeat[seat] = suit;
-            g.trickRecords[t].rankBySeat[seat] = rank;
-        }
+    TakePlayLines(g, play.lines);
 
     FillHandTables(g);
     if (p.auctionSeat >= 0) g.firstCaller = p.auctionSeat;

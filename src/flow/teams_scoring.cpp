@@ -197,7 +197,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
     // The open room.
     g.tags.pbnRoom = "Open";
     g.tags.pbnTable.clear();
-    SetPlayerNames(s);
+    SetPlayerNames(s.game);
     g.tags.pbnScore = SidePrefix(g.declarerSeat) + std::to_string(d.dealScore);
     g.tags.pbnScoreImp.clear();
     if (s.log) s.log->appendDeal(s);

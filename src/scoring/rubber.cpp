@@ -1,8 +1,9 @@
 #include "scoring/rubber.h"
 
-#include "flow/session.h"
-#include "model/helpers.h"
+#include "model/game.h"
 #include "model/numbers.h"
+#include "model/words.h"
+#include "scoring/score_book.h"
 #include "scoring/score_deal.h"
 
 namespace quorv {
@@ -22,12 +23,10 @@ const std::string& SideWord(Language lang, bool vulnerable) {
     return vulnerable ? w.vulnerableText : w.notVulnerableText;
 }
 
-// The four lower areas of the summary window from the totals of the moment.
-void FillSummaryColumns(Session& s) {
-    Language lang = s.language();
-    const Game& g = s.game;
-    const RubberScore& r = s.score.rubber;
-    auto& box = s.score.summary.text;
+}  // namespace
+
+void FillSummaryColumns(SummaryWindow& w, const RubberScore& r, const Game& g, Language lang) {
+    auto& box = w.text;
     box[0] += std::string("   N-S") + kCrLf + SideWord(lang, !g.seatNotVulnerable[North]) + kCrLf +
               kCrLf + std::to_string(r.aboveNS) + kCrLf;
     box[1] += std::string("   ") + ResultTextsFor(lang).ewLabel + kCrLf +
@@ -37,64 +36,60 @@ void FillSummaryColumns(Session& s) {
     box[3] += std::to_string(g.rubberBelowEW) + kCrLf;
 }
 
-}  // namespace
-
-std::string RubberScoreTag(const Session& s) {
-    const RubberScore& r = s.score.rubber;
-    const Game& g = s.game;
+std::string RubberScoreTag(const RubberScore& r, const Game& g) {
     return "NS " + std::to_string(r.aboveNS) + "/" + std::to_string(g.rubberBelowNS) + " EW " +
            std::to_string(r.aboveEW) + "/" + std::to_string(g.rubberBelowEW);
 }
 
-void ScoreRubber(Session& s, DealScore& d) {
-    Game& g = s.game;
-    // A game or rubber won changes the vulnerability for the next deal; the
-    // log keeps the one this deal was scored at.
-    const std::array<bool, 4> scoredAt = g.seatNotVulnerable;
-    RubberScore& r = s.score.rubber;
+RubberEntry AddToRubber(ScoreBook& b, Game& g, Language lang, DealScore& d) {
+    RubberEntry e;
+    if (d.passedOut) return e;
+    RubberScore& r = b.rubber;
     const ResultTexts& t = *d.texts;
-    auto& top = s.score.summary.text[4];
-    int bonusNS = 0, bonusEW = 0, rubberBonus = 0;
-    if (!d.passedOut) {
-        top += "  " + std::to_string(d.bonusPoints) + "\t" + t.aboveLine + kCrLf;
-        top += "  " + std::to_string(d.trickPoints) + "\t" + t.belowLine + kCrLf;
-        bool ns = d.nsDeclared;
-        int& aboveS = ns ? r.aboveNS : r.aboveEW;
-        int& aboveO = ns ? r.aboveEW : r.aboveNS;
-        int& belowS = ns ? g.rubberBelowNS : g.rubberBelowEW;
-        if (d.bonusPoints > 0)
-            aboveS += d.bonusPoints;
-        else
-            aboveO -= d.bonusPoints;
-        belowS += d.trickPoints;
-        if (belowS >= 100) {
-            bool sVul = ns ? !g.seatNotVulnerable[North] : !g.seatNotVulnerable[East];
-            bool oVul = ns ? !g.seatNotVulnerable[East] : !g.seatNotVulnerable[North];
-            if (!sVul) {
-                top += std::string(t.game) + kCrLf;
-                top += std::string(oVul ? t.nextVulAll : ns ? t.nextVulNS : t.nextVulEW) + kCrLf;
-                SetSideVulnerable(g, ns, true);
-            } else {
-                top += std::string(t.rubber) + kCrLf;
-                rubberBonus = oVul ? 500 : 700;
-                const char* bonusText = ns ? (oVul ? t.bonus500NS : t.bonus700NS)
-                                           : (oVul ? t.bonus500EW : t.bonus700EW);
-                top += std::string(bonusText) + kCrLf + t.nextVulNone + kCrLf;
-                aboveS += rubberBonus;
-                d.dealScore += rubberBonus;
-                SetSideVulnerable(g, true, false);
-                SetSideVulnerable(g, false, false);
-            }
-            r.aboveNS += g.rubberBelowNS;
-            r.aboveEW += g.rubberBelowEW;
-            g.rubberBelowNS = g.rubberBelowEW = 0;
+    auto& top = b.summary.text[4];
+    int rubberBonus = 0;
+    top += "  " + std::to_string(d.bonusPoints) + "\t" + t.aboveLine + kCrLf;
+    top += "  " + std::to_string(d.trickPoints) + "\t" + t.belowLine + kCrLf;
+    bool ns = d.nsDeclared;
+    int& aboveS = ns ? r.aboveNS : r.aboveEW;
+    int& aboveO = ns ? r.aboveEW : r.aboveNS;
+    int& belowS = ns ? g.rubberBelowNS : g.rubberBelowEW;
+    if (d.bonusPoints > 0)
+        aboveS += d.bonusPoints;
+    else
+        aboveO -= d.bonusPoints;
+    belowS += d.trickPoints;
+    if (belowS >= 100) {
+        bool sVul = ns ? !g.seatNotVulnerable[North] : !g.seatNotVulnerable[East];
+        bool oVul = ns ? !g.seatNotVulnerable[East] : !g.seatNotVulnerable[North];
+        if (!sVul) {
+            top += std::string(t.game) + kCrLf;
+            top += std::string(oVul ? t.nextVulAll : ns ? t.nextVulNS : t.nextVulEW) + kCrLf;
+            SetSideVulnerable(g, ns, true);
+        } else {
+            top += std::string(t.rubber) + kCrLf;
+            rubberBonus = oVul ? 500 : 700;
+            const char* bonusText =
+                ns ? (oVul ? t.bonus500NS : t.bonus700NS) : (oVul ? t.bonus500EW : t.bonus700EW);
+            top += std::string(bonusText) + kCrLf + t.nextVulNone + kCrLf;
+            aboveS += rubberBonus;
+            d.dealScore += rubberBonus;
+            SetSideVulnerable(g, true, false);
+            SetSideVulnerable(g, false, false);
         }
-        FillSummaryColumns(s);
-        if (s.view) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
-        (ns ? bonusNS : bonusEW) = d.bonusPoints + rubberBonus;
+        r.aboveNS += g.rubberBelowNS;
+        r.aboveEW += g.rubberBelowEW;
+        g.rubberBelowNS = g.rubberBelowEW = 0;
     }
-    s.score.headings = RubberHeadings(s.language());
+    FillSummaryColumns(b.summary, r, g, lang);
+    (ns ? e.bonusNS : e.bonusEW) = d.bonusPoints + rubberBonus;
+    return e;
+}
 
+void AppendRubberColumns(ScoreBook& b, Game& g, Language lang, const DealScore& d, RubberEntry e) {
+    b.headings = RubberHeadings(lang);
+
+    int bonusNS = e.bonusNS, bonusEW = e.bonusEW;
     int belowNS = 0, belowEW = 0;
     if (!d.passedOut) (d.nsDeclared ? belowNS : belowEW) = d.trickPoints;
     // A penalty is shown in the defenders' above column.
@@ -105,29 +100,21 @@ void ScoreRubber(Session& s, DealScore& d) {
         bonusNS = -bonusEW;
         bonusEW = 0;
     }
-    for (int v : {bonusNS, belowNS, bonusEW, belowEW})
-        s.score.sheet += Fit(FormatNumber(v, "#####"), 10);
+    for (int v : {bonusNS, belowNS, bonusEW, belowEW}) b.sheet += Fit(FormatNumber(v, "#####"), 10);
 
     g.tags.pbnRoom.clear();
-    g.tags.pbnScoreRubber = RubberScoreTag(s);
-    const std::array<bool, 4> next = g.seatNotVulnerable;
-    g.seatNotVulnerable = scoredAt;
-    LogScoredTable(s, d);
-    g.seatNotVulnerable = next;
+    g.tags.pbnScoreRubber = RubberScoreTag(b.rubber, g);
 }
 
-void ShowRubberScores(Session& s) {
-    SummaryWindow& w = s.score.summary;
-    w.title = ResultTextsFor(s.language()).rubberSummaryTitle;
+void FillRubberSummary(SummaryWindow& w, const RubberScore& r, const Game& g, Language lang) {
+    w.title = ResultTextsFor(lang).rubberSummaryTitle;
     for (auto& box : w.text) box.clear();
-    FillSummaryColumns(s);
-    if (s.view) s.view->showModal(ModalWindow::RubberSummary, w.joined());
+    FillSummaryColumns(w, r, g, lang);
 }
 
-void ResetScore(Session& s) {
-    ScoreBook& b = s.score;
+void ResetScoreBook(ScoreBook& b, Game& g) {
     b.rubber = RubberScore{};
-    s.game.rubberBelowNS = s.game.rubberBelowEW = 0;
+    g.rubberBelowNS = g.rubberBelowEW = 0;
     b.runningScore = 0;
     b.boardsPlayed = 0;
     // Every pairs total, so no table keeps an old total after a reset.
@@ -135,8 +122,6 @@ void ResetScore(Session& s) {
     b.mitchellEwTotals.clear();
     b.seriesTop = 0;
     b.seriesImpAverage = 0;
-    s.table.status[8] = "0";
-    if (s.view) s.view->tableChanged();
 }
 
 }  // namespace quorv

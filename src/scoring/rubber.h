@@ -1,24 +1,44 @@
-// Rubber bookkeeping, the rubber summary and the score reset.
+// Rubber bookkeeping: the totals, games and vulnerability, the rubber summary's
+// texts, the rubber columns of the sheet and the score reset.
 #pragma once
 
 #include <string>
 
+#include "model/types.h"
+
 namespace quorv {
 
-struct Session;
+struct Game;
 struct DealScore;
+struct RubberScore;
+struct ScoreBook;
+struct SummaryWindow;
 
-// The rubber branch of ScoreDeal: totals, games, vulnerability, the summary
-// window, the rubber columns of the sheet, the tags and the log.
-void ScoreRubber(Session& s, DealScore& d);
+// What a scored deal puts above the line for each side, for its sheet line.
+struct RubberEntry {
+    int bonusNS = 0;
+    int bonusEW = 0;
+};
 
-// The rubber score of the moment in the summary window (Show rubber scores).
-void ShowRubberScores(Session& s);
+// The rubber branch of ScoreDeal up to the summary window: the deal's points
+// above and below the line, a game or the rubber won (its bonus goes into
+// d.dealScore), the vulnerability of the next deal and the summary's texts.
+RubberEntry AddToRubber(ScoreBook& b, Game& g, Language lang, DealScore& d);
+
+// The rest of the rubber branch: the rubber headings, the deal's four rubber
+// columns of the sheet and the ScoreRubber tag.
+void AppendRubberColumns(ScoreBook& b, Game& g, Language lang, const DealScore& d, RubberEntry e);
+
+// The four lower areas of the summary window from the totals of the moment.
+void FillSummaryColumns(SummaryWindow& w, const RubberScore& r, const Game& g, Language lang);
+
+// The summary window as Show rubber scores shows it: its title and the totals.
+void FillRubberSummary(SummaryWindow& w, const RubberScore& r, const Game& g, Language lang);
 
 // Reset score: totals, running score and pairs totals back to 0.
-void ResetScore(Session& s);
+void ResetScoreBook(ScoreBook& b, Game& g);
 
 // The tag "NS a/b EW c/d".
-std::string RubberScoreTag(const Session& s);
+std::string RubberScoreTag(const RubberScore& r, const Game& g);
 
 }  // namespace quorv

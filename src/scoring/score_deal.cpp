@@ -2,12 +2,11 @@
 
 #include <cctype>
 
-#include "flow/pacing.h"
-#include "flow/session.h"
-#include "model/helpers.h"
+#include "model/game.h"
 #include "model/numbers.h"
+#include "model/words.h"
 #include "scoring/contract_score.h"
-#include "scoring/rubber.h"
+#include "scoring/score_book.h"
 
 namespace quorv {
 
@@ -25,8 +24,6 @@ bool EwVulnerable(const Game& g) { return !g.seatNotVulnerable[East]; }
 std::string SeatName(Language lang, Seat seat) {
     return seat >= 0 && seat < 4 ? WordsFor(lang).seatNames[seat] : std::string();
 }
-
-bool SpeechOn(Session& s) { return s.view && s.view->hasWaveOut() && s.settings.speechOn; }
 
 }  // namespace
 
@@ -142,18 +139,16 @@ std::vector<std::string> SpokenResult(Language lang, const Game& g, int n) {
     return w;
 }
 
-DealScore ScoreContract(Session& s) {
-    Game& g = s.game;
+DealScore ScoreContract(const Game& g, Language lang, bool rubber) {
     DealScore d;
-    d.texts = &ResultTextsFor(s.language());
-    d.declarerName = SeatName(s.language(), g.declarerSeat);
+    d.texts = &ResultTextsFor(lang);
+    d.declarerName = SeatName(lang, g.declarerSeat);
     d.nsDeclared = NsDeclares(g.declarerSeat);
     d.passedOut = g.contract.strain < 0;
     if (d.passedOut) return d;
     int tricks = d.nsDeclared ? g.tricksNS : g.tricksEW;
     d.overUnder = tricks + g.contract.level - 13;
     bool vul = d.nsDeclared ? NsVulnerable(g) : EwVulnerable(g);
-    bool rubber = !s.settings.duplicateMode && !s.settings.mitchellMode;
     ContractScore cs = ComputeScore(g.contract, g.doubled, g.redoubled, d.overUnder, vul, rubber);
     d.trickPoints = cs.trickPoints;
     d.bonusPoints = cs.bonusPoints;
@@ -168,31 +163,12 @@ DealScore ScoreContract(Session& s) {
     return d;
 }
 
-void SetPlayerNames(Session& s) {
-    Game& g = s.game;
+void SetPlayerNames(Game& g) {
     for (Seat seat = 0; seat < 4; ++seat)
         g.tags.playerNames[seat] = g.allHuman ? kHumanName : kComputerName;
     if (!g.allHuman && g.humanSeatPlusOne > 0 && g.humanSeatPlusOne <= 4)
         g.tags.playerNames[g.humanSeat()] = kHumanName;
 }
-
-void LogScoredTable(Session& s, const DealScore& d) {
-    Game& g = s.game;
-    SetPlayerNames(s);
-    g.tags.pbnScore = (NsDeclares(g.declarerSeat) ? "NS " : "EW ") + std::to_string(d.dealScore);
-    if (s.log) s.log->appendDeal(s);
-}
-
-namespace {
-
-// Stand-in for a comparison that has not been given: the table is logged alone.
-void LogWithoutComparison(Session& s, DealScore& d) {
-    s.game.tags.pbnRoom.clear();
-    s.score.headings = CommonHeadings(s.language());
-    LogScoredTable(s, d);
-}
-
-}  // namespace
 
 void PadToColumn(std::string& line, int column) {
     int have = 0;
@@ -234,97 +210,14 @@ std::string RubberHeadings(Language lang) {
     return line;
 }
 
-void FinishScoreDeal(Session& s, const DealScore& d) {
-    Game& g = s.game;
-    ScoreBook& b = s.score;
-    const RunMark run = RunMark::Of(s.run);
-    bool plus;
-    if (g.humanSeatPlusOne > 0) {
-        Seat h = g.humanSeat();
-        plus = h == g.declarerSeat || h == PartnerOf(g.declarerSeat);
-    } else {
-        plus = !(g.declarerSeat == East || g.declarerSeat == West);
-    }
-    b.runningScore += static_cast<float>(plus ? d.dealScore : -d.dealScore);
-    std::string running = NumberText(b.runningScore);
-    s.table.status[8] = running;
-    b.sheet += Fit(running, 6) + kCrLf;
-    // The rubber summary's pause, taken once the deal's line is whole: a deal
-    // started during it finds this one scored and logged with its own hands.
-    if (!s.settings.mitchellMode && !s.settings.duplicateMode) {
-        Delay(s, 0.2);
-        if (run.stale(s.run)) return;
-    }
-    if (s.settings.showScoreSummary) {
-        if (s.view) {
-            if (g.bid.phase != 0) s.view->showSideWindow(SideWindow::PlayedCards, 13);
-            s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
-        }
-        if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
-        Delay(s, 0.1);
-        if (run.stale(s.run)) return;  // the new deal's contract and commands stand
-    } else {
-        EnableDealCommand(s.commands);
-        EnableConditionedCommands(s.commands);
-    }
-    if (SpeechOn(s)) s.view->effect("suono4");
-    g.contractText = d.savedContractText;
-    if (s.view) s.view->tableChanged();
+std::string SheetLineStart(const Game& g, Language lang) {
+    return Fit(g.dealShortName, 7) + Fit(SeatName(lang, g.dealer), 6) +
+           Fit(SheetVulnerability(ResultTextsFor(lang), g), 6);
 }
 
-void ScoreDeal(Session& s) {
-    Game& g = s.game;
-    ScoreBook& b = s.score;
-    Language lang = s.language();
-    g.tags.pbnScoreRubber.clear();
-    g.tags.pbnScoreImp.clear();
-    g.tags.pbnScorePercentage.clear();
-    g.tags.pbnScore.clear();
-    // Room and table belong to the comparison that sets them, never to a later deal.
-    g.tags.pbnRoom.clear();
-    g.tags.pbnTable.clear();
-    std::string saved = g.contractText;
-    const RunMark run = RunMark::Of(s.run);
-
-    const ResultTexts& t = ResultTextsFor(lang);
-    b.summary.title = t.rubberSummaryTitle;
-    for (auto& box : b.summary.text) box.clear();
-    b.caption.clear();
-
-    std::string lineStart = Fit(g.dealShortName, 7) + Fit(SeatName(lang, g.dealer), 6) +
-                            Fit(SheetVulnerability(t, g), 6);
-    DealScore d = ScoreContract(s);
-    d.savedContractText = saved;
-    if (d.passedOut) {
-        b.sheet += lineStart + Fit(t.passedOut, 22);
-    } else {
-        if (SpeechOn(s)) {
-            for (const std::string& w : SpokenResult(lang, g, d.overUnder)) {
-                if (w.empty()) {
-                    Delay(s, 0.5);
-                    // A new deal came: nothing of this one is scored or logged over it.
-                    if (run.stale(s.run)) return;
-                } else {
-                    s.view->say(w, lang);
-                }
-            }
-        }
-        d.resultSentence = ResultSentence(lang, g, d.overUnder);
-        b.summary.text[4] += d.resultSentence;
-        d.contractResultText = ContractResultText(lang, g, d.overUnder, d.dealScore);
-        b.sheet += lineStart + Fit(d.contractResultText, 15) + Fit(d.declarerName, 7);
-    }
-
-    if (s.settings.mitchellMode) {
-        if (b.pairs && b.pairs(s, d)) return;
-        if (!b.pairs) LogWithoutComparison(s, d);
-    } else if (s.settings.duplicateMode) {
-        if (b.teams && b.teams(s, d)) return;
-        if (!b.teams) LogWithoutComparison(s, d);
-    } else {
-        ScoreRubber(s, d);
-    }
-    FinishScoreDeal(s, d);
+void TagScoredTable(Game& g, const DealScore& d) {
+    SetPlayerNames(g);
+    g.tags.pbnScore = (NsDeclares(g.declarerSeat) ? "NS " : "EW ") + std::to_string(d.dealScore);
 }
 
 std::string SummaryWindow::joined() const {

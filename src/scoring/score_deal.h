@@ -1,5 +1,5 @@
-// The end of every deal: its score, the spoken result, the score sheet, the
-// branch of the scoring mode, the running score and the log.
+// The score of one deal and its texts: the result sentence, the spoken words,
+// the score sheet's columns and headings, the tags of a scored table.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 
 namespace quorv {
 
-struct Session;
 struct Game;
 
 // The values of one deal that the scoring branches share.
@@ -30,10 +29,8 @@ struct DealScore {
     std::string savedContractText;  // put back at the end
 };
 
-void ScoreDeal(Session& s);
-
-// Pieces of ScoreDeal, usable on their own.
-DealScore ScoreContract(Session& s);
+// The score of the contract in hand; `rubber` for rubber scoring's bonuses.
+DealScore ScoreContract(const Game& g, Language lang, bool rubber);
 std::string ContractResultText(Language lang, const Game& g, int overUnder, int dealScore);
 std::string ResultSentence(Language lang, const Game& g, int overUnder);
 // Words spoken for the result, in order; "" stands for the half-second pause.
@@ -46,13 +43,12 @@ std::string Fit(std::string_view text, int width);
 // Fit, appended to `out`.
 void AppendFitted(std::string& out, std::string_view text, int width);
 
-// Tags and log of one scored table: player names, the Score tag, then the log.
-void SetPlayerNames(Session& s);
-void LogScoredTable(Session& s, const DealScore& d);
+// The start of a deal's sheet line: the deal, the dealer, the vulnerability.
+std::string SheetLineStart(const Game& g, Language lang);
 
-// The part of ScoreDeal after the mode's branch: running score, sheet end,
-// score window, commands, closing sound.
-void FinishScoreDeal(Session& s, const DealScore& d);
+// Tags of one scored table: player names, then the Score tag.
+void SetPlayerNames(Game& g);
+void TagScoredTable(Game& g, const DealScore& d);
 
 // The five headings every sheet starts with, and a headings line padded with
 // blanks up to a 1-based column.

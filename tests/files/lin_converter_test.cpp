@@ -124,7 +124,7 @@ void ExpectReadsBack(const std::filesystem::path& file, const std::vector<Board>
         EXPECT_EQ(play.error, "");
         int cards = 0;
         for (const auto& line : play.lines)
-            for (const auto& c : line) cards += c.first >= 0;
+            for (const Card& c : line) cards += !c.isNone();
         EXPECT_EQ(cards, boards[i].cards);
     }
 }

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "files/pbn_fixture.h"
-#include "files/pbn_loader.h"
+#include "flow/load_game.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

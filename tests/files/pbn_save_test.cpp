@@ -6,8 +6,8 @@
 #include <map>
 
 #include "files/pbn_fixture.h"
-#include "files/pbn_loader.h"
 #include "files/pbn_text.h"
+#include "flow/load_game.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "files/pbn_loader.h"
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/deal_flow.h"
+#include "flow/load_game.h"
 #include "flow/side_windows.h"
 #include "responder.h"
 #include "scripted_engines.h"

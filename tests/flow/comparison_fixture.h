@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "files/pbn_reader.h"
+#include "flow/score_flow.h"
 #include "flow/session.h"
 #include "model/dealing.h"
-#include "scoring/score_deal.h"
 #include "scripted_engines.h"
 #include "support/deals.h"
 #include "support/fake_view.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "files/pbn_loader.h"
-#include "files/pbn_log.h"
 #include "files/pbn_reader.h"
 #include "flow/deal_flow.h"
+#include "flow/load_game.h"
+#include "flow/pbn_log_writer.h"
 #include "flow/session.h"
 #include "flow/startup.h"
 #include "model/numbers.h"

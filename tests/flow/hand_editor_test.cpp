@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "files/commit_deal.h"
 #include "flow/card_input.h"
+#include "flow/commit_deal.h"
 #include "flow/last_deal_file.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "files/pbn_loader.h"
 #include "files/pbn_reader.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
+#include "flow/load_game.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
 

@@ -3,8 +3,8 @@
 #include "comparison_fixture.h"
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
+#include "flow/score_flow.h"
 #include "scoring/contract_score.h"
-#include "scoring/rubber.h"
 
 namespace quorv {
 namespace {

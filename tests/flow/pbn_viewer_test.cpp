@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "files/pbn_loader.h"
 #include "flow/auction_loop.h"
 #include "flow/bidding_box.h"
 #include "flow/deal_flow.h"
 #include "flow/last_deal_file.h"
+#include "flow/load_game.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"

@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "app/dialogs/dialog_frame.h"
+#include "flow/score_flow.h"
 #include "flow/session.h"
 #include "model/numbers.h"
 #include "model/version.h"
 #include "model/words.h"
-#include "scoring/rubber.h"
 
 namespace quorv {
 

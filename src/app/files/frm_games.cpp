@@ -15,7 +15,7 @@
 #include <set>
 #include <thread>
 
-#include "files/pbn_loader.h"
+#include "flow/load_game.h"
 #include "flow/pacing.h"
 #include "model/file_probe.h"
 #include "model/helpers.h"

@@ -7,7 +7,7 @@
 #include "flow/auction_loop.h"
 #include "flow/deal_flow.h"
 #include "flow/pbn_viewer.h"
-#include "scoring/rubber.h"
+#include "flow/score_flow.h"
 
 namespace quorv {
 

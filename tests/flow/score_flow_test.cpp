@@ -1,9 +1,9 @@
-#include "scoring/score_deal.h"
+#include "flow/score_flow.h"
 
 #include <gtest/gtest.h>
 
 #include "bidding/inference.h"
-#include "scoring/rubber.h"
+#include "scoring/score_deal.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

@@ -1,4 +1,4 @@
-#include "files/pbn_log.h"
+#include "flow/pbn_log_writer.h"
 
 #include <gtest/gtest.h>
 

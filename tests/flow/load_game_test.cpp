@@ -1,4 +1,4 @@
-#include "files/pbn_loader.h"
+#include "flow/load_game.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "files/pbn_fixture.h"
-#include "files/pbn_log.h"
+#include "flow/pbn_log_writer.h"
 #include "support/fake_view.h"
 
 using namespace quorv;

@@ -1,0 +1,27 @@
+#include "flow/pbn_log_writer.h"
+
+#include "flow/session.h"
+#include "model/version.h"
+#include "model/words.h"
+
+namespace quorv {
+
+void PbnLog::appendDeal(Session& s) {
+    s.table.busy = true;
+    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_());
+    s.table.busy = false;
+    if (st.ok()) {
+        ++written_;
+        return;
+    }
+    ++failed_;
+    std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
+    s.table.status[0] = text;
+    if (s.view) {
+        s.view->tableChanged();
+        if (!failureShown_) s.view->message(text, ProductTitle());
+    }
+    failureShown_ = true;
+}
+
+}  // namespace quorv

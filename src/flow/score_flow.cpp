@@ -1,0 +1,156 @@
+#include "flow/score_flow.h"
+
+#include <array>
+#include <string>
+
+#include "flow/pacing.h"
+#include "flow/session.h"
+#include "model/helpers.h"
+#include "model/numbers.h"
+#include "scoring/rubber.h"
+
+namespace quorv {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool SpeechOn(Session& s) { return s.view && s.view->hasWaveOut() && s.settings.speechOn; }
+
+}  // namespace
+
+void LogScoredTable(Session& s, const DealScore& d) {
+    TagScoredTable(s.game, d);
+    if (s.log) s.log->appendDeal(s);
+}
+
+namespace {
+
+// Stand-in for a comparison that has not been given: the table is logged alone.
+void LogWithoutComparison(Session& s, DealScore& d) {
+    s.game.tags.pbnRoom.clear();
+    s.score.headings = CommonHeadings(s.language());
+    LogScoredTable(s, d);
+}
+
+}  // namespace
+
+void FinishScoreDeal(Session& s, const DealScore& d) {
+    Game& g = s.game;
+    ScoreBook& b = s.score;
+    const RunMark run = RunMark::Of(s.run);
+    bool plus;
+    if (g.humanSeatPlusOne > 0) {
+        Seat h = g.humanSeat();
+        plus = h == g.declarerSeat || h == PartnerOf(g.declarerSeat);
+    } else {
+        plus = !(g.declarerSeat == East || g.declarerSeat == West);
+    }
+    b.runningScore += static_cast<float>(plus ? d.dealScore : -d.dealScore);
+    std::string running = NumberText(b.runningScore);
+    s.table.status[8] = running;
+    b.sheet += Fit(running, 6) + kCrLf;
+    // The rubber summary's pause, taken once the deal's line is whole: a deal
+    // started during it finds this one scored and logged with its own hands.
+    if (!s.settings.mitchellMode && !s.settings.duplicateMode) {
+        Delay(s, 0.2);
+        if (run.stale(s.run)) return;
+    }
+    if (s.settings.showScoreSummary) {
+        if (s.view) {
+            if (g.bid.phase != 0) s.view->showSideWindow(SideWindow::PlayedCards, 13);
+            s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
+        }
+        if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
+        Delay(s, 0.1);
+        if (run.stale(s.run)) return;  // the new deal's contract and commands stand
+    } else {
+        EnableDealCommand(s.commands);
+        EnableConditionedCommands(s.commands);
+    }
+    if (SpeechOn(s)) s.view->effect("suono4");
+    g.contractText = d.savedContractText;
+    if (s.view) s.view->tableChanged();
+}
+
+void ScoreRubber(Session& s, DealScore& d) {
+    Game& g = s.game;
+    // A game or rubber won changes the vulnerability for the next deal; the
+    // log keeps the one this deal was scored at.
+    const std::array<bool, 4> scoredAt = g.seatNotVulnerable;
+    const RubberEntry e = AddToRubber(s.score, g, s.language(), d);
+    if (!d.passedOut && s.view)
+        s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
+    AppendRubberColumns(s.score, g, s.language(), d, e);
+    const std::array<bool, 4> next = g.seatNotVulnerable;
+    g.seatNotVulnerable = scoredAt;
+    LogScoredTable(s, d);
+    g.seatNotVulnerable = next;
+}
+
+void ShowRubberScores(Session& s) {
+    FillRubberSummary(s.score.summary, s.score.rubber, s.game, s.language());
+    if (s.view) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
+}
+
+void ResetScore(Session& s) {
+    ResetScoreBook(s.score, s.game);
+    s.table.status[8] = "0";
+    if (s.view) s.view->tableChanged();
+}
+
+void ScoreDeal(Session& s) {
+    Game& g = s.game;
+    ScoreBook& b = s.score;
+    Language lang = s.language();
+    g.tags.pbnScoreRubber.clear();
+    g.tags.pbnScoreImp.clear();
+    g.tags.pbnScorePercentage.clear();
+    g.tags.pbnScore.clear();
+    // Room and table belong to the comparison that sets them, never to a later deal.
+    g.tags.pbnRoom.clear();
+    g.tags.pbnTable.clear();
+    std::string saved = g.contractText;
+    const RunMark run = RunMark::Of(s.run);
+
+    const ResultTexts& t = ResultTextsFor(lang);
+    b.summary.title = t.rubberSummaryTitle;
+    for (auto& box : b.summary.text) box.clear();
+    b.caption.clear();
+
+    std::string lineStart = SheetLineStart(g, lang);
+    DealScore d = ScoreContract(g, lang, !s.settings.duplicateMode && !s.settings.mitchellMode);
+    d.savedContractText = saved;
+    if (d.passedOut) {
+        b.sheet += lineStart + Fit(t.passedOut, 22);
+    } else {
+        if (SpeechOn(s)) {
+            for (const std::string& w : SpokenResult(lang, g, d.overUnder)) {
+                if (w.empty()) {
+                    Delay(s, 0.5);
+                    // A new deal came: nothing of this one is scored or logged over it.
+                    if (run.stale(s.run)) return;
+                } else {
+                    s.view->say(w, lang);
+                }
+            }
+        }
+        d.resultSentence = ResultSentence(lang, g, d.overUnder);
+        b.summary.text[4] += d.resultSentence;
+        d.contractResultText = ContractResultText(lang, g, d.overUnder, d.dealScore);
+        b.sheet += lineStart + Fit(d.contractResultText, 15) + Fit(d.declarerName, 7);
+    }
+
+    if (s.settings.mitchellMode) {
+        if (b.pairs && b.pairs(s, d)) return;
+        if (!b.pairs) LogWithoutComparison(s, d);
+    } else if (s.settings.duplicateMode) {
+        if (b.teams && b.teams(s, d)) return;
+        if (!b.teams) LogWithoutComparison(s, d);
+    } else {
+        ScoreRubber(s, d);
+    }
+    FinishScoreDeal(s, d);
+}
+
+}  // namespace quorv
