@@ -40,17 +40,6 @@ void SpeakDealer(Session& s) {
         Delay(s, 0.5);
 }
 
-void TakeForcedSeats(Game& g) {
-    if (g.pendingDealer >= 0) {
-        g.dealer = g.pendingDealer;
-        g.pendingDealer = -1;
-    }
-    if (g.pendingFirstCaller >= 0) {
-        g.firstCaller = g.pendingFirstCaller;
-        g.pendingFirstCaller = -1;
-    }
-}
-
 // The cards go out from the dealer's left and the table is drawn.
 void DealOut(Session& s) {
     Game& g = s.game;
@@ -73,6 +62,17 @@ void ShowOrHideCommands(Session& s) {
 }
 
 }  // namespace
+
+void TakeForcedSeats(Game& g) {
+    if (g.pendingDealer >= 0) {
+        g.dealer = g.pendingDealer;
+        g.pendingDealer = -1;
+    }
+    if (g.pendingFirstCaller >= 0) {
+        g.firstCaller = g.pendingFirstCaller;
+        g.pendingFirstCaller = -1;
+    }
+}
 
 std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber) {
     const std::string head = answer.substr(0, 4);
@@ -138,13 +138,8 @@ void Deal(Session& s) {
     g.recomputeDealNumberSum();
 
     CommandStates& c = s.commands;
-    DisableBidCommand(c);
-    DisableEditCommand(c);
-    DisableDealCommand(c);
-    DisableConditionedCommands(c);
+    DisableCommandsWhileRunning(c);
     DisableReDealCommand(c);
-    DisablePlayCommand(c);
-    DisableHumanCommand(c);
     if (g.humanSeatPlusOne == 0) DisableModifyCommand(c);
 
     if (g.pendingDealer >= 0) {

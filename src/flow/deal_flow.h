@@ -22,6 +22,10 @@ void ReDeal(Session& s);
 // make), or nothing when the answer is empty or out of range.
 std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber);
 
+// The dealer and first caller chosen in the Set dealer dialog take their
+// seats; each is used once.
+void TakeForcedSeats(Game& g);
+
 // The dealer announcement: the window title and status panel 1.
 void AnnounceDealer(Session& s);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/numbers.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -133,14 +134,7 @@ const DealerDialogTexts& DealerDialogTextsFor(Language lang) {
                                       "Annuler",
                                       "Aide",
                                       "OK"};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
+    return InLanguage(lang, it, fr, en);
 }
 
 std::vector<std::string> ShapeEntries(Language lang) {

@@ -442,14 +442,7 @@ void ViewPlayFromTrick(Session& s) {
     if (!first) return;
     if (s.run.distributingCards) return;
     const Before before(s);
-    if (g.pendingDealer >= 0) {
-        g.dealer = g.pendingDealer;
-        g.pendingDealer = -1;
-    }
-    if (g.pendingFirstCaller >= 0) {
-        g.firstCaller = g.pendingFirstCaller;
-        g.pendingFirstCaller = -1;
-    }
+    TakeForcedSeats(g);
     // Whatever runs stops, as for a redeal.
     s.run.auctionStopped = true;
     s.run.playStopped = true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/evaluation.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -241,14 +242,7 @@ const SearchTexts& SearchTextsFor(Language lang) {
                                 {"Nombre maximum d'it\u00e9rations d\u00e9pass\u00e9:",
                                  "la donne ne respecte pas toutes les contraintes",
                                  "mais c'est la donne la plus proche trouv\u00e9e."}};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
+    return InLanguage(lang, it, fr, en);
 }
 
 SearchResult SearchConstrainedDeal(const DealConstraints& k, Seat dealer, bool& bestLineIsNS,

@@ -55,14 +55,7 @@ const ModelWords kItalianModel{"mano randomica n.",
 }  // namespace
 
 const ModelWords& ModelWordsFor(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return kItalianModel;
-        case Language::French:
-            return kFrenchModel;
-        default:
-            return kEnglishModel;
-    }
+    return InLanguage(lang, kItalianModel, kFrenchModel, kEnglishModel);
 }
 
 }  // namespace quorv

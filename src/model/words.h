@@ -36,6 +36,13 @@ const Words& WordsFor(Language lang);
 // is given in the three languages.
 int LanguageColumn(Language lang);
 
+// Of three values given in Italian, French and English, the one of `lang`.
+template <class T>
+const T& InLanguage(Language lang, const T& it, const T& fr, const T& en) {
+    const T* const columns[] = {&it, &fr, &en};
+    return *columns[LanguageColumn(lang)];
+}
+
 // A side's vulnerability as text in a language.
 const std::string& VulnerabilityText(bool notVulnerable, Language lang);
 // Reads a stored vulnerability text of any of the three languages (blanks

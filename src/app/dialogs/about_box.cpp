@@ -7,15 +7,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/dialogs/dialog_frame.h"
 #include "flow/startup.h"
 
 namespace quorv {
 
 namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
 
 // The picture on the left: a fan of four aces of our own drawing.
 QPixmap AboutPicture(QSize size) {
@@ -61,18 +58,18 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setPalette(pal);
 
     auto* picture = new QLabel(this);
-    picture->setGeometry(Twips(0, 0, 3615, 4455));
+    picture->setGeometry(TwipsRect(0, 0, 3615, 4455));
     picture->setPixmap(AboutPicture(picture->size()));
 
     label2_ = new QLabel(QString::fromStdString(ProgramTitle()), this);
-    label2_->setGeometry(Twips(3960, 240, 3495, 375));
+    label2_->setGeometry(TwipsRect(3960, 240, 3495, 375));
     label2_->setAlignment(Qt::AlignCenter);
     QFont big = label2_->font();
     big.setBold(true);
     label2_->setFont(big);
 
     auto* label1 = new QLabel("A contract bridge program", this);
-    label1->setGeometry(Twips(3960, 600, 3495, 375));
+    label1->setGeometry(TwipsRect(3960, 600, 3495, 375));
     label1->setAlignment(Qt::AlignCenter);
 
     auto* label3 = new QLabel(
@@ -80,12 +77,12 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         "players.\n\nCard pictures, sounds and music are the program's own.\n\n"
         "Built with Qt 6.",
         this);
-    label3->setGeometry(Twips(3840, 1200, 3855, 2535));
+    label3->setGeometry(TwipsRect(3840, 1200, 3855, 2535));
     label3->setWordWrap(true);
     label3->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     ok_ = new QPushButton("OK", this);
-    ok_->setGeometry(Twips(5280, 3960, 1452, 372));
+    ok_->setGeometry(TwipsRect(5280, 3960, 1452, 372));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/dialogs/dialog_frame.h"
 #include "flow/session.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -75,14 +76,7 @@ constexpr std::array<SwitchCaption, conv::kCount> kSwitchCaptions{{
 constexpr SwitchCaption kExtended{"Extended", "Etendu", "Estesa"};
 
 const char* Pick(const SwitchCaption& c, Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return c.it;
-        case Language::French:
-            return c.fr;
-        default:
-            return c.en;
-    }
+    return InLanguage(lang, c.it, c.fr, c.en);
 }
 
 struct Texts {
@@ -127,14 +121,7 @@ const Texts& TextsFor(Language lang) {
         "1 NT",
         "2 NT / 3 NT",
         ""};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
+    return InLanguage(lang, it, fr, en);
 }
 
 bool Exclusive(int k) {
@@ -330,15 +317,8 @@ void frmOptions2::build() {
         }
     }
 
-    ok_ = new QPushButton("OK", this);
-    ok_->setGeometry(TwipsRect(6360, 6360, 975, 495));
-    cancel_ = new QPushButton(Utf8(t.cancel), this);
-    cancel_->setGeometry(TwipsRect(7440, 6360, 975, 495));
-    help_ = new QPushButton(Utf8(t.help), this);
-    help_->setGeometry(TwipsRect(8520, 6360, 975, 495));
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttons_ = AddDialogButtons(*this, "OK", Utf8(t.cancel), Utf8(t.help),
+                                {6360, 6360, 975, 495, 1080, 0});
 }
 
 void frmOptions2::showSet(int set) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include "app/dialogs/dialog_frame.h"
 #include "model/conventions.h"
 
 class QAbstractButton;
@@ -45,9 +46,9 @@ class frmOptions2 : public QDialog {
     QGroupBox* group(BidOptionsGroup g) const { return groups_[g]; }
     // Label4(0..8): three rows of column labels, set 2, set 1, set 0 in each.
     QLabel* columnLabel(int i) const { return labels_[i]; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -63,9 +64,7 @@ class frmOptions2 : public QDialog {
     std::array<QRadioButton*, 3> extended_{};
     std::array<QGroupBox*, kBidOptionsGroups> groups_{};
     std::array<QLabel*, 9> labels_{};
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QPushButton* help_ = nullptr;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

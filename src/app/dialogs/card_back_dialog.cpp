@@ -6,6 +6,7 @@
 #include "app/dialogs/dialog_frame.h"
 #include "app/table/card_pictures.h"
 #include "flow/session.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -31,15 +32,11 @@ struct Texts {
     const char* label;
 };
 
-Texts TextsFor(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return {"Scegli il mazzo di carte", "Mazzo"};
-        case Language::French:
-            return {"Choisir le jeu de cartes", "Jeu"};
-        default:
-            return {"Set deck", "Deck"};
-    }
+const Texts& TextsFor(Language lang) {
+    static const Texts it{"Scegli il mazzo di carte", "Mazzo"};
+    static const Texts fr{"Choisir le jeu de cartes", "Jeu"};
+    static const Texts en{"Set deck", "Deck"};
+    return InLanguage(lang, it, fr, en);
 }
 
 constexpr int kWidth = 6150, kHeight = 4200;

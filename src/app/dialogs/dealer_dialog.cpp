@@ -8,6 +8,7 @@
 #include "flow/commands.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -36,20 +37,7 @@ const Texts& TextsFor(Language lang) {
                           "SET DEALER"};
     static const Texts en{"Set dealer", "&Dealer", "D&eclarer", {"North", "East", "South", "West"},
                           "Cancel",     "Help",    "SET DEALER"};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
-}
-
-int Chosen(const std::array<QRadioButton*, 4>& options) {
-    for (int i = 0; i < 4; ++i)
-        if (options[i]->isChecked()) return i;
-    return -1;
+    return InLanguage(lang, it, fr, en);
 }
 
 }  // namespace
@@ -62,14 +50,8 @@ frmSetDealer::frmSetDealer(Session& s, QWidget* parent) : QDialog(parent), s_(s)
 
     auto frame = [&](const char* caption, const char* name, int left,
                      std::array<QRadioButton*, 4>& options, const char* optionName) {
-        auto* f = new QGroupBox(Utf8(caption), this);
-        f->setObjectName(name);
-        f->setGeometry(TwipsRect(left, 0, 2115, 1935));
-        for (int i = 0; i < 4; ++i) {
-            options[i] = new QRadioButton(Utf8(t.seats[i]), f);
-            options[i]->setObjectName(QString("%1%2").arg(optionName).arg(i));
-            options[i]->setGeometry(TwipsRect(240, 330 + 375 * i, 1755, 315));
-        }
+        QGroupBox* f = AddFrame(this, caption, name, TwipsRect(left, 0, 2115, 1935));
+        AddOptionColumn(f, options, t.seats, optionName, {240, 330, 375, 1755, 315});
         return f;
     };
     dealerFrame_ = frame(t.dealer, "fraDealer", 120, dealer_, "optDealer");
@@ -78,15 +60,8 @@ frmSetDealer::frmSetDealer(Session& s, QWidget* parent) : QDialog(parent), s_(s)
     if (g.dealer >= 0 && g.dealer < 4) dealer_[g.dealer]->setChecked(true);
     if (g.firstCaller >= 0 && g.firstCaller < 4) caller_[g.firstCaller]->setChecked(true);
 
-    ok_ = new QPushButton("OK", this);
-    ok_->setGeometry(TwipsRect(120, 2040, 1335, 435));
-    cancel_ = new QPushButton(Utf8(t.cancel), this);
-    cancel_->setGeometry(TwipsRect(1620, 2040, 1335, 435));
-    help_ = new QPushButton(Utf8(t.help), this);
-    help_->setGeometry(TwipsRect(3120, 2040, 1335, 435));
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttons_ = AddDialogButtons(*this, "OK", Utf8(t.cancel), Utf8(t.help),
+                                {120, 2040, 1335, 435, 1500, 0});
 }
 
 void frmSetDealer::cmdOK_Click() {
@@ -94,12 +69,12 @@ void frmSetDealer::cmdOK_Click() {
     g.pendingDealer = -1;
     g.pendingFirstCaller = -1;
     bool changed = false;
-    const int dealer = Chosen(dealer_);
+    const int dealer = CheckedIndex(dealer_, -1);
     if (dealer >= 0 && dealer != g.dealer) {
         g.pendingDealer = dealer;
         changed = true;
     }
-    const int caller = Chosen(caller_);
+    const int caller = CheckedIndex(caller_, -1);
     if (caller >= 0 && caller != g.firstCaller) {
         g.pendingFirstCaller = caller;
         changed = true;

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "app/dialogs/dialog_frame.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -21,9 +23,9 @@ class frmSetDealer : public QDialog {
     QRadioButton* optDeclarer(int seat) const { return caller_[seat]; }
     QGroupBox* fraDealer() const { return dealerFrame_; }
     QGroupBox* fraDeclarer() const { return callerFrame_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -35,9 +37,7 @@ class frmSetDealer : public QDialog {
     QGroupBox* callerFrame_;
     std::array<QRadioButton*, 4> dealer_{};
     std::array<QRadioButton*, 4> caller_{};
-    QPushButton* ok_;
-    QPushButton* cancel_;
-    QPushButton* help_;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

@@ -85,16 +85,16 @@ frmDealer::frmDealer(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     text5_ = new QLineEdit("50", this);
     text5_->setGeometry(TwipsRect(6000, 2880, 1335, 375));
 
-    help_ = new QPushButton(Q(t.help), this);
-    help_->setGeometry(TwipsRect(6000, 3720, 1335, 495));
-    cancel_ = new QPushButton(Q(t.cancel), this);
-    cancel_->setGeometry(TwipsRect(6000, 4320, 1335, 495));
-    ok_ = new QPushButton(Q(t.ok), this);
-    ok_->setGeometry(TwipsRect(6000, 4920, 1335, 495));
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    // Help stands first, at the top: the tab order runs Help, Cancel, OK.
+    DialogButtons& b = buttons_;
+    b.help = new QPushButton(Q(t.help), this);
+    b.help->setGeometry(TwipsRect(6000, 3720, 1335, 495));
+    b.cancel = new QPushButton(Q(t.cancel), this);
+    b.cancel->setGeometry(TwipsRect(6000, 4320, 1335, 495));
+    b.ok = new QPushButton(Q(t.ok), this);
+    b.ok->setGeometry(TwipsRect(6000, 4920, 1335, 495));
+    b.ok->setDefault(true);
+    ConnectDialogButtons(*this, b);
 }
 
 void frmDealer::cmdOK_Click() {

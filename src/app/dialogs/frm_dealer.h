@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "app/dialogs/dialog_frame.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -30,9 +32,9 @@ class frmDealer : public QDialog {
     QLineEdit* movesBox() const { return text5_; }
     QGroupBox* frame(int n) const { return frames_[n - 1]; }  // Frame1..Frame4
     QLabel* seatLabel(int i) const { return label1_[i]; }     // 0..7
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -54,9 +56,7 @@ class frmDealer : public QDialog {
     QLineEdit* text2_;
     QLabel* label5_;
     QLineEdit* text5_;
-    QPushButton* help_;
-    QPushButton* cancel_;
-    QPushButton* ok_;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

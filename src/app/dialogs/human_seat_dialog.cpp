@@ -7,6 +7,7 @@
 #include "app/dialogs/dialog_frame.h"
 #include "flow/bidding_box.h"
 #include "flow/session.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -44,14 +45,7 @@ const Texts& TextsFor(Language lang) {
                           "Cancel",
                           "Help",
                           "HUMAN PLAYER"};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
+    return InLanguage(lang, it, fr, en);
 }
 
 }  // namespace
@@ -64,33 +58,19 @@ frmSet::frmSet(Session& s, QPushButton* hintButton, QWidget* parent)
 
     const Texts& t = TextsFor(s.language());
     setWindowTitle(Utf8(t.window));
-    frame_ = new QGroupBox(Utf8(t.frame), this);
-    frame_->setObjectName("fraHuman");
-    frame_->setGeometry(TwipsRect(120, 0, 3375, 2535));
-    for (int i = 0; i < 6; ++i) {
-        options_[i] = new QRadioButton(Utf8(t.options[i]), frame_);
-        options_[i]->setObjectName(QString("optHuman%1").arg(i));
-        options_[i]->setGeometry(TwipsRect(480, 330 + 360 * i, 2640, 315));
-    }
+    frame_ = AddFrame(this, t.frame, "fraHuman", TwipsRect(120, 0, 3375, 2535));
+    AddOptionColumn(frame_, options_, t.options, "optHuman", {480, 330, 360, 2640, 315});
     const int seat = s.game.humanSeatPlusOne;
     if (seat >= 0 && seat <= 4) options_[seat]->setChecked(true);
     if (s.game.allHuman) options_[5]->setChecked(true);
 
-    ok_ = new QPushButton(Utf8(t.ok), this);
-    ok_->setGeometry(TwipsRect(120, 2670, 1035, 435));
-    cancel_ = new QPushButton(Utf8(t.cancel), this);
-    cancel_->setGeometry(TwipsRect(1290, 2670, 1035, 435));
-    help_ = new QPushButton(Utf8(t.help), this);
-    help_->setGeometry(TwipsRect(2460, 2670, 1035, 435));
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttons_ = AddDialogButtons(*this, Utf8(t.ok), Utf8(t.cancel), Utf8(t.help),
+                                {120, 2670, 1035, 435, 1170, 0});
 }
 
 void frmSet::cmdOK_Click() {
     Game& g = s_.game;
-    for (int i = 0; i <= 4; ++i)
-        if (options_[i]->isChecked()) g.humanSeatPlusOne = i;
+    g.humanSeatPlusOne = CheckedIndex(std::span(options_).first(5), g.humanSeatPlusOne);
     const bool all = options_[5]->isChecked();
     g.allHuman = all;
     // The box's Load event ran once at start-up: the caption is set here.

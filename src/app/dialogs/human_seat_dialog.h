@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "app/dialogs/dialog_frame.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -21,9 +23,9 @@ class frmSet : public QDialog {
     // 0 no human, 1..4 North..West, 5 All.
     QRadioButton* optHuman(int i) const { return options_[i]; }
     QGroupBox* fraHuman() const { return frame_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -34,9 +36,7 @@ class frmSet : public QDialog {
     QPushButton* hint_;
     QGroupBox* frame_;
     std::array<QRadioButton*, 6> options_{};
-    QPushButton* ok_;
-    QPushButton* cancel_;
-    QPushButton* help_;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

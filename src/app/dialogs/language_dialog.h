@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "app/dialogs/dialog_frame.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -19,9 +21,9 @@ class frmSetLanguage : public QDialog {
 
     QRadioButton* option(int i) const { return options_[i]; }
     QGroupBox* frame() const { return frame_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -31,9 +33,7 @@ class frmSetLanguage : public QDialog {
     Session& s_;
     QGroupBox* frame_;
     std::array<QRadioButton*, 4> options_{};
-    QPushButton* ok_;
-    QPushButton* cancel_;
-    QPushButton* help_;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

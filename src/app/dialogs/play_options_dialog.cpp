@@ -15,6 +15,7 @@
 #include "flow/session.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -104,14 +105,7 @@ const Texts& TextsFor(Language lang) {
                           "GIB time",
                           "Le temps de GIB",
                           "doit être plus grande que 0"};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
+    return InLanguage(lang, it, fr, en);
 }
 
 // The column groups stand side by side right of the row labels.
@@ -233,15 +227,8 @@ void frmOptions3::build() {
         scoring_[i]->setGeometry(TwipsRect(120, 300 + 345 * i, gameWidth - 480, 255));
     }
 
-    ok_ = new QPushButton("OK", this);
-    cancel_ = new QPushButton(Utf8(t.cancel), this);
-    help_ = new QPushButton(Utf8(t.help), this);
-    QPushButton* buttons[3] = {ok_, cancel_, help_};
-    for (int i = 0; i < 3; ++i)
-        buttons[i]->setGeometry(TwipsRect(right + 240, 3240 + 600 * i, gameWidth - 480, 435));
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttons_ = AddDialogButtons(*this, "OK", Utf8(t.cancel), Utf8(t.help),
+                                {right + 240, 3240, gameWidth - 480, 435, 0, 600});
 }
 
 void frmOptions3::fill() {
@@ -315,8 +302,7 @@ void frmOptions3::cmdOK_Click() {
     }
     int* systems[4] = {&o.systemWeA, &o.systemTheyA, &o.systemWeB, &o.systemTheyB};
     for (int k = 0; k < 4; ++k)
-        for (int sys = 0; sys < 4; ++sys)
-            if (systems_[4 * k + sys]->isChecked()) *systems[k] = sys;
+        *systems[k] = CheckedIndex(std::span(systems_).subspan(4 * k, 4), *systems[k]);
 
     bool closeScore = false;
     if (rubber_->isChecked()) {
@@ -348,9 +334,7 @@ void frmOptions3::cmdOK_Click() {
             closeScore = true;
         }
     }
-    int method = -1;
-    for (int i = 0; i < 3; ++i)
-        if (scoring_[i]->isChecked()) method = i;
+    const int method = CheckedIndex(scoring_, -1);
     if (method >= 0 && method != o.pairsScoring) {
         o.pairsScoring = method;
         const RubberScore rubber = s.score.rubber;

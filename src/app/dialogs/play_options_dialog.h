@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "app/dialogs/dialog_frame.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -53,9 +55,9 @@ class frmOptions3 : public QDialog {
     QGroupBox* gameFrame() const { return game_; }
     QGroupBox* scoringFrame() const { return scoringFrame_; }
     QGroupBox* defenceFrame() const { return defence_; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     // A game type chosen: shows and hides the B columns and the scoring group.
     void showForGameType();
@@ -92,9 +94,7 @@ class frmOptions3 : public QDialog {
     QGroupBox* game_ = nullptr;
     QGroupBox* scoringFrame_ = nullptr;
     QGroupBox* defence_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QPushButton* help_ = nullptr;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

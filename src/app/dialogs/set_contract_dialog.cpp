@@ -12,6 +12,7 @@
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -53,22 +54,7 @@ const Texts& TextsFor(Language lang) {
                           "Cancel",
                           "Help",
                           "SET CONTRACT"};
-    switch (lang) {
-        case Language::Italian:
-            return it;
-        case Language::French:
-            return fr;
-        default:
-            return en;
-    }
-}
-
-template <size_t N>
-int Chosen(const std::array<QRadioButton*, N>& options, int otherwise) {
-    int chosen = otherwise;
-    for (size_t i = 0; i < N; ++i)
-        if (options[i]->isChecked()) chosen = static_cast<int>(i);
-    return chosen;
+    return InLanguage(lang, it, fr, en);
 }
 
 constexpr const char* kStrainLetters[5] = {"NT", "S", "H", "D", "C"};
@@ -86,11 +72,7 @@ frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s
     const QRect places[4] = {TwipsRect(120, 0, 840, 2775), TwipsRect(1080, 0, 1695, 2055),
                              TwipsRect(2895, 0, 1935, 1455), TwipsRect(4950, 0, 1500, 1815)};
     const char* names[4] = {"fraLevel", "fraSuit", "fraRisk", "fraDeclarer"};
-    for (int f = 0; f < 4; ++f) {
-        frames_[f] = new QGroupBox(Utf8(t.frames[f]), this);
-        frames_[f]->setObjectName(names[f]);
-        frames_[f]->setGeometry(places[f]);
-    }
+    for (int f = 0; f < 4; ++f) frames_[f] = AddFrame(this, t.frames[f], names[f], places[f]);
     auto option = [](QGroupBox* frame, const QString& caption, const QString& name, int row) {
         auto* o = new QRadioButton(caption, frame);
         o->setObjectName(name);
@@ -113,15 +95,8 @@ frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s
     risk_[0]->setChecked(true);
     declarer_[North]->setChecked(true);
 
-    ok_ = new QPushButton("OK", this);
-    ok_->setGeometry(TwipsRect(2895, 2160, 1095, 435));
-    cancel_ = new QPushButton(Utf8(t.cancel), this);
-    cancel_->setGeometry(TwipsRect(4110, 2160, 1095, 435));
-    help_ = new QPushButton(Utf8(t.help), this);
-    help_->setGeometry(TwipsRect(5325, 2160, 1095, 435));
-    connect(ok_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(help_, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    buttons_ = AddDialogButtons(*this, "OK", Utf8(t.cancel), Utf8(t.help),
+                                {2895, 2160, 1095, 435, 1215, 0});
 }
 
 void frmSetContract::cmdOK_Click() {
@@ -137,14 +112,14 @@ void frmSetContract::cmdOK_Click() {
     for (LabelModel& l : s.table.seatLabels) l.visible = true;
 
     ResetAuctionOnTable(s);
-    g.declarerSeat = Chosen(declarer_, North);
-    const int levelCode = Chosen(level_, 6);
-    const int strain = Chosen(suit_, 4);
+    g.declarerSeat = CheckedIndex(declarer_, North);
+    const int levelCode = CheckedIndex(level_, 6);
+    const int strain = CheckedIndex(suit_, 4);
     g.contract = {static_cast<StrainCode>(strain), static_cast<LevelCode>(levelCode)};
     g.contractStrain = static_cast<StrainCode>(strain);
     g.dummySeat = (g.declarerSeat + 2) % 4;
     g.contractText = std::to_string(7 - levelCode) + kStrainLetters[strain];
-    const int risk = Chosen(risk_, 0);
+    const int risk = CheckedIndex(risk_, 0);
     if (risk >= 1) g.doubled = true;
     if (risk == 2) g.redoubled = true;
     accept();

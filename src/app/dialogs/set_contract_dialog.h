@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "app/dialogs/dialog_frame.h"
+
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -27,9 +29,9 @@ class frmSetContract : public QDialog {
     QGroupBox* fraSuit() const { return frames_[1]; }
     QGroupBox* fraRisk() const { return frames_[2]; }
     QGroupBox* fraDeclarer() const { return frames_[3]; }
-    QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* helpButton() const { return help_; }
+    QPushButton* okButton() const { return buttons_.ok; }
+    QPushButton* cancelButton() const { return buttons_.cancel; }
+    QPushButton* helpButton() const { return buttons_.help; }
 
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -42,9 +44,7 @@ class frmSetContract : public QDialog {
     std::array<QRadioButton*, 5> suit_{};
     std::array<QRadioButton*, 3> risk_{};
     std::array<QRadioButton*, 4> declarer_{};
-    QPushButton* ok_;
-    QPushButton* cancel_;
-    QPushButton* help_;
+    DialogButtons buttons_;
 };
 
 }  // namespace quorv

@@ -54,6 +54,49 @@ class Rules : public QWidget {
     }
 };
 
+// The estimates and played-cards windows: a grid of labels in bold on white,
+// kept above the table.
+PlacedWindow* MakeGridWindow(WindowPos& place, QWidget* owner, const char* name, int widthTwips,
+                             int heightTwips) {
+    auto* w = new PlacedWindow(place, true, owner);
+    w->setObjectName(name);
+    w->setFixedSize(widthTwips / 15, heightTwips / 15);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+    QFont f = w->font();
+    f.setBold(true);
+    w->setFont(f);
+    return w;
+}
+
+constexpr int kSummaryWidth = 4440, kSummaryHeight = 4980;
+
+// The summary window, which also shows a division's results: fixed, grey, kept
+// for the caller (not deleted on close), with no close box.
+void SetUpSummaryWindow(PlacedWindow& dlg) {
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.setObjectName("frmSumry");
+    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dlg.setFixedSize(kSummaryWidth / 15, kSummaryHeight / 15);
+    QPalette pal = dlg.palette();
+    pal.setColor(QPalette::Window, kGrey);
+    dlg.setPalette(pal);
+    dlg.setAutoFillBackground(true);
+}
+
+// Adds the OK that closes it, then shows it modal at the score window's place.
+void RunSummaryWindow(PlacedWindow& dlg, const WindowPos& place) {
+    auto* ok = new QPushButton("OK", &dlg);
+    ok->setGeometry(Twips(3360, 4560, 972, 372));
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    dlg.move(place.left / 15, place.top / 15);
+    dlg.showAtPlace();
+    dlg.hide();
+    dlg.exec();
+}
+
 }  // namespace
 
 PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
@@ -153,21 +196,12 @@ void SideWindows::showAuction(int count) {
 }
 
 void SideWindows::buildStima() {
-    stima_ = new PlacedWindow(s_.settings.estimatesWindow, true, owner_);
-    stima_->setObjectName("frmStima");
-    stima_->setFixedSize(4080 / 15, 2030 / 15);
-    QPalette pal = stima_->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    stima_->setPalette(pal);
-    stima_->setAutoFillBackground(true);
+    stima_ = MakeGridWindow(s_.settings.estimatesWindow, owner_, "frmStima", 4080, 2030);
     auto* rules = new Rules(stima_);
     rules->setGeometry(0, 0, 4080 / 15, 2030 / 15);
     for (int x : {720, 1560, 2160, 2760, 3360})
         rules->lines.emplace_back(x / 15, 0, x / 15, 1440 / 15);
     rules->lines.emplace_back(0, 360 / 15, 3960 / 15, 360 / 15);
-    QFont f = stima_->font();
-    f.setBold(true);
-    stima_->setFont(f);
     for (Seat seat = 0; seat < 4; ++seat) {
         seatRows_[seat] = MakeLabel(stima_, Twips(0, 480 + 240 * seat, 732, 252));
         points_[seat] = MakeLabel(stima_, Twips(760, 480 + 240 * seat, 780, 252));
@@ -214,16 +248,7 @@ void SideWindows::showEstimates() {
 }
 
 void SideWindows::buildHands() {
-    hands_ = new PlacedWindow(s_.settings.handsWindow, true, owner_);
-    hands_->setObjectName("frmHands");
-    hands_->setFixedSize(2820 / 15, 3900 / 15);
-    QPalette pal = hands_->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    hands_->setPalette(pal);
-    hands_->setAutoFillBackground(true);
-    QFont f = hands_->font();
-    f.setBold(true);
-    hands_->setFont(f);
+    hands_ = MakeGridWindow(s_.settings.handsWindow, owner_, "frmHands", 2820, 3900);
     for (int c = 0; c < 4; ++c) {
         handsHeadings_[c] = MakeLabel(hands_, Twips(240 + 600 * c, 0, 492, 252));
         Colour(handsHeadings_[c], Qt::black, Qt::white);
@@ -289,14 +314,7 @@ void SideWindows::showScore(const std::string& text) {
 
 void SideWindows::showSummary(const std::string& fallbackText) {
     PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg.setObjectName("frmSumry");
-    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dlg.setFixedSize(4440 / 15, 4980 / 15);
-    QPalette pal = dlg.palette();
-    pal.setColor(QPalette::Window, kGrey);
-    dlg.setPalette(pal);
-    dlg.setAutoFillBackground(true);
+    SetUpSummaryWindow(dlg);
     const SummaryWindow& w = s_.score.summary;
     dlg.setWindowTitle(QString::fromStdString(w.title));
     static const std::array<QRect, 5> boxes = {
@@ -341,30 +359,16 @@ void SideWindows::showSummary(const std::string& fallbackText) {
     rules->setAttribute(Qt::WA_TransparentForMouseEvents);
     rules->lines = {QLine(120 / 15, 3840 / 15, 4320 / 15, 3840 / 15),
                     QLine(2160 / 15, 2640 / 15, 2160 / 15, 4560 / 15)};
-    auto* ok = new QPushButton("OK", &dlg);
-    ok->setGeometry(Twips(3360, 4560, 972, 372));
-    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-    dlg.move(s_.settings.scoreWindow.left / 15, s_.settings.scoreWindow.top / 15);
-    dlg.showAtPlace();
-    dlg.hide();
-    dlg.exec();
+    RunSummaryWindow(dlg, s_.settings.scoreWindow);
 }
 
 void SideWindows::showDivision(const std::string& caption, const std::string& text) {
     PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg.setObjectName("frmSumry");
-    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    constexpr int kWidth = 4440, kHeight = 4980;
-    dlg.setFixedSize(kWidth / 15, kHeight / 15);
-    QPalette pal = dlg.palette();
-    pal.setColor(QPalette::Window, kGrey);
-    dlg.setPalette(pal);
-    dlg.setAutoFillBackground(true);
+    SetUpSummaryWindow(dlg);
     dlg.setWindowTitle(QString::fromStdString(caption));
     auto* box = new QPlainTextEdit(&dlg);
     box->setObjectName("Text2");
-    box->setGeometry(Twips(0, 0, kWidth - 50, kHeight - 900));
+    box->setGeometry(Twips(0, 0, kSummaryWidth - 50, kSummaryHeight - 900));
     box->setReadOnly(true);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Courier New where installed, else the platform's own fixed-pitch font.
@@ -380,13 +384,7 @@ void SideWindows::showDivision(const std::string& caption, const std::string& te
     bp.setColor(QPalette::Text, Qt::black);
     box->setPalette(bp);
     box->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
-    auto* ok = new QPushButton("OK", &dlg);
-    ok->setGeometry(Twips(3360, 4560, 972, 372));
-    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-    dlg.move(s_.settings.scoreWindow.left / 15, s_.settings.scoreWindow.top / 15);
-    dlg.showAtPlace();
-    dlg.hide();
-    dlg.exec();
+    RunSummaryWindow(dlg, s_.settings.scoreWindow);
 }
 
 }  // namespace quorv
