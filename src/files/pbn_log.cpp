@@ -25,11 +25,12 @@ const char* VulnerableValue(const Game& g) {
 
 // True when the file's last brace opens a comment that is never closed: the
 // reader would take everything after it, new games too, for the comment.
-bool EndsInsideComment(std::ifstream& in, uintmax_t size) {
+// Only the bytes from `from` on are read: the file is outside any comment there.
+bool EndsInsideComment(std::ifstream& in, uintmax_t size, uintmax_t from) {
     constexpr uintmax_t kChunk = 64 * 1024;
     std::string chunk;
-    for (uintmax_t end = size; end > 0;) {
-        const uintmax_t take = std::min(end, kChunk);
+    for (uintmax_t end = size; end > from;) {
+        const uintmax_t take = std::min(end - from, kChunk);
         in.seekg(static_cast<std::streamoff>(end - take));
         chunk.assign(static_cast<size_t>(take), '\0');
         in.read(chunk.data(), static_cast<std::streamsize>(take));
@@ -44,10 +45,10 @@ bool EndsInsideComment(std::ifstream& in, uintmax_t size) {
 // What a log must end with before a new game: nothing, or what closes its
 // tail: an open comment's brace, a torn line's end, the empty line after the
 // last game.
-std::string Closing(const std::filesystem::path& path, uintmax_t size) {
+std::string Closing(const std::filesystem::path& path, uintmax_t size, uintmax_t from) {
     if (size == 0) return {};
     std::ifstream in(path, std::ios::binary);
-    if (EndsInsideComment(in, size)) return std::string("}") + kCrLf + kCrLf;
+    if (EndsInsideComment(in, size, from)) return std::string("}") + kCrLf + kCrLf;
     in.clear();
     uintmax_t take = size < 4096 ? size : 4096;
     in.seekg(static_cast<std::streamoff>(size - take));
@@ -138,7 +139,26 @@ std::string PbnGameText(Game& g, const std::string& date) {
     return out;
 }
 
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText) {
+namespace {
+
+// Where the file is known to be outside a comment: the end of the writer's own
+// last append when the file still holds it unchanged, else its start.
+uintmax_t KnownOutsideComment(const std::filesystem::path& path, uintmax_t size,
+                              const PbnFileEnd* known) {
+    if (!known || known->path != path || known->size == 0 || known->size > size ||
+        known->tail.size() > known->size)
+        return 0;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(known->size - known->tail.size()));
+    std::string bytes(known->tail.size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return in && bytes == known->tail ? known->size : 0;
+}
+
+}  // namespace
+
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
+                     PbnFileEnd* known) {
     std::error_code ec;
     uintmax_t size = 0;
     if (std::filesystem::exists(path, ec)) {
@@ -149,15 +169,26 @@ Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameT
     if (size < 10)
         text = Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
     else
-        text = Closing(path, size);
+        text = Closing(path, size, KnownOutsideComment(path, size, known));
     text += Utf8ToLatin1(gameText);
-    return AppendWhole(path, text);
+    Status written = AppendWhole(path, text);
+    if (known) {
+        *known = {};
+        const uintmax_t after = std::filesystem::file_size(path, ec);
+        // Another writer between the size read and the append: nothing known.
+        if (written.ok() && !ec && after == size + text.size()) {
+            constexpr size_t kTail = 64;
+            *known = {path, after, text.substr(text.size() - std::min(text.size(), kTail))};
+        }
+    }
+    return written;
 }
 
-Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date) {
+Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
+                       PbnFileEnd* known) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return AppendPbnGame(path, PbnGameText(g, date));
+    return AppendPbnGame(path, PbnGameText(g, date), known);
 }
 
 }  // namespace quorv

@@ -18,13 +18,25 @@ std::string LocalDate();
 // an empty line. Sets contractText, and dealShortName when it is too short.
 std::string PbnGameText(Game& g, const std::string& date);
 
+// Where a file ended after the writer's own last append. Up to there the file
+// is known to be outside any comment, so the next append need only look at
+// what was added since, not read a long log back to its start every deal.
+struct PbnFileEnd {
+    std::filesystem::path path;
+    uintmax_t size = 0;
+    std::string tail;  // the last bytes written, to see the file is still ours
+};
+
 // Appends one game's text (UTF-8, ended by its empty line) to a PBN file in
 // ISO-8859-1: the header first when the file is missing or under 10 bytes,
-// else whatever closes the file's last game.
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText);
+// else whatever closes the file's last game. `known`, when given, is read and
+// updated.
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
+                     PbnFileEnd* known = nullptr);
 
 // Appends the game to `path` (folder and header made when missing), in
 // ISO-8859-1. A log whose last game lacks its closing empty line gets it first.
-Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date);
+Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
+                       PbnFileEnd* known = nullptr);
 
 }  // namespace quorv

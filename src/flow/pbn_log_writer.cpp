@@ -8,7 +8,7 @@ namespace quorv {
 
 void PbnLog::appendDeal(Session& s) {
     s.table.busy = true;
-    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_());
+    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_(), &end_);
     s.table.busy = false;
     if (st.ok()) {
         ++written_;

@@ -22,6 +22,7 @@ class PbnLog : public GameLog {
 
   private:
     std::function<std::string()> today_;
+    PbnFileEnd end_;  // where our last append left the log
     bool failureShown_ = false;
     long written_ = 0, failed_ = 0;
 };

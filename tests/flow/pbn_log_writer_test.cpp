@@ -236,6 +236,19 @@ TEST_F(PbnLogTest, AnOpenCommentOrATornGameIsClosedBeforeTheNewGames) {
     }
 }
 
+TEST_F(PbnLogTest, ALogReplacedSinceOurLastGameIsReadWholeForAnOpenComment) {
+    // Past our own last game only what was added since is searched; a file
+    // that no longer holds that game is searched whole.
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    log.appendDeal(s);
+    const std::string ours = Logged();
+    std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc)
+        << "% PBN 1.0\r\n{ an open note" << std::string(ours.size(), ' ');
+    log.appendDeal(s);
+    EXPECT_NE(Logged().find(" }\r\n\r\n[Event"), std::string::npos) << Logged();
+}
+
 TEST_F(PbnLogTest, EachGameIsAppendedInOneWrite) {
     // A log that cannot take the game keeps what it had, with no part-game.
     MakeAuction(s, North, Passes(4));
