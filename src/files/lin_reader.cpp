@@ -88,25 +88,6 @@ void ParseLinBids(std::vector<std::string>& callList, int& bidCounter, std::stri
     }
 }
 
-namespace {
-
-int SuitOfLetter(char c) {
-    switch (Upper(c)) {
-        case 'S':
-            return Spades;
-        case 'H':
-            return Hearts;
-        case 'D':
-            return Diamonds;
-        case 'C':
-            return Clubs;
-        default:
-            return NoSuit;
-    }
-}
-
-}  // namespace
-
 void CompleteFourthHand(LinHands& hands) {
     std::array<std::string, 4> left;
     left.fill("AKQJT98765432");

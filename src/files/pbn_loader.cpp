@@ -56,21 +56,6 @@ const LoaderTexts& LoaderTextsFor(Language lang) {
 
 namespace {
 
-SuitIndex SuitOfLetter(char c) {
-    switch (std::toupper(static_cast<unsigned char>(c))) {
-        case 'S':
-            return Spades;
-        case 'H':
-            return Hearts;
-        case 'D':
-            return Diamonds;
-        case 'C':
-            return Clubs;
-        default:
-            return NoSuit;
-    }
-}
-
 RankIndex RankOfLetter(char c) {
     static const char kRanks[] = "AKQJT98765432";
     char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

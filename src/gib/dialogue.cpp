@@ -31,7 +31,8 @@ std::string Trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(blanks) - a + 1);
 }
 
-int SuitOfLetter(char c) {
+// GIB writes its suits in capitals; anything else is no suit.
+int SuitOfCapital(char c) {
     switch (c) {
         case 'S':
             return 0;
@@ -199,7 +200,7 @@ GibActions GibDialogue::decodeCard(std::size_t at, std::size_t end) {
     const std::string piece = WithCrLf(buffer_.substr(at, end - at));
     answer_.isCard = true;
     answer_.line = FirstLine(piece);
-    answer_.suit = SuitOfLetter(At(piece, 7));
+    answer_.suit = SuitOfCapital(At(piece, 7));
     answer_.rank = RankOfLetter(At(piece, 8));
     // The card text: the piece less its last character, cut down to the card
     // and its reason when the engine gave one in brackets.

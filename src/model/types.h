@@ -20,6 +20,25 @@ constexpr SuitIndex Spades = 0, Hearts = 1, Diamonds = 2, Clubs = 3;
 constexpr bool IsMajorSuit(SuitIndex t) { return t == Spades || t == Hearts; }
 constexpr bool IsMinorSuit(SuitIndex t) { return t == Diamonds || t == Clubs; }
 constexpr SuitIndex NoSuit = -1;
+// The suit of a letter S, H, D or C in either case; NoSuit for any other.
+constexpr SuitIndex SuitOfLetter(char c) {
+    switch (c) {
+        case 'S':
+        case 's':
+            return Spades;
+        case 'H':
+        case 'h':
+            return Hearts;
+        case 'D':
+        case 'd':
+            return Diamonds;
+        case 'C':
+        case 'c':
+            return Clubs;
+        default:
+            return NoSuit;
+    }
+}
 
 // Strain codes: 0 notrump, 1..4 suit index + 1, 5 a call that is not a bid.
 using StrainCode = int;
