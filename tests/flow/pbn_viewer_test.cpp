@@ -12,6 +12,7 @@
 #include "flow/deal_flow.h"
 #include "flow/last_deal_file.h"
 #include "flow/load_game.h"
+#include "flow/play_loop.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"
