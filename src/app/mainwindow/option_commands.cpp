@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
-#include "app/dialogs/about_box.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/language_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/pacing.h"
