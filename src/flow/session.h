@@ -38,9 +38,9 @@ struct Session {
     TableGeometry geometry;
     CommandStates commands;
     Paths paths;
-    HeldDeal heldDeal;  // the deal made current last, and whether hand.hnd holds it
-    View* view = nullptr;
-    GameLog* log = nullptr;
+    HeldDeal heldDeal;       // the deal made current last, and whether hand.hnd holds it
+    View* view = &NoView();  // never null: the window, a test's view or NoView()
+    GameLog* log = &NoLog();
     Engines engines = DefaultEngines();
     ScoreBook score;       // running score, rubber, score sheet; the comparisons wired by Session()
     PbnFiles pbn;          // the PBN file in hand and its game list

@@ -134,7 +134,7 @@ void frmSetContract::cmdOK_Click() {
     EnablePlayCommand(c);
     EnableHumanCommand(c);
     g.helpKey = "START PLAY";
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void frmSetContract::cmdCancel_Click() { reject(); }

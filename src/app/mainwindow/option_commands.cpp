@@ -91,7 +91,6 @@ void frmQuorvant::mnuMusic_Click() {
 
 void frmQuorvant::mnuDelay_Click() {
     Session& s = session_;
-    if (!s.view) return;
     auto answer = s.view->askText(DelayPrompt(s.language()), DelayTitle(s.language()),
                                   std::to_string(s.settings.delaySeconds));
     if (!answer) return;
