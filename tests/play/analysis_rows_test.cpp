@@ -113,6 +113,10 @@ const AnalysisRow kRows[] = {
     {.name = "SafetyAceKingWithPartnersTenFifthLeadsFreely", .hands = {"T2", "QJ", "AK", "93"}},
     {.name = "SafetyAceKingSplitSeatWithTwoCards", .hands = {"K32", "QJ", "AT", "98"}, .want = 1},
     {.name = "SafetyAceKingSplitSeatWithThreeCardsLeadsFreely", .hands = {"K3", "QJ", "AT2", "98"}},
+    {.name = "SafetyAceKingSplitJackWithPartnerSeatWithTwo",
+     .hands = {"KJ3", "Q9", "A2", "T8"},
+     .want = 1},
+    {.name = "SafetyAceKingSplitJackWithPartnerSeatWithThree", .hands = {"KJ", "Q9", "A32", "T8"}},
     // East, third to play, holds the king over the dummy's ace on its right.
     {.name = "KingOverTheDummysAceOnTheRight",
      .hands = {"A5.2", "K2", "3", "Q.3"},
