@@ -117,7 +117,7 @@ void frmSetContract::cmdOK_Click() {
     for (CallPicture& p : s.table.callPictures) p.visible = false;
     if (s.settings.showAuctionWindow)
         ShowAuction(s, kWholeAuction);
-    else if (s.view)
+    else
         s.view->closeSideWindow(SideWindow::Auction);
     g.declarerSeat = CheckedIndex(declarer_, North);
     const int levelCode = CheckedIndex(level_, 6);
