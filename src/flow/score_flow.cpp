@@ -106,7 +106,7 @@ void ResetPairsSeries(Session& s) {
     b.seriesTop = 0;
     b.seriesImpAverage = 0;
     s.table.status[PanelScore] = "0";
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void StartNewScoreSheet(ScoreBook& b) {
