@@ -9,8 +9,8 @@
 #include "flow/card_input.h"
 #include "flow/play_flow.h"
 #include "flow/play_loop.h"
-#include "flow/suit_division.h"
 #include "flow/table_layout.h"
+#include "table/suit_division.h"
 
 namespace quorv {
 
@@ -82,7 +82,7 @@ void WirePlayCommands(frmQuorvant& w) {
     Session& s = w.session();
     s.redrawTable = [](Session& ss) {
         RedrawTable(ss);
-        if (ss.view) ss.view->tableChanged();
+        ss.view->tableChanged();
     };
     s.layoutHandInPlay = [](Session& ss, Seat seat, SuitIndex suit) {
         LayoutHandInPlay(ss, seat, suit);
