@@ -104,7 +104,9 @@ frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s
 void frmSetContract::cmdOK_Click() {
     Session& s = s_;
     Game& g = s.game;
-    const bool playOnTable = !s.run.pbnViewerOn && PlayOnTable(s);
+    // Not over cards being moved in modify mode or in the hand editor.
+    const bool playOnTable =
+        !s.run.pbnViewerOn && !s.editor.modifyMode && !s.editor.open && PlayOnTable(s);
     // A running auction or play would go on over the contract set here: stop
     // it as ReDeal does.
     s.run.auctionStopped = true;
