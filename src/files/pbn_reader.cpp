@@ -133,6 +133,23 @@ std::string Why() { return std::strerror(errno); }
 // How much of a file is read before it is known to hold a tag line.
 constexpr size_t kFirstLook = size_t{1} << 20;
 
+// [Name "value"] and nothing else on the line (blanks aside).
+bool IsPlainTagLine(std::string_view line) {
+    size_t i = 1, n = line.size();
+    if (n < 5 || line[0] != '[' || line[n - 1] != ']') return false;
+    const auto nameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    while (i < n && nameChar(line[i])) ++i;
+    if (i == 1 || i >= n || (line[i] != ' ' && line[i] != '\t')) return false;
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= n || line[i] != '"') return false;
+    size_t close = n - 2;
+    while (close > i && (line[close] == ' ' || line[close] == '\t')) --close;
+    return close > i && line[close] == '"';
+}
+
 // True when a line of the text, decoded, is a tag line.
 bool HoldsTagLine(std::string_view bytes) {
     const std::string text = DecodeText(bytes);
@@ -140,7 +157,7 @@ bool HoldsTagLine(std::string_view bytes) {
         size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
         const std::string_view line = TrimBlanks(std::string_view(text).substr(at, end - at));
-        if (!line.empty() && line[0] == '[' && TagCursor(line).next()) return true;
+        if (IsPlainTagLine(line)) return true;
         at = end + 1;
     }
     return false;

@@ -450,7 +450,7 @@ TEST_F(LoadPbnTest, AFileThatHoldsNoGameSaysSo) {
     t.view.messages.clear();
     choices.push_back(big.string());
     w->runMenu("mnuLoadPBN");
-    ASSERT_EQ(t.view.messages.size(), 1u);
+    ASSERT_EQ(t.view.messages.size(), 1u) << asked.size() << " " << choices.size();
     EXPECT_NE(t.view.messages[0].first.find(big.string()), std::string::npos);
 }
 

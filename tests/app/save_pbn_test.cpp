@@ -390,7 +390,8 @@ TEST(RecentFiles, GapsAreClosedBeforeAdding) {
 }  // namespace
 
 TEST_F(SavePbnTest, AnEditLeftHalfDoneIsNeverSaved) {
-    PlayADeal(3);
+    w->show();
+    ASSERT_TRUE(w->menuItem("mnuEdit")->isEnabled());
     w->menuItem("mnuEdit")->trigger();
     auto* editor = w->findChild<frmEdit*>("frmEdit");
     ASSERT_NE(editor, nullptr);
