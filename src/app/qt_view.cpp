@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/sound/sound_player.h"
+#include "model/version.h"
 
 namespace quorv {
 
@@ -41,7 +42,9 @@ void QtView::tableChanged() {
 }
 
 void QtView::message(const std::string& text, const std::string& title) {
-    QMessageBox::information(owner_, QString::fromStdString(title), QString::fromStdString(text));
+    // A box given no title of its own shows the program's.
+    QMessageBox::information(owner_, QString::fromStdString(title.empty() ? ProductTitle() : title),
+                             QString::fromStdString(text));
 }
 
 bool QtView::askYesNo(const std::string& text, const std::string& title) {

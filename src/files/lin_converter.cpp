@@ -262,8 +262,12 @@ void LinConverter::convertFile() {
     startFile();
     const LinText text = ReadLinItems(bytes);
     bytes.clear();
-    if (text.malformedKeys > 0)
-        problem(std::to_string(text.malformedKeys) + " malformed items skipped");
+    if (text.malformedKeys > 0) {
+        std::string what;
+        for (const std::string& t : text.skipped) what += " \"" + t + "\"";
+        if (text.malformedKeys > static_cast<int>(text.skipped.size())) what += " ...";
+        problem(std::to_string(text.malformedKeys) + " malformed items skipped:" + what);
+    }
     if (text.truncated) problem("the file ends inside an item, which is dropped");
     for (const LinItem& item : text.items) {
         applyItem(item);

@@ -150,6 +150,10 @@ struct LinFileOutcome {
     std::vector<std::string> problems;                 // skipped or cut
 };
 
+// The contract a complete auction gives (`calls` from `dealer`, a seat
+// letter): Made with tricks -1, PassedOut for four passes, else None.
+LinResult ContractOfAuction(const std::vector<std::string>& calls, const std::string& dealer);
+
 // The LIN files of a folder: names ending in ".lin" in any case, sorted.
 std::vector<std::string> ListLinFiles(const std::filesystem::path& folder);
 
@@ -188,8 +192,15 @@ class LinConverter {
     struct Output {
         std::string name;
         std::filesystem::path target, temp;
-        std::ofstream file;
+        int fd = -1;          // the temporary file, made by us alone
+        std::string pending;  // written in large pieces
+        bool failed = false;
         int boards = 0;
+        void write(std::string_view bytes);
+        void flush();
+        // Once; true when every byte reached the file.
+        bool close();
+        ~Output() { close(); }
     };
     enum class Replace { Ask, All, None };
 
@@ -222,6 +233,9 @@ class LinConverter {
     void print_result();
     void writeLine(const std::string& line);
     std::string resultText() const;
+    // The declaring side's tricks in a whole play of `contract` (each trick
+    // led by the winner of the one before); -1 when the play does not tell.
+    int TricksOfPlay(const LinResult& contract) const;
 
     LinConverterUi& ui_;
     LinConverterState st_;

@@ -16,6 +16,15 @@ constexpr std::array<std::string_view, 22> kKeys = {"vg", "rs", "pn", "qx", "mb"
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+bool IsKnownKey(std::string_view key) {
+    return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
+}
+
+// A key of two letters, known or not (an, st, rh ...).
+bool IsPairKey(std::string_view key) {
+    return key.size() == 2 && IsLetter(key[0]) && IsLetter(key[1]);
+}
+
 char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 }  // namespace
@@ -23,8 +32,10 @@ char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 LinText ReadLinItems(std::string_view bytes) {
     std::string kept;
     kept.reserve(bytes.size());
+    // Line ends, NUL and the other control bytes say nothing in a LIN file
+    // and must not reach a tag.
     for (char c : bytes)
-        if (c != '\n' && c != '\v' && c != '\r') kept += c;
+        if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t') kept += c;
     const std::string text = DecodeText(kept);
 
     LinText out;
@@ -37,18 +48,28 @@ LinText ReadLinItems(std::string_view bytes) {
             if (text.find_first_not_of(" \t", pos) != std::string::npos) out.truncated = true;
             break;
         }
+        const std::string_view key(text.data() + pos, keyEnd - pos);
+        const bool known = IsKnownKey(key);
         const size_t valueEnd = text.find('|', keyEnd + 1);
+        const std::string_view value =
+            valueEnd == std::string::npos
+                ? std::string_view()
+                : std::string_view(text.data() + keyEnd + 1, valueEnd - keyEnd - 1);
+        // Out of step (a stray or lost "|"): what stands where a key should
+        // is skipped alone, and reading goes on at the next known key.
+        if (!known && (!IsPairKey(key) || IsKnownKey(value))) {
+            ++out.malformedKeys;
+            if (out.skipped.size() < kSkippedShown)
+                out.skipped.emplace_back(text, pos, keyEnd + 1 - pos);
+            pos = keyEnd + 1;
+            continue;
+        }
         if (valueEnd == std::string::npos) {
             out.truncated = true;
             break;
         }
-        std::string_view key(text.data() + pos, keyEnd - pos);
-        std::string_view value(text.data() + keyEnd + 1, valueEnd - keyEnd - 1);
         pos = valueEnd + 1;
-        if (std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end())
-            out.items.push_back({std::string(key), std::string(value)});
-        else if (key.size() != 2 || !IsLetter(key[0]) || !IsLetter(key[1]))
-            ++out.malformedKeys;
+        if (known) out.items.push_back({std::string(key), std::string(value)});
     }
     return out;
 }

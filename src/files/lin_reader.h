@@ -17,15 +17,20 @@ struct LinItem {
     std::string value;
 };
 
+constexpr size_t kSkippedShown = 5;
+
 struct LinText {
     std::vector<LinItem> items;
-    int malformedKeys = 0;   // pairs whose key is not two letters (a damaged file)
-    bool truncated = false;  // the text ends inside a pair
+    // Texts that stood where a key should (a stray or lost "|"): each is
+    // skipped alone, so reading gets back in step at the next known key.
+    int malformedKeys = 0;
+    std::vector<std::string> skipped;  // the first kSkippedShown of them
+    bool truncated = false;            // the text ends inside a pair
 };
 
-// The bytes of a LIN file (UTF-8 when valid, else Windows-1252; bytes 10, 11
-// and 13 dropped) cut into `key|value|` pairs. Pairs with any other key (an,
-// st, rh, sk ...) are skipped with their value.
+// The bytes of a LIN file (UTF-8 when valid, else Windows-1252; control
+// bytes but the tab dropped) cut into `key|value|` pairs. Pairs with any other key of two
+// letters (an, st, rh, sk ...) are skipped with their value.
 LinText ReadLinItems(std::string_view bytes);
 
 // The calls past this one are dropped: no auction is longer.
@@ -61,7 +66,7 @@ struct LinResult {
     char strain = 0;    // C D H S N
     char declarer = 0;  // N E S W
     int doubled = 0;    // 0, 1 X, 2 XX
-    int tricks = 0;     // tricks taken by declarer
+    int tricks = 0;     // tricks taken by declarer; -1 not known
     // "4S", "3NTX", "6HXX" for a contract; "Pass" passed out.
     std::string contract() const;
 };

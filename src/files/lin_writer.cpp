@@ -1,5 +1,11 @@
 // The PBN side of the LIN converter: output names, files and the sections of a board.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstring>
+#include <string_view>
 
 #include "files/lin_converter.h"
 #include "files/pbn_text.h"
@@ -102,7 +108,8 @@ bool LinConverter::openOutput() {
         st_.outputOpen = true;
         return true;
     }
-    if (out_) out_->file.close();
+    // The file left stays open until the end of its LIN file, where it is
+    // closed once and kept.
     out_ = nullptr;
     st_.outputOpen = false;
 
@@ -138,12 +145,13 @@ bool LinConverter::openOutput() {
     auto o = std::make_unique<Output>();
     o->name = name;
     o->target = target;
-    for (int k = 0;; ++k) {
+    // Made new, never through a link or over a file already there.
+    for (int k = 0; o->fd < 0 && k < 100; ++k) {
         o->temp = folder / ("." + name + (k ? std::to_string(k) : std::string()) + ".part");
-        if (!std::filesystem::exists(o->temp, ec)) break;
+        o->fd = ::open(o->temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (o->fd < 0 && errno != EEXIST && errno != ELOOP) break;
     }
-    o->file.open(o->temp, std::ios::binary | std::ios::trunc);
-    if (!o->file) {
+    if (o->fd < 0) {
         problem(name + " cannot be written, skipped");
         stopFile_ = true;
         return false;
@@ -163,7 +171,7 @@ bool LinConverter::openOutput() {
 void LinConverter::dropOutputs() {
     std::error_code ec;
     for (auto& o : outputs_) {
-        o->file.close();
+        o->close();
         std::filesystem::remove(o->temp, ec);
     }
     outputs_.clear();
@@ -181,8 +189,7 @@ void LinConverter::finishFile() {
     if (outputs_.empty()) problem("no board");
     std::error_code ec;
     for (auto& o : outputs_) {
-        o->file.close();
-        const bool written = !o->file.fail();
+        const bool written = o->close();
         if (o->boards == 0) {
             std::filesystem::remove(o->temp, ec);
             problem(o->name + ": no board, not written");
@@ -201,7 +208,33 @@ void LinConverter::finishFile() {
 
 void LinConverter::writeLine(const std::string& line) {
     if (!out_) return;
-    out_->file << Utf8ToLatin1(line) << "\r\n";
+    out_->write(Utf8ToLatin1(line) + "\r\n");
+}
+
+void LinConverter::Output::write(std::string_view bytes) {
+    pending += bytes;
+    if (pending.size() >= (size_t{64} << 10)) flush();
+}
+
+void LinConverter::Output::flush() {
+    for (size_t done = 0; fd >= 0 && done < pending.size();) {
+        const ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = true;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    pending.clear();
+}
+
+bool LinConverter::Output::close() {
+    if (fd < 0) return !failed;
+    flush();
+    if (::close(fd) != 0) failed = true;
+    fd = -1;
+    return !failed;
 }
 
 std::string LinConverter::resultText() const {
@@ -220,6 +253,15 @@ void LinConverter::print_all() {
         result_ = ParseLinResult(resultText());
         if (result_.kind == LinResult::Unreadable)
             problem(boardName() + ": result \"" + resultText() + "\" not read");
+        // No result text (a hand record): a complete auction still names the
+        // contract, and the claim or the play its tricks.
+        if (result_.kind == LinResult::None || result_.kind == LinResult::Unreadable) {
+            const LinResult bid = ContractOfAuction(st_.callList, st_.dealerLetter);
+            if (bid.kind != LinResult::None) {
+                result_ = bid;
+                if (bid.kind == LinResult::Made) result_.tricks = TricksOfPlay(bid);
+            }
+        }
         print_contract();
         print_auction();
         print_play();
@@ -281,6 +323,47 @@ void LinConverter::print_deal() {
     for (int h = 0; h < 4; ++h) deal += (h ? " " : "") + LinHandToPbn(st_.linHands[h]);
     writeLine(PbnTagLine("Deal", deal));
     writeLine(PbnTagLine("Scoring", "IMP"));
+}
+
+LinResult ContractOfAuction(const std::vector<std::string>& calls, const std::string& dealer) {
+    LinResult r;
+    const Seat first = dealer.size() == 1 ? SeatOfLetter(dealer[0]) : NoSeat;
+    size_t n = 0;
+    while (n < calls.size() && !calls[n].empty()) ++n;
+    if (first == NoSeat || n < 4) return r;
+    for (size_t k = n - 3; k < n; ++k)
+        if (calls[k] != "Pass") return r;
+    const auto isBid = [](const std::string& c) {
+        return c.size() >= 2 && c[0] >= '1' && c[0] <= '7';
+    };
+    size_t last = n;  // the last bid
+    for (size_t k = n; k-- > 0 && last == n;)
+        if (isBid(calls[k])) last = k;
+    if (last == n) {
+        if (n == 4) r.kind = LinResult::PassedOut;
+        return r;
+    }
+    int doubled = 0;
+    for (size_t k = last + 1; k < n; ++k)
+        if (calls[k] == "X" || calls[k] == "XX") doubled = static_cast<int>(calls[k].size());
+    const std::string& bid = calls[last];
+    const char strain = bid[1];
+    if (std::string_view("CDHSN").find(strain) == std::string_view::npos) return r;
+    // The declarer: the first of the side to name the strain.
+    const bool side = IsNorthSouth((first + last) % 4);
+    for (size_t k = 0; k <= last; ++k) {
+        const Seat seat = static_cast<Seat>((first + k) % 4);
+        if (IsNorthSouth(seat) == side && isBid(calls[k]) && calls[k][1] == strain) {
+            r.declarer = SeatLetter(seat)[0];
+            break;
+        }
+    }
+    r.kind = LinResult::Made;
+    r.level = bid[0] - '0';
+    r.strain = strain;
+    r.doubled = doubled;
+    r.tricks = -1;
+    return r;
 }
 
 void LinConverter::print_contract() {
@@ -387,7 +470,39 @@ void LinConverter::print_result() {
     if (result_.kind != LinResult::Made) return;
     // A claim wins over the result text.
     const int tricks = st_.resultTricks > 0 ? st_.resultTricks : result_.tricks;
-    writeLine(PbnTagLine("Result", std::to_string(tricks)));
+    if (tricks >= 0) writeLine(PbnTagLine("Result", std::to_string(tricks)));
+}
+
+int LinConverter::TricksOfPlay(const LinResult& contract) const {
+    const Seat declarer = SeatOfLetter(contract.declarer);
+    const int trump = contract.strain == 'N'
+                          ? -1
+                          : static_cast<int>(std::string_view("SHDC").find(contract.strain));
+    std::array<bool, 52> played{};
+    Seat leader = NextSeat(declarer);
+    int taken = 0;
+    for (int trick = 0; trick < 13; ++trick) {
+        Seat winner = NoSeat;
+        int bestSuit = -1, bestRank = 99;
+        for (int k = 0; k < 4; ++k) {
+            const std::string& card = st_.playList[static_cast<size_t>(trick * 4 + k + 1)];
+            Seat holder = NoSeat;
+            if (card.size() != 2 || !FindCardHolder(st_.linHands, card, holder)) return -1;
+            const size_t suit = std::string_view("SHDC").find(card[0]);
+            const size_t rank = std::string_view("AKQJT98765432").find(card[1]);
+            if (suit == std::string_view::npos || rank == std::string_view::npos) return -1;
+            // Each seat in turn from the leader, each card once.
+            if (holder != (leader + k) % 4 || played[suit * 13 + rank]) return -1;
+            played[suit * 13 + rank] = true;
+            const int s = static_cast<int>(suit), r = static_cast<int>(rank);
+            const bool beats = winner == NoSeat || (s == bestSuit && r < bestRank) ||
+                               (s == trump && bestSuit != trump);
+            if (beats) winner = holder, bestSuit = s, bestRank = r;
+        }
+        if (IsNorthSouth(winner) == IsNorthSouth(declarer)) ++taken;
+        leader = winner;
+    }
+    return taken;
 }
 
 }  // namespace quorv

@@ -42,6 +42,18 @@ bool EndsInsideComment(std::ifstream& in, uintmax_t size, uintmax_t from) {
     return false;
 }
 
+// The line ends the reader sees in a run of CR and LF: LF, CRs then LF, and
+// a CR followed by no LF each end one line.
+int ReaderLineEnds(std::string_view run) {
+    int ends = 0;
+    for (size_t i = 0; i < run.size(); ++ends) {
+        size_t k = i;
+        while (k < run.size() && run[k] == '\r') ++k;
+        i = k < run.size() && run[k] == '\n' ? k + 1 : i + 1;
+    }
+    return ends;
+}
+
 // What a log must end with before a new game: nothing, or what closes its
 // tail: an open comment's brace, a torn line's end, the empty line after the
 // last game.
@@ -56,33 +68,21 @@ std::string Closing(const std::filesystem::path& path, uintmax_t size, uintmax_t
     in.read(tail.data(), static_cast<std::streamsize>(take));
     if (!in) return std::string(kCrLf) + kCrLf;
     // The last line of the file, without its line end.
-    bool endsWithLf = tail.back() == '\n' || tail.back() == '\r';
     std::string body = tail;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
     size_t nl = body.find_last_of("\r\n");
     std::string last = body.substr(nl == std::string::npos ? 0 : nl + 1);
     size_t first = last.find_first_not_of(" \t");
-    if (endsWithLf) {
-        // Already closed by an empty line, or the last line is a remark.
-        size_t ends = 0;
-        for (size_t i = tail.size(); i > 0;) {
-            if (tail[i - 1] == '\n') {
-                --i;
-                if (i > 0 && tail[i - 1] == '\r') --i;
-            } else if (tail[i - 1] == '\r') {
-                --i;
-            } else {
-                break;
-            }
-            ++ends;
-        }
-        if (ends >= 2 || first == std::string::npos || last[first] == '%') return {};
-        return kCrLf;
-    }
-    if (first == std::string::npos || last[first] == '%') return kCrLf;
-    return std::string(kCrLf) + kCrLf;
+    const bool quiet = first == std::string::npos || last[first] == '%';
+    std::string run = tail.substr(body.size());
+    if (run.empty()) return quiet ? kCrLf : std::string(kCrLf) + kCrLf;
+    // A file that ends in CR would take a CR LF written after it into the
+    // same line end: its end is made whole first.
+    std::string closing = run.back() == '\r' ? "\n" : "";
+    run += closing;
+    if (ReaderLineEnds(run) < 2 && !quiet) closing += kCrLf;
+    return closing;
 }
-
 }  // namespace
 
 std::string LocalDate() {

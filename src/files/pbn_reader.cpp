@@ -130,6 +130,39 @@ namespace {
 
 std::string Why() { return std::strerror(errno); }
 
+// How much of a file is read before it is known to hold a tag line.
+constexpr size_t kFirstLook = size_t{1} << 20;
+
+// [Name "value"] and nothing else on the line (blanks aside).
+bool IsPlainTagLine(std::string_view line) {
+    size_t i = 1, n = line.size();
+    if (n < 5 || line[0] != '[' || line[n - 1] != ']') return false;
+    const auto nameChar = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    while (i < n && nameChar(line[i])) ++i;
+    if (i == 1 || i >= n || (line[i] != ' ' && line[i] != '\t')) return false;
+    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= n || line[i] != '"') return false;
+    size_t close = n - 2;
+    while (close > i && (line[close] == ' ' || line[close] == '\t')) --close;
+    return close > i && line[close] == '"';
+}
+
+// True when a line of the text, decoded, is a tag line.
+bool HoldsTagLine(std::string_view bytes) {
+    const std::string text = DecodeText(bytes);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = TrimBlanks(std::string_view(text).substr(at, end - at));
+        if (IsPlainTagLine(line)) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -247,6 +280,29 @@ bool PbnLineStore::split(bool keepComments, ReadProgress* progress) {
     return true;
 }
 
+bool StartsWithTagLine(const std::filesystem::path& path) {
+    // Anything but a regular file that can be read is left to the reader,
+    // which names what is wrong; a FIFO is never waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return true;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return true;
+    }
+    std::string bytes(kFirstLook, '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes.empty() || HoldsTagLine(bytes);
+}
+
 Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
                               ReadProgress* progress) {
     clear();
@@ -290,7 +346,7 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
     std::string why;
     while (got < size) {
         if (progress && progress->cancel) break;
-        const ssize_t r = ::read(fd, data + got, std::min<size_t>(size - got, size_t{64} << 20));
+        const ssize_t r = ::read(fd, data + got, std::min<size_t>(size - got, size_t{8} << 20));
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
             failed = true;
@@ -306,13 +362,20 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
     }
     size = got;
     std::string_view bytes(data, size);
-    // Valid UTF-8 is read where it lies; anything else is decoded once.
-    if (size == 0 || (!DecodeWideText(bytes.substr(0, 4)) && IsValidUtf8(bytes))) {
+    // Valid UTF-8 is read where it lies; anything else is decoded once. A
+    // long decoding still answers Cancel.
+    const TextDecoding decoding =
+        DecodeTextInPieces(bytes, owned_, progress ? &progress->cancel : nullptr);
+    if (decoding == TextDecoding::Cancelled) {
+        munmap(map, length);
+        clear();
+        return Status::Fail("cancelled");
+    }
+    if (decoding == TextDecoding::Utf8) {
         map_ = map;
         mapLength_ = length;
         text_ = bytes;
     } else {
-        owned_ = DecodeText(bytes);
         munmap(map, length);
         if (owned_.size() >= kAside) owned_.resize(kAside - 1);
         text_ = owned_;
@@ -460,6 +523,7 @@ struct Scan {
     std::vector<std::string> tableRows;
     int startLine = 0;
     uint32_t setCells = 0;  // the cells this game's tags set
+    bool tagSeen = false;   // a block without a tag (a note, a torn start) is no game
 
     GameListRow& row() { return cur; }
 
@@ -467,6 +531,7 @@ struct Scan {
         inGame = true;
         startLine = line;
         setCells = 0;
+        tagSeen = false;
         tableHead.clear();
         tableRows.clear();
         GameListRow& r = cur;
@@ -539,7 +604,15 @@ struct Scan {
 
     void endRow() {
         inGame = false;
+        if (!tagSeen) return;
         GameListRow& r = row();
+        // A game that leaves its deal out is another table of the board before
+        // it when it gives a result and no other board; else it has no deal.
+        const auto own = [&](int column) { return (setCells & (1u << column)) != 0; };
+        const bool dealOfItsOwn = own(ColDeal);
+        const bool sameBoard = !own(ColBoard) || out.rows.empty() ||
+                               TrimSpaces(r[ColBoard]) == TrimSpaces(prev[ColBoard]);
+        const bool anotherTable = sameBoard && (own(ColContract) || own(ColResult));
         if (!out.rows.empty()) {
             const GameListRow& before = prev;
             for (int c : kInherited)
@@ -576,7 +649,7 @@ struct Scan {
         e.startLine = startLine;
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
-        e.deal = r[ColDeal];
+        if (dealOfItsOwn || anotherTable) e.deal = r[ColDeal];
         e.dealer = dealer;
         e.vulnerableKnown = vulKnown;
         e.vulnerableNS = vul.ns;
@@ -622,6 +695,7 @@ GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
         if (trimmed[0] != '[') continue;
         TagCursor cursor(trimmed);
         while (cursor.next()) {
+            scan.tagSeen = true;
             std::string_view name = cursor.name();
             if (IsTableTag(name)) {
                 bool keep = name == "ScoreTable";

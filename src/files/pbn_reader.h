@@ -71,6 +71,10 @@ class PbnLineStore {
     std::vector<int> gameStarts_;
 };
 
+// False when the file's first megabyte holds no tag line: a file of another
+// kind, not to be read on. True for an empty file or one that cannot be read.
+bool StartsWithTagLine(const std::filesystem::path& path);
+
 // Blanks (spaces and tabs) removed from both ends.
 std::string_view TrimBlanks(std::string_view s);
 bool IsEmptyLine(std::string_view line);

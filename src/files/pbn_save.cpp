@@ -1,5 +1,7 @@
 #include "files/pbn_save.h"
 
+#include <array>
+
 #include "files/pbn_text.h"
 #include "model/auction_record.h"
 #include "model/game.h"
@@ -102,6 +104,28 @@ std::vector<std::string> StoreSaveTags(const PbnSaveTags& in, PbnSaveTags& kept)
     return failed;
 }
 
+namespace {
+
+// Thirteen cards in each hand, every card once.
+bool IsWholeDeal(const Game& g) {
+    std::array<bool, 52> seen{};
+    for (Seat seat = 0; seat < 4; ++seat) {
+        int cards = 0;
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            for (const MaybeRank& r : g.hands[seat][suit]) {
+                if (!r.has()) break;
+                const int card = r.value() * 4 + suit;
+                if (r.value() < 0 || r.value() > 12 || seen[card]) return false;
+                seen[card] = true;
+                ++cards;
+            }
+        if (cards != 13) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t) {
     SavedGameText out;
     std::string& s = out.text;
@@ -124,6 +148,7 @@ SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t) {
     AppendPbnTag(s, "Vulnerable", t.saveTagVulnerable);
     const std::string deal = PbnDealString(g);
     out.noDeal = deal.compare(2, std::string::npos, "... ... ... ...") == 0;
+    out.incompleteDeal = !out.noDeal && !IsWholeDeal(g);
     if (!out.noDeal) AppendPbnTag(s, "Deal", deal);
     AppendPbnTag(s, "Declarer", t.saveTagDeclarer);
     const std::vector<std::string> auction = PbnAuctionLines(g);

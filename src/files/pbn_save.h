@@ -57,9 +57,16 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);
 // check keeps its stored value; the messages of the failed checks, in order.
 std::vector<std::string> StoreSaveTags(const PbnSaveTags& entered, PbnSaveTags& kept);
 
+// Save PBN's refusal of a deal the hand editor left half done.
+inline constexpr const char* kIncompleteDealText =
+    "incomplete deal: each hand needs 13 cards, nothing is saved";
+
 struct SavedGameText {
     std::string text;     // UTF-8, CR LF lines, ended by an empty line
     bool noDeal = false;  // all four hands empty: no Deal tag
+    // Hands that are not four of 13 cards (an edit left half done): a file
+    // no reader takes, so nothing is written.
+    bool incompleteDeal = false;
 };
 // The game as the save writes it: the tags of `t`, the deal, auction and play
 // of `g`.

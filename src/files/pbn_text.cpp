@@ -1,5 +1,6 @@
 #include "files/pbn_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/game.h"
@@ -269,19 +270,14 @@ std::optional<std::string> DecodeWideText(std::string_view bytes) {
     return out;
 }
 
-std::string DecodeText(std::string_view bytes) {
-    if (auto wide = DecodeWideText(bytes)) return std::move(*wide);
-    if (IsValidUtf8(bytes)) {
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-        return std::string(bytes);
-    }
-    // Windows-1252: 0x80..0x9F hold extra characters, the rest is ISO-8859-1.
+namespace {
+
+// Windows-1252: 0x80..0x9F hold extra characters, the rest is ISO-8859-1.
+void AppendWindows1252(std::string& out, std::string_view bytes) {
     static const char16_t kHigh[32] = {
         0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
     for (char ch : bytes) {
         auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
@@ -290,7 +286,81 @@ std::string DecodeText(std::string_view bytes) {
         }
         AppendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
     }
+}
+
+// The width of a text's units by its byte-order mark (2 or 4; 0 for none),
+// and whether it is big-endian.
+int WideWidth(std::string_view bytes, bool& big) {
+    using namespace std::string_view_literals;
+    auto starts = [&](std::string_view bom) { return bytes.substr(0, bom.size()) == bom; };
+    big = false;
+    if (starts("\xFF\xFE\0\0"sv)) return 4;
+    if (starts("\0\0\xFE\xFF"sv)) return big = true, 4;
+    if (starts("\xFF\xFE"sv)) return 2;
+    if (starts("\xFE\xFF"sv)) return big = true, 2;
+    return 0;
+}
+
+}  // namespace
+
+std::string DecodeText(std::string_view bytes) {
+    if (auto wide = DecodeWideText(bytes)) return std::move(*wide);
+    if (IsValidUtf8(bytes)) {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    AppendWindows1252(out, bytes);
     return out;
+}
+
+TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
+                                const std::atomic<bool>* cancel, size_t piece) {
+    out.clear();
+    const auto stop = [&] { return cancel && cancel->load(); };
+    const size_t n = bytes.size();
+    piece = std::max<size_t>(piece, 16);
+    bool big = false;
+    if (const int width = WideWidth(bytes, big)) {
+        const auto w = static_cast<size_t>(width);
+        const std::string bom(bytes.substr(0, w));
+        out.reserve(n / w + n / 8);
+        std::string chunk;
+        for (size_t at = w; at < n;) {
+            if (stop()) return out.clear(), TextDecoding::Cancelled;
+            size_t end = std::min(n, at + piece / w * w);
+            // A surrogate pair stays whole.
+            if (w == 2 && end < n && end - at >= 4) {
+                const auto hi = static_cast<unsigned char>(bytes[end - (big ? 2 : 1)]);
+                if (hi >= 0xD8 && hi <= 0xDB) end -= 2;
+            }
+            chunk.assign(bom);
+            chunk.append(bytes.substr(at, end - at));
+            out += *DecodeWideText(chunk);
+            at = end;
+        }
+        return TextDecoding::Decoded;
+    }
+    bool utf8 = true;
+    for (size_t at = 0; at < n && utf8;) {
+        if (stop()) return TextDecoding::Cancelled;
+        size_t end = std::min(n, at + piece);
+        // A character stays whole: the piece ends before a continuation byte.
+        for (int k = 0; k < 3 && end < n && end > at &&
+                        (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80;
+             ++k)
+            --end;
+        utf8 = IsValidUtf8(bytes.substr(at, end - at));
+        at = end;
+    }
+    if (utf8) return TextDecoding::Utf8;
+    out.reserve(n + n / 8);
+    for (size_t at = 0; at < n; at += piece) {
+        if (stop()) return out.clear(), TextDecoding::Cancelled;
+        AppendWindows1252(out, bytes.substr(at, std::min(piece, n - at)));
+    }
+    return TextDecoding::Decoded;
 }
 
 }  // namespace quorv

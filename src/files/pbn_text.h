@@ -2,6 +2,7 @@
 // the auction and play sections; and the file encodings.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,5 +46,12 @@ std::optional<std::string> DecodeWideText(std::string_view bytes);
 // stands (a byte-order mark dropped); anything else read as Windows-1252.
 std::string DecodeText(std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
+
+enum class TextDecoding { Utf8, Decoded, Cancelled };
+// DecodeText a piece at a time, looking at `cancel` between the pieces: Utf8
+// for valid UTF-8, left where it is (out empty); Decoded with the text in
+// `out`; Cancelled, out empty, once `cancel` turned true.
+TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
+                                const std::atomic<bool>* cancel, size_t piece = size_t{8} << 20);
 
 }  // namespace quorv

@@ -83,7 +83,7 @@ void AddScoreTableRows(const Session& s, const GameListEntry& chosen, PairsTable
     const auto& seatNames = s.words().seatNames;
     for (const std::string& row : chosen.scoreTableRows) {
         std::string head = chosen.scoreTableHead;
-        std::string contract, result, ns, ew;
+        std::string contract, result, ns, ew, nsField, ewField;
         Seat declarer = NoSeat;
         double score = 0;
         int multiplicity = 1;
@@ -108,7 +108,9 @@ void AddScoreTableRows(const Session& s, const GameListEntry& chosen, PairsTable
             } else if (name == "Result") {
                 result = NumberText(Val(field));
             } else if (name == "Score_NS") {
-                score = Val(field);
+                nsField = Trimmed(field);
+            } else if (name == "Score_EW") {
+                ewField = Trimmed(field);
             } else if (name == "Multiplicity") {
                 const int64_t n = static_cast<int64_t>(row.size()) - 1 - p;
                 const double m = Val(Mid(row, p + 1, n));
@@ -118,6 +120,11 @@ void AddScoreTableRows(const Session& s, const GameListEntry& chosen, PairsTable
             p += w + 1;
             head = b == 0 || c == 0 ? std::string() : head.substr(static_cast<size_t>(c));
         }
+        // A row may give only East-West's score.
+        if (!nsField.empty())
+            score = Val(nsField);
+        else if (!ewField.empty())
+            score = -Val(ewField);
         const bool ewDeclares = declarer == East || declarer == West;
         const int nsScore = static_cast<int>(RoundHalfEven(score));
         if (ewDeclares)

@@ -167,7 +167,7 @@ void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPo
     tags.pbnTable.clear();
     tags.playerNames.fill(ComputerName());
     const std::string prefix = SidePrefix(g.declarerSeat);
-    tags.pbnScore = prefix + (played ? std::to_string(closed) : std::string());
+    tags.pbnScore = prefix + std::to_string(played ? closed : 0);
     tags.pbnScoreImp = prefix + std::to_string(same ? -d.dealScore : d.dealScore);
     s.log->appendDeal(s);
 }

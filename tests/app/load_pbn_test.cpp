@@ -21,6 +21,7 @@
 #include "flow/auction_loop.h"
 #include "flow/responder.h"
 #include "flow/scripted_engines.h"
+#include "model/version.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 
@@ -408,4 +409,88 @@ TEST_F(LoadPbnTest, ASideWindowSavedFarAwayOpensOnTheScreen) {
     ASSERT_NE(list, nullptr);
     const QRect screen = list->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(list->pos())) << list->x() << "," << list->y();
+}
+
+TEST_F(LoadPbnTest, AFileThatHoldsNoGameSaysSo) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    ASSERT_NE(first, nullptr);
+
+    const auto lin = t.dir.path() / "match.pbn";
+    std::filesystem::copy_file(std::filesystem::path(QUORV_FIXTURES) / "lin" / "match.lin", lin);
+    const auto binary = t.dir.path() / "binary.pbn";
+    {
+        std::string bytes(3 << 20, '\0');
+        uint32_t x = 12345;
+        for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+        std::ofstream(binary, std::ios::binary) << bytes;
+    }
+    // Large and empty: only its start is read.
+    const auto sparse = t.dir.path() / "sparse.pbn";
+    std::ofstream(sparse, std::ios::binary).close();
+    std::filesystem::resize_file(sparse, std::uintmax_t{64} << 20);
+    for (const auto& file : {lin, binary, sparse}) {
+        t.view.messages.clear();
+        choices.push_back(file.string());
+        w->runMenu("mnuLoadPBN");
+        ASSERT_EQ(t.view.messages.size(), 1u) << file;
+        EXPECT_EQ(t.view.messages[0].first, file.string() + " holds no game");
+        EXPECT_EQ(t.view.messages[0].second, ProductTitle());
+        EXPECT_EQ(files->gameList(), first) << file;
+        EXPECT_EQ(first->rowCount(), 2) << file;
+        EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
+    }
+
+    // Any other name is a deal file: a large one is refused without reading it all.
+    const auto big = t.dir.path() / "big.hnd";
+    std::ofstream(big, std::ios::binary).close();
+    std::filesystem::resize_file(big, std::uintmax_t{64} << 20);
+    t.view.messages.clear();
+    choices.push_back(big.string());
+    w->runMenu("mnuLoadPBN");
+    ASSERT_EQ(t.view.messages.size(), 1u) << asked.size() << " " << choices.size();
+    EXPECT_NE(t.view.messages[0].first.find(big.string()), std::string::npos);
+}
+
+TEST_F(LoadPbnTest, CancelWhileALargeFileIsDecodedLeavesTheListAsItWas) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 3).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    ASSERT_NE(first, nullptr);
+    // Windows-1252 text: decoded a piece at a time, Cancel looked at between them.
+    const auto large = t.dir.path() / "large.pbn";
+    {
+        std::ofstream out(large, std::ios::binary);
+        out << "[Event \"club night\"]\r\n[West \"Jos\xE9\"]\r\n";
+        const std::string block(1 << 20, '\xE9');
+        for (int k = 0; k < 48; ++k) out << block;
+    }
+    files->progressAfterMs = 0;
+    int looks = 0;
+    files->onReadTick = [&] {
+        if (looks++ > 0) return;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(top))
+                if (progress->isVisible())
+                    if (auto* button = progress->findChild<QPushButton*>()) button->click();
+    };
+    t.view.messages.clear();
+    choices.push_back(large.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_GT(looks, 0);
+    EXPECT_TRUE(t.view.messages.empty());
+    EXPECT_EQ(files->gameList(), first);
+    EXPECT_EQ(first->rowCount(), 3);
+    EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
+
+    // Read to its end, the same file lists its one game.
+    files->onReadTick = nullptr;
+    choices.push_back(large.string());
+    w->runMenu("mnuLoadPBN");
+    ASSERT_NE(files->gameList(), nullptr);
+    EXPECT_EQ(files->gameList()->rowCount(), 1);
+    EXPECT_EQ(files->gameList()->cellText(0, ColWest).trimmed().toStdString(), "Jos\xC3\xA9");
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/dialogs/frm_edit.h"
 #include "app/files/frm_games.h"
 #include "app/files/frm_savepbn.h"
 #include "app/files/recent_files.h"
@@ -21,6 +22,7 @@
 #include "files/pbn_fixture.h"
 #include "files/pbn_text.h"
 #include "flow/play_flow.h"
+#include "model/version.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -180,6 +182,7 @@ TEST_F(SavePbnTest, ChecksKeepTheDialogOpenAndWriteNothing) {
     Edit(d, "Dealer", "");
     Edit(d, "Event", "typed");
     d->okButton()->click();
+    for (const auto& [text, title] : t.view.messages) EXPECT_EQ(title, ProductTitle()) << text;
     EXPECT_EQ(Messages(), (std::vector<std::string>{"error in Room", "error in Dealer"}));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(Closed());
@@ -347,6 +350,8 @@ TEST_F(SavePbnTest, RecentFileGoneAndAListWithAGap) {
     files->readRecentFiles();
     const std::map<std::string, bool> commands = Buttons();
     w->runMenu(RecentFileItemName(1));
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].second, ProductTitle());
     EXPECT_EQ(Messages(), std::vector<std::string>{"File not found\n/p/gone.pbn"});
     EXPECT_EQ(files->recentFiles(), (RecentFileList{"/p/gone.pbn", "", "/p/c.pbn"}));
     EXPECT_EQ(files->gameList(), nullptr);
@@ -383,3 +388,28 @@ TEST(RecentFiles, GapsAreClosedBeforeAdding) {
 }
 
 }  // namespace
+
+TEST_F(SavePbnTest, AnEditLeftHalfDoneIsNeverSaved) {
+    w->show();
+    ASSERT_TRUE(w->menuItem("mnuEdit")->isEnabled());
+    w->menuItem("mnuEdit")->trigger();
+    auto* editor = w->findChild<frmEdit*>("frmEdit");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    editor->cmdPlayer(North)->click();
+    for (RankIndex r = Ace; r <= Two; ++r) editor->cmdCard(ImageOf(Spades, r))->click();
+    const auto during = t.dir.path() / "during.pbn", after = t.dir.path() / "after.pbn";
+    std::vector<std::filesystem::path> saves = {after};
+    if (w->menuItem("mnuSavePBN")->isEnabled()) saves.insert(saves.begin(), during);
+    for (const auto& file : saves) {
+        if (file == after) editor->cmdExit()->click();
+        frmSavepbn* d = OpenSave(file);
+        ASSERT_NE(d, nullptr);
+        d->okButton()->click();
+        ASSERT_EQ(t.view.messages.size(), 1u) << file;
+        EXPECT_EQ(t.view.messages[0].first, kIncompleteDealText);
+        t.view.messages.clear();
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+        EXPECT_TRUE(Closed());
+    }
+}

@@ -164,6 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"claim", {{kDeal1, 4, 21}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stray "|" before the first call of each fixture is skipped alone and
+// named: the file converts as if it were not there.
+TEST_P(LinGolden, AStrayBarIsSkippedAndTheRestConverts) {
+    const GoldenCase& c = GetParam();
+    LinRun r;
+    std::string bytes = ReadAll(kLin / (std::string(c.name) + ".lin"));
+    bytes.insert(bytes.find("mb|"), "|");
+    r.put(std::string(c.name) + ".lin", bytes);
+    r.load(std::string(c.name) + ".lin");
+    EXPECT_NE(r.report().find(std::string(c.name) + ".lin: 1 malformed items skipped: \"|\"\n"),
+              std::string::npos)
+        << r.report();
+    const std::string pbn = std::string(c.name) + ".pbn";
+    EXPECT_EQ(r.read(pbn), ReadAll(kLin / pbn));
+}
+
 // The tag lines of one game (1-based) of a converted file.
 std::vector<std::string> Game(const std::vector<std::string>& lines, int n) {
     std::vector<std::string> out;
@@ -232,7 +248,8 @@ TEST(LinConverter, ResultTexts) {
     for (const Case& c :
          {Case{"4SN=", "N", "4S", "10", false}, Case{"3NSx-1", "S", "3NTX", "8", false},
           Case{"6HWxx+1", "W", "6HXX", "13", false}, Case{"P", "", "Pass", "", false},
-          Case{"", "?", "?", "", false}, Case{"4S", "?", "?", "", true}}) {
+          // No result, or one not read: the complete auction gives the contract.
+          Case{"", "S", "7NT", "", false}, Case{"4S", "S", "7NT", "", true}}) {
         LinRun r;
         r.put("t.lin",
               std::string("vg|E,S,I,1,1,H,0,V,0|rs|") + c.result + ",|qx|o1|" + Md() + kAuction);
@@ -334,7 +351,7 @@ TEST(LinConverter, NothingLeaksFromOneFileToTheNext) {
     r.convertAll();
     const auto b = Game(r.lines("b.pbn"), 1);
     for (const char* line :
-         {"[Contract \"?\"]", "[Declarer \"?\"]", "[South \"\"]", "[Dealer \"N\"]"})
+         {"[Contract \"7NT\"]", "[Declarer \"N\"]", "[South \"\"]", "[Dealer \"N\"]"})
         EXPECT_TRUE(Has(b, line)) << line;
     for (const std::string& l : b) EXPECT_EQ(l.find("Lions"), std::string::npos) << l;
     const auto c = Game(r.lines("c.pbn"), 1);
@@ -398,7 +415,8 @@ TEST(LinConverter, OutputNamesStayInTheFolder) {
              Case{"m.lin", "a/b", {true, true, false, false}, "m_a_b.pbn"},
              Case{"m.lin", "..", {false, true, false, false}, "m.pbn"},
              Case{"m.lin", "Cup", {false, false, false, false}, "m.pbn"},
-             Case{"m.lin", "x:*?\"<>\\\x01", {false, true, false, false}, "x________.pbn"},
+             // The control byte never reaches the name: the reader drops it.
+             Case{"m.lin", "x:*?\"<>\\\x01", {false, true, false, false}, "x_______.pbn"},
              Case{"m.lin", "", {false, false, false, true}, "m.pbn"},
          }) {
         LinRun r;
@@ -610,6 +628,120 @@ TEST(LinConverter, DamagedFilesAreToldNeverFatal) {
     r.put("t.lin", bytes);
     r.load("t.lin");
     EXPECT_NE(r.report().find("malformed items skipped"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LinConverter, ASecondVgNamingANewFileKeepsTheFirstFile) {
+    LinRun r;
+    std::string bytes = ReadAll(kLin / "match.lin");
+    bytes.insert(bytes.find("qx|o2"), "vg|Summer Cup,Round 3,I,1,2,Lions,0,Tigers,0|\n");
+    r.put("match.lin", bytes);
+    r.conv.Form_Load(r.dir.path(), "match.lin");
+    r.ui.setChecked(LinCheck::Event, true);
+    r.conv.cmdConvertAll_Click();
+    EXPECT_EQ(r.report(), "") << r.report();
+    EXPECT_EQ(r.files(), (std::vector<std::string>{"match.lin", "match_Summer Cup.pbn",
+                                                   "match_Winter Cup.pbn"}));
+    // The boards of the golden file, split where the event changes.
+    const std::vector<std::string> golden = Lines(ReadAll(kLin / "match.pbn"));
+    const std::vector<std::string> winter = r.lines("match_Winter Cup.pbn");
+    const std::vector<std::string> summer = r.lines("match_Summer Cup.pbn");
+    EXPECT_EQ(Game(winter, 2), Game(golden, 2));
+    EXPECT_TRUE(Game(winter, 3).empty());
+    EXPECT_TRUE(Has(Game(summer, 1), "[Event \"Summer Cup\"]"));
+    EXPECT_EQ(Game(summer, 2).back(), Game(golden, 4).back());
+    EXPECT_TRUE(Game(summer, 3).empty());
+}
+
+TEST(LinConverter, ALinkAtTheTemporaryNameIsNeverFollowed) {
+    LinRun r;
+    test::TempDir outside;
+    const auto planted = outside.path() / "planted.pbn";
+    std::filesystem::copy_file(kLin / "single.lin", r.dir.path() / "single.lin");
+    std::filesystem::create_symlink(planted, r.dir.path() / ".single.pbn.part");
+    r.put(".single.pbn1.part", "not ours");
+    r.load("single.lin");
+    EXPECT_EQ(r.report(), "");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(planted)));
+    EXPECT_TRUE(std::filesystem::is_symlink(r.dir.path() / ".single.pbn.part"));
+    EXPECT_EQ(r.read(".single.pbn1.part"), "not ours");
+    EXPECT_EQ(r.read("single.pbn"), ReadAll(kLin / "single.pbn"));
+}
+
+TEST(LinConverter, ControlBytesOfNamesAndEventsAreDropped) {
+    LinRun r;
+    std::string bytes = ReadAll(kLin / "claim.lin");
+    bytes.replace(bytes.find("Club night"), 10, std::string("Club\0 ni\x01ght\x7F", 14));
+    bytes.replace(bytes.find("Ann"), 3, std::string("A\0n\x1Bn", 5));
+    r.put("claim.lin", bytes);
+    r.load("claim.lin");
+    EXPECT_EQ(r.read("claim.pbn"), ReadAll(kLin / "claim.pbn"));
+}
+
+}  // namespace
+
+namespace {
+
+// The Declarer, Contract and Result lines of each game of a converted file.
+std::vector<std::string> Outcome(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (int n = 1;; ++n) {
+        const std::vector<std::string> game = Game(lines, n);
+        if (game.empty()) return out;
+        std::string o;
+        for (const std::string& l : game)
+            if (l.rfind("[Declarer ", 0) == 0 || l.rfind("[Contract ", 0) == 0 ||
+                l.rfind("[Result ", 0) == 0)
+                o += l;
+        out.push_back(o);
+    }
+}
+
+TEST(LinConverter, AHandRecordTakesItsContractFromTheAuction) {
+    // The match with its results taken out, as a hand record gives it: the
+    // auctions, the claims and the passed-out board tell the same outcome.
+    LinRun r;
+    std::string bytes = ReadAll(kLin / "match.lin");
+    bytes.erase(0, bytes.find("pw|"));
+    r.put("match.lin", bytes);
+    r.load("match.lin");
+    EXPECT_EQ(Outcome(r.lines("match.pbn")), Outcome(Lines(ReadAll(kLin / "match.pbn"))));
+    EXPECT_EQ(Outcome(r.lines("match.pbn")).size(), 4u);
+
+    const std::string play =
+        "pc|SA|pc|S7|pc|S3|pc|S2|pc|SK|pc|S8|pc|S4|pc|H2|pc|D2|pc|DA|pc|D9|pc|D6|"
+        "pc|SQ|pc|S9|pc|S5|pc|H3|pc|D3|pc|DK|pc|DT|pc|D7|pc|SJ|pc|ST|pc|S6|pc|H4|"
+        "pc|D4|pc|DQ|pc|DJ|pc|D8|pc|HA|pc|H9|pc|H6|pc|H5|pc|HK|pc|HT|pc|H7|pc|D5|"
+        "pc|HQ|pc|HJ|pc|H8|pc|C2|pc|CA|pc|C9|pc|C6|pc|C3|pc|CK|pc|CT|pc|C7|pc|C4|"
+        "pc|CQ|pc|CJ|pc|C8|pc|C5|";
+    const std::string east1H = "mb|p|mb|p|mb|p|mb|1H|mb|p|mb|p|mb|p|";
+    struct Case {
+        std::string items;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        // East ruffs three spades: the tricks are counted with hearts trumps.
+        {Md() + east1H + play, "[Declarer \"E\"][Contract \"1H\"][Result \"3\"]"},
+        // A claim gives the tricks; a play cut short without one gives none.
+        {Md() + east1H + play.substr(0, 48) + "mc|4|",
+         "[Declarer \"E\"][Contract \"1H\"][Result \"4\"]"},
+        {Md() + east1H + play.substr(0, 48), "[Declarer \"E\"][Contract \"1H\"]"},
+        // The first of the side to name the strain declares; doubled.
+        {Md() + "mb|1H|mb|p|mb|2H|mb|d|mb|p|mb|p|mb|p|", "[Declarer \"S\"][Contract \"2HX\"]"},
+        {Md('3') + "mb|1C|mb|p|mb|1N|mb|p|mb|3N|mb|d|mb|r|mb|p|mb|p|mb|p|",
+         "[Declarer \"S\"][Contract \"3NTXX\"]"},
+        // An auction not finished tells nothing.
+        {Md() + "mb|1H|mb|p|mb|p|", "[Declarer \"?\"][Contract \"?\"]"},
+    };
+    for (const Case& c : cases) {
+        LinRun one;
+        one.put("t.lin", c.items);
+        one.load("t.lin");
+        EXPECT_EQ(Outcome(one.lines("t.pbn")), std::vector<std::string>{c.outcome}) << c.items;
+    }
 }
 
 }  // namespace

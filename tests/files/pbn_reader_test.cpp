@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+
+#include "files/pbn_text.h"
 
 using namespace quorv;
 
@@ -89,6 +92,9 @@ TEST(PbnScan, ScoreSignsAndComputedScores) {
         {"[Declarer \"N\"][Vulnerable \"Both\"][Contract \"4S\"][Result \"10\"]", 620, "4S",
          "         "},
         {"[Declarer \"N\"][Contract \"Pass\"][Score \"0\"]", 0, "Pass", "0        "},
+        // A passed-out closed room as written now, and as it was written before.
+        {"[Declarer \"\"][Contract \"Pass\"][Score \"EW 0\"]", 0, "Pass", "EW 0     "},
+        {"[Declarer \"\"][Contract \"Pass\"][Score \"EW \"]", 0, "Pass", "EW       "},
         {"[Declarer \"N\"][Contract \"4S\"][Result \"xx\"]", -500, "4S-10", "         "},
     };
     for (const Row& r : rows) {
@@ -212,4 +218,43 @@ TEST(PbnTags, OnlyQuoteAndBackslashAreEscapes) {
     EXPECT_EQ(PbnTagValue("[Event \"C:\\\\bridge\\\\x \\n\"]"), "C:\\bridge\\x \\n");
     EXPECT_EQ(PbnTagValue("[Event \"say \\\"hi\\\"\"]"), "say \"hi\"");
     EXPECT_EQ(PbnTagValue("[Event \"end\\\"]"), "end\"]");
+}
+
+TEST(PbnText, DecodingInPiecesGivesTheWholeDecodingAndStopsWhenCancelled) {
+    // Characters of two, three and four bytes, and surrogate pairs, at every
+    // place against a piece's end.
+    const std::string utf8 = "[West \"Jos\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x82\xA1\"]\r\n";
+    std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+    for (const uint16_t u : {0x5Bu, 0xE9u, 0x20ACu, 0xD83Cu, 0xDCA1u, 0x41u, 0xD800u, 0x42u}) {
+        utf16le += static_cast<char>(u & 0xFF), utf16le += static_cast<char>(u >> 8);
+        utf16be += static_cast<char>(u >> 8), utf16be += static_cast<char>(u & 0xFF);
+    }
+    const std::pair<const char*, std::string> forms[] = {
+        {"UTF-8", utf8 + utf8 + utf8},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8 + utf8},
+        {"Windows-1252", "[West \"Jos\xE9 \x80\x9F\xFF\"]\r\n" + utf8},
+        {"UTF-16 LE", utf16le + utf16le.substr(2)},
+        {"UTF-16 BE", utf16be + utf16be.substr(2)},
+        {"UTF-32 LE", Wide("[West \"Jos\xE9\"]\r\n", 4, false)},
+        {"UTF-32 BE", Wide("[West \"Jos\xE9\"]\r\n", 4, true)},
+    };
+    for (const auto& [name, bytes] : forms) {
+        const std::string whole = DecodeText(bytes);
+        for (size_t piece = 16; piece <= 40; ++piece) {
+            std::string out;
+            const TextDecoding d = DecodeTextInPieces(bytes, out, nullptr, piece);
+            if (d == TextDecoding::Utf8) {
+                EXPECT_TRUE(out.empty()) << name;
+                EXPECT_TRUE(IsValidUtf8(bytes)) << name;
+                EXPECT_EQ(whole, bytes.substr(bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0)) << name;
+            } else {
+                EXPECT_EQ(d, TextDecoding::Decoded) << name;
+                EXPECT_EQ(out, whole) << name << " in pieces of " << piece;
+            }
+        }
+        std::atomic<bool> cancel{true};
+        std::string out;
+        EXPECT_EQ(DecodeTextInPieces(bytes, out, &cancel, 16), TextDecoding::Cancelled) << name;
+        EXPECT_TRUE(out.empty()) << name;
+    }
 }

@@ -274,3 +274,28 @@ TEST_F(LoaderTest, LeftOutTagsTakeTheValuesTheRowShows) {
     EXPECT_FALSE(Load(1));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"no deal!"}));
 }
+
+TEST_F(LoaderTest, NotesAndTornGamesNeverLoadAnotherGamesDeal) {
+    const std::string other =
+        "N:AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932 982.JT43.Q65.A87";
+    Open(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n") +
+         "[Event \"Computer\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Deal \"" + kDeal +
+         "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n"
+         "{ No game }\r\n\r\n"
+         "a note of the user's\r\n\r\n"
+         "[Event \"Computer\"]\r\n[Site \"Home\"]\r\n[Board \"2\"]\r\n[West \"W1\"]\r\n\r\n"
+         "[Event \"Computer\"]\r\n[Board \"3\"]\r\n[Dealer \"E\"]\r\n[Deal \"" +
+         other + "\"]\r\n[Declarer \"E\"]\r\n[Contract \"3NT\"]\r\n[Result \"9\"]\r\n\r\n");
+    // A block without a tag is no game.
+    ASSERT_EQ(s.pbn.list.rows.size(), 3u);
+    EXPECT_EQ(std::string(TrimBlanks(s.pbn.list.rows[1][ColBoard])), "2");
+    EXPECT_EQ(std::string(TrimBlanks(s.pbn.list.rows[2][ColBoard])), "3");
+    // The torn game has no deal of its own, nor a result of the board before.
+    ASSERT_TRUE(Load(0));
+    Messages();
+    EXPECT_FALSE(Load(1));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"no deal!"}));
+    ASSERT_TRUE(Load(2));
+    EXPECT_EQ(g.contractText, "3NT");
+    EXPECT_EQ(g.hands[North][Spades][0], Ace);
+}

@@ -187,6 +187,28 @@ TEST_F(PairsTest, ScoreTableRowsWithMultiplicity) {
     EXPECT_EQ(lines[6].substr(0, 41), "       Tavolo 6    Pass(0)        Nord   ");
 }
 
+TEST_F(PairsTest, ScoreTableRowsGivingOnlyEastWestsScore) {
+    // Score_NS empty: East-West's score is North-South's negated.
+    const std::string table =
+        "[ScoreTable "
+        "\"Contract\\4L;Declarer\\1R;Result\\2R;Score_NS\\5R;Score_EW\\5R;Multiplicity\"]\n"
+        "4S   N  9" +
+        std::string(10, ' ') + "50 1 \n" + "3NT  E  9" + std::string(9, ' ') + "400 1 \n" +
+        "4S   N 10   420" + std::string(7, ' ') + "1 \n";
+    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n" + table)}, 0);
+    g.contract = B(4, S);
+    g.declarerSeat = North;
+    g.tricksNS = 10;
+    g.tricksEW = 3;
+    ScoreDeal(s);
+    const auto lines = SheetLines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2].substr(0, 55), "        Table 2    4S-1(-50)      North  -50           ");
+    EXPECT_EQ(lines[3].substr(0, 55), "        Table 3    3NT(400)       East          400    ");
+    EXPECT_EQ(lines[4].substr(0, 55), "        Table 4    4S(420)        North  420           ");
+    EXPECT_EQ(s.score.mitchellNsTotals.size(), 5u);
+}
+
 TEST_F(PairsTest, MoreThanTwoHundredTablesFromOneRow) {
     const std::string table =
         "[ScoreTable \"Contract\\4L;Declarer\\1R;Result\\2R;Score_NS\\5R;"

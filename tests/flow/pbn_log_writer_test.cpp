@@ -259,3 +259,37 @@ TEST_F(PbnLogTest, EachGameIsAppendedInOneWrite) {
     EXPECT_TRUE(AppendWhole(s.paths.pbnLog(), "more").ok());
     EXPECT_EQ(Logged(), before + "more");
 }
+
+TEST_F(PbnLogTest, ALogCutInItsLineEndListsEveryGameAfterTheNextDeals) {
+    // Each game a different deal and board, so a game read into the one
+    // before it shows.
+    auto play = [&](int board) {
+        g.dealShortName = " R" + std::to_string(board);
+        MakeDeal(g, North, board % 2 ? 7 : 11);
+        MakeAuction(s, North, Passes(4));
+        g.contract = Call::None();
+        log.appendDeal(s);
+    };
+    for (int board = 1; board <= 50; ++board) play(board);
+    const std::string whole = Logged();
+    const size_t lastLine = whole.rfind("\r\n\r\n");  // the end of game 50's last line
+    ASSERT_NE(lastLine, std::string::npos);
+    const std::string torn = whole.substr(0, lastLine);
+    // A torn last line ending in a CR, in two CRs, and a game end whose CRs
+    // a conversion doubled.
+    for (const std::string end : {"\r", "\r\r", "\r\r\n", "\r\n\r"}) {
+        std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << torn << end;
+        for (int board = 51; board <= 53; ++board) play(board);
+        PbnLineStore store;
+        ASSERT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
+        const GameList list = ScanGames(store);
+        ASSERT_EQ(list.rows.size(), 53u) << testing::PrintToString(end);
+        for (int board = 1; board <= 53; ++board) {
+            const GameListRow row = list.rows[board - 1];
+            EXPECT_EQ(std::string(TrimBlanks(row[ColBoard])), std::to_string(board))
+                << testing::PrintToString(end);
+            MakeDeal(g, North, board % 2 ? 7 : 11);
+            EXPECT_EQ(row[ColDeal], PbnDealString(g)) << board;
+        }
+    }
+}

@@ -144,7 +144,8 @@ TEST_F(TeamsTest, BothRoomsPassedOut) {
     EXPECT_EQ(t.view.messages[0].first, "Closed room:\npassed out\n\n0 difference points\n0 IMPs");
     ASSERT_EQ(log.tables.size(), 2u);
     EXPECT_EQ(log.tables[0].tags.pbnScore, "EW 0");
-    EXPECT_EQ(log.tables[1].tags.pbnScore, "EW ");
+    // PBN readers want a number after the side.
+    EXPECT_EQ(log.tables[1].tags.pbnScore, "EW 0");
     EXPECT_EQ(log.tables[1].tags.pbnScoreImp, "EW 0");
     EXPECT_EQ(Sheet(42, 29), "-- passed out --      0      ");
 }

@@ -126,6 +126,12 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     ReadProgress progress;
     std::atomic<bool> finished{false};
     std::thread worker([&] {
+        // A file with no tag line near its start is no PBN file: not read on.
+        if (!StartsWithTagLine(file)) {
+            out.status = Status::Fail(file.string() + " holds no game");
+            finished = true;
+            return;
+        }
         out.status = out.store.readFile(file, keepComments, &progress);
         if (out.status.ok()) out.list = ScanGames(out.store, &progress);
         finished = true;

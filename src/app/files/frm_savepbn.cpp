@@ -152,10 +152,15 @@ void frmSavepbn::cmdOK_Click() {
     PbnSaveTags entered;
     for (const Field& f : fields_) entered.*f.value = fieldText(f.tag);
     const std::vector<std::string> failed = StoreSaveTags(entered, s_.saveTags);
-    for (const std::string& m : failed) s_.ui().message(m, "");
+    for (const std::string& m : failed) s_.ui().message(m, ProductTitle());
     if (!failed.empty()) return;
 
     const SavedGameText game = PbnSavedGameText(game_, s_.saveTags);
+    if (game.incompleteDeal) {
+        s_.ui().message(kIncompleteDealText, "Save PBN");
+        finish();
+        return;
+    }
     if (game.noDeal) s_.ui().message("no deal", "Save PBN");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Status written = AppendPbnGame(file_, game.text);

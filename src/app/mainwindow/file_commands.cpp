@@ -42,12 +42,20 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// A last-deal file is a few hundred bytes: anything far larger is no deal,
+// and is not read on.
+constexpr std::streamsize kDealFileLimit = 64 * 1024;
+
+// The whole file, or nothing when it cannot be read or holds more than
+// kDealFileLimit bytes.
 std::optional<std::string> ReadBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string bytes(static_cast<size_t>(kDealFileLimit) + 1, '\0');
+    in.read(bytes.data(), kDealFileLimit + 1);
+    if (in.bad() || in.gcount() > kDealFileLimit) return std::nullopt;
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
 }
 
 // Replaces `p` whole: a temporary file of a name no other process uses,
@@ -207,7 +215,7 @@ void FileCommands::openRecentFile(int n) {
     if (n < 1 || n > kRecentFiles || recent_[n - 1].empty()) return;
     // A file gone keeps its place: its drive may come back.
     if (!FileExists(recent_[n - 1])) {
-        s_.ui().message("File not found\n" + recent_[n - 1], "");
+        s_.ui().message("File not found\n" + recent_[n - 1], ProductTitle());
         return;
     }
     openPbn(recent_[n - 1]);
