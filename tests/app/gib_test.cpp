@@ -34,8 +34,9 @@ namespace {
 
 // The scripted view of the flow tests, but while a GIB request waits it waits
 // for the process's events in real time, and its clock follows.
-// With `hangTick` set, each such wait also moves the clock on by that much, so
-// that an engine that hangs is given up without the real wait.
+// With `hangTick` set, each such wait after the engine has its argument line
+// (so it runs and has logged itself) also moves the clock on by that much, so
+// that an engine that hangs then is given up without the real wait.
 struct GibPumpView : test::FakeView {
     Session* s = nullptr;
     std::function<void()> onTable;
@@ -48,7 +49,8 @@ struct GibPumpView : test::FakeView {
             wake.setSingleShot(true);
             wake.start(20);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            clock += static_cast<double>(real.nsecsElapsed()) / 1e9 + hangTick;
+            clock += static_cast<double>(real.nsecsElapsed()) / 1e9;
+            if (s->gib.dialogue.argumentSent()) clock += hangTick;
             ++dispatches;
             if (!script.empty()) {
                 auto action = std::move(script.front());
@@ -478,7 +480,7 @@ TEST_F(GibWindow, StartAndStopGibFromTheMenu) {
     EXPECT_EQ(panel1(), "Error: 13!");
 }
 
-// A GIB that hangs before its prompt (deaf to SIGTERM, with a child) costs
+// A GIB that hangs after its argument line (deaf to SIGTERM, with a child) costs
 // one wait a deal through the window: East-West's first call waits it out, the
 // own engines bid and play the rest of the deal, which is logged, and status
 // panel 1 says so once. No box. The next deal asks GIB again, once.
@@ -486,7 +488,7 @@ TEST_F(GibWindow, AHangingGibIsAskedOnceADeal) {
     s.settings.columns[1].bidByGib = s.settings.columns[1].playByGib = true;
     s.settings.columns[1].gibSeconds = 1;
     view.hangTick = 1;  // the bound passes in a few dispatches
-    Scenario("noprompt:answer", "", true, true);
+    Scenario("crlf:silence", "", true, true);
     std::vector<std::string> panels;
     view.onTable = [&] {
         w->syncFromModel();
