@@ -72,6 +72,12 @@ GibEnd Wait(Session& s, const GibStopTest& stopped) {
     return gib.dialogue.end();
 }
 
+// GIB failed: a hang or garbage costs one request a deal, not one a call or card.
+void Failed(Session& s) {
+    s.gib.failedInRun = s.run.auctionRun;
+    SetStatus(s, GibOffText(s.gib.dialogue.failure()));
+}
+
 // The card may be played by currentSeat: held, and following suit when it can.
 bool Playable(const Game& g, SuitIndex suit, RankIndex rank) {
     const Seat seat = g.currentSeat;
@@ -96,10 +102,12 @@ void AttachGibConsole(Session& s, GibConsole& console) {
 }
 
 bool GibAvailable(const Session& s) {
+    if (s.gib.failedInRun == s.run.auctionRun) return false;
     return s.gib.console && FileExists(s.paths.programDir / "gib.exe");
 }
 
 void StartGib(Session& s) {
+    s.gib.failedInRun.reset();
     if (!s.gib.console) return;
     StartEngine(s);
 }
@@ -118,11 +126,16 @@ GibOutcome AskGibForBid(Session& s, Game& g, Seat seat, int seconds, const GibSt
     StartEngine(s);
     const GibEnd end = Wait(s, stopped);
     if (stopped && stopped()) return GibOutcome::Stopped;
+    g.callWasBid = false;
+    if (s.gib.dialogue.failed()) {
+        Failed(s);
+        return GibOutcome::OwnEngine;
+    }
     const GibAnswer& a = s.gib.dialogue.answer();
     if (end == GibEnd::Answered) {
         // The answer is judged against the auction as it stands: nothing else
         // changed while GIB thought.
-        if (!a.isCard && a.callRead && IsLegalCall(g, seat, a.call)) {
+        if (IsLegalCall(g, seat, a.call)) {
             g.lastCallBySeat[seat] = a.call;
             g.callWasBid = a.callWasBid;
             s.gib.explanation = a.explanation;
@@ -130,7 +143,6 @@ GibOutcome AskGibForBid(Session& s, Game& g, Seat seat, int seconds, const GibSt
         }
         SetStatus(s, GibRefusedText(a.line));
     }
-    g.callWasBid = false;
     return GibOutcome::OwnEngine;
 }
 
@@ -169,7 +181,10 @@ GibOutcome AskGibForCard(Session& s, const Game& g, int seconds, SuitIndex& suit
         if (stopped && stopped()) return GibOutcome::Stopped;
         if (a.suit < 0 || a.rank < 0) {
             s.ui().message("error while playing GIB", ProductTitle());
-        } else if (Playable(g, a.suit, a.rank)) {
+            Failed(s);
+            return GibOutcome::OwnEngine;
+        }
+        if (Playable(g, a.suit, a.rank)) {
             suit = a.suit;
             rank = a.rank;
             return GibOutcome::Answered;
@@ -177,7 +192,10 @@ GibOutcome AskGibForCard(Session& s, const Game& g, int seconds, SuitIndex& suit
         SetStatus(s, GibRefusedText(a.line));
         return GibOutcome::OwnEngine;
     }
-    if (end == GibEnd::Answered) SetStatus(s, GibRefusedText(a.line));
+    if (s.gib.dialogue.failed()) {
+        Failed(s);
+        return GibOutcome::OwnEngine;
+    }
     if (end == GibEnd::Stopped && s.gib.dialogue.argumentSent())
         s.ui().message("error while playing GIB", ProductTitle());
     return GibOutcome::OwnEngine;

@@ -19,11 +19,13 @@ struct CardSource;
 // Connects the console's events to the session's dialogue.
 void AttachGibConsole(Session& s, GibConsole& console);
 
-// True when gib.exe lies in the program folder and a console is attached.
+// True when gib.exe lies in the program folder, a console is attached and GIB
+// has not failed in this deal.
 bool GibAvailable(const Session& s);
 
 // mnuStartGIB_Click: starts gib.exe of the program folder, working in that
-// folder; the status panel tells a start that failed.
+// folder; the status panel tells a start that failed. GIB is asked again
+// even in a deal where it failed.
 void StartGib(Session& s);
 // mnuStopGIB_Click: stops the engine, ends any wait, "GIB Stopped !".
 void StopGib(Session& s);
@@ -32,6 +34,7 @@ void StopGib(Session& s);
 enum class GibOutcome {
     Answered,   // a legal call, or a held card that follows suit
     OwnEngine,  // no usable answer: the caller's own engine decides; the status says why
+                // (once, when GIB failed: then for the rest of the deal)
     Stopped,    // the auction or play that asked was stopped meanwhile
 };
 // True when the auction or play that asked has been stopped or replaced.

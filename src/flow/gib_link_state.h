@@ -1,7 +1,8 @@
 // What the session keeps of the link to GIB: the console, the dialogue's
-// state and the latest explanation.
+// state, the latest explanation and the deal in which GIB failed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "flow/gib_console.h"
@@ -15,6 +16,9 @@ struct GibLink {
     GibDialogue dialogue;
     bool executing = false;   // bExecute: our engine process runs
     std::string explanation;  // the latest "I bid" text
+    // The deal (its auction run) in which GIB failed: the own engines play the
+    // rest of it; the next deal, or Start GIB, asks GIB again.
+    std::optional<int> failedInRun;
 };
 
 }  // namespace quorv

@@ -89,6 +89,14 @@ std::string GibRefusedText(const std::string& answer) {
     return "GIB answer refused: " + answer + " - own engine used";
 }
 
+std::string GibUnreadableText(const std::string& answer) {
+    return "GIB answer unreadable: " + answer;
+}
+
+std::string GibOffText(const std::string& reason) {
+    return reason + " - own engines play the rest of the deal";
+}
+
 void GibDialogue::beginRequest(GibRequestKind kind, char seatLetter, int seconds,
                                std::string requestPath) {
     kind_ = kind;
@@ -99,6 +107,7 @@ void GibDialogue::beginRequest(GibRequestKind kind, char seatLetter, int seconds
     end_ = GibEnd::Pending;
     argumentSent_ = false;
     startedOk_ = false;
+    startStatus_.clear();
     buffer_.clear();
     answer_ = {};
 }
@@ -125,7 +134,7 @@ GibActions GibDialogue::started(int result, int errorNumber, double now) {
     GibActions a;
     if (result == 0) {
         startedOk_ = true;
-        promptDeadline_ = now + bounds_.promptSeconds;
+        promptDeadline_ = now + seconds_ + bounds_.marginSeconds;
         lastOutput_ = now;
         return a;
     }
@@ -136,6 +145,7 @@ GibActions GibDialogue::started(int result, int errorNumber, double now) {
         a.status = status;
         return a;
     }
+    startStatus_ = status.value_or("GIB did not start");
     a = finish(GibEnd::StartFailed, status);
     a.stopEngine = false;  // nothing of ours runs
     return a;
@@ -168,7 +178,7 @@ GibActions GibDialogue::examine(double now) {
         if (!argumentSent_) {
             a.lines = {argumentLine()};
             argumentSent_ = true;
-            answerDeadline_ = now + seconds_ + bounds_.answerMarginSeconds;
+            answerDeadline_ = now + seconds_ + bounds_.marginSeconds;
             answer_.suit = answer_.rank = -1;
         }
         return a;
@@ -263,6 +273,39 @@ GibActions GibDialogue::tick(double now) {
             return decodeBid(b, buffer_.size());
     }
     return {};
+}
+
+bool GibDialogue::failed() const {
+    switch (end_) {
+        case GibEnd::TimedOut:
+        case GibEnd::EngineEnded:
+        case GibEnd::StartFailed:
+        case GibEnd::CannotOpen:
+            return true;
+        case GibEnd::Answered:
+            if (kind_ == GibRequestKind::Card)
+                return !answer_.isCard || answer_.suit < 0 || answer_.rank < 0;
+            return answer_.isCard || !answer_.callRead;
+        default:
+            return false;
+    }
+}
+
+std::string GibDialogue::failure() const {
+    switch (end_) {
+        case GibEnd::TimedOut:
+            return kGibTimedOut;
+        case GibEnd::EngineEnded:
+            return kGibEndedWithoutAnswer;
+        case GibEnd::StartFailed:
+            return startStatus_;
+        case GibEnd::CannotOpen:
+            return kGibCannotOpen;
+        case GibEnd::Answered:
+            return failed() ? GibUnreadableText(answer_.line) : std::string();
+        default:
+            return {};
+    }
 }
 
 GibActions GibDialogue::stop() {

@@ -14,10 +14,11 @@
 
 namespace quorv {
 
-// How long a request may wait; tests shorten them.
+// How long a request may wait; tests shorten them. The engine gets its GIB
+// seconds twice over at most: from the start to "Enter argument line", and
+// from the argument line to the answer, each with the margin.
 struct GibBounds {
-    double promptSeconds = 10;            // from the start to "Enter argument line"
-    double answerMarginSeconds = 20;      // beyond the GIB seconds, from the argument line
+    double marginSeconds = 2;             // beyond the GIB seconds: starting, answering
     double bidSilenceSeconds = 0.5;       // an "I bid" without its end marker is whole then
     double cardPauseSeconds = 0.5;        // the pause after a card answer
     std::size_t bufferBytes = 64 * 1024;  // the engine's output kept, its newest part
@@ -81,6 +82,13 @@ class GibDialogue {
     GibActions abandon();
 
     bool pending() const { return end_ == GibEnd::Pending && active_; }
+    // The request ended in a way that says the engine does not work: no
+    // prompt or answer in time, an end or a start error without an answer,
+    // "Cannot open", or an answer that is no card (card request) or no call
+    // (call request). A refused but readable answer is no failure.
+    bool failed() const;
+    // Why it failed, for the status panel.
+    std::string failure() const;
     bool argumentSent() const { return argumentSent_; }
     GibEnd end() const { return end_; }
     const GibAnswer& answer() const { return answer_; }
@@ -105,6 +113,7 @@ class GibDialogue {
     std::string path_;
     bool argumentSent_ = false;
     bool startedOk_ = false;
+    std::string startStatus_;
     double promptDeadline_ = 0;
     double answerDeadline_ = 0;
     double lastOutput_ = 0;
@@ -114,9 +123,12 @@ class GibDialogue {
 };
 
 // The status texts of the link.
-inline constexpr const char* kGibTimedOut = "GIB timed out - own engine used";
-inline constexpr const char* kGibEndedWithoutAnswer =
-    "GIB ended without an answer - own engine used";
+inline constexpr const char* kGibTimedOut = "GIB timed out";
+inline constexpr const char* kGibEndedWithoutAnswer = "GIB ended without an answer";
+inline constexpr const char* kGibCannotOpen = "GIB could not open its request";
 std::string GibRefusedText(const std::string& answer);
+std::string GibUnreadableText(const std::string& answer);
+// Said once when GIB fails: the own engines play the rest of the deal.
+std::string GibOffText(const std::string& reason);
 
 }  // namespace quorv

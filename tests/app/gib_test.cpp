@@ -10,10 +10,13 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/gib/gib_process.h"
 #include "app/mainwindow/frm_quorvant.h"
@@ -31,9 +34,13 @@ namespace {
 
 // The scripted view of the flow tests, but while a GIB request waits it waits
 // for the process's events in real time, and its clock follows.
+// With `hangTick` set, each such wait after the engine has its argument line
+// (so it runs and has logged itself) also moves the clock on by that much, so
+// that an engine that hangs then is given up without the real wait.
 struct GibPumpView : test::FakeView {
     Session* s = nullptr;
     std::function<void()> onTable;
+    double hangTick = 0;
     void dispatchPending(double maxWait) override {
         if (s && s->gib.dialogue.pending()) {
             QElapsedTimer real;
@@ -43,6 +50,7 @@ struct GibPumpView : test::FakeView {
             wake.start(20);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             clock += static_cast<double>(real.nsecsElapsed()) / 1e9;
+            if (s->gib.dialogue.argumentSent()) clock += hangTick;
             ++dispatches;
             if (!script.empty()) {
                 auto action = std::move(script.front());
@@ -66,9 +74,11 @@ std::string ReadAll(const std::filesystem::path& p) {
     return text.str();
 }
 
-// The fake's log: its pids and the lines it read.
+// The fake's log: its pids, the pids of the children it started, and the
+// lines it read.
 struct FakeLog {
     std::vector<long> pids;
+    std::vector<long> children;
     std::vector<std::string> lines;
 };
 FakeLog ReadFakeLog(const std::filesystem::path& folder) {
@@ -77,12 +87,29 @@ FakeLog ReadFakeLog(const std::filesystem::path& folder) {
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("pid ", 0) == 0) log.pids.push_back(std::stol(line.substr(4)));
+        if (line.rfind("child ", 0) == 0) log.children.push_back(std::stol(line.substr(6)));
         if (line.rfind("line ", 0) == 0) log.lines.push_back(line.substr(5));
     }
     return log;
 }
 
-bool Alive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH; }
+// A process that has ended but waits for a parent to reap it (an orphan here
+// may never be reaped) counts as gone.
+bool Alive(long pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return false;
+    const std::string stat = ReadAll("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) return false;
+    return stat[close + 2] != 'Z';
+}
+
+// A killed process needs a moment to die: true once it has, false if it still
+// lives after a generous bound.
+bool Dies(long pid) {
+    for (int i = 0; i < 500 && Alive(pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !Alive(pid);
+}
 
 void InstallFake(const std::filesystem::path& folder, bool executable = true) {
     const auto exe = folder / "gib.exe";
@@ -92,9 +119,21 @@ void InstallFake(const std::filesystem::path& folder, bool executable = true) {
     std::filesystem::permissions(exe, executable ? perms::owner_all : perms::owner_read);
 }
 
-void Scenario(const std::string& scenario, const std::string& answer = "") {
+// The fake's scenario; `child`: it starts a child first; `deaf`: it and its
+// child ignore SIGTERM.
+void Scenario(const std::string& scenario, const std::string& answer = "", bool child = false,
+              bool deaf = false) {
     ::setenv("QUORV_FAKE_GIB", scenario.c_str(), 1);
     ::setenv("QUORV_FAKE_GIB_ANSWER", answer.c_str(), 1);
+    ::setenv("QUORV_FAKE_GIB_CHILD", child ? "1" : "", 1);
+    ::setenv("QUORV_FAKE_GIB_DEAF", deaf ? "1" : "", 1);
+}
+
+void ExpectAllGone(const std::filesystem::path& folder) {
+    const FakeLog fake = ReadFakeLog(folder);
+    for (long pid : fake.pids) EXPECT_FALSE(Alive(pid)) << "fake engine " << pid << " left running";
+    for (long pid : fake.children)
+        EXPECT_TRUE(Dies(pid)) << "fake engine's child " << pid << " left running";
 }
 
 // North declares 4S; East led the diamond ace, South ruffed: West to play.
@@ -123,18 +162,14 @@ struct Link : ::testing::Test {
         InstallFake(dir.path());
         AttachGibConsole(s, process);
         GibBounds& b = s.gib.dialogue.bounds();
-        b.promptSeconds = 1;
-        b.answerMarginSeconds = 0.3;
+        b.marginSeconds = 0.3;
         b.cardPauseSeconds = 0;
         Game& g = s.game;
         g.dealer = North;
         g.firstCaller = North;
         test::SetHands(g, kDeal);
     }
-    void TearDown() override {
-        for (long pid : ReadFakeLog(dir.path()).pids)
-            EXPECT_FALSE(Alive(pid)) << "fake engine " << pid << " left running";
-    }
+    void TearDown() override { ExpectAllGone(dir.path()); }
     void westToPlay() {
         Game& g = s.game;
         g.contract = Call::Bid(4, StrainOfSuit(Spades));
@@ -206,7 +241,7 @@ TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
          "I play Z9\r\n",
          GibOutcome::OwnEngine,
          {},
-         GibRefusedText("I play Z9"),
+         GibOffText(GibUnreadableText("I play Z9")),
          {arg},
          "error while playing GIB"},
         {"crlf:answer",
@@ -222,15 +257,16 @@ TEST_F(Link, CardScenariosEndWithTheirCardOrTheFallbackAndItsStatus) {
          GibRefusedText("I play H4"),
          {arg}},
         {"crlf:cannot", "", GibOutcome::OwnEngine, {}, "", {arg}, "Error while starting engine"},
-        {"crlf:exit", "", GibOutcome::OwnEngine, {}, kGibEndedWithoutAnswer, {arg}},
-        {"crlf:silence", "", GibOutcome::OwnEngine, {}, kGibTimedOut, {arg}},
-        {"crlf:late", "I play D8\r\n", GibOutcome::OwnEngine, {}, kGibTimedOut, {arg}},
-        {"noprompt:answer", "", GibOutcome::OwnEngine, {}, kGibTimedOut, {}},
+        {"crlf:exit", "", GibOutcome::OwnEngine, {}, GibOffText(kGibEndedWithoutAnswer), {arg}},
+        {"crlf:silence", "", GibOutcome::OwnEngine, {}, GibOffText(kGibTimedOut), {arg}},
+        {"crlf:late", "I play D8\r\n", GibOutcome::OwnEngine, {}, GibOffText(kGibTimedOut), {arg}},
+        {"noprompt:answer", "", GibOutcome::OwnEngine, {}, GibOffText(kGibTimedOut), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario + " " + c.answer);
         std::filesystem::remove(dir.path() / "gib.log");
         s.gib.dialogue = GibDialogue(s.gib.dialogue.bounds());  // a fresh run: no version 4 yet
+        ++s.run.auctionRun;  // a new deal: a failure of the last case is forgotten
         view.messages.clear();
         s.table.status[PanelAnnouncement].clear();
         westToPlay();
@@ -285,13 +321,24 @@ TEST_F(Link, CallScenariosEndWithTheirCallOrTheFallbackAndItsStatus) {
          GibOutcome::OwnEngine,
          {},
          GibRefusedText("I bid 1C")},
-        {"crlf:answer", "I bid 9Z\r\n", {}, GibOutcome::OwnEngine, {}, GibRefusedText("I bid 9Z")},
-        {"crlf:answer", "I bid\r\n", {}, GibOutcome::OwnEngine, {}, GibRefusedText("I bid")},
-        {"crlf:exit", "", {}, GibOutcome::OwnEngine, {}, kGibEndedWithoutAnswer},
+        {"crlf:answer",
+         "I bid 9Z\r\n",
+         {},
+         GibOutcome::OwnEngine,
+         {},
+         GibOffText(GibUnreadableText("I bid 9Z"))},
+        {"crlf:answer",
+         "I bid\r\n",
+         {},
+         GibOutcome::OwnEngine,
+         {},
+         GibOffText(GibUnreadableText("I bid"))},
+        {"crlf:exit", "", {}, GibOutcome::OwnEngine, {}, GibOffText(kGibEndedWithoutAnswer)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario + " " + c.answer);
         std::filesystem::remove(dir.path() / "gib.log");
+        ++s.run.auctionRun;  // a new deal
         Game& g = s.game;
         g.lastCallBySeat = {};
         g.contract = c.before;
@@ -320,10 +367,39 @@ TEST_F(Link, AStartErrorIsReportedAndFallsBack) {
     westToPlay();
     Card got;
     EXPECT_EQ(card(got), GibOutcome::OwnEngine);
-    EXPECT_EQ(s.table.status[PanelAnnouncement], "Error: 13!");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], GibOffText("Error: 13!"));
     std::filesystem::remove(dir.path() / "gib.exe");
+    ++s.run.auctionRun;                           // the next deal
     EXPECT_EQ(card(got), GibOutcome::OwnEngine);  // no gib.exe: not even asked
-    EXPECT_EQ(s.table.status[PanelAnnouncement], "Error: 13!");
+    EXPECT_EQ(s.table.status[PanelAnnouncement], GibOffText("Error: 13!"));
+}
+
+// A child that gib.exe started goes with it: when the link stops an engine
+// that hangs (one deaf to SIGTERM too), and when the engine ends by itself.
+TEST_F(Link, AChildOfTheEngineDoesNotSurviveIt) {
+    struct Case {
+        std::string scenario;
+        bool deaf;
+    } cases[] = {
+        {"crlf:silence", false},
+        {"crlf:silence", true},
+        {"noprompt:answer", true},
+        {"crlf:exit", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario + (c.deaf ? " deaf" : ""));
+        std::filesystem::remove(dir.path() / "gib.log");
+        ++s.run.auctionRun;
+        westToPlay();
+        Scenario(c.scenario, "", true, c.deaf);
+        Card got;
+        EXPECT_EQ(card(got), GibOutcome::OwnEngine);
+        const FakeLog fake = ReadFakeLog(dir.path());
+        ASSERT_EQ(fake.pids.size(), 1u);
+        ASSERT_EQ(fake.children.size(), 1u);
+        EXPECT_FALSE(Alive(fake.pids[0]));
+        EXPECT_TRUE(Dies(fake.children[0]));
+    }
 }
 
 // The program's window on a program folder that holds the fake engine.
@@ -354,17 +430,19 @@ struct GibWindow : ::testing::Test {
         view.onTable = [this] { w->syncFromModel(); };
         w->Form_Load("");
         GibBounds& b = s.gib.dialogue.bounds();
-        b.promptSeconds = 5;
-        b.answerMarginSeconds = 5;
+        b.marginSeconds = 5;
         b.cardPauseSeconds = 0;
         s.game.humanSeatPlusOne = 0;  // nobody: the engines and GIB play
     }
     void TearDown() override {
         w.reset();
-        for (long pid : ReadFakeLog(dir.path()).pids)
-            EXPECT_FALSE(Alive(pid)) << "fake engine " << pid << " left running";
+        ExpectAllGone(dir.path());
     }
     std::string panel1() const { return w->statusPanel(1)->text().toStdString(); }
+    long boxes(const std::string& text) const {
+        return std::count_if(view.messages.begin(), view.messages.end(),
+                             [&](const auto& m) { return m.first == text; });
+    }
     // Deals from the menu until a contract is played out (or a deal stops).
     void dealUntilPlayed(const std::function<void()>& during = nullptr) {
         for (int deal = 0; deal < 8; ++deal) {
@@ -400,6 +478,65 @@ TEST_F(GibWindow, StartAndStopGibFromTheMenu) {
     InstallFake(dir.path(), false);
     w->menuItem("mnuStartGIB")->trigger();
     EXPECT_EQ(panel1(), "Error: 13!");
+}
+
+// A GIB that hangs after its argument line (deaf to SIGTERM, with a child) costs
+// one wait a deal through the window: East-West's first call waits it out, the
+// own engines bid and play the rest of the deal, which is logged, and status
+// panel 1 says so once. No box. The next deal asks GIB again, once.
+TEST_F(GibWindow, AHangingGibIsAskedOnceADeal) {
+    s.settings.columns[1].bidByGib = s.settings.columns[1].playByGib = true;
+    s.settings.columns[1].gibSeconds = 1;
+    view.hangTick = 1;  // the bound passes in a few dispatches
+    Scenario("crlf:silence", "", true, true);
+    std::vector<std::string> panels;
+    view.onTable = [&] {
+        w->syncFromModel();
+        if (panels.empty() || panels.back() != panel1()) panels.push_back(panel1());
+    };
+    for (int deal = 1; deal <= 2; ++deal) {
+        SCOPED_TRACE(deal);
+        panels.clear();
+        const size_t before = ReadFakeLog(dir.path()).pids.size();
+        const int appended = log.appended;
+        w->menuItem("mnuDealRandom")->trigger();
+        EXPECT_EQ(ReadFakeLog(dir.path()).pids.size() - before, 1u);
+        EXPECT_EQ(log.appended, appended + 1);
+        if (s.game.contract.isBid()) {
+            EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+        }
+        EXPECT_EQ(std::count(panels.begin(), panels.end(), GibOffText(kGibTimedOut)), 1);
+    }
+    EXPECT_EQ(boxes("error while playing GIB") + boxes("Error while starting engine"), 0);
+    EXPECT_FALSE(w->hooks.gibRunning());
+}
+
+// A GIB that answers garbage to every card opens "error while playing GIB"
+// once a deal, and the own engine plays East-West's cards; Start GIB from the
+// menu gives GIB the rest of the deal back.
+TEST_F(GibWindow, AGarbageAnsweringGibShowsItsBoxOnceADealAndStartGibGivesItBack) {
+    s.settings.columns[1].playByGib = true;
+    Scenario("crlf:answer", "I play ??\r\n");
+    for (int deal = 1; deal <= 2; ++deal) {
+        SCOPED_TRACE(deal);
+        view.messages.clear();
+        const size_t before = ReadFakeLog(dir.path()).pids.size();
+        dealUntilPlayed();
+        EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+        EXPECT_EQ(ReadFakeLog(dir.path()).pids.size() - before, 1u);
+        EXPECT_EQ(boxes("error while playing GIB"), 1);
+    }
+    view.messages.clear();
+    bool started = false;
+    dealUntilPlayed([&] {
+        if (started || boxes("error while playing GIB") != 1) return;
+        started = true;
+        w->menuItem("mnuStartGIB")->trigger();
+    });
+    ASSERT_TRUE(started);
+    // Asked again after Start GIB, it failed again: one more box, then no more.
+    EXPECT_EQ(boxes("error while playing GIB"), 2);
+    EXPECT_FALSE(w->hooks.gibRunning());
 }
 
 TEST_F(GibWindow, ADealWithOneSideOnGibIsPlayedScoredAndLogged) {

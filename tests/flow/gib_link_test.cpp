@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <sstream>
 
 #include "flow/auction_loop.h"
+#include "flow/deal_flow.h"
+#include "flow/last_deal_file.h"
 #include "flow/play_loop.h"
 #include "flow/scripted_engines.h"
 #include "flow/scripted_gib.h"
@@ -79,6 +82,9 @@ struct GibLinkFixture : ::testing::Test {
         FillHandTables(g);
         s.run.playPaced = true;
     }
+    long statusCount(const std::string& text) const {
+        return std::count(view.statuses.begin(), view.statuses.end(), text);
+    }
 };
 
 TEST_F(GibLinkFixture, AuctionAsksGibForItsSideOnlyAndReadsTheExplanation) {
@@ -127,9 +133,8 @@ TEST_F(GibLinkFixture, AnInsufficientOrGarbledCallFallsBackToTheOwnEngine) {
     EXPECT_NE(std::find(view.statuses.begin(), view.statuses.end(),
                         "GIB answer refused: I bid 1C - own engine used"),
               view.statuses.end());
-    EXPECT_NE(std::find(view.statuses.begin(), view.statuses.end(),
-                        "GIB answer refused: I bid 9Z - own engine used"),
-              view.statuses.end());
+    // An answer that is no call: the own engine bids for GIB's side from then on.
+    EXPECT_EQ(statusCount(GibOffText(GibUnreadableText("I bid 9Z"))), 1);
 }
 
 TEST_F(GibLinkFixture, PlayAsksGibForEveryCardOfItsSideButTheOpeningLeadAndTheLastTrick) {
@@ -208,9 +213,7 @@ TEST_F(GibLinkFixture, SilenceTimesOutAndAnEndWithoutAnswerFallsBack) {
     // plus the margin (the fake clock moves a second a dispatch).
     PlayOutHand(s);
     EXPECT_EQ(scored, 1);
-    EXPECT_EQ(
-        view.statuses.end() != std::find(view.statuses.begin(), view.statuses.end(), kGibTimedOut),
-        true);
+    EXPECT_EQ(statusCount(GibOffText(kGibTimedOut)), 1);
 }
 
 TEST_F(GibLinkFixture, StopGibEndsTheWaitAndTheCardComesFromTheOwnEngine) {
@@ -257,6 +260,88 @@ TEST_F(GibLinkFixture, HintAsksGibButAtTheOpeningLead) {
     // East, of the human's side too, asks GIB from the play loop.
     EXPECT_EQ(gib.starts, 11 + 12);
     EXPECT_EQ(hinted, std::vector<std::string>(11, "w\r\n"));
+}
+
+// A GIB that never answers costs one wait a deal: the first call of its side
+// times out, the own engines bid and play the rest of the deal, and the status
+// says so once. The next deal asks GIB again, once.
+TEST_F(GibLinkFixture, AHangingGibIsAskedOnceADealAndTheOwnEnginesFinishIt) {
+    s.settings.columns[1].bidByGib = s.settings.columns[1].playByGib = true;  // East-West
+    s.settings.columns[1].gibSeconds = 1;
+    gib.answer = [](Session&) { return std::string(); };
+    ASSERT_TRUE(WriteLastDeal(s).ok());
+    ReDeal(s);
+    Bid(s);  // West deals: GIB's first call is the first of the deal
+    EXPECT_EQ(scored, 1);
+    EXPECT_TRUE(s.game.contract.isBid());
+    EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    EXPECT_EQ(gib.starts, 1);
+    EXPECT_EQ(gib.stops, 1);
+    EXPECT_EQ(statusCount(GibOffText(kGibTimedOut)), 1);
+    EXPECT_TRUE(view.messages.empty());
+    // A new deal from the command: GIB is asked again, and again only once.
+    Deal(s);
+    EXPECT_EQ(gib.starts, 2);
+    EXPECT_EQ(statusCount(GibOffText(kGibTimedOut)), 2);
+}
+
+// An answer that is no card opens the Part's box once, not once a card.
+TEST_F(GibLinkFixture, AGarbledCardShowsItsBoxOnceADeal) {
+    s.settings.columns[1].playByGib = true;
+    contract(Call::Bid(4, StrainOfSuit(Spades)), North);
+    gib.answer = [](Session&) { return std::string("I play ??\r\n"); };
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    EXPECT_EQ(gib.starts, 1);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].first, "error while playing GIB");
+    EXPECT_EQ(statusCount(GibOffText(GibUnreadableText("I play ??"))), 1);
+}
+
+// Start GIB, chosen once the own engine has taken over, gives the rest of the
+// deal back to GIB.
+TEST_F(GibLinkFixture, StartGibAsksGibAgainInTheDealWhereItFailed) {
+    s.settings.columns[1].playByGib = true;
+    contract(Call::Bid(4, StrainOfSuit(Spades)), North);
+    int requests = 0;
+    gib.answer = [&requests](Session& ss) {
+        return ++requests == 1 ? std::string("I play ??\r\n") : FirstLegalCard(ss);
+    };
+    bool started = false;
+    auto engine = s.engines.chooseCard;
+    s.engines.chooseCard = [&](EngineContext& c) {
+        if (!started && requests == 1 && !IsNorthSouth(c.game.currentSeat)) {
+            started = true;
+            StartGib(s);
+        }
+        return engine(c);
+    };
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 1);
+    ASSERT_TRUE(started);
+    // Every East-West card but the opening lead and the last trick's went to
+    // GIB, the failed one too; Start GIB ran the engine once more by itself.
+    EXPECT_EQ(requests, 23);
+    EXPECT_EQ(gib.starts, 24);
+    EXPECT_EQ(view.messages.size(), 1u);
+}
+
+// Stop GIB is no failure: the next card asks GIB again.
+TEST_F(GibLinkFixture, AfterStopGibTheNextCardAsksGibAgain) {
+    s.settings.columns[1].playByGib = true;
+    contract(Call::Bid(4, StrainOfSuit(Spades)), North);
+    int requests = 0;
+    gib.answer = [this, &requests](Session& ss) {
+        if (++requests == 1) {
+            view.script.push_back([this] { StopGib(s); });
+            return std::string();
+        }
+        return FirstLegalCard(ss);
+    };
+    PlayOutHand(s);
+    EXPECT_EQ(scored, 1);
+    EXPECT_EQ(requests, 23);
 }
 
 TEST_F(GibLinkFixture, StopGibWithNothingRunning) {

@@ -3,6 +3,7 @@
 // waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "comparison_fixture.h"
@@ -169,6 +170,28 @@ TEST(OtherTableGib, AnIllegalGibCallGivesWayToTheEngine) {
     EXPECT_TRUE(r.statusSeen(GibRefusedText("I bid 1C")));
     EXPECT_EQ(g.contract, B(1, S));
     EXPECT_EQ(g.declarerSeat, North);
+}
+
+// A GIB that hangs, or answers no call, at the closed room is asked once: the
+// own engines bid and play the rest of the room, which is scored and logged.
+TEST(OtherTableGib, AFailingGibIsAskedOnceForTheWholeClosedRoom) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", GibOffText(kGibTimedOut)},
+        {"I bid ??\r\n", GibOffText(GibUnreadableText("I bid ??"))},
+    };
+    for (const auto& [answer, status] : cases) {
+        SCOPED_TRACE(status);
+        Rig r;
+        r.intercept = [&answer](bool) { return std::optional<std::string>(answer); };
+        r.playDeal();
+        ASSERT_EQ(r.log.rooms(), (std::vector<std::string>{"Open", "Closed"}));
+        const Game& closed = r.log.games[1];
+        EXPECT_TRUE(closed.contract.isBid());
+        EXPECT_EQ(closed.tricksNS + closed.tricksEW, 13);
+        EXPECT_EQ(r.gib.starts, 1);
+        EXPECT_EQ(std::count(r.view.statuses.begin(), r.view.statuses.end(), status), 1);
+        EXPECT_FALSE(r.gib.running);
+    }
 }
 
 TEST(OtherTableGib, WithoutGibExeOrWithTheColumnOffTheOwnEnginesPlay) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace quorv;
 
 namespace {
@@ -133,22 +135,23 @@ TEST_F(Dialogue, AnswersCountOnlyOnceTheArgumentLineWasSent) {
 }
 
 TEST_F(Dialogue, EveryWaitEnds) {
-    // No prompt within 10 s.
+    // No prompt within the 10 GIB seconds and the margin of 2.
     begin();
-    now = 9.9;
+    now = 11.9;
     EXPECT_FALSE(d.tick(now).any());
-    now = 10;
+    now = 12;
     GibActions a = d.tick(now);
     EXPECT_EQ(d.end(), GibEnd::TimedOut);
     EXPECT_EQ(a.status, std::optional<std::string>(kGibTimedOut));
     EXPECT_TRUE(a.stopEngine);
-    // No answer within the seconds + 20 after the argument line.
+    // No answer within the seconds and the margin after the argument line.
     now = 0;
     begin();
+    now = 1;
     prompted();
-    now = 29.9;
+    now = 12.9;
     EXPECT_FALSE(d.tick(now).any());
-    now = 30;
+    now = 13;
     d.tick(now);
     EXPECT_EQ(d.end(), GibEnd::TimedOut);
     // The engine ends without answering.
@@ -182,6 +185,84 @@ TEST_F(Dialogue, EveryWaitEnds) {
     a = d.stop();
     EXPECT_EQ(d.end(), GibEnd::Stopped);
     EXPECT_EQ(a.status, std::optional<std::string>("GIB Stopped !"));
+}
+
+// The wait follows the GIB seconds of the options: with 1 second an engine
+// that hangs, before its prompt or after the argument line, is given up after
+// the second and the margin, not after a fixed 10 or 20 more.
+TEST_F(Dialogue, TheBoundsAreTheGibSecondsAndTheMargin) {
+    struct Case {
+        int seconds;
+        bool prompt;    // the engine prompts at once, then hangs
+        double endsAt;  // when it is given up
+    } cases[] = {{1, false, 3}, {1, true, 3}, {10, false, 12}, {10, true, 12}, {60, true, 62}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + (c.prompt ? " prompted" : " silent"));
+        GibDialogue g;
+        g.beginRequest(GibRequestKind::Card, 's', c.seconds, "/games/input.dat");
+        g.started(0, 0, 0);
+        if (c.prompt) {
+            ASSERT_EQ(g.output("Enter argument line\r\n", 0).lines.size(), 1u);
+        }
+        EXPECT_FALSE(g.tick(c.endsAt - 0.01).any());
+        EXPECT_TRUE(g.tick(c.endsAt).stopEngine);
+        EXPECT_EQ(g.end(), GibEnd::TimedOut);
+    }
+}
+
+// Which ends say that the engine does not work (and why), and which do not:
+// a readable answer that is refused, Stop GIB and an abandoned request.
+TEST_F(Dialogue, FailuresAreTheEndsWithoutAUsableAnswer) {
+    struct Case {
+        const char* name;
+        GibRequestKind kind;
+        std::function<void(GibDialogue&)> run;
+        std::string failure;  // empty: no failure
+    };
+    const auto answer = [](const char* text) {
+        return [text](GibDialogue& g) {
+            g.output("Enter argument line\r\n", 0);
+            g.output(text, 0);
+            g.tick(0.5);  // a call without its end marker is whole after the silence
+        };
+    };
+    const Case cases[] = {
+        {"card", GibRequestKind::Card, answer("I play HT\r\n"), ""},
+        {"unheld card, refused later", GibRequestKind::Card, answer("I play SA\r\n"), ""},
+        {"no suit", GibRequestKind::Card, answer("I play Z9\r\n"),
+         "GIB answer unreadable: I play Z9"},
+        {"no rank", GibRequestKind::Card, answer("I play ??\r\n"),
+         "GIB answer unreadable: I play ??"},
+        {"a call for a card", GibRequestKind::Card, answer("I bid 1S\r\n"),
+         "GIB answer unreadable: I bid 1S"},
+        {"call", GibRequestKind::Bid, answer("I bid 1C\r\n"), ""},
+        {"no call", GibRequestKind::Bid, answer("I bid 9Z\r\n"), "GIB answer unreadable: I bid 9Z"},
+        {"nothing", GibRequestKind::Bid, answer("I bid\r\n"), "GIB answer unreadable: I bid"},
+        {"a card for a call", GibRequestKind::Bid, answer("I play SA\r\n"),
+         "GIB answer unreadable: I play SA"},
+        {"timeout", GibRequestKind::Card, [](GibDialogue& g) { g.tick(100); }, kGibTimedOut},
+        {"ended", GibRequestKind::Card, [](GibDialogue& g) { g.ended(1); }, kGibEndedWithoutAnswer},
+        {"cannot open", GibRequestKind::Bid,
+         [](GibDialogue& g) { g.output("Cannot open input.dat\r\n", 0); }, kGibCannotOpen},
+        {"stop", GibRequestKind::Card, [](GibDialogue& g) { g.stop(); }, ""},
+        {"abandon", GibRequestKind::Card, [](GibDialogue& g) { g.abandon(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GibDialogue g;
+        g.beginRequest(c.kind, 's', 10, "/games/input.dat");
+        g.started(0, 0, 0);
+        c.run(g);
+        EXPECT_NE(g.end(), GibEnd::Pending);
+        EXPECT_EQ(g.failed(), !c.failure.empty());
+        EXPECT_EQ(g.failure(), c.failure);
+    }
+    // A start error: its status is the reason.
+    GibDialogue g;
+    g.beginRequest(GibRequestKind::Card, 's', 10, "/games/input.dat");
+    g.started(2, 13, 0);
+    EXPECT_TRUE(g.failed());
+    EXPECT_EQ(g.failure(), "Error: 13!");
 }
 
 TEST_F(Dialogue, StopWithNothingRunningStillTellsIt) {

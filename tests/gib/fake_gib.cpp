@@ -3,10 +3,14 @@
 // QUORV_FAKE_GIB_ANSWER ("|" splits it into separate writes). The program logs
 // its pid and every line it reads to gib.log in its working folder and copies
 // the request file named on the argument line to gib_request.dat there.
+// QUORV_FAKE_GIB_CHILD set: it first starts a child that sleeps until killed
+// (logged as "child <pid>"); QUORV_FAKE_GIB_DEAF set: it and its child ignore
+// SIGTERM, as a hung program may.
 #include <unistd.h>
 
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -147,6 +151,15 @@ void CopyRequest(const std::string& argumentLine) {
 int main() {
     logFile.open("gib.log", std::ios::app);
     logFile << "pid " << ::getpid() << "\n" << std::flush;
+    const char* deaf = std::getenv("QUORV_FAKE_GIB_DEAF");
+    if (deaf && *deaf) std::signal(SIGTERM, SIG_IGN);
+    const char* child = std::getenv("QUORV_FAKE_GIB_CHILD");
+    if (child && *child) {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            for (;;) ::pause();
+        logFile << "child " << pid << "\n" << std::flush;
+    }
     const char* env = std::getenv("QUORV_FAKE_GIB");
     const std::string scenario = env ? env : "crlf:answer";
     const char* answerEnv = std::getenv("QUORV_FAKE_GIB_ANSWER");

@@ -1,5 +1,8 @@
 #include "app/gib/gib_process.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <cerrno>
 
@@ -7,6 +10,9 @@ namespace quorv {
 
 GibProcess::GibProcess(QObject* parent) : QObject(parent), process_(new QProcess(this)) {
     process_->setProcessChannelMode(QProcess::MergedChannels);
+    // In the child before exec: a group of its own, so that a helper the
+    // engine starts is stopped with it.
+    process_->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(process_, &QProcess::readyReadStandardOutput, this, &GibProcess::readOutput);
     connect(process_, &QProcess::finished, this, [this] { processEnded(); });
     // A program that cannot start reports it later and never finishes.
@@ -50,13 +56,22 @@ int GibProcess::start() {
         if (running()) stop();
         return 2;
     }
+    group_ = process_->processId();
     return 0;
 }
 
+// Kills the program's group. Called while the program runs or right after it
+// was reaped, while the group's number cannot have been given to another.
+void GibProcess::killGroup() {
+    if (group_ > 0) ::kill(-static_cast<pid_t>(group_), SIGKILL);
+}
+
+// Killed at once: a stop comes after an answer, or for an engine that hangs
+// and may not heed a polite request.
 void GibProcess::stop() {
     if (process_->state() == QProcess::NotRunning) return;
     stopping_ = true;
-    process_->terminate();
+    killGroup();
     if (!process_->waitForFinished(stopMilliseconds)) {
         process_->kill();
         process_->waitForFinished(stopMilliseconds);
@@ -77,6 +92,9 @@ void GibProcess::readOutput() {
 }
 
 void GibProcess::processEnded() {
+    // What the engine left running goes with it.
+    killGroup();
+    group_ = 0;
     readOutput();
     if (onEnded) onEnded();
 }

@@ -1,6 +1,7 @@
 // The console GIB runs in, on QProcess: the program started directly with an
 // empty argument list (never through a shell), in its working folder, standard
-// output and error merged.
+// output and error merged. It leads a process group of its own: a stop, or its
+// own end, ends whatever it started too.
 #pragma once
 
 #include <QObject>
@@ -26,18 +27,19 @@ class GibProcess : public QObject, public GibConsole {
     bool running() const { return process_->state() != QProcess::NotRunning; }
     qint64 processId() const { return process_->processId(); }
 
-    // How long a stop waits for the program to end, first after asking it to
-    // end, then after killing it.
+    // How long a stop waits for the killed program to be reaped.
     int stopMilliseconds = 1000;
 
   private:
     void readOutput();
     void processEnded();
+    void killGroup();
 
     QProcess* process_;
     QString program_;
     QString folder_;
     int lastError_ = 0;
+    qint64 group_ = 0;  // the process group of the program started last
     bool starting_ = false;
     bool stopping_ = false;
 };
