@@ -121,7 +121,7 @@ void frmSetContract::cmdOK_Click() {
     s.table.tableAreaEnabled = false;
     if (s.settings.showAuctionWindow)
         ShowAuction(s, kWholeAuction);
-    else if (s.view)
+    else
         s.view->closeSideWindow(SideWindow::Auction);
     g.declarerSeat = CheckedIndex(declarer_, North);
     const int levelCode = CheckedIndex(level_, 6);
@@ -145,7 +145,7 @@ void frmSetContract::cmdOK_Click() {
     EnablePlayCommand(c);
     EnableHumanCommand(c);
     g.helpKey = "START PLAY";
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void frmSetContract::cmdCancel_Click() { reject(); }
