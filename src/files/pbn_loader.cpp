@@ -395,7 +395,17 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat p
                 p.playerNames[East] = v;
             else if (n == "South")
                 p.playerNames[South] = v;
-            else if (n == "Dealer") {
+            else if (n == "Event" || n == "Site" || n == "Date" || n == "Round" || n == "Board") {
+                // "#" repeats the game before's value, which this walk does not keep.
+                if (first != '#') {
+                    auto& to = n == "Event"   ? p.event
+                               : n == "Site"  ? p.site
+                               : n == "Date"  ? p.date
+                               : n == "Round" ? p.round
+                                              : p.board;
+                    to = v;
+                }
+            } else if (n == "Dealer") {
                 if (first == '#')
                     p.messages.push_back(t.noDealer);
                 else if (SeatOfLetter(first) >= 0)
@@ -552,11 +562,18 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
     }
     g.clearAuctionRecord();
     g.clearTrickCards();
-    g.dealer = p.dealSeat;
-    g.pendingDealer = p.dealSeat;
-    if (p.firstCallerTag >= 0) g.pendingFirstCaller = p.firstCallerTag;
+    // The deal's first seat only says where its hands start. The dealer is the
+    // game's Dealer (else the seat its auction starts from) and calls first, so
+    // the deals that follow move on from the right seat.
+    const Seat dealer = p.firstCallerTag >= 0 ? p.firstCallerTag
+                        : p.auctionSeat >= 0  ? p.auctionSeat
+                                              : p.dealSeat;
+    g.dealer = dealer;
+    g.pendingDealer = dealer;
+    g.pendingFirstCaller = dealer;
     for (Seat seat = 0; seat < 4; ++seat)
         if (p.playerNames[seat]) g.tags.playerNames[seat] = *p.playerNames[seat];
+    g.tags.fileGame = FileGameIdentity{p.event, p.site, p.date, p.round, p.board, p.playerNames};
     if (p.contract) g.contractText = *p.contract;
     // A game without a Result must not show the result of the game before.
     g.tags.pbnResult = p.result.value_or("");

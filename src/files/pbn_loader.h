@@ -31,6 +31,7 @@ const LoaderTexts& LoaderTextsFor(Language lang);
 // A game read from the file, kept apart from the game state until accepted.
 struct ParsedGame {
     std::array<std::optional<std::string>, 4> playerNames;
+    std::optional<std::string> event, site, date, round, board;
     std::optional<std::string> contract, result, score, scoreImp, scoreRubber, scorePercentage;
     Seat firstCallerTag = NoSeat;                   // [Dealer]
     std::optional<std::array<bool, 2>> vulnerable;  // NS, EW

@@ -48,6 +48,21 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
     PbnSaveTags v = kept;
     v.saveTagRound = g.dealShortName.substr(1, 1);
     v.saveTagBoard = g.dealShortName.substr(2);
+    // A game loaded from a file is saved under its own name and players.
+    if (const auto& file = g.tags.fileGame) {
+        auto take = [](std::string& to, const std::optional<std::string>& from) {
+            if (from) to = *from;
+        };
+        take(v.saveTagEvent, file->event);
+        take(v.saveTagSite, file->site);
+        take(v.saveTagDate, file->date);
+        take(v.saveTagRound, file->round);
+        take(v.saveTagBoard, file->board);
+        take(v.saveTagNorth, file->players[North]);
+        take(v.saveTagEast, file->players[East]);
+        take(v.saveTagSouth, file->players[South]);
+        take(v.saveTagWest, file->players[West]);
+    }
     v.saveTagScore = g.tags.pbnScore;
     v.saveTagScoreImp = g.tags.pbnScoreImp;
     // The seat the auction starts from: a loaded game's Dealer tag.
@@ -125,6 +140,17 @@ bool IsWholeDeal(const Game& g) {
 }
 
 }  // namespace
+
+
+void KeepProgramIdentity(PbnSaveTags& kept, const PbnSaveTags& before) {
+    kept.saveTagEvent = before.saveTagEvent;
+    kept.saveTagSite = before.saveTagSite;
+    kept.saveTagDate = before.saveTagDate;
+    kept.saveTagNorth = before.saveTagNorth;
+    kept.saveTagEast = before.saveTagEast;
+    kept.saveTagSouth = before.saveTagSouth;
+    kept.saveTagWest = before.saveTagWest;
+}
 
 SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t) {
     SavedGameText out;

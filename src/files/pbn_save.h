@@ -49,9 +49,14 @@ struct PbnSaveTags {
 void CopySavePlayers(const PbnSaveTags& tags, Game& g);
 
 // What the dialog opens with: the fourteen kept values from `kept`, the other
-// nine from the game. Gives dealShortName " R0" when it is too short and sets
+// nine from the game; a game loaded from a file brings its own Event, Site,
+// Date, Round, Board and players. Gives dealShortName " R0" when it is too short and sets
 // contractText from the auction.
 PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);
+
+// After the save of a game loaded from a file: the kept Event, Site, Date and
+// players go back to `before`, so the program's own deals keep their names.
+void KeepProgramIdentity(PbnSaveTags& kept, const PbnSaveTags& before);
 
 // OK's copy of the entered values into the kept ones. A field that fails its
 // check keeps its stored value; the messages of the failed checks, in order.

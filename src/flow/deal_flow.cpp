@@ -112,6 +112,7 @@ void Deal(Session& s) {
     const int token = ++s.run.auctionRun;
     ++s.run.playRun;
     g.dealFromPbn = false;
+    g.tags.fileGame.reset();
 
     TakeDealCounters(s);
     const bool random = g.noConstraints;

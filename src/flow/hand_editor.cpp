@@ -85,6 +85,7 @@ void Edit(Session& s) {
     Game& g = s.game;
     TableModel& t = s.table;
     g.dealFromPbn = false;
+    g.tags.fileGame.reset();
     CommandStates& c = s.commands;
     DisableBidCommand(c);
     DisableEditCommand(c);
@@ -218,6 +219,8 @@ void Modify(Session& s) {
     }
     g.contractStrain = 0;
     g.dealFromPbn = false;
+    // Changed cards are no longer the file's game.
+    g.tags.fileGame.reset();
     if (!ed.modifyMode) {
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;

@@ -142,7 +142,8 @@ void PlayCard(Session& s) {
         if (contract.doubling >= 1) g.doubled = true;
         if (contract.doubling == 2) g.redoubled = true;
         g.declarerSeat = PartnerOf(g.dummySeat);
-        CopySavePlayers(s.saveTags, g);
+        // The replay shows the file's players; the program's own play, its own.
+        if (!s.run.pbnViewerOn) CopySavePlayers(s.saveTags, g);
     }
     DealToHands(s, false);
     if (s.redrawTable) s.redrawTable(s);

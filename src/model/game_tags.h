@@ -3,9 +3,17 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace quorv {
+
+// How a game loaded from a file names itself. A save of that game keeps these
+// in place of the program's own tags; a tag the game lacks is left out.
+struct FileGameIdentity {
+    std::optional<std::string> event, site, date, round, board;
+    std::array<std::optional<std::string>, 4> players;  // by seat
+};
 
 struct GameTags {
     std::array<std::string, 4> playerNames;  // by seat: North, East, South, West
@@ -16,6 +24,8 @@ struct GameTags {
     std::string pbnScorePercentage;
     std::string pbnRoom;
     std::string pbnTable;
+    // Set by loading a game; none for the program's own deals.
+    std::optional<FileGameIdentity> fileGame;
 };
 
 }  // namespace quorv

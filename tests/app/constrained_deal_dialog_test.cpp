@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <fstream>
 #include <sstream>
@@ -137,5 +139,31 @@ TEST(ConstrainedDealDialog, CaptionsAndHelpByLanguage) {
         EXPECT_NE(t.view.helpPages[0].string().find(c.help), std::string::npos)
             << t.view.helpPages[0];
         EXPECT_EQ(t.s.game.helpKey, "MAIN WINDOW");
+    }
+}
+
+TEST(ConstrainedDealDialog, EveryShapeShowsWholeInItsList) {
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        test::DialogApp x;
+        x.start([lang](Settings& o) { o.language = lang; });
+        int lists = 0;
+        test::WhenShown<frmDealer>([&](frmDealer& d) {
+            for (Seat seat = 0; seat < 4; ++seat) {
+                QComboBox* list = d.shapeList(seat);
+                QStyleOptionComboBox opt;
+                opt.initFrom(list);
+                opt.editable = false;
+                const QRect field = list->style()->subControlRect(
+                    QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, list);
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_GE(field.width(),
+                              list->fontMetrics().horizontalAdvance(list->itemText(i)))
+                        << list->itemText(i).toStdString();
+                ++lists;
+            }
+            d.cancelButton()->click();
+        });
+        x.w->button("Conditioned")->trigger();
+        EXPECT_EQ(lists, 4);
     }
 }

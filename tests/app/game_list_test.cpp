@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/files/frm_games.h"
+#include "support/deals.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -52,7 +53,10 @@ TEST_F(GameListTest, ListsEveryGameAndLoadsTheClickedOne) {
     w.ListView1_ItemClick(0);
     EXPECT_EQ(s.pbn.selectedGameIndex, 998);
     EXPECT_EQ(s.game.tags.playerNames[West], "W999");
-    EXPECT_EQ(s.game.pendingDealer, East);  // game 999 has an East deal
+    // Game 999's deal starts with East's hand; its Dealer is North, who calls first.
+    EXPECT_EQ(s.game.pendingDealer, North);
+    EXPECT_EQ(s.game.pendingFirstCaller, North);
+    EXPECT_EQ(test::HandText(s.game, East), "982.JT43.Q65.A87");
     EXPECT_EQ(redeals, 1);
     EXPECT_TRUE(w.list()->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(t.view.messages.empty());

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 #include "app/dialogs/hand_editor_dialog.h"
@@ -155,10 +157,73 @@ TEST(HandEditorWindow, ACardDraggedOntoAHandAreaReachesTheSeat) {
     const int next = x.table->pictureAt(onPile);
     x.drag(next, East, Qt::LeftButton);
     EXPECT_EQ(HolderOf(x.s.game, Clubs, next % 13), NoSeat);
-    // Dropped on a card: back to its pile.
+    // Dropped on a card of another pile: back to its pile.
+    const TablePoint& hearts = x.s.geometry.trickSpot[Hearts];
+    const int heart = x.table->pictureAt(
+        x.table->toPixels({hearts.left, hearts.top, 1, 1}).topLeft() + QPoint(3, 3));
+    ASSERT_EQ(heart / 13, Hearts);
     QTest::mousePress(x.table, Qt::RightButton, {}, x.pointOf(next));
-    QTest::mouseRelease(x.table, Qt::RightButton, {}, x.pointOf(top));
+    QTest::mouseRelease(x.table, Qt::RightButton, {}, x.pointOf(heart));
     EXPECT_EQ(HolderOf(x.s.game, Clubs, next % 13), NoSeat);
+    EXPECT_EQ(HolderOf(x.s.game, Hearts, heart % 13), NoSeat);
+}
+
+// A point in the middle of a hand's cards: on a card the seat holds.
+QPoint OnHandsCards(const EditorApp& x, Seat seat) {
+    for (SuitIndex suit = 0; suit < 4; ++suit)
+        for (MaybeRank r : x.s.game.hands[seat][suit]) {
+            if (!r.has()) continue;
+            const int card = ImageOf(suit, r.value());
+            const QPoint p = x.table->toPixels(x.s.table.cards[card].rect).center();
+            const int under = x.table->pictureAt(p);
+            if (under >= 0 && HolderOf(x.s.game, under / 13, under % 13) == seat) return p;
+        }
+    ADD_FAILURE() << "no card of seat " << seat << " under a point";
+    return {};
+}
+
+TEST(HandEditorWindow, ADropOnAHandsOwnCardsReachesTheHand) {
+    EditorApp x;
+    x.item("mnuEdit")->trigger();
+    x.clickCards(North, kDeal[North]);
+    x.clickCards(East, "7.J9..");
+    const TablePoint& spot = x.s.geometry.trickSpot[Diamonds];
+    const QPoint onPile = x.table->toPixels({spot.left, spot.top, 1, 1}).topLeft() + QPoint(3, 3);
+    auto dropOnCards = [&](Seat seat) {
+        const int card = x.table->pictureAt(onPile);
+        EXPECT_EQ(card / 13, Diamonds);
+        QTest::mousePress(x.table, Qt::RightButton, {}, onPile);
+        QTest::mouseRelease(x.table, Qt::RightButton, {}, OnHandsCards(x, seat));
+        return card;
+    };
+    // North is full: the drop on his cards reaches the message.
+    const int refused = dropOnCards(North);
+    EXPECT_EQ(HolderOf(x.s.game, Diamonds, refused % 13), NoSeat);
+    ASSERT_EQ(x.view.messages.size(), 1u);
+    EXPECT_EQ(x.view.messages[0].first, "North has already 13 cards !");
+    // East takes a card dropped on his.
+    const int given = dropOnCards(East);
+    EXPECT_EQ(HolderOf(x.s.game, Diamonds, given % 13), East);
+    EXPECT_EQ(x.s.editor.editCardsPerSeat[East], 4);
+}
+
+TEST(HandEditorWindow, ModifyMovesACardDroppedOnAnotherHandsCards) {
+    EditorApp x;
+    x.s.game.humanSeatPlusOne = 0;
+    x.item("mnuDealRandom")->trigger();
+    x.w->Toolbar1_ButtonClick("Modify");
+    int north = -1;
+    for (SuitIndex suit = 0; suit < 4 && north < 0; ++suit)
+        if (x.s.game.hands[North][suit][0].has())
+            north = ImageOf(suit, x.s.game.hands[North][suit][0].value());
+    const QPoint from = x.pointOf(north);
+    QTest::mousePress(x.table, Qt::LeftButton, {}, from);
+    const QPoint to = OnHandsCards(x, West);
+    QTest::mouseMove(x.table, to);
+    QTest::mouseRelease(x.table, Qt::LeftButton, {}, to);
+    EXPECT_EQ(HolderOf(x.s.game, north / 13, north % 13), West);
+    EXPECT_EQ(CardsHeld(x.s.game, West), 14);
+    EXPECT_EQ(CardsHeld(x.s.game, North), 12);
 }
 
 TEST(HandEditorWindow, TheFiftySecondCardDroppedCommitsAndClosesTheEditor) {
@@ -250,6 +315,25 @@ TEST(HandEditorWindow, ModifyMovesACardByMouseAndCommitsWhenLeft) {
     EXPECT_EQ(x.w->windowTitle().toStdString(), x.s.table.caption);
     EXPECT_NE(x.s.table.caption.find(x.s.words().toCallWord), std::string::npos);
     EXPECT_TRUE(x.item("mnuStartBid")->isEnabled());
+}
+
+TEST(HandEditorWindow, TheEditorKeepsClearOfTheStatusBarAndTheScreensEdge) {
+    EditorApp x;
+    x.w->showMaximized();
+    QTRY_VERIFY(x.w->isMaximized());
+    x.item("mnuEdit")->trigger();
+    ASSERT_TRUE(x.editor->isVisible());
+    const QRect work = x.w->screen()->availableGeometry();
+    const QRect frame = x.editor->frameGeometry();
+    EXPECT_TRUE(work.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    const QStatusBar* bar = x.w->findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_FALSE(frame.intersects(barRect));
+    // Centred across the screen.
+    EXPECT_LE(std::abs(frame.center().x() - work.center().x()), 1);
 }
 
 }  // namespace

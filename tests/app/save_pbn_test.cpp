@@ -20,9 +20,11 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "files/pbn_fixture.h"
+#include "files/pbn_log.h"
 #include "files/pbn_text.h"
 #include "flow/play_flow.h"
 #include "model/version.h"
+#include "support/deals.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -171,6 +173,113 @@ TEST_F(SavePbnTest, PlayedDealSavedWithItsEventLoadsBack) {
                 EXPECT_TRUE(g.hands[seat][suit][k].same(played.hands[seat][suit][k]));
     EXPECT_NE(s.pbn.gameText.find("[Contract \"" + played.contractText + "\"]"), std::string::npos);
     EXPECT_EQ(s.pbn.gameText.find("[Play ") != std::string::npos, played.contractText != "Pass");
+}
+
+// Board 1 of a championship file: its deal written from West, its Dealer North.
+constexpr const char* kChampionship =
+    "% PBN 2.1\r\n"
+    "[Event \"Bermuda Bowl\"]\r\n[Site \"Sanya\"]\r\n[Date \"2024.03.30\"]\r\n"
+    "[Round \"3\"]\r\n[Board \"1\"]\r\n"
+    "[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n[South \"Sam\"]\r\n"
+    "[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"W:T43.Q65.AK87.932 982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54\"]\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"9\"]\r\n"
+    "[Auction \"N\"]\r\nPass Pass 1S Pass\r\n2S Pass 4S Pass\r\nPass Pass\r\n"
+    "[Play \"W\"]\r\n"
+    "DA D5 D4 D2\r\nST S2 S6 S5\r\nHQ H3 H2 H7\r\nDK D6 DT D3\r\nC9 C7 C6 C4\r\n"
+    "S4 S8 S7 SJ\r\nC2 C8 CQ CJ\r\nS3 S9 SA SQ\r\nH5 H4 H9 HK\r\nC3 CA CK CT\r\n"
+    "H6 HJ H8 HA\r\nD7 DQ DJ D9\r\nD8 HT SK C5\r\n*\r\n\r\n";
+
+TEST_F(SavePbnTest, AfterALoadedGameTheDealerCallsFirst) {
+    const auto file = t.dir.path() / "championship.pbn";
+    std::ofstream(file, std::ios::binary) << kChampionship;
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    files->gameList()->ListView1_ItemClick(0);
+    // The deal's first hand is West's; the dealer is the Dealer tag's.
+    EXPECT_EQ(test::HandText(g, West), "T43.Q65.AK87.932");
+    EXPECT_EQ(g.dealer, North);
+    EXPECT_EQ(g.firstCaller, North);
+
+    // Three random deals move the dealer on from North, and he calls first.
+    Seat dealer = North;
+    for (int k = 1; k <= 3; ++k) {
+        PlayADeal(k);
+        dealer = NextSeat(dealer);
+        const std::string letter = SeatLetter(dealer);
+        EXPECT_EQ(g.dealer, dealer) << k;
+        EXPECT_EQ(g.firstCaller, dealer) << k;
+        EXPECT_EQ(g.auction[0].seat, dealer) << k;
+        Game logged = g;
+        const std::string text = PbnGameText(logged, "2026.12.14");
+        EXPECT_NE(text.find("[Dealer \"" + letter + "\"]"), std::string::npos) << text;
+        EXPECT_NE(text.find("[Auction \"" + letter + "\"]"), std::string::npos) << text;
+    }
+    // Save PBN writes the same pair.
+    const auto saved = t.dir.path() / "saved.pbn";
+    frmSavepbn* d = OpenSave(saved);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->fieldText("Dealer"), "W");
+    d->okButton()->click();
+    ASSERT_TRUE(Closed());
+    const std::string text = Read(saved);
+    EXPECT_NE(text.find("[Dealer \"W\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Auction \"W\"]"), std::string::npos) << text;
+}
+
+TEST_F(SavePbnTest, AViewedGameIsSavedUnderItsOwnNameAndPlayers) {
+    const auto file = t.dir.path() / "championship.pbn";
+    std::ofstream(file, std::ios::binary) << kChampionship;
+    s.settings.stepByStep = false;
+    s.settings.hideMessages = true;
+    g.humanSeatPlusOne = 0;
+    w->menuItem("mnuViewerON")->trigger();
+    ASSERT_TRUE(s.run.pbnViewerOn);
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    files->gameList()->ListView1_ItemClick(0);
+    w->button("Bid")->trigger();
+    w->button("Play")->trigger();
+    ASSERT_EQ(g.tricksNS + g.tricksEW, 13);
+
+    const auto saved = t.dir.path() / "saved.pbn";
+    frmSavepbn* d = OpenSave(saved);
+    ASSERT_NE(d, nullptr);
+    const std::pair<const char*, const char*> identity[] = {
+        {"Event", "Bermuda Bowl"},
+        {"Site", "Sanya"},
+        {"Date", "2024.03.30"},
+        {"Round", "3"},
+        {"Board", "1"},
+        {"West", "Wendy"},
+        {"North", "Nora"},
+        {"East", "Ed"},
+        {"South", "Sam"},
+    };
+    for (const auto& [tag, value] : identity) EXPECT_EQ(d->fieldText(tag), value) << tag;
+    d->okButton()->click();
+    ASSERT_TRUE(Closed());
+    const std::string text = Read(saved);
+    for (const auto& [tag, value] : identity)
+        EXPECT_NE(text.find(std::string("[") + tag + " \"" + value + "\"]"), std::string::npos)
+            << tag << "\n"
+            << text;
+
+    // The program's own deals keep the program's names.
+    EXPECT_EQ(s.saveTags.saveTagEvent, "Computer");
+    EXPECT_EQ(s.saveTags.saveTagNorth, "Qvnt5.0");
+    w->menuItem("mnuViewerON")->trigger();
+    PlayADeal(7);
+    frmSavepbn* own = OpenSave(saved);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->fieldText("Event"), "Computer");
+    EXPECT_EQ(own->fieldText("Site"), "Home");
+    EXPECT_EQ(own->fieldText("Date"), "2026.12.14");
+    EXPECT_EQ(own->fieldText("Board"), "7");
+    EXPECT_EQ(own->fieldText("North"), "Qvnt5.0");
+    own->cmdCancel_Click();
 }
 
 TEST_F(SavePbnTest, ChecksKeepTheDialogOpenAndWriteNothing) {

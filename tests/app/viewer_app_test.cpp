@@ -190,6 +190,29 @@ TEST(ViewerApp, ViewPlayFromTrickFromTheMenu) {
     if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
 }
 
+TEST(ViewerApp, PlayReplayShowsTheFilesPlayers) {
+    ViewerProgram app;
+    Session& s = app.s;
+    app.w->Form_Load(app.pbn.string());
+    app.w->show();
+    app.clickGame(1);
+    const char* players[4] = {"Nora", "Ed", "Sam", "Wendy"};
+    auto expectPlayers = [&](const char* when) {
+        for (Seat seat = 0; seat < 4; ++seat) {
+            EXPECT_TRUE(s.table.evalLabels[seat].visible) << when << seat;
+            EXPECT_EQ(s.table.evalLabels[seat].text, players[seat]) << when << seat;
+        }
+    };
+    app.w->button("Bid")->trigger();
+    expectPlayers("auction");
+    app.w->button("Play")->trigger();
+    ASSERT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    expectPlayers("play");
+    // The program's own players stay what they were.
+    EXPECT_EQ(s.saveTags.saveTagNorth, "Qvnt5.0");
+    if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
+}
+
 TEST(ViewerApp, ViewPlayFromTrickOfATrumpContractKeepsEveryIndexInSight) {
     ViewerProgram app;
     Session& s = app.s;

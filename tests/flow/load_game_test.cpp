@@ -48,8 +48,9 @@ TEST_F(LoaderTest, DealerTagAndDealSeat) {
          "\"]\n[Declarer \"S\"]\n[Contract \"4S\"]\n[Result \"10\"]\n[Auction \"E\"]\n"
          "Pass 1S Pass 4S\nPass Pass Pass\n");
     ASSERT_TRUE(Load(0));
-    EXPECT_EQ(g.dealer, North);
-    EXPECT_EQ(g.pendingDealer, North);
+    // The Deal's first seat places the hands; the Dealer tag's seat deals and calls first.
+    EXPECT_EQ(g.dealer, East);
+    EXPECT_EQ(g.pendingDealer, East);
     EXPECT_EQ(g.pendingFirstCaller, East);
     EXPECT_EQ(g.firstCaller, East);
     EXPECT_TRUE(g.dealFromPbn);
@@ -240,7 +241,7 @@ TEST_F(LoaderTest, DealWithoutItsSeatTakesThePendingDealer) {
 TEST_F(LoaderTest, RepeatedDealTakesTheNearestEarlierOne) {
     OpenFixture("bad_inputs.pbn");
     ASSERT_TRUE(Load(8));
-    EXPECT_EQ(g.pendingDealer, North);
+    EXPECT_EQ(g.pendingDealer, South);  // its Dealer tag
     EXPECT_EQ(g.pendingFirstCaller, South);
     EXPECT_EQ(g.hands[East][Spades][0], Ace);
 }

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "app/dialogs/dialog_frame.h"
 #include "flow/session.h"
@@ -16,12 +19,38 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QComboBox* List(QWidget* parent, const std::vector<std::string>& entries, const QRect& r) {
+// A list may take `roomTwips` (the room up to the next one) so that its
+// longest entry shows whole.
+QComboBox* List(QWidget* parent, const std::vector<std::string>& entries, const QRect& r,
+                int roomTwips = 0) {
     auto* c = new QComboBox(parent);
     for (const std::string& e : entries) c->addItem(Q(e));
     c->setEditable(false);
     c->setCurrentIndex(0);
-    c->setGeometry(r);
+    QRect at = r;
+    const int room = TwipsRect(0, 0, roomTwips, 1).width();
+    if (room > r.width()) at.setWidth(std::clamp(c->sizeHint().width(), r.width(), room));
+    c->setGeometry(at);
+    if (room > 0) {
+        // An entry still too long for the room takes a slightly smaller font.
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        const int field =
+            c->style()
+                ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                .width();
+        auto widest = [c] {
+            int w = 0;
+            for (int i = 0; i < c->count(); ++i)
+                w = std::max(w, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+            return w;
+        };
+        QFont f = c->font();
+        while (widest() > field && f.pointSizeF() > 6) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            c->setFont(f);
+        }
+    }
     return c;
 }
 
@@ -55,7 +84,8 @@ frmDealer::frmDealer(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     for (int seat = 0; seat < 4; ++seat) {
         label1_[seat] = new QLabel(Q(t.seats[seat]), frames_[0]);
         label1_[seat]->setGeometry(TwipsRect(lefts[seat], 360, 1215, 255));
-        combo1_[seat] = List(frames_[0], shapes, TwipsRect(lefts[seat], 600, 1215, 315));
+        // Up to the next seat's list, 1440 twips on.
+        combo1_[seat] = List(frames_[0], shapes, TwipsRect(lefts[seat], 600, 1215, 315), 1320);
         label1_[4 + seat] = new QLabel(Q(t.seats[seat]), frames_[3]);
         label1_[4 + seat]->setGeometry(TwipsRect(lefts[seat], 360, 1215, 255));
         combo5_[seat] = List(frames_[3], losers, TwipsRect(lefts[seat], 600, 1215, 315));

@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/dialogs/dialog_frame.h"
@@ -98,13 +101,42 @@ void frmEdit::clicked(const std::function<void()>& action) {
     if (afterClick) afterClick();
 }
 
-void frmEdit::Form_Load() {
-    // 20 twips above the bottom of the screen, centred across it.
-    if (QScreen* sc = QGuiApplication::primaryScreen()) {
-        const QSize scr = sc->size();
-        const int outer = frameGeometry().height() > height() ? frameGeometry().height() : height();
-        move((scr.width() - width()) / 2, scr.height() - outer - 20 / 15);
+void frmEdit::place() {
+    QWidget* main = parentWidget();
+    QScreen* sc = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!sc) return;
+    // The frame is known once the window manager has framed the window; before
+    // that a title bar and a border are allowed for.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        const int border = 4;
+        const int title = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight), 24);
+        frame = QMargins(border, title + border, border, border);
     }
+    const QSize outer = size().grownBy(frame);
+    // Centred across the work area, 20 twips above its bottom (the task bar
+    // stays clear) ...
+    const QRect work = sc->availableGeometry();
+    QRect at(QPoint(work.left() + (work.width() - outer.width()) / 2,
+                    work.bottom() - 20 / 15 - outer.height() + 1),
+             outer);
+    // ... and above the main window's status bar, which it would hide.
+    if (auto* window = qobject_cast<QMainWindow*>(main)) {
+        const QStatusBar* bar = window->findChild<QStatusBar*>();
+        if (bar && bar->isVisible()) {
+            const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+            if (at.intersects(barRect)) at.moveBottom(barRect.top() - 1);
+        }
+    }
+    at.moveTop(std::max(at.top(), work.top()));
+    move(at.topLeft());
+}
+
+void frmEdit::Form_Load() {
+    place();
     setWindowTitle("Edit");
     const Words& w = s_.words();
     const auto ranks = RankCaptions(s_.language());

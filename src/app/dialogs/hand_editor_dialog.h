@@ -25,6 +25,9 @@ class frmEdit : public QDialog {
     void Form_Load();
     // Shows the session's editor state: free cards, the selected seat.
     void sync();
+    // Centred at the bottom of the screen, its frame clear of the task bar
+    // and of the main window's status bar.
+    void place();
 
     QPushButton* cmdCard(int card) const { return cards_[card]; }
     QPushButton* cmdPlayer(int seat) const { return players_[seat]; }

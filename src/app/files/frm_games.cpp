@@ -163,8 +163,10 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     out.cancelled = progress.cancel;
 }
 
+// The side windows are tool windows of the main window: the window manager
+// keeps them in front of the table, however often the table is clicked.
 GameTextWindow::GameTextWindow(WindowPos& place, QWidget* parent)
-    : QWidget(parent, Qt::Window), txtBox_(new QPlainTextEdit(this)), place_(place) {
+    : QWidget(parent, Qt::Tool), txtBox_(new QPlainTextEdit(this)), place_(place) {
     txtBox_->setReadOnly(true);
     PlaceAt(this, place);
     FitOnScreenWhenShown(this);
@@ -201,8 +203,6 @@ frmComment::frmComment(Session& s, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtBox_);
-    // Above the main window as a tool window, so the program's dialogs still come in front.
-    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
 }
 
 void frmComment::showText(const std::string& text) {
@@ -212,7 +212,7 @@ void frmComment::showText(const std::string& text) {
     ScrollToEnd(txtBox_);
 }
 
-frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s_(s) {
+frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Tool), s_(s) {
     setWindowTitle("Games");
     setFixedSize(Px(12645), Px(4830));
     list_ = new QTreeView(this);

@@ -118,6 +118,7 @@ void frmSavepbn::Form_Load() {
     }
     const PbnSaveTags values = SaveDialogValues(s_.game, s_.saveTags);
     game_ = s_.game;
+    fileGame_ = game_.tags.fileGame.has_value();
     for (const Field& f : fields_) setFieldText(f.tag, values.*f.value);
 }
 
@@ -151,11 +152,15 @@ void frmSavepbn::setFieldText(const std::string& tag, const std::string& text) {
 void frmSavepbn::cmdOK_Click() {
     PbnSaveTags entered;
     for (const Field& f : fields_) entered.*f.value = fieldText(f.tag);
+    const PbnSaveTags before = s_.saveTags;
     const std::vector<std::string> failed = StoreSaveTags(entered, s_.saveTags);
+    const PbnSaveTags toWrite = s_.saveTags;
+    // A file's game is written under its own names; they are not the program's.
+    if (fileGame_) KeepProgramIdentity(s_.saveTags, before);
     for (const std::string& m : failed) s_.ui().message(m, ProductTitle());
     if (!failed.empty()) return;
 
-    const SavedGameText game = PbnSavedGameText(game_, s_.saveTags);
+    const SavedGameText game = PbnSavedGameText(game_, toWrite);
     if (game.incompleteDeal) {
         s_.ui().message(kIncompleteDealText, "Save PBN");
         finish();

@@ -56,6 +56,7 @@ class frmSavepbn : public QDialog {
 
     Session& s_;
     Game game_;
+    bool fileGame_ = false;  // the game was loaded from a file
     std::filesystem::path file_;
     std::vector<Field> fields_;
     QPushButton* ok_;

@@ -29,6 +29,7 @@ frmEdit* WireEditCommands(frmQuorvant& w) {
         if (s.editor.open && !editor->isVisible()) {
             editor->Form_Load();
             editor->show();
+            editor->place();  // again, on the frame the window manager gave it
             editor->raise();
         } else if (!s.editor.open && editor->isVisible()) {
             editor->hide();

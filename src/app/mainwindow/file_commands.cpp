@@ -258,6 +258,7 @@ void FileCommands::loadDealFile(const std::string& path) {
     }
     // The file the user chose is the deal from now on.
     s_.heldDeal = HeldDeal{};
+    s_.game.tags.fileGame.reset();
     EnableReDealCommand(s_.commands);
     ReDeal(s_);
     w_.syncFromModel();

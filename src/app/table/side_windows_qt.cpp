@@ -321,7 +321,8 @@ QRect SideWindows::dummyOnScreen() const {
 
 void SideWindows::showScore(const std::string& text) {
     if (!score_) {
-        score_ = new PlacedWindow(s_.settings.scoreWindow, false, owner_);
+        // In front of the table like the other side windows.
+        score_ = new PlacedWindow(s_.settings.scoreWindow, true, owner_);
         score_->setObjectName("frmScore");
         score_->setFixedSize(9585 / 15, 3450 / 15);
         scoreText_ = new QPlainTextEdit(score_);

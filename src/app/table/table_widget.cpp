@@ -136,17 +136,19 @@ void TableWidget::drop(QPoint p) {
     const int picture = dragged_;
     dragged_ = -1;
     update();
-    if (pictureAt(p) >= 0) return;  // dropped on a card: back where it started
     const TableModel& t = s_.table;
-    if (t.tableAreaEnabled && Px(t.tableArea).contains(p)) {
+    // A hand's area lies under its own cards: a drop on them counts for the hand.
+    Seat hand = NoSeat;
+    for (Seat seat = 0; seat < 4 && hand < 0; ++seat)
+        if (t.handAreaShown[seat] && t.handAreaEnabled[seat] && Px(t.handAreas[seat]).contains(p))
+            hand = seat;
+    const bool onCard = pictureAt(p) >= 0;
+    if (onCard && hand < 0) return;  // dropped on a card: back where it started
+    if (!onCard && t.tableAreaEnabled && Px(t.tableArea).contains(p)) {
         if (onDropOnTableCentre) onDropOnTableCentre(picture);
         return;
     }
-    for (Seat seat = 0; seat < 4; ++seat)
-        if (t.handAreaShown[seat] && t.handAreaEnabled[seat] && Px(t.handAreas[seat]).contains(p)) {
-            if (onDropOnHand) onDropOnHand(picture, seat);
-            return;
-        }
+    if (hand >= 0 && onDropOnHand) onDropOnHand(picture, hand);
 }
 
 void TableWidget::mouseDoubleClickEvent(QMouseEvent* e) {

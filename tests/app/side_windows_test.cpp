@@ -1,0 +1,167 @@
+// The side windows over a maximised table: the game list, the game data and
+// annotation windows and the score summary stay in front of the table when it
+// is clicked, as tool windows of the main window, and their commands bring
+// them back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QWindow>
+#include <fstream>
+
+#include "app/files/frm_games.h"
+#include "app/mainwindow/file_commands.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/table/side_windows_qt.h"
+#include "app/table/table_widget.h"
+#include "settings/settings_file.h"
+#include "support/fake_view.h"
+
+using namespace quorv;
+
+namespace {
+
+constexpr const char* kPbn =
+    "% PBN 2.1\r\n"
+    "[Board \"1\"]\r\n[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n"
+    "[South \"Sam\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"9\"]\r\n"
+    "{A quiet auction}\r\n"
+    "[Auction \"N\"]\r\nPass Pass 1S Pass\r\n2S Pass 4S Pass\r\nPass Pass\r\n"
+    "[Play \"W\"]\r\n"
+    "DA D5 D4 D2\r\nST S2 S6 S5\r\nHQ H3 H2 H7\r\nDK D6 DT D3\r\nC9 C7 C6 C4\r\n"
+    "S4 S8 S7 SJ\r\nC2 C8 CQ CJ\r\nS3 S9 SA SQ\r\nH5 H4 H9 HK\r\nC3 CA CK CT\r\n"
+    "H6 HJ H8 HA\r\nD7 DQ DJ D9\r\nD8 HT SK C5\r\n*\r\n\r\n";
+
+// The table, the score summary and the game list reach the window, as the
+// program's view makes them.
+struct WindowView : test::FakeView {
+    frmQuorvant* w = nullptr;
+    void tableChanged() override {
+        if (w) w->syncFromModel();
+    }
+    void showModal(ModalWindow which, const std::string& text) override {
+        test::FakeView::showModal(which, text);
+        if (w && which == ModalWindow::ScoreSummary) w->sideWindows().showScore(text);
+    }
+    void showSideWindow(SideWindow which, int count) override {
+        test::FakeView::showSideWindow(which, count);
+        if (w) w->sideWindows().show(which, count);
+    }
+    void closeSideWindow(SideWindow which) override {
+        test::FakeView::closeSideWindow(which);
+        if (w) w->sideWindows().close(which);
+    }
+    void showGameList() override {
+        if (w && w->hooks.showGameList) w->hooks.showGameList();
+    }
+};
+
+struct MaximisedProgram {
+    test::TempDir dir;
+    WindowView view;
+    test::RecordingLog log;
+    Session s;
+    std::unique_ptr<frmQuorvant> w;
+    FileCommands* files = nullptr;
+    std::filesystem::path pbn = dir.path() / "club.pbn";
+
+    MaximisedProgram() {
+        s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
+        s.view = &view;
+        s.log = &log;
+        s.randomTable.fill();
+        s.game.resetForStartup();
+        Settings o = DefaultSettings(s.paths.programDir.string());
+        o.speechOn = o.musicOn = false;
+        o.stepByStep = false;
+        o.delaySeconds = 0;
+        o.hideMessages = true;
+        o.showScoreSummary = true;
+        o.showGameData = true;
+        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [](int) {};
+        view.w = w.get();
+        files = &AttachFileCommands(
+            *w,
+            std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
+                                        QSettings::IniFormat));
+        std::ofstream(pbn, std::ios::binary) << kPbn;
+        armPump();
+    }
+    // Every Step wait is answered by a click on the Step button.
+    void armPump() {
+        view.script.push_back([this] {
+            armPump();
+            QPushButton* step = w->tableWidget()->playButton(BtnStep);
+            if (s.run.waitingForUser && step->isVisible() && step->isEnabled())
+                QTest::mouseClick(step, Qt::LeftButton);
+        });
+    }
+    void clickTable() {
+        TableWidget* table = w->tableWidget();
+        QTest::mouseClick(table, Qt::LeftButton, {}, table->rect().center());
+        QTest::mouseClick(table, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+};
+
+// A window the window manager keeps in front of the main window: a tool window
+// whose transient parent is the main window.
+::testing::AssertionResult InFrontOfTable(QWidget* side, QWidget* main) {
+    if (!side) return ::testing::AssertionFailure() << "no window";
+    if (!side->isVisible()) return ::testing::AssertionFailure() << "hidden";
+    if (side->windowType() != Qt::Tool)
+        return ::testing::AssertionFailure() << "window type " << side->windowType();
+    QWindow* handle = side->windowHandle();
+    if (!handle || handle->transientParent() != main->windowHandle())
+        return ::testing::AssertionFailure() << "not a transient of the main window";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(SideWindows, StayInFrontOfTheMaximisedTableAndComeBackByTheirCommands) {
+    MaximisedProgram app;
+    Session& s = app.s;
+    app.w->Form_Load(app.pbn.string());  // the viewer on the file's game list
+    app.w->showMaximized();
+    ASSERT_TRUE(s.run.pbnViewerOn);
+    frmGames* games = app.files->gameList();
+    ASSERT_NE(games, nullptr);
+    ASSERT_EQ(games->rowCount(), 1);
+    s.game.humanSeatPlusOne = 0;    // the replays go on without Step
+    games->ListView1_ItemClick(0);  // the game data and its annotations open
+    frmGamedata* data = games->gameData();
+    frmComment* comment = games->comment();
+
+    app.clickTable();
+    EXPECT_TRUE(InFrontOfTable(games, app.w.get()));
+    EXPECT_TRUE(InFrontOfTable(data, app.w.get()));
+    EXPECT_TRUE(InFrontOfTable(comment, app.w.get()));
+
+    // The viewer's Play brings the list back to the front after its replay.
+    games->hide();
+    app.w->button("Bid")->trigger();
+    app.w->button("Play")->trigger();
+    ASSERT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    EXPECT_TRUE(InFrontOfTable(app.files->gameList(), app.w.get()));
+    comment->close();
+
+    // A whole deal of the program ends with the score summary.
+    app.w->menuItem("mnuViewerON")->trigger();
+    ASSERT_FALSE(s.run.pbnViewerOn);
+    app.w->menuItem("mnuDealRandom")->trigger();
+    ASSERT_EQ(app.log.appended, 1);
+    PlacedWindow* score = app.w->sideWindows().score();
+    app.clickTable();
+    EXPECT_TRUE(InFrontOfTable(score, app.w.get()));
+    EXPECT_TRUE(InFrontOfTable(app.w->sideWindows().auction(), app.w.get()));
+    // Closed, it comes back with the next deal's summary.
+    score->close();
+    app.w->menuItem("mnuDealRandom")->trigger();
+    EXPECT_TRUE(InFrontOfTable(app.w->sideWindows().score(), app.w.get()));
+}
