@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "model/file_append.h"
+
 namespace quorv {
 
 namespace {
@@ -60,6 +62,13 @@ Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view byte
 Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return Status::Fail("cannot open " + file.string() + ": " + Reason());
+    Status st = AppendWholeTo(fd, file, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (st.ok() && !closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
+    return st;
+}
+
+Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view bytes) {
     ssize_t w;
     do {
         w = ::write(fd, bytes.data(), bytes.size());
@@ -74,9 +83,7 @@ Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
             if (::ftruncate(fd, end - w) != 0) why += "; the torn part stays";
         }
     }
-    const bool closed = ::close(fd) == 0;
     if (!whole) return Status::Fail("cannot write " + file.string() + ": " + why);
-    if (!closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
     return Status::Ok();
 }
 
