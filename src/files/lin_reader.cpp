@@ -21,13 +21,15 @@ char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 }  // namespace
 
 LinText ReadLinItems(std::string_view bytes) {
-    std::string kept;
-    kept.reserve(bytes.size());
-    for (char c : bytes)
-        if (c != '\n' && c != '\v' && c != '\r') kept += c;
+    std::string kept(bytes.size(), '\0');
+    kept.resize(static_cast<size_t>(
+        std::remove_copy_if(bytes.begin(), bytes.end(), kept.begin(),
+                            [](char c) { return c == '\n' || c == '\v' || c == '\r'; }) -
+        kept.begin()));
     const std::string text = DecodeText(kept);
 
     LinText out;
+    out.items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) / 2);
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t keyEnd = text.find('|', pos);
@@ -123,6 +125,50 @@ bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder) 
             }
         }
     return found;
+}
+
+namespace {
+
+int LinSuitSlot(char c) {
+    switch (c) {
+        case 'C':
+            return 0;
+        case 'D':
+            return 1;
+        case 'H':
+            return 2;
+        case 'S':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+LinCardHolders::LinCardHolders(const LinHands& hands) {
+    for (auto& row : seat_) row.fill(-1);
+    // The same walk as FindCardHolder's: the suit carries on from one hand to
+    // the next, and a later hand wins a card held twice.
+    int current = -1;
+    for (int h = 0; h < 4; ++h)
+        for (char c : hands[h]) {
+            const int suit = LinSuitSlot(c);
+            if (suit >= 0)
+                current = suit;
+            else if (current >= 0)
+                seat_[current][static_cast<unsigned char>(c)] = static_cast<int8_t>((h + 2) % 4);
+        }
+}
+
+bool LinCardHolders::find(std::string_view card, Seat& holder) const {
+    if (card.size() != 2) return false;
+    const int suit = LinSuitSlot(card[0]);
+    if (suit < 0) return false;
+    const int seat = seat_[suit][static_cast<unsigned char>(card[1])];
+    if (seat < 0) return false;
+    holder = seat;
+    return true;
 }
 
 std::string LinHandToPbn(std::string_view hand) {
