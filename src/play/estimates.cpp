@@ -12,16 +12,25 @@ namespace quorv::play {
 
 PartnershipSuit PartnershipSuitView(const Game& g, Seat seat, SuitIndex x) {
     const Seat partner = PartnerOf(seat);
-    // The two holdings counted by rank: the ranks are 0..12, so this is their sort.
-    std::array<int, 13> count{};
+    // The two holdings as sets of ranks: the ranks are 0..12, so reading the
+    // set upwards is their sort. A rank in both hands (never in a real deal)
+    // is counted twice, as a sort would.
+    unsigned ranks = 0, twice = 0;
     for (Seat h : {seat, partner})
         for (int p = 0; p < Len(g, h, x); ++p)
-            if (CardAt(g, h, x, p).has()) ++count[CardAt(g, h, x, p).value()];
+            if (const MaybeRank c = CardAt(g, h, x, p); c.has()) {
+                const unsigned bit = 1u << c.value();
+                twice |= ranks & bit;
+                ranks |= bit;
+            }
     PartnershipSuit v;
     v.cards.fill(MaybeRank::None());
     int n = 0;
-    for (int r = 0; r < 13 && n < 13; ++r)
-        for (int k = 0; k < count[r] && n < 13; ++k) v.cards[n++] = MaybeRank(r);
+    for (unsigned left = ranks; left != 0 && n < 13; left &= left - 1) {
+        const int r = __builtin_ctz(left);
+        v.cards[n++] = MaybeRank(r);
+        if ((twice >> r) & 1u && n < 13) v.cards[n++] = MaybeRank(r);
+    }
     v.length = std::max(Len(g, seat, x), Len(g, partner, x));
     return v;
 }
