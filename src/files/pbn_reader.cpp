@@ -495,41 +495,61 @@ struct Scan {
 
     void tag(std::string_view n, std::string_view v) {
         if (n.empty() || n.size() > 11) return;
-        if (n == "Score")
-            fit(ColScore, v, 8);
-        else if (n == "ScoreIMP")
-            fit(ColScoreImp, v, 6);
-        else if (n == "ScoreRubber")
-            fit(ColScoreRubber, v, 20);
-        else if (n == "HomeTeam")
-            team(ColHome, v);
-        else if (n == "Contract")
-            fit(ColContract, v, 5);
-        else if (n == "Declarer")
-            fit(ColDeclarer, v, 1);
-        else if (n == "Result")
-            fit(ColResult, v, v.size() > 2 ? 5 : 2);
-        else if (n == "VisitTeam")
-            team(ColVisit, v);
-        else if (n == "Round")
-            fit(ColRound, v, 2);
-        else if (n == "Board")
-            fit(ColBoard, v, 4);
-        else if (n == "Vulnerable") {
-            if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
-        } else if (n == "Dealer") {
-            if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
-        } else if (n == "West")
-            set(ColWest, v);
-        else if (n == "North")
-            set(ColNorth, v);
-        else if (n == "East")
-            set(ColEast, v);
-        else if (n == "South")
-            set(ColSouth, v);
-        else if (n == "Deal") {
-            row()[ColDeal].assign(v);
-            setCells |= 1u << ColDeal;
+        // By the first letter, then the whole name.
+        switch (n[0]) {
+            case 'S':
+                if (n == "Score")
+                    fit(ColScore, v, 8);
+                else if (n == "ScoreIMP")
+                    fit(ColScoreImp, v, 6);
+                else if (n == "ScoreRubber")
+                    fit(ColScoreRubber, v, 20);
+                else if (n == "South")
+                    set(ColSouth, v);
+                break;
+            case 'H':
+                if (n == "HomeTeam") team(ColHome, v);
+                break;
+            case 'C':
+                if (n == "Contract") fit(ColContract, v, 5);
+                break;
+            case 'D':
+                if (n == "Declarer") {
+                    fit(ColDeclarer, v, 1);
+                } else if (n == "Dealer") {
+                    if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
+                } else if (n == "Deal") {
+                    row()[ColDeal].assign(v);
+                    setCells |= 1u << ColDeal;
+                }
+                break;
+            case 'R':
+                if (n == "Result")
+                    fit(ColResult, v, v.size() > 2 ? 5 : 2);
+                else if (n == "Round")
+                    fit(ColRound, v, 2);
+                break;
+            case 'V':
+                if (n == "VisitTeam") {
+                    team(ColVisit, v);
+                } else if (n == "Vulnerable") {
+                    if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
+                }
+                break;
+            case 'B':
+                if (n == "Board") fit(ColBoard, v, 4);
+                break;
+            case 'W':
+                if (n == "West") set(ColWest, v);
+                break;
+            case 'N':
+                if (n == "North") set(ColNorth, v);
+                break;
+            case 'E':
+                if (n == "East") set(ColEast, v);
+                break;
+            default:
+                break;
         }
     }
 
