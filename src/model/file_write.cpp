@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -32,12 +33,17 @@ std::string Reason() { return std::strerror(errno); }
 }  // namespace
 
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::string name = file.string() + ".XXXXXX";
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
-    const int fd = ::mkstemp(pattern.data());
+    int fd = ::mkstemp(pattern.data());
+    // The folder is made only when it is missing.
+    if (fd < 0 && errno == ENOENT && file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        std::copy(name.begin(), name.end(), pattern.begin());
+        fd = ::mkstemp(pattern.data());
+    }
     if (fd < 0)
         return Status::Fail("cannot create a file beside " + file.string() + ": " + Reason());
     const std::string temp(pattern.data());
