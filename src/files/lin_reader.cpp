@@ -91,8 +91,10 @@ void ParseLinBids(std::vector<std::string>& callList, int& bidCounter, std::stri
 }
 
 void CompleteFourthHand(LinHands& hands) {
-    std::array<std::string, 4> left;
-    left.fill("AKQJT98765432");
+    static constexpr std::string_view kRanks = "AKQJT98765432";
+    // The cards still out of each suit, one bit per rank.
+    std::array<unsigned, 4> left;
+    left.fill((1u << kRanks.size()) - 1);
     int suit = Spades;
     for (int h = 0; h < 3; ++h)
         for (char c : hands[h]) {
@@ -101,13 +103,17 @@ void CompleteFourthHand(LinHands& hands) {
                 suit = s;
                 continue;
             }
-            const size_t at = left[suit].find(Upper(c));
-            if (at != std::string::npos) left[suit].erase(at, 1);
+            const size_t at = kRanks.find(Upper(c));
+            if (at != std::string_view::npos) left[suit] &= ~(1u << at);
         }
     static const char kLetters[] = "SHDC";
     hands[3].clear();
-    for (int s = 0; s < 4; ++s)
-        if (!left[s].empty()) hands[3] += kLetters[s] + left[s];
+    for (int s = 0; s < 4; ++s) {
+        if (left[s] == 0) continue;
+        hands[3] += kLetters[s];
+        for (size_t r = 0; r < kRanks.size(); ++r)
+            if (left[s] & (1u << r)) hands[3] += kRanks[r];
+    }
 }
 
 bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder) {
