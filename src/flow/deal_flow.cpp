@@ -8,6 +8,7 @@
 #include "flow/commands.h"
 #include "flow/dealing_table.h"
 #include "flow/gib_link.h"
+#include "flow/hand_editor.h"
 #include "flow/last_deal_file.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
@@ -154,6 +155,7 @@ void Deal(Session& s) {
     } else {
         g.firstCaller = NextSeat(g.firstCaller);
     }
+    EndModifyMode(s);
     ResetTable(s);
     g.resetForDeal();
     if (s.settings.mitchellMode || s.settings.duplicateMode) SetBoardVulnerability(g);
@@ -237,6 +239,7 @@ void ReDeal(Session& s) {
         s.ui().tableChanged();
         return;
     }
+    EndModifyMode(s);
     ResetTable(s);
     if (!s.run.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);

@@ -1,5 +1,6 @@
 #include "flow/hand_editor.h"
 
+#include "flow/auction_loop.h"
 #include "flow/commit_deal.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
@@ -84,6 +85,7 @@ std::string TooFewCardsText(Language lang) {
 
 void Edit(Session& s) {
     if (s.run.distributingCards) return;
+    EndModifyMode(s);
     Game& g = s.game;
     TableModel& t = s.table;
     g.dealFromPbn = false;
@@ -189,10 +191,35 @@ void EditorExit(Session& s) {
     Changed(s);
 }
 
+void EndModifyMode(Session& s) {
+    if (!s.editor.modifyMode && !s.cardInput.modifyMode) return;
+    s.editor.modifyMode = false;
+    s.cardInput.modifyMode = false;
+    TableModel& t = s.table;
+    for (ButtonModel& b : t.seatButtons) b.enabled = false;
+    t.setHandAreas(false, false);
+    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = false;
+    t.buttonPicture["Modify"] = 8;
+    CommandStates& c = s.commands;
+    EnableCardLayoutCommands(c);
+    EnableCardSizeCommands(c);
+    EnableLoadPbnCommand(c);
+    EnableSavePbnCommand(c);
+    Changed(s);
+}
+
 void Modify(Session& s) {
     Game& g = s.game;
     TableModel& t = s.table;
     HandEditor& ed = s.editor;
+    if (!ed.modifyMode && GameRunning(s)) {
+        // The cards move under a running auction or play: it stops, as for a new deal.
+        s.run.auctionStopped = true;
+        s.run.playStopped = true;
+        ++s.run.auctionRun;
+        ++s.run.playRun;
+        s.biddingBox.visible = false;
+    }
     g.contractStrain = 0;
     g.dealFromPbn = false;
     if (!ed.modifyMode) {

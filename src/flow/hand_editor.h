@@ -16,6 +16,9 @@ void Edit(Session& s);
 // Modify: switches modify mode on, or off once every hand holds 13 cards, the
 // changed deal then becoming a new edited deal.
 void Modify(Session& s);
+// Modify mode ends with its deal: a new deal, a redeal or the editor leaves it
+// without taking the moved cards.
+void EndModifyMode(Session& s);
 
 // The hand editor's buttons.
 void EditorChooseSeat(Session& s, Seat seat);

@@ -7,6 +7,7 @@
 #include "flow/other_tables.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "flow/stored_game.h"
 #include "model/numbers.h"
 #include "model/version.h"
@@ -272,6 +273,8 @@ bool ScorePairs(Session& s, DealScore& d) {
     }
     RestoreGameState(g, humanTable);
     if (s.view) s.view->tableChanged();
+    // The other tables bid in the player's auction window: it shows the player's table again.
+    if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
 
     // The comparison, worked out on copies: the series changes only once
     // every line is out.

@@ -7,6 +7,7 @@
 #include "flow/commands.h"
 #include "flow/deal_flow.h"
 #include "flow/dealing_table.h"
+#include "flow/hand_editor.h"
 #include "flow/last_deal_file.h"
 #include "flow/pacing.h"
 #include "flow/play_flow.h"
@@ -455,11 +456,14 @@ void ViewPlayFromTrick(Session& s) {
         before.restore(s);
         return;
     }
+    EndModifyMode(s);
+    // The strain first: the hands are laid out with the trumps where the replay
+    // will lay them after each card.
+    ContractFromText contract;
+    if (ParseContractText(g.contractText, contract)) g.contractStrain = contract.strain;
     g.setSeatRing(g.dealer);
     DealToHands(s, true);
     if (s.redrawTable) s.redrawTable(s);
-    ContractFromText contract;
-    if (ParseContractText(g.contractText, contract)) g.contractStrain = contract.strain;
     s.run.playPaced = true;
     s.run.playStopped = false;
     EnableClaimCommand(s.commands);

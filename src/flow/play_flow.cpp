@@ -80,6 +80,8 @@ void PlayCard(Session& s) {
     EnableShowCommand(c);
     EnableClaimCommand(c);
     DisableCommandsWhileRunning(c);
+    // Modify would change the strain and the hands under the running play.
+    DisableModifyCommand(c);
     for (int i = 0; i < kFirstBack; ++i) {
         s.table.cards[i].enabled = false;
         s.table.cards[i].visible = false;
@@ -126,6 +128,8 @@ void PlayCard(Session& s) {
     s.run.dealInProgress = false;
     EnableDealCommand(c);
     EnableConditionedCommands(c);
+    // Offered again as before the play: every hand is face up.
+    if (g.humanSeatPlusOne == 0 || s.table.showAll) EnableModifyCommand(c);
     s.ui().tableChanged();
 }
 

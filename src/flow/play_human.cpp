@@ -184,6 +184,8 @@ Card HumanChoosesCard(Session& s, Seat seat) {
     show.caption = ShowPlayClosedCaption(s.language());
     in.playedCardsShown = false;
     in.awaitedSeat = NoSeat;
+    // The keyboard cursor's mark goes with the turn: its card leaves the hand.
+    in.markedCard = -1;
     SetSeatFaces(s, seat, false);
     s.table.tableAreaEnabled = false;
     s.ui().tableChanged();

@@ -83,8 +83,11 @@ bool ExposeDummy(Session& s, int token) {
     return true;
 }
 
-// A card taken back stays face up when its hand is open to the human.
-bool FaceUpToHuman(const Game& g, Seat seat) {
+// A card taken back stays face up when its hand is open to the human, or
+// while every hand is shown.
+bool FaceUpToHuman(const Session& s, Seat seat) {
+    const Game& g = s.game;
+    if (s.table.showAll) return true;
     const Seat human = g.humanSeat();
     if (g.humanSeatPlusOne == 0 || g.allHuman || seat == human) return true;
     if (seat == g.dummySeat && g.dummyVisible) return true;
@@ -105,7 +108,7 @@ void TakeTrickBack(Session& s) {
         PutCardBack(g, seat, suit, rank);
         if (s.layoutHandInPlay)
             for (SuitIndex x = 0; x < 4; ++x) s.layoutHandInPlay(s, seat, x);
-        if (!FaceUpToHuman(g, seat)) {
+        if (!FaceUpToHuman(s, seat)) {
             s.table.cards[ImageOf(suit, rank)].visible = false;
             s.table.cards[BackOf(g, seat, g.trickNumber)].visible = true;
         }
@@ -134,16 +137,19 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
         s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
     else
         s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
+    // Without a human seat no trick lies in the raised row.
     const Seat ours = g.allHuman ? East : g.humanSeat();
-    const bool raised = winner == ours || winner == PartnerOf(ours);
+    const bool raised = ours >= 0 && (winner == ours || winner == PartnerOf(ours));
     PlaceQuittedTrick(s, trick, raised);
     s.ui().tableChanged();
     return true;
 }
 
-bool NoPauseAfterCard(const Game& g, bool humanCard) {
+// The human's own card is followed by no pause, chosen or played for it
+// (the only card of the suit led, the last trick).
+bool NoPauseAfterCard(const Game& g) {
     const Seat human = g.humanSeat();
-    if (humanCard && g.currentSeat == human) return true;
+    if (human >= 0 && g.currentSeat == human) return true;
     if (g.lhoSeat == human) return true;
     return human == g.rhoSeat && g.lhoSeat == g.dummySeat;
 }
@@ -236,7 +242,8 @@ void PlayOutHand(Session& s) {
         TrickRecord& t = g.trickRecords[g.trickNumber - 1];
         t.leader = leader;
         for (int j = 0; j < 4; ++j) {
-            if (s.run.playPaced) s.ui().dispatchPending(0);
+            // Also at full speed: a second Claim must reach the loop mid-deal.
+            s.ui().dispatchPending(0);
             if (Stopped(s.run, token)) return;
             HighlightSeat(s, previous, false);
             g.setSeatRing((leader + j) % 4);
@@ -247,7 +254,7 @@ void PlayOutHand(Session& s) {
             HighlightSeat(s, g.currentSeat, true);
 
             Card card;
-            bool onlyCard = false, humanCard = false;
+            bool onlyCard = false;
             const SuitIndex led = j > 0 ? t.suitLed : NoSuit;
             if (j > 0 && g.lengthInPlay(g.currentSeat, led) == 1 && !g.play.side.gibForSide) {
                 card = Card{led, g.handsInPlay[g.currentSeat][led][0].value()};
@@ -255,7 +262,6 @@ void PlayOutHand(Session& s) {
             } else if (g.trickNumber == 13) {
                 card = OnlyCardLeft(g, g.currentSeat);
             } else if (s.run.playPaced && HumanPlaysSeat(g, g.currentSeat)) {
-                humanCard = true;
                 card = HumanChoosesCard(s, g.currentSeat);
                 if (card.isNone()) return;
             } else {
@@ -289,7 +295,7 @@ void PlayOutHand(Session& s) {
                 if (s.run.playPaced) ShowComment(s);
                 if (Stopped(s.run, token)) return;
             }
-            if (s.run.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g, humanCard)) {
+            if (s.run.playPaced && !g.allHuman && j != 3 && !NoPauseAfterCard(g)) {
                 Delay(s, s.settings.delaySeconds);
                 if (Stopped(s.run, token)) return;
             }

@@ -40,6 +40,7 @@ void ResetTable(Session& s) {
     }
     t.setHandAreas(false, false);
     t.tableAreaEnabled = false;
+    s.cardInput.markedCard = -1;  // no mark outlives the deal it was made in
 
     for (int i = 0; i < kFirstBack; ++i) {
         t.cards[i].visible = false;

@@ -6,6 +6,7 @@
 #include "flow/other_tables.h"
 #include "flow/pairs_scoring.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "flow/stored_game.h"
 #include "model/numbers.h"
 #include "model/version.h"
@@ -225,6 +226,8 @@ bool ScoreTeams(Session& s, DealScore& d) {
         SimulatedClosedRoom(s, d, openDeclarer, openPoints, played);
     }
     RestoreGameState(g, humanTable);
+    // The other tables bid in the player's auction window: it shows the player's table again.
+    if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
 
     if (g.humanSeatPlusOne > 0 && s.view && s.view->hasWaveOut() && s.settings.speechOn &&
         lang != Language::Italian) {

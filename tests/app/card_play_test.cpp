@@ -329,4 +329,149 @@ TEST(HumanPlaysADeal, ClaimFromTheToolbarLetsTheEngineFinish) {
     EXPECT_EQ(x.w.buttonPicture("Claim"), 27);
 }
 
+// Every card still in a hand shows its index: the corner of its picture is not
+// covered by another card.
+int CoveredIndexes(Table& x) {
+    int covered = 0;
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            for (const MaybeRank& c : x.g.handsInPlay[seat][suit]) {
+                if (!c.has()) continue;
+                const int picture = ImageOf(suit, c.value());
+                const QRect r = x.table->toPixels(x.s.table.cards[picture].rect);
+                if (x.table->pictureAt(r.topLeft() + QPoint(3, 3)) != picture) ++covered;
+            }
+    return covered;
+}
+
+TEST(HumanPlaysADeal, TakebackWithEveryHandShownBringsTheCardsBackFaceUp) {
+    Table x;
+    x.s.settings.allowTakeback = true;
+    ClickingHuman human(x);
+    human.takebackOnce = true;
+    bool shown = false, checked = false;
+    std::function<void()> watch = [&] {
+        x.t.view.script.push_back(watch);
+        if (!shown && !x.s.run.playStopped) {
+            shown = true;
+            x.w.Toolbar1_ButtonClick("Show");
+            EXPECT_TRUE(x.s.table.showAll);
+        }
+        if (checked || human.takebacks != 1 || x.g.trickRecords[0].suitBySeat[East] >= 0) return;
+        // Trick 1 is back in the hands, before it is played again.
+        checked = true;
+
+        x.w.syncFromModel();
+        for (Seat seat = 0; seat < 4; ++seat) {
+            EXPECT_FALSE(x.s.table.cards[BackOf(x.g, seat, 1)].visible) << "back of " << seat;
+            for (SuitIndex suit = 0; suit < 4; ++suit)
+                for (const MaybeRank& c : x.g.handsInPlay[seat][suit])
+                    if (c.has()) {
+                        EXPECT_TRUE(x.s.table.cards[ImageOf(suit, c.value())].visible)
+                            << "seat " << seat << " suit " << suit << " rank " << c.value();
+                    }
+        }
+        EXPECT_EQ(CoveredIndexes(x), 0);
+    };
+    x.t.view.script.push_back(watch);
+    x.startPlay("4S", North);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
+}
+
+TEST(HumanPlaysADeal, ClaimAgainRestoresThePaceWithinTheDeal) {
+    Table x;
+    ClickingHuman human(x);
+    human.claimAtFirstTurn = true;
+    int claimedAgainAt = 0;
+    std::function<void()> watch = [&] {
+        x.t.view.script.push_back(watch);
+        if (claimedAgainAt > 0 || x.s.run.playPaced || x.s.run.playStopped) return;
+        claimedAgainAt = x.g.trickNumber;
+        x.w.Toolbar1_ButtonClick("Claim");
+    };
+    x.t.view.script.push_back(watch);
+    x.startPlay("4S", North);
+    ASSERT_GT(claimedAgainAt, 0);
+    EXPECT_LE(claimedAgainAt, 2) << "the second Claim waited for the end of the deal";
+    // The human plays again at the normal pace.
+    EXPECT_GT(human.clicked.size(), 1u);
+    EXPECT_EQ(x.w.buttonPicture("Claim"), 12);
+    EXPECT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
+    EXPECT_EQ(x.t.log.appended, 1);
+}
+
+TEST(ComputerPlaysADeal, WonTricksLieInOneRowWithoutAHumanSeat) {
+    Table x;
+    x.g.humanSeatPlusOne = 0;
+    x.startPlay("3NT", South);  // North declares: East leads from its diamonds
+    ASSERT_EQ(x.g.tricksNS + x.g.tricksEW, 13);
+    int byEast = 0;
+    for (int t = 1; t <= 13; ++t) {
+        const Seat winner = x.g.trickRecords[t - 1].winningSeat;
+        byEast += winner == East ? 1 : 0;
+        const CardPicture& back = x.s.table.cards[kFirstBack + 4 * (t - 1) + 3];
+        EXPECT_TRUE(back.visible) << "trick " << t;
+        EXPECT_EQ(back.rect.top, x.s.geometry.trickRowTop) << "trick " << t << " won by " << winner;
+    }
+    ASSERT_GT(byEast, 0);
+}
+
+TEST(CardInputOnTable, TheKeyboardMarkGoesWithItsCard) {
+    struct Case {
+        const char* what;
+        bool enter;  // else ReDeal while the card is marked
+    };
+    for (const Case& c : {Case{"Enter plays the marked card", true}, Case{"ReDeal", false}}) {
+        Table x;
+        QApplication::setActiveWindow(&x.w);
+        QApplication::processEvents();
+        int marked = -1, markAfter = -2;
+        bool done = false;
+        std::function<void()> pump = [&] {
+            x.t.view.script.push_back(pump);
+            const CardInput& in = x.s.cardInput;
+            if (done) return;
+            if (marked < 0 && in.awaitedSeat >= 0 && !in.cardChosen) {
+                x.w.syncFromModel();
+                QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : &x.w;
+                // Walk to a card that follows suit.
+                const Game& g = x.g;
+                const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+                const SuitIndex led = t.position > 0 ? t.suitLed : NoSuit;
+                for (int walk = 0; walk < 13; ++walk) {
+                    QTest::keyClick(keys, Qt::Key_PageDown);
+                    const int suit = in.markedCard / 13;
+                    if (in.markedCard >= 0 &&
+                        (led < 0 || suit == led || g.lengthInPlay(in.awaitedSeat, led) == 0))
+                        break;
+                }
+                marked = in.markedCard;
+                if (c.enter) {
+                    QTest::keyClick(keys, Qt::Key_Return);
+                    return;
+                }
+                x.w.Toolbar1_ButtonClick("ReDeal");
+                done = true;
+                markAfter = in.markedCard;
+                return;
+            }
+            if (marked >= 0 && in.awaitedSeat < 0) {
+                // The card is played, or the deal laid out again.
+                done = true;
+                markAfter = in.markedCard;
+                if (c.enter) x.w.Toolbar1_ButtonClick("ReDeal");
+            }
+        };
+        x.t.view.script.push_back(pump);
+        x.startPlay("4S", North);
+        x.t.view.script.clear();
+        ASSERT_GE(marked, 0) << c.what;
+        EXPECT_TRUE(done) << c.what;
+        EXPECT_EQ(markAfter, -1) << c.what;
+        EXPECT_EQ(x.s.cardInput.markedCard, -1) << c.what;
+    }
+}
+
 }  // namespace

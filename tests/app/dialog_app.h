@@ -24,6 +24,17 @@ struct SyncingView : FakeView {
     void tableChanged() override {
         if (onTable) onTable();
     }
+    // When set, the side windows are the window's own, as in the program.
+    std::function<void(SideWindow, int)> onSideWindow;
+    std::function<void(SideWindow)> onCloseSideWindow;
+    void showSideWindow(SideWindow which, int count) override {
+        FakeView::showSideWindow(which, count);
+        if (onSideWindow) onSideWindow(which, count);
+    }
+    void closeSideWindow(SideWindow which) override {
+        FakeView::closeSideWindow(which);
+        if (onCloseSideWindow) onCloseSideWindow(which);
+    }
 };
 
 struct DialogApp {

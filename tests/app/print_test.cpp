@@ -113,10 +113,11 @@ TEST(PrintHand, TheDealOnOnePdfPage) {
             ++cardsChecked;
         }
         EXPECT_EQ(cardsChecked, 52);
-        for (const PrintItem& it : page.items)
-            if (it.font == PrintFont::SuitSymbol)
-                EXPECT_TRUE(WordNear(words, it.text, kLeft + it.x / 20.0, kTop + it.y / 20.0))
-                    << it.text << " at " << it.x << "," << it.y;
+        for (const PrintItem& it : page.items) {
+            if (it.font != PrintFont::SuitSymbol) continue;
+            EXPECT_TRUE(WordNear(words, it.text, kLeft + it.x / 20.0, kTop + it.y / 20.0))
+                << it.text << " at " << it.x << "," << it.y;
+        }
         const auto find = [&](const std::string& text) -> const Word* {
             for (const Word& w : words)
                 if (w.text == text) return &w;

@@ -405,7 +405,9 @@ TEST(HumanSeatDialog, CaptionsByLanguage) {
         EXPECT_EQ(d.fraHuman()->title().toStdString(), c.frame);
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(Text(d.optHuman(i)), c.options[i]) << i;
-            if (i > 0) EXPECT_GT(d.optHuman(i)->y(), d.optHuman(i - 1)->y()) << i;
+            if (i > 0) {
+                EXPECT_GT(d.optHuman(i)->y(), d.optHuman(i - 1)->y()) << i;
+            }
         }
         EXPECT_EQ(Text(d.okButton()), "OK");
         EXPECT_EQ(Text(d.cancelButton()), c.cancel);

@@ -189,3 +189,46 @@ TEST(ViewerApp, ViewPlayFromTrickFromTheMenu) {
     EXPECT_EQ(app.view.prompts.size(), 1u);
     if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
 }
+
+TEST(ViewerApp, ViewPlayFromTrickOfATrumpContractKeepsEveryIndexInSight) {
+    ViewerProgram app;
+    Session& s = app.s;
+    // The same game played in hearts: trick 3 is a round of trumps.
+    std::string text = kPbn;
+    const std::string spades = "[Contract \"4S\"]";
+    text.replace(text.find(spades), spades.size(), "[Contract \"4H\"]");
+    std::ofstream(app.pbn, std::ios::binary | std::ios::trunc) << text;
+    app.w->Form_Load(app.pbn.string());
+    app.w->show();
+    app.clickGame(1);
+    TableWidget* table = app.w->tableWidget();
+    int looked = 0, covered = 0;
+    std::string first;
+    std::function<void()> watch = [&] {
+        app.view.script.push_back(watch);
+        if (s.run.playStopped || s.game.trickNumber < 3 || s.game.trickNumber > 13) return;
+        // Every face still in a hand shows its index corner.
+        for (Seat seat = 0; seat < 4; ++seat)
+            for (SuitIndex suit = 0; suit < 4; ++suit)
+                for (const MaybeRank& c : s.game.handsInPlay[seat][suit]) {
+                    if (!c.has()) continue;
+                    const int picture = ImageOf(suit, c.value());
+                    if (!s.table.cards[picture].visible) continue;
+                    ++looked;
+                    const QRect r = table->toPixels(s.table.cards[picture].rect);
+                    if (table->pictureAt(r.topLeft() + QPoint(3, 3)) == picture) continue;
+                    if (covered++ == 0)
+                        first = "trick " + std::to_string(s.game.trickNumber) + " seat " +
+                                std::to_string(seat) + " suit " + std::to_string(suit);
+                }
+    };
+    app.view.script.push_back(watch);
+    app.view.textAnswers.push_back("3");
+    app.w->menuItem("mnuViewPlayN")->trigger();
+    app.view.script.clear();
+    EXPECT_GT(looked, 0);
+    EXPECT_EQ(covered, 0) << "first covered index: " << first;
+    EXPECT_EQ(s.game.contractStrain, 2);
+    EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
+}

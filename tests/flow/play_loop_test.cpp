@@ -174,15 +174,52 @@ TEST_F(PlayFixture, WinnerRules) {
 }
 
 TEST_F(PlayFixture, HumanDummySeesDeclarerHandExposed) {
-    s.settings.allowTakeback = false;
     contract(Call::Bid(4, 1), North);
     g.humanSeatPlusOne = South + 1;  // South is dummy: the human plays North's cards
+    // As dealt: every back on the table, no face.
+    for (int i = kFirstBack; i < kCardPictures; ++i) s.table.cards[i].visible = true;
+    auto ownerOfBack = [&](int picture) { return (g.dealer + 1 + picture - kFirstBack) % 4; };
+    int engineTurns = 0;
     s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
-        EXPECT_NE(ss.game.currentSeat, North) << "the human plays the declarer's hand";
-        s.run.playStopped = true;
-        suit = rank = -1;
+        ++engineTurns;
+        EXPECT_NE(ss.game.currentSeat, North) << "the engine plays the declarer's hand";
+        const Card card = DefaultEngines().chooseCard(ss);
+        suit = card.suit;
+        rank = card.rank;
     });
-    PlayOutHand(s);  // East leads (engine): stopped at once
+    bool checked = false;
+    ts.view.script.clear();
+    std::function<void()> pump = [&] {
+        ts.view.script.push_back(pump);
+        if (checked || s.cardInput.awaitedSeat < 0) return;
+        checked = true;
+        // East has led and the human follows from its own seat, the dummy; the
+        // declarer's hand, which the human plays too, lies open.
+        EXPECT_EQ(s.cardInput.awaitedSeat, South);
+        EXPECT_TRUE(HumanPlaysSeat(g, North));
+        EXPECT_EQ(g.trickNumber, 1);
+        EXPECT_TRUE(g.dummyVisible);
+        // North's backs are gone, and the one East gave up for its lead.
+        for (int i = kFirstBack; i < kCardPictures; ++i)
+            EXPECT_EQ(s.table.cards[i].visible, ownerOfBack(i) != North && i != BackOf(g, East, 1))
+                << "back " << i;
+        for (SuitIndex x = 0; x < 4; ++x)
+            for (const MaybeRank& c : g.hands[North][x])
+                if (c.has()) {
+                    EXPECT_TRUE(s.table.cards[ImageOf(x, c.value())].visible);
+                }
+        for (SuitIndex x = 0; x < 4; ++x)
+            for (const MaybeRank& c : g.handsInPlay[West][x])
+                if (c.has()) {
+                    EXPECT_FALSE(s.table.cards[ImageOf(x, c.value())].visible);
+                }
+        s.run.playStopped = true;
+    };
+    ts.view.script.push_back(pump);
+    PlayOutHand(s);
+    ts.view.script.clear();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(engineTurns, 1) << "only East's lead before the human's turn";
     EXPECT_EQ(scored, 0);
 }
 
@@ -367,6 +404,203 @@ INSTANTIATE_TEST_SUITE_P(Cards, RecommendPlay,
                              RecommendCase{"OtherCardNoPlaysTheEngines", Hearts, 7, true, false,
                                            Spades, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The pauses of the play and the takeback's faces ----
+
+// One card as the loop played it, and when (on the view's clock).
+struct PlayedAt {
+    int trick = 0, position = 0;
+    Seat seat = NoSeat;
+    double time = 0;
+    bool chosen = false;  // by the human at the table, not played for it
+};
+
+// A whole play of 4S on kDeal with a delay of 4 seconds and a clock that moves
+// a quarter second per event dispatch; the human's cards come from Hint.
+struct ClockedPlay {
+    TestSession ts;
+    Session& s = ts.s;
+    Game& g = ts.s.game;
+    std::vector<PlayedAt> cards;
+    double scoredAt = -1;
+    bool humanChose = false;
+    std::function<void()> pump;
+
+    ClockedPlay(Seat human, bool allHuman, Seat declarer, bool paced) {
+        Settings& o = s.settings;
+        o.speechOn = false;
+        o.hideMessages = true;
+        o.showComments = false;
+        o.stepByStep = o.allowTakeback = o.recommendPlay = false;
+        o.delaySeconds = 4;
+        ts.view.tick = 0.25;
+        g.dealer = West;
+        SetHands(g, kDeal);
+        g.humanSeatPlusOne = human + 1;
+        g.allHuman = allHuman;
+        g.contract = Call::Bid(4, 1);
+        g.contractStrain = 1;
+        g.declarerSeat = declarer;
+        g.dummySeat = PartnerOf(declarer);
+        g.resetForPlayCard();
+        FillHandTables(g);
+        s.run.playPaced = paced;
+        s.layoutHandInPlay = [this](Session& ss, Seat seat, SuitIndex) {
+            const Game& gg = ss.game;
+            cards.push_back({gg.trickNumber, gg.trickRecords[gg.trickNumber - 1].position, seat,
+                             ts.view.clock, humanChose});
+            humanChose = false;
+        };
+        s.engines.scoreDeal = [this](Session&) { scoredAt = ts.view.clock; };
+        pump = [this] {
+            ts.view.script.push_back(pump);
+            const CardInput& in = s.cardInput;
+            if (in.awaitedSeat < 0 || in.cardChosen) return;
+            humanChose = true;
+            PressCardHint(s);
+        };
+        ts.view.script.push_back(pump);
+        PlayOutHand(s);
+        ts.view.script.clear();
+    }
+};
+
+TEST(PlayPauses, Table) {
+    using Pick = std::function<bool(const PlayedAt& card, const PlayedAt* next)>;
+    // A card within a trick whose next card nobody waited for.
+    const auto within = [](Seat seat) {
+        return Pick([seat](const PlayedAt& c, const PlayedAt* n) {
+            return n && c.position < 3 && !n->chosen && (seat == NoSeat || c.seat == seat);
+        });
+    };
+    const Pick fourth = [](const PlayedAt& c, const PlayedAt* n) {
+        return n && c.position == 3 && !n->chosen;
+    };
+    const Pick last = [](const PlayedAt&, const PlayedAt* n) { return n == nullptr; };
+    const Pick humanAuto = [](const PlayedAt& c, const PlayedAt* n) {
+        return n && c.position < 3 && c.seat == South && !c.chosen && !n->chosen;
+    };
+    const Pick humanChosen = [](const PlayedAt& c, const PlayedAt* n) {
+        return n && c.position < 3 && c.seat == South && c.chosen && !n->chosen;
+    };
+    struct Case {
+        const char* name;
+        Seat human;
+        bool allHuman;
+        Seat declarer;
+        bool paced;
+        Pick from;
+        double gap;  // seconds from the card to the next one, or to the scoring
+    };
+    // Every gap holds the pause and the quarter second of the dispatch before a card.
+    const Case cases[] = {
+        {"a computer card: the delay", NoSeat, false, North, true, within(NoSeat), 4.25},
+        {"the fourth card: delay + 1.5, 0.5 before gathering, half the delay after", NoSeat, false,
+         North, true, fourth, 8.25},
+        {"the last card: the trick, the delay after trick 13 and 1 before scoring", NoSeat, false,
+         North, true, last, 13},
+        {"the human's own card, chosen", South, false, East, true, humanChosen, 0.25},
+        {"the human's own card, played for it", South, false, East, true, humanAuto, 0.25},
+        {"the human plays next", South, false, East, true, within(East), 0.25},
+        {"the human declares and plays the dummy next", South, false, South, true, within(West),
+         0.25},
+        {"the human is dummy: the declarer's card still waits", South, false, North, true,
+         within(West), 4.25},
+        {"fast play: no pause after a card", NoSeat, false, North, false, within(NoSeat), 0.25},
+        {"fast play: no pause between tricks", NoSeat, false, North, false, fourth, 0.25},
+        {"fast play: 1 before scoring", NoSeat, false, North, false, last, 1},
+        {"all human: no pause after a card", NoSeat, true, North, true, within(NoSeat), 0.25},
+        {"all human: only the gathering", NoSeat, true, North, true, fourth, 0.75},
+        {"all human: nothing before scoring", NoSeat, true, North, true, last, 0.5},
+    };
+    for (const Case& c : cases) {
+        ClockedPlay play(c.human, c.allHuman, c.declarer, c.paced);
+        ASSERT_EQ(play.cards.size(), 52u) << c.name;
+        ASSERT_GE(play.scoredAt, 0) << c.name;
+        int matched = 0;
+        for (size_t i = 0; i < play.cards.size(); ++i) {
+            const PlayedAt& card = play.cards[i];
+            const PlayedAt* next = i + 1 < play.cards.size() ? &play.cards[i + 1] : nullptr;
+            if (!c.from(card, next)) continue;
+            ++matched;
+            const double gap = (next ? next->time : play.scoredAt) - card.time;
+            EXPECT_DOUBLE_EQ(gap, c.gap)
+                << c.name << ": trick " << card.trick << " position " << card.position;
+        }
+        EXPECT_GT(matched, 0) << c.name;
+    }
+}
+
+TEST(PlayTakeback, WhichCardsComeBackFaceUp) {
+    struct Case {
+        const char* name;
+        Seat human;
+        bool allHuman;
+        Seat declarer;
+        bool allShown;
+        std::array<bool, 4> faceUp;  // N, E, S, W
+    };
+    const Case cases[] = {
+        {"no human seat", NoSeat, false, North, false, {true, true, true, true}},
+        {"the human declares", South, false, South, false, {true, false, true, false}},
+        {"the human is dummy", South, false, North, false, {true, false, true, false}},
+        {"the human defends", East, false, North, false, {false, true, true, false}},
+        {"every hand shown", East, false, North, true, {true, true, true, true}},
+        {"all human", NoSeat, true, North, false, {true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        TestSession ts;
+        Session& s = ts.s;
+        Game& g = s.game;
+        s.settings.speechOn = false;
+        s.settings.hideMessages = true;
+        s.settings.recommendPlay = false;
+        s.settings.allowTakeback = true;
+        s.settings.delaySeconds = 0;
+        g.dealer = West;
+        SetHands(g, kDeal);
+        g.humanSeatPlusOne = c.human + 1;
+        g.allHuman = c.allHuman;
+        g.contract = Call::Bid(4, 1);
+        g.contractStrain = 1;
+        g.declarerSeat = c.declarer;
+        g.dummySeat = PartnerOf(c.declarer);
+        g.resetForPlayCard();
+        FillHandTables(g);
+        s.table.showAll = c.allShown;
+        s.run.playPaced = true;
+        std::array<int, 4> played{};
+        bool takenBack = false, checked = false;
+        std::function<void()> pump = [&] {
+            ts.view.script.push_back(pump);
+            const CardInput& in = s.cardInput;
+            if (in.awaitedSeat >= 0 && !in.cardChosen) {
+                PressCardHint(s);
+            } else if (!takenBack && s.run.waitingForUser &&
+                       s.table.playButtons[BtnTakeback].visible) {
+                const TrickRecord& t = g.trickRecords[0];
+                for (Seat seat = 0; seat < 4; ++seat)
+                    played[seat] = ImageOf(t.suitBySeat[seat], t.rankBySeat[seat]);
+                takenBack = true;
+                PressTakeback(s);
+            } else if (takenBack && !checked) {
+                // Back in the hands, before the trick is played again.
+                checked = true;
+                for (Seat seat = 0; seat < 4; ++seat) {
+                    EXPECT_EQ(s.table.cards[played[seat]].visible, c.faceUp[seat])
+                        << c.name << ": face of seat " << seat;
+                    EXPECT_EQ(s.table.cards[BackOf(g, seat, 1)].visible, !c.faceUp[seat])
+                        << c.name << ": back of seat " << seat;
+                }
+                s.run.playStopped = true;
+            }
+        };
+        ts.view.script.push_back(pump);
+        PlayOutHand(s);
+        ts.view.script.clear();
+        EXPECT_TRUE(checked) << c.name;
+    }
+}
 
 TEST(PutCardBack, KeepsTheSuitOrdered) {
     Game g;

@@ -105,6 +105,42 @@ inline Game MakeGame(const std::array<std::string, 4>& hands, StrainCode strain,
     return g;
 }
 
+// A later position: the cards no hand holds went in earlier tricks, so the
+// relative ranks and the suit counts leave them out; `leader` is on lead at
+// trick `trick`.
+inline void PlayedBefore(Game& g, int trick, Seat leader) {
+    for (SuitIndex x = 0; x < 4; ++x) {
+        int above = 0;
+        for (int r = 0; r < 13; ++r) {
+            bool held = false;
+            for (Seat s = 0; s < 4; ++s)
+                for (const MaybeRank& c : g.handsInPlay[s][x]) held = held || c == r;
+            g.relativeRank[x][r] = held ? above++ : -1;
+        }
+        g.cardsLeftInSuit[x] = above;
+    }
+    g.trickNumber = trick;
+    g.trickRecords[trick - 1].leader = leader;
+    g.trickRecords[trick - 1].position = 0;
+    g.setSeatRing(leader);
+}
+
+// An end position from short hands, North first: the suits a hand leaves out
+// ("AQ2" or "AQ2.K") are void and the cards no hand holds are gone.
+inline Game MakeEndPosition(const std::array<const char*, 4>& hands, StrainCode strain,
+                            Seat declarer, int trick, Seat leader) {
+    std::array<std::string, 4> full;
+    for (Seat q = 0; q < 4; ++q) {
+        full[q] = hands[q];
+        int dots = 0;
+        for (char c : full[q]) dots += c == '.';
+        for (; dots < 3; ++dots) full[q] += ".-";
+    }
+    Game g = MakeGame(full, strain, declarer);
+    PlayedBefore(g, trick, leader);
+    return g;
+}
+
 inline bool SameHands(const HandTable& a, const HandTable& b) {
     for (int s = 0; s < 4; ++s)
         for (int x = 0; x < 4; ++x)

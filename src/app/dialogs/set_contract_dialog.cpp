@@ -10,6 +10,7 @@
 #include "flow/contract_announcement.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
 #include "model/words.h"
@@ -112,6 +113,12 @@ void frmSetContract::cmdOK_Click() {
     for (LabelModel& l : s.table.seatLabels) l.visible = true;
 
     ResetAuctionOnTable(s);
+    // No call of an abandoned auction stays on the table or in the auction window.
+    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    if (s.settings.showAuctionWindow)
+        ShowAuction(s, kWholeAuction);
+    else if (s.view)
+        s.view->closeSideWindow(SideWindow::Auction);
     g.declarerSeat = CheckedIndex(declarer_, North);
     const int levelCode = CheckedIndex(level_, 6);
     const int strain = CheckedIndex(suit_, 4);

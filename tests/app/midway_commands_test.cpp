@@ -1,0 +1,227 @@
+// Commands given while something else runs: Modify and Set contract during an
+// auction or a play, and what the end of a deal leaves in the player's windows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/dialogs/set_contract_dialog.h"
+#include "app/table/side_windows_qt.h"
+#include "app/table/table_widget.h"
+#include "dialog_app.h"
+#include "flow/play_flow.h"
+#include "flow/side_windows.h"
+
+using namespace quorv;
+using test::DialogApp;
+using test::WhenShown;
+
+namespace {
+
+// Answers every Step wait with a click on the Step button and, the first time
+// `when` holds, runs `act` instead.
+struct Pump {
+    DialogApp& app;
+    std::function<bool()> when;
+    std::function<void()> act;
+    bool done = false;
+    std::function<void()> tick;
+
+    explicit Pump(DialogApp& a) : app(a) {
+        tick = [this] {
+            app.view.script.push_back(tick);
+            Session& s = app.s;
+            if (!done && when && when()) {
+                done = true;
+                act();
+                return;
+            }
+            if (s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
+                app.w->syncFromModel();
+                app.w->tableWidget()->playButton(BtnStep)->click();
+            }
+            if (app.view.dispatches > 50000) {
+                ADD_FAILURE() << "the game does not end";
+                s.run.playStopped = s.run.auctionStopped = true;
+            }
+        };
+        app.view.script.push_back(tick);
+    }
+    ~Pump() { app.view.script.clear(); }
+};
+
+// Deals and bids until an auction ends in a contract (step by step: the play
+// waits for the Play command).
+void DealToAContract(DialogApp& app) {
+    for (int tries = 0; tries < 10; ++tries) {
+        app.w->runMenu("mnuDealRandom");
+        app.w->button("Bid")->trigger();
+        if (app.s.game.contractText != "Pass") return;
+    }
+    FAIL() << "ten deals passed out";
+}
+
+int VisibleCallPictures(const Session& s) {
+    int n = 0;
+    for (const CallPicture& p : s.table.callPictures) n += p.visible ? 1 : 0;
+    return n;
+}
+
+// The side windows are the window's own.
+void RealSideWindows(DialogApp& app) {
+    app.view.onSideWindow = [&app](SideWindow which, int count) {
+        app.w->sideWindows().show(which, count);
+    };
+    app.view.onCloseSideWindow = [&app](SideWindow which) { app.w->sideWindows().close(which); };
+}
+
+// The auction window's four columns, a line per call under the seat's name.
+std::array<std::vector<std::string>, 4> AuctionWindowLines(DialogApp& app) {
+    std::array<std::vector<std::string>, 4> lines;
+    for (int c = 0; c < 4; ++c) {
+        QListWidget* list = app.w->sideWindows().auctionList(c);
+        if (!list) continue;
+        for (int i = 0; i < list->count(); ++i)
+            lines[c].push_back(list->item(i)->text().toStdString());
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(CommandsMidway, ModifyIsNotOfferedWhileThePlayRuns) {
+    DialogApp app;
+    app.start();
+    Session& s = app.s;
+    Game& g = s.game;
+    g.humanSeatPlusOne = 0;  // every hand face up: Modify is offered between deals
+    Pump pump(app);
+    DealToAContract(app);
+    const std::string contract = g.contractText;
+    ContractFromText parsed;
+    ASSERT_TRUE(ParseContractText(contract, parsed));
+    EXPECT_TRUE(app.w->button("Modify")->isEnabled()) << "offered once the auction is over";
+
+    bool offered = true;
+    pump.when = [&] { return !s.run.playStopped && g.trickNumber == 3 && s.run.waitingForUser; };
+    pump.act = [&] {
+        app.w->syncFromModel();
+        offered = app.w->button("Modify")->isEnabled() || app.w->menuItem("mnuModify")->isEnabled();
+        app.w->Toolbar1_ButtonClick("Modify");
+    };
+    app.w->button("Play")->trigger();
+    ASSERT_TRUE(pump.done);
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(s.editor.modifyMode);
+    EXPECT_FALSE(s.cardInput.modifyMode);
+    // Played and scored at the contract of the auction.
+    EXPECT_EQ(g.contractStrain, parsed.strain);
+    EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
+    ASSERT_EQ(app.log.contracts.size(), 1u);
+    EXPECT_EQ(app.log.contracts[0], contract);
+    EXPECT_TRUE(app.w->button("Modify")->isEnabled()) << "offered again after the play";
+}
+
+TEST(CommandsMidway, ModifyModeEndsWithItsDeal) {
+    DialogApp app;
+    app.start();
+    Session& s = app.s;
+    Game& g = s.game;
+    g.humanSeatPlusOne = 0;
+    app.w->runMenu("mnuDealRandom");
+    const int edited = g.editedDealNumber;
+    app.w->Toolbar1_ButtonClick("Modify");
+    ASSERT_TRUE(s.editor.modifyMode);
+    ASSERT_FALSE(app.w->button("Deal")->isEnabled());
+    // Set contract offers Deal again while the mode is on.
+    WhenShown<frmSetContract>([](frmSetContract& d) { d.okButton()->click(); });
+    app.w->Toolbar1_ButtonClick("SetContract");
+    ASSERT_TRUE(app.w->button("Deal")->isEnabled());
+
+    app.w->button("Deal")->trigger();
+    EXPECT_FALSE(s.editor.modifyMode);
+    EXPECT_FALSE(s.cardInput.modifyMode);
+    EXPECT_EQ(app.w->buttonPicture("Modify"), 8);
+    EXPECT_TRUE(app.w->button("TopDown")->isEnabled());
+    EXPECT_TRUE(app.w->button("LargeSmall")->isEnabled());
+    // The next press starts the mode again; nothing turns the new deal into an edited one.
+    app.w->Toolbar1_ButtonClick("Modify");
+    EXPECT_TRUE(s.editor.modifyMode);
+    EXPECT_EQ(g.editedDealNumber, edited);
+}
+
+TEST(CommandsMidway, SetContractDuringAnAuctionClearsItsCalls) {
+    DialogApp app;
+    app.start([](Settings& o) { o.showAuctionWindow = true; });
+    RealSideWindows(app);
+    Session& s = app.s;
+    Game& g = s.game;
+    Pump pump(app);
+    int shownBefore = 0;
+    std::array<std::vector<std::string>, 4> windowBefore;
+    pump.when = [&] { return s.biddingBox.visible && s.run.waitingForUser && g.callCount > 0; };
+    pump.act = [&] {
+        shownBefore = VisibleCallPictures(s);
+        windowBefore = AuctionWindowLines(app);
+        WhenShown<frmSetContract>([](frmSetContract& d) {
+            d.optLevel(3)->click();  // 4H by South
+            d.optSuit(2)->click();
+            d.optDeclarer(South)->click();
+            d.okButton()->click();
+        });
+        app.w->Toolbar1_ButtonClick("SetContract");
+    };
+    app.w->runMenu("mnuDealRandom");
+    app.w->button("Bid")->trigger();
+    ASSERT_TRUE(pump.done);
+    ASSERT_GT(shownBefore, 0);
+    ASSERT_GT(windowBefore[0].size() + windowBefore[1].size() + windowBefore[2].size() +
+                  windowBefore[3].size(),
+              4u);
+    EXPECT_EQ(g.contractText, "4H");
+    EXPECT_EQ(VisibleCallPictures(s), 0);
+    // The auction window keeps the seats' names and no call.
+    const auto lines = AuctionWindowLines(app);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(lines[c].size(), 1u) << c;
+    EXPECT_TRUE(app.w->sideWindows().auction()->isVisible());
+}
+
+namespace {
+
+// Keeps the player's own table as the log takes it (the first deal logged),
+// listed as the auction window lists an auction.
+struct FirstTableLog : GameLog {
+    int appended = 0;
+    std::array<std::vector<std::string>, 4> auction;
+    void appendDeal(Session& s) override {
+        if (appended++ == 0) auction = AuctionColumns(s.game, s.language(), kWholeAuction);
+    }
+};
+
+}  // namespace
+
+TEST(CommandsMidway, AfterTheOtherTablesTheAuctionWindowShowsThePlayersTable) {
+    for (const bool pairs : {true, false}) {
+        DialogApp app;
+        app.start([pairs](Settings& o) {
+            o.stepByStep = o.allowTakeback = false;
+            o.delaySeconds = 0;
+            o.hideMessages = true;
+            o.showAuctionWindow = true;
+            o.showScoreSummary = false;
+            o.rubberMode = false;
+            o.mitchellMode = pairs;
+            o.duplicateMode = !pairs;
+        });
+        RealSideWindows(app);
+        FirstTableLog log;
+        app.s.log = &log;
+        app.s.game.humanSeatPlusOne = 0;
+        app.w->runMenu("mnuDealRandom");
+        ASSERT_GT(log.appended, 1) << (pairs ? "pairs" : "teams") << ": no other table";
+        EXPECT_EQ(AuctionWindowLines(app), log.auction) << (pairs ? "pairs" : "teams");
+        EXPECT_TRUE(app.w->sideWindows().auction()->isVisible());
+    }
+}
