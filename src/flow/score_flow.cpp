@@ -100,6 +100,24 @@ void ResetScore(Session& s) {
     if (s.view) s.view->tableChanged();
 }
 
+void ResetPairsSeries(Session& s) {
+    ScoreBook& b = s.score;
+    b.runningScore = 0;
+    b.boardsPlayed = 0;
+    b.mitchellNsTotals.clear();
+    b.mitchellEwTotals.clear();
+    b.seriesTop = 0;
+    b.seriesImpAverage = 0;
+    s.table.status[PanelScore] = "0";
+    if (s.view) s.view->tableChanged();
+}
+
+void StartNewScoreSheet(ScoreBook& b) {
+    b.sheet.clear();
+    b.headings.clear();
+    b.caption.clear();
+}
+
 void ScoreDeal(Session& s) {
     Game& g = s.game;
     ScoreBook& b = s.score;

@@ -8,6 +8,7 @@
 namespace quorv {
 
 struct Session;
+struct ScoreBook;
 
 void ScoreDeal(Session& s);
 
@@ -27,5 +28,13 @@ void ShowRubberScores(Session& s);
 
 // Reset score: totals, running score and pairs totals back to 0.
 void ResetScore(Session& s);
+
+// A new pairs series (a change of scoring mode or of the pairs method): the
+// running score, the boards and the pairs totals back to 0. The rubber stays.
+void ResetPairsSeries(Session& s);
+
+// The score sheet of a scoring mode that has been left: the next deal starts
+// a new one, so no sheet mixes two modes' columns.
+void StartNewScoreSheet(ScoreBook& b);
 
 }  // namespace quorv

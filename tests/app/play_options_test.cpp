@@ -161,6 +161,13 @@ TEST(PlayOptionsDialog, ResetsOnlyWhenTheGameTypeOrThePairsMethodChanges) {
         EXPECT_EQ(r.rubber, c.reset.rubber) << c.name;
         EXPECT_EQ(r.running, c.reset.running) << c.name;
         EXPECT_EQ(r.pairs, c.reset.pairs) << c.name;
+        if (!c.reset.rubber) {
+            // Kept whole: the part scores below the line with the totals above.
+            EXPECT_EQ(t.s.score.rubber.aboveNS, 120) << c.name;
+            EXPECT_EQ(t.s.score.rubber.aboveEW, 50) << c.name;
+            EXPECT_EQ(t.s.game.rubberBelowNS, 60) << c.name;
+            EXPECT_EQ(t.s.game.rubberBelowEW, 40) << c.name;
+        }
         EXPECT_EQ(closes > 0, c.scoreClosed) << c.name;
         EXPECT_EQ(o.rubberMode + o.duplicateMode + o.mitchellMode, 1) << c.name;
         EXPECT_EQ(t.s.game.helpKey, "Main window") << c.name;

@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
@@ -40,6 +42,9 @@ struct Seen {
     bool wasOpenWhenOkClicked = false;
     bool closed = false;
     int waits = 0;
+    bool linesFit = false;   // every line whole on one row, none cut or wrapped
+    bool allInView = false;  // no line scrolled out of sight
+    bool titleFits = false;  // the caption, with room for the title bar's buttons
 };
 
 TEST(SuitDivisionButton, ShowsTheOddsModalAndTheCardIsThenAccepted) {
@@ -96,7 +101,22 @@ TEST(SuitDivisionButton, ShowsTheOddsModalAndTheCardIsThenAccepted) {
                     seen.fixedPitch = m.horizontalAdvance('i') == m.horizontalAdvance('W') &&
                                       m.horizontalAdvance('1') == m.horizontalAdvance('%');
                     seen.pointSize = text->font().pointSize();
+                    const qreal tab = text->tabStopDistance();
+                    const qreal room =
+                        text->viewport()->width() - 2 * text->document()->documentMargin();
+                    seen.linesFit = text->lineWrapMode() == QPlainTextEdit::NoWrap;
+                    for (const QString& line : seen.text.split('\n')) {
+                        qreal x = 0;
+                        for (QChar c : line)
+                            x = c == '\t' ? (std::floor(x / tab) + 1) * tab
+                                          : x + m.horizontalAdvance(c);
+                        if (x > room) seen.linesFit = false;
+                    }
+                    seen.allInView = text->verticalScrollBar()->maximum() == 0;
                 }
+                seen.titleFits =
+                    dlg->width() >=
+                    QFontMetrics(dlg->font()).horizontalAdvance(dlg->windowTitle()) + 100;
                 for (QPushButton* b : dlg->findChildren<QPushButton*>())
                     if (b->text() == "OK") {
                         seen.wasOpenWhenOkClicked = dlg->isVisible();
@@ -141,6 +161,9 @@ TEST(SuitDivisionButton, ShowsTheOddsModalAndTheCardIsThenAccepted) {
     EXPECT_FALSE(seen.text.contains('\r'));
     EXPECT_TRUE(seen.fixedPitch);
     EXPECT_EQ(seen.pointSize, 9);
+    EXPECT_TRUE(seen.linesFit) << "\"100.0%\" and the other columns stay on their line";
+    EXPECT_TRUE(seen.allInView);
+    EXPECT_TRUE(seen.titleFits);
     EXPECT_TRUE(seen.wasOpenWhenOkClicked);
     EXPECT_TRUE(seen.closed);
     // The card clicked after the window closed is the one played to that trick.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "app/table/screen_place.h"
 #include "flow/bidding_box.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
@@ -52,7 +53,8 @@ void frmHumanBid::Form_Load() {
     allPass_->setText(QString::fromStdString(c.allPass));
 
     setFixedSize(TwipsToPixels(kBoxWidth), TwipsToPixels(kBoxHeight));
-    move(TwipsToPixels(s_.settings.biddingBox.left), TwipsToPixels(s_.settings.biddingBox.top));
+    move(FitOnScreen(this, QPoint(TwipsToPixels(s_.settings.biddingBox.left),
+                                  TwipsToPixels(s_.settings.biddingBox.top))));
 
     const float w = static_cast<float>(width()) / 7;
     const float h = static_cast<float>(height()) / 7;

@@ -305,6 +305,7 @@ void frmOptions3::cmdOK_Click() {
         *systems[k] = CheckedIndex(std::span(systems_).subspan(4 * k, 4), *systems[k]);
 
     bool closeScore = false;
+    bool newSheet = false;
     if (rubber_->isChecked()) {
         o.duplicateMode = o.mitchellMode = false;
         if (!o.rubberMode) {
@@ -313,35 +314,33 @@ void frmOptions3::cmdOK_Click() {
             s.game.rubberBelowNS = s.game.rubberBelowEW = 0;
             resetRunningScore();
             o.rubberMode = true;
-            closeScore = true;
+            closeScore = newSheet = true;
         }
     } else if (duplicate_->isChecked()) {
         o.rubberMode = o.mitchellMode = false;
         if (!o.duplicateMode) {
             resetRunningScore();
             o.duplicateMode = true;
-            closeScore = true;
+            closeScore = newSheet = true;
         }
     } else if (pairs_->isChecked()) {
         o.rubberMode = o.duplicateMode = false;
         if (!o.mitchellMode) {
-            // The score book's own reset clears every pairs total; a rubber
-            // under way is not the pairs' business.
-            const RubberScore rubber = s.score.rubber;
-            ResetScore(s);
-            s.score.rubber = rubber;
+            // A rubber under way, part scores included, is not the pairs' business.
+            ResetPairsSeries(s);
             o.mitchellMode = true;
-            closeScore = true;
+            closeScore = newSheet = true;
         }
     }
     const int method = CheckedIndex(scoring_, -1);
     if (method >= 0 && method != o.pairsScoring) {
         o.pairsScoring = method;
-        const RubberScore rubber = s.score.rubber;
-        ResetScore(s);
-        s.score.rubber = rubber;
+        ResetPairsSeries(s);
         closeScore = true;
+        // The pairs sheet's columns follow the method; another mode's sheet stays.
+        if (o.mitchellMode) newSheet = true;
     }
+    if (newSheet) StartNewScoreSheet(s.score);
     if (closeScore && closeScoreWindow_) closeScoreWindow_();
 
     if (save_) save_();

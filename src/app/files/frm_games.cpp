@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "app/table/screen_place.h"
 #include "flow/load_game.h"
 #include "flow/pacing.h"
 #include "model/file_probe.h"
@@ -160,6 +161,7 @@ GameTextWindow::GameTextWindow(WindowPos& place, QWidget* parent)
     : QWidget(parent, Qt::Window), txtBox_(new QPlainTextEdit(this)), place_(place) {
     txtBox_->setReadOnly(true);
     PlaceAt(this, place);
+    FitOnScreenWhenShown(this);
 }
 
 void GameTextWindow::closeEvent(QCloseEvent* e) {
@@ -230,6 +232,7 @@ frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Window), s
     connect(list_, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { ListView1_ItemClick(index.row()); });
     PlaceAt(this, s.settings.gamesWindow);
+    FitOnScreenWhenShown(this);
 }
 
 QString frmGames::cellText(int row, int column) const {

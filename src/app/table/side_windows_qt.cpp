@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 
+#include "app/table/screen_place.h"
+#include "app/table/table_widget.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
 
@@ -87,11 +91,12 @@ void SetUpSummaryWindow(PlacedWindow& dlg) {
 }
 
 // Adds the OK that closes it, then shows it modal at the score window's place.
-void RunSummaryWindow(PlacedWindow& dlg, const WindowPos& place) {
+void RunSummaryWindow(PlacedWindow& dlg, const WindowPos& place,
+                      QPoint okAt = QPoint(3360 / 15, 4560 / 15)) {
     auto* ok = new QPushButton("OK", &dlg);
-    ok->setGeometry(Twips(3360, 4560, 972, 372));
+    ok->setGeometry(QRect(okAt, QSize(972 / 15, 372 / 15)));
     QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-    dlg.move(place.left / 15, place.top / 15);
+    dlg.move(FitOnScreen(&dlg, QPoint(place.left / 15, place.top / 15)));
     dlg.showAtPlace();
     dlg.hide();
     dlg.exec();
@@ -111,12 +116,19 @@ PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
 }
 
 void PlacedWindow::showAtPlace() {
-    if (!placed_) {
-        move(place_.left / 15, place_.top / 15);
-        placed_ = true;
-    }
+    // At its place where it fits, else just inside the screen; a window that
+    // grew is brought back inside too.
+    const QPoint at =
+        FitOnScreen(this, placed_ ? pos() : QPoint(place_.left / 15, place_.top / 15));
+    if (!placed_ || at != pos()) move(at);
+    placed_ = true;
     show();
     raise();
+}
+
+void PlacedWindow::moveClearOf(const QRect& avoid) {
+    const QPoint at = ClearOf(this, pos(), avoid);
+    if (at != pos()) move(at);
 }
 
 void PlacedWindow::store() {
@@ -285,7 +297,26 @@ void SideWindows::showPlayedCards(int tricks) {
             Colour(suit, text, back);
         }
     }
+    // Opening, or at a new deal's first trick, it leaves dummy's cards in view.
+    const bool place = !hands_->isVisible() || tricks <= 1;
     hands_->showAtPlace();
+    if (place) hands_->moveClearOf(dummyOnScreen());
+}
+
+QRect SideWindows::dummyOnScreen() const {
+    const TableWidget* table = owner_ ? owner_->findChild<TableWidget*>() : nullptr;
+    if (!table || !table->isVisible()) return {};
+    const Game& g = s_.game;
+    if (g.dummySeat < 0 || g.dummySeat > 3) return {};
+    QRect cards;
+    for (SuitIndex suit = 0; suit < 4; ++suit)
+        for (MaybeRank rank : g.handsInPlay[g.dummySeat][suit]) {
+            if (!rank.has()) continue;
+            const CardPicture& c = s_.table.cards[ImageOf(suit, rank.value())];
+            if (c.visible) cards |= table->toPixels(c.rect);
+        }
+    if (cards.isEmpty()) return {};
+    return QRect(table->mapToGlobal(cards.topLeft()), cards.size());
 }
 
 void SideWindows::showScore(const std::string& text) {
@@ -368,8 +399,8 @@ void SideWindows::showDivision(const std::string& caption, const std::string& te
     dlg.setWindowTitle(QString::fromStdString(caption));
     auto* box = new QPlainTextEdit(&dlg);
     box->setObjectName("Text2");
-    box->setGeometry(Twips(0, 0, kSummaryWidth - 50, kSummaryHeight - 900));
     box->setReadOnly(true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Courier New where installed, else the platform's own fixed-pitch font.
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -378,13 +409,46 @@ void SideWindows::showDivision(const std::string& caption, const std::string& te
     mono.setPointSize(9);
     box->setFont(mono);
     // Tab stops every eight characters, so the three columns line up.
-    box->setTabStopDistance(8 * QFontMetricsF(mono).horizontalAdvance(' '));
+    const QFontMetricsF m(mono);
+    box->setTabStopDistance(8 * m.horizontalAdvance(' '));
     QPalette bp = box->palette();
     bp.setColor(QPalette::Base, kGrey);
     bp.setColor(QPalette::Text, Qt::black);
     box->setPalette(bp);
-    box->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
-    RunSummaryWindow(dlg, s_.settings.scoreWindow);
+    const QString report = QString::fromStdString(text).replace("\r\n", "\n");
+    box->setPlainText(report);
+
+    // Sized to the report: its widest line and every line in view, and wide
+    // enough for the caption beside the title bar's buttons; within the screen.
+    qreal widest = 0;
+    const QStringList lines = report.split('\n');
+    for (const QString& line : lines) {
+        int column = 0;
+        for (QChar c : line) column = c == '\t' ? (column / 8 + 1) * 8 : column + 1;
+        widest = std::max(widest, column * m.horizontalAdvance(' '));
+    }
+    const int chrome =
+        2 * (box->frameWidth() + static_cast<int>(box->document()->documentMargin()));
+    const int scrollBar = box->verticalScrollBar()->sizeHint().width();
+    constexpr int kTitleButtons = 120;
+    const QRect area = AvailableArea(
+        owner_, QPoint(s_.settings.scoreWindow.left / 15, s_.settings.scoreWindow.top / 15));
+    const QSize frame = OuterSize(&dlg) - dlg.size();
+    const int okHeight = 372 / 15, okWidth = 972 / 15, gap = 8;
+    const int width = std::min(
+        area.width() - frame.width(),
+        std::max({kSummaryWidth / 15, static_cast<int>(std::ceil(widest)) + chrome + scrollBar + 4,
+                  QFontMetrics(dlg.font()).horizontalAdvance(dlg.windowTitle()) + kTitleButtons}));
+    // A line to spare: the rows are laid out on whole pixels.
+    const int textHeight =
+        (static_cast<int>(lines.size()) + 1) * static_cast<int>(std::ceil(m.lineSpacing())) +
+        chrome;
+    const int boxHeight = std::min(area.height() - frame.height() - okHeight - 3 * gap,
+                                   std::max((kSummaryHeight - 900) / 15, textHeight));
+    dlg.setFixedSize(width, boxHeight + okHeight + 3 * gap);
+    box->setGeometry(0, 0, width - 50 / 15, boxHeight);
+    RunSummaryWindow(dlg, s_.settings.scoreWindow,
+                     QPoint(width - okWidth - gap, boxHeight + 2 * gap));
 }
 
 }  // namespace quorv

@@ -25,6 +25,8 @@ class PlacedWindow : public QDialog {
   public:
     PlacedWindow(WindowPos& place, bool topmost, QWidget* parent);
     void showAtPlace();
+    // Moves the shown window off `avoid` (screen pixels) where the screen has room.
+    void moveClearOf(const QRect& avoid);
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -62,6 +64,8 @@ class SideWindows {
     QLabel* suitLabel(Seat column, int row) const { return suits_[column * 13 + row]; }
 
   private:
+    // Dummy's cards still in hand, on the screen; empty when none show.
+    QRect dummyOnScreen() const;
     void buildHistory();
     void buildStima();
     void buildHands();
