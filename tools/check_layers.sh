@@ -24,18 +24,9 @@ while IFS= read -r line; do
   for f in $folders; do ALLOWED[$f]=$reach; done
 done <"$TABLE"
 
-# Single headers a lower folder may include: the engines' own state and the
-# game's tags are plain data held by Game.
-EXCEPTIONS=(
-  "model|bidding/bidding_state.h"
-  "model|play/play_state.h"
-  "model|files/game_tags.h"
-)
-
 allowed() {  # folder, header
-  local folder=$1 header=$2 target=${2%%/*} f e
+  local folder=$1 target=${2%%/*} f
   for f in ${ALLOWED[$folder]}; do [ "$f" = "$target" ] && return 0; done
-  for e in "${EXCEPTIONS[@]}"; do [ "$e" = "$folder|$header" ] && return 0; done
   return 1
 }
 

@@ -28,7 +28,7 @@ void ResetAuctionOnTable(Session& s) {
     CopySavePlayers(s.saveTags, s.game);
     s.table.caption = ProductTitle();
     s.table.status[PanelAnnouncement] = s.game.dealStatusText;
-    if (s.view) s.ui().tableChanged();
+    s.ui().tableChanged();
 }
 
 void StartAuction(Session& s, AuctionCounter& a) {
@@ -90,7 +90,7 @@ bool ChooseEngineCall(Session& s) {
     EngineContext engine = EngineContextOf(s);
     s.engines.chooseCall(engine);
     // The engine may evaluate the hands again; the labels follow.
-    if (g.eval != evaluated && s.view) UpdateEvaluationLabels(s);
+    if (g.eval != evaluated) UpdateEvaluationLabels(s);
     if (IsLegalAgainst(facts, seat, g.lastCallBySeat[seat])) return true;
     g.lastCallBySeat[seat] = before == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
     g.callWasBid = false;

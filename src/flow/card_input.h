@@ -9,6 +9,21 @@ namespace quorv {
 
 struct Session;
 
+// The main window's fields of the human's card.
+struct CardInput {
+    bool cardChosen = false;
+    int chosenSuit = -1;  // the picked card, or the card under the keyboard cursor
+    int chosenRank = -1;
+    bool playedCardsShown = false;
+    Seat awaitedSeat = NoSeat;  // the seat whose card the human chooses now, -1 none
+    // The keyboard cursor: a place (suit, position) in the hand in play of
+    // currentSeat, kept across tricks and deals; the marked card picture.
+    int keyCursorSuit = 0;
+    int keyCursorPosition = 0;
+    int markedCard = -1;
+    bool modifyMode = false;  // a press on a card drags it in every case
+};
+
 // A press on card picture i: the left button (outside modify mode) picks the
 // card; any other press starts a drag of it. Returns true when a drag starts.
 bool PressCardPicture(Session& s, int picture, bool leftButton, bool modifyMode);

@@ -13,13 +13,13 @@ namespace quorv {
 bool CommitEditedDeal(Session& s) {
     Game& g = s.game;
     if (!HoldsWholeDeck(g)) {
-        if (s.view) s.view->message(NotWholeDeckText(s.language()), ProductTitle());
+        s.view->message(NotWholeDeckText(s.language()), ProductTitle());
         return false;
     }
     TakeEditedDeal(g);
 
     Status written = WriteLastDeal(s);
-    if (!written.ok() && s.view) s.view->message(written.error, ProductTitle());
+    if (!written.ok()) s.view->message(written.error, ProductTitle());
 
     SortSuitsByLength(g);
     EvaluateHands(s, false);
@@ -46,7 +46,7 @@ bool CommitEditedDeal(Session& s) {
         s.editor.open = false;
         for (LabelModel& l : t.seatLabels) l.backColor = t.tableColor;
     }
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
     return true;
 }
 

@@ -19,11 +19,11 @@ namespace {
 
 constexpr const char* kNotWritten = "GIB request not written - own engine used";
 
-double Now(Session& s) { return s.view ? s.ui().now() : 0; }
+double Now(Session& s) { return s.ui().now(); }
 
 void SetStatus(Session& s, const std::string& text) {
     s.table.status[PanelAnnouncement] = text;
-    if (s.view) s.ui().tableChanged();
+    s.ui().tableChanged();
 }
 
 void Apply(Session& s, const GibActions& a) {
@@ -33,7 +33,7 @@ void Apply(Session& s, const GibActions& a) {
         for (const std::string& line : a.lines) console->sendLine(line);
     if (a.stopEngine && console) console->stop();
     if (a.status) SetStatus(s, *a.status);
-    if (a.message && s.view) s.ui().message(*a.message, ProductTitle());
+    if (a.message) s.ui().message(*a.message, ProductTitle());
 }
 
 void StartEngine(Session& s) {

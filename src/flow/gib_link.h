@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "flow/gib_console.h"
+#include "flow/gib_link_state.h"
 #include "gib/dialogue.h"
 #include "model/types.h"
 
@@ -15,14 +15,6 @@ namespace quorv {
 struct Session;
 struct Game;
 struct CardSource;
-
-// What the session keeps of the link for the whole run.
-struct GibLink {
-    GibConsole* console = nullptr;  // none: GIB is never asked
-    GibDialogue dialogue;
-    bool executing = false;   // bExecute: our engine process runs
-    std::string explanation;  // the latest "I bid" text
-};
 
 // Connects the console's events to the session's dialogue.
 void AttachGibConsole(Session& s, GibConsole& console);

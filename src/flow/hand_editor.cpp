@@ -20,13 +20,9 @@ const char* ByLanguage(Language lang, const char* en, const char* fr, const char
     return lang == Language::Italian ? it : lang == Language::French ? fr : en;
 }
 
-void Changed(Session& s) {
-    if (s.view) s.view->tableChanged();
-}
+void Changed(Session& s) { s.view->tableChanged(); }
 
-void Tell(Session& s, const std::string& text) {
-    if (s.view) s.view->message(text, ProductTitle());
-}
+void Tell(Session& s, const std::string& text) { s.view->message(text, ProductTitle()); }
 
 void LayoutSeat(Session& s, Seat seat, int modifyFlag) {
     for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, seat, suit, modifyFlag);

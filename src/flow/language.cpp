@@ -21,7 +21,7 @@ void SetLanguage(Session& s) {
     t.playButtons[BtnProb].caption = Caption("cmdProb", lang);
     for (Seat seat = North; seat <= West; ++seat)
         t.seatLabels[seat].text = Caption("Label1(" + std::to_string(seat) + ")", lang);
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 }  // namespace quorv

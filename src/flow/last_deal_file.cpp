@@ -32,7 +32,7 @@ void TakeDealCounters(Session& s) {
     const auto file = s.paths.lastDealFile();
     TakeDealCounters(s.game, file);
     std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !ReadLastDealHeader(file) && s.view)
+    if (std::filesystem::exists(file, ec) && !ReadLastDealHeader(file))
         s.view->message(file.string() + ModelWordsFor(s.language()).numbersRestart, ProductTitle());
 }
 

@@ -13,7 +13,7 @@ void Commit(Session& s, const ParsedGame& p) {
     TakeParsedGame(g, p, s.language());
     s.run.auctionStopped = true;
     CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1, s.language());
-    if (!play.error.empty() && s.view) s.view->message(play.error, ProductTitle());
+    if (!play.error.empty()) s.view->message(play.error, ProductTitle());
     TakePlayLines(g, play.lines);
 }
 
@@ -36,9 +36,7 @@ bool LoadGame(Session& s) {
     const GameListEntry& row = entries[f.selectedGameIndex];
     ParsedGame p = ParseGame(f.store, row.startLine, s.language(), g.pendingDealer, &row);
     s.table.busy = false;
-    auto say = [&](const std::string& m) {
-        if (s.view) s.view->message(m, ProductTitle());
-    };
+    auto say = [&](const std::string& m) { s.view->message(m, ProductTitle()); };
     for (const std::string& m : p.messages) say(m);
     if (p.fatal) return false;
     f.gameText = p.text;
@@ -73,7 +71,7 @@ bool LoadGame(Session& s) {
         DisableBidCommand(c);
         DisablePlayCommand(c);
     }
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
     return true;
 }
 

@@ -42,11 +42,10 @@ std::string RightAligned(const std::string& text, size_t width) {
     return std::string(width - text.size(), ' ') + text;
 }
 
-bool SpeechOn(Session& s) { return s.view && s.view->hasWaveOut() && s.settings.speechOn; }
+bool SpeechOn(Session& s) { return s.view->hasWaveOut() && s.settings.speechOn; }
 
 void ShowScoreWindow(Session& s) {
-    if (s.view)
-        s.view->showModal(ModalWindow::ScoreSummary, s.score.headings + kCrLf + s.score.sheet);
+    s.view->showModal(ModalWindow::ScoreSummary, s.score.headings + kCrLf + s.score.sheet);
 }
 
 // A score in the scoring side's column: `declaring` is the declaring side's
@@ -204,7 +203,7 @@ bool ScorePairs(Session& s, DealScore& d) {
     NameSeatsBySystem(s, SystemSet(st.systemWeA, g.randomSystemWe),
                       SystemSet(st.systemTheyA, g.randomSystemThey), true);
     g.tags.pbnScore = (d.nsDeclared ? "NS " : "EW ") + std::to_string(d.dealScore);
-    if (s.log) s.log->appendDeal(s);
+    s.log->appendDeal(s);
     const auto& h = ColumnHeadings(lang);
     b.headings = CommonHeadings(lang);
     for (auto [column, entry] : {std::pair{42, 10}, {56, p == 0 ? 14 : 11}, {72, 12}}) {
@@ -225,10 +224,9 @@ bool ScorePairs(Session& s, DealScore& d) {
             const std::string name = stored.declarer >= 0 && stored.declarer < 4
                                          ? s.words().seatNames[stored.declarer]
                                          : "";
-            if (s.view)
-                s.view->message("pbn result:\n" + stored.result + "\ndeclarer: " + name + "\n" +
-                                    std::to_string(stored.score) + "\n",
-                                t.pairSummaryTitle);
+            s.view->message("pbn result:\n" + stored.result + "\ndeclarer: " + name + "\n" +
+                                std::to_string(stored.score) + "\n",
+                            t.pairSummaryTitle);
         }
         tables.resize(1);
         b.caption = PlayingCaption(lang);
@@ -239,7 +237,7 @@ bool ScorePairs(Session& s, DealScore& d) {
                 b.caption += " : " + std::to_string(table);
                 ShowScoreWindow(s);
                 const bool played = PlayOtherTable(s, {we, they});
-                if (s.view) s.view->dispatchPending(0);
+                s.view->dispatchPending(0);
                 if (mark.stale(s.run)) {
                     s.table.busy = false;
                     return true;
@@ -267,12 +265,12 @@ bool ScorePairs(Session& s, DealScore& d) {
                                   SystemSet(we, g.randomSystemWe), false);
                 g.tags.pbnScore =
                     (IsNorthSouth(g.declarerSeat) ? "NS " : "EW ") + std::to_string(score);
-                if (s.log) s.log->appendDeal(s);
+                s.log->appendDeal(s);
             }
         s.table.busy = false;
     }
     RestoreGameState(g, humanTable);
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
     // The other tables bid in the player's auction window: it shows the player's table again.
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
 
@@ -325,7 +323,7 @@ bool ScorePairs(Session& s, DealScore& d) {
         }
         b.sheet += line + kCrLf;
         ShowScoreWindow(s);
-        if (s.view) s.view->dispatchPending(0);
+        s.view->dispatchPending(0);
         if (p != 0) {
             Delay(s, 0.1);
         } else if (SpeechOn(s) && (n < 20 || i % 5 == 0)) {
@@ -359,7 +357,7 @@ bool ScorePairs(Session& s, DealScore& d) {
     s.table.status[PanelScore] = score + "(" + FormatNumber(rankShown, "##") + ")";
     if (SpeechOn(s)) s.view->effect("suono4");
     g.contractText = d.savedContractText;
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
     return true;
 }
 

@@ -17,10 +17,8 @@ void PbnLog::appendDeal(Session& s) {
     ++failed_;
     std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
     s.table.status[PanelAnnouncement] = text;
-    if (s.view) {
-        s.view->tableChanged();
-        if (!failureShown_) s.view->message(text, ProductTitle());
-    }
+    s.view->tableChanged();
+    if (!failureShown_) s.view->message(text, ProductTitle());
     failureShown_ = true;
 }
 

@@ -15,13 +15,13 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-bool SpeechOn(Session& s) { return s.view && s.view->hasWaveOut() && s.settings.speechOn; }
+bool SpeechOn(Session& s) { return s.view->hasWaveOut() && s.settings.speechOn; }
 
 }  // namespace
 
 void LogScoredTable(Session& s, const DealScore& d) {
     TagScoredTable(s.game, d);
-    if (s.log) s.log->appendDeal(s);
+    s.log->appendDeal(s);
 }
 
 namespace {
@@ -57,12 +57,10 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
         if (run.stale(s.run)) return;
     }
     if (s.settings.showScoreSummary) {
-        if (s.view) {
-            if (g.bid.phase != BiddingPhase::NotOpened)
-                s.view->showSideWindow(SideWindow::PlayedCards, 13);
-            s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
-        }
-        if (s.view) s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
+        if (g.bid.phase != BiddingPhase::NotOpened)
+            s.view->showSideWindow(SideWindow::PlayedCards, 13);
+        s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
+        s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
         Delay(s, 0.1);
         if (run.stale(s.run)) return;  // the new deal's contract and commands stand
     } else {
@@ -71,7 +69,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     }
     if (SpeechOn(s)) s.view->effect("suono4");
     g.contractText = d.savedContractText;
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void ScoreRubber(Session& s, DealScore& d) {
@@ -80,8 +78,7 @@ void ScoreRubber(Session& s, DealScore& d) {
     // log keeps the one this deal was scored at.
     const std::array<bool, 4> scoredAt = g.seatNotVulnerable;
     const RubberEntry e = AddToRubber(s.score, g, s.language(), d);
-    if (!d.passedOut && s.view)
-        s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
+    if (!d.passedOut) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
     AppendRubberColumns(s.score, g, s.language(), d, e);
     const std::array<bool, 4> next = g.seatNotVulnerable;
     g.seatNotVulnerable = scoredAt;
@@ -91,13 +88,13 @@ void ScoreRubber(Session& s, DealScore& d) {
 
 void ShowRubberScores(Session& s) {
     FillRubberSummary(s.score.summary, s.score.rubber, s.game, s.language());
-    if (s.view) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
+    s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
 }
 
 void ResetScore(Session& s) {
     ResetScoreBook(s.score, s.game);
     s.table.status[PanelScore] = "0";
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void ResetPairsSeries(Session& s) {
@@ -109,7 +106,7 @@ void ResetPairsSeries(Session& s) {
     b.seriesTop = 0;
     b.seriesImpAverage = 0;
     s.table.status[PanelScore] = "0";
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void StartNewScoreSheet(ScoreBook& b) {

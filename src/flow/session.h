@@ -7,13 +7,12 @@
 #include "files/pbn_files.h"
 #include "files/pbn_save.h"
 #include "flow/bidding_box.h"
+#include "flow/card_input.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
-#include "flow/gib_link.h"
-#include "flow/play_loop.h"
+#include "flow/gib_link_state.h"
 #include "flow/run_state.h"
 #include "flow/table_model.h"
-#include "flow/teams_scoring.h"
 #include "flow/view.h"
 #include "model/game.h"
 #include "model/hand_editor.h"
@@ -28,6 +27,8 @@
 namespace quorv {
 
 struct Session {
+    Session();
+
     Game game;
     RunState run;  // stop flags, run tokens, waits: shared with the window
     Settings settings;
@@ -37,13 +38,13 @@ struct Session {
     TableGeometry geometry;
     CommandStates commands;
     Paths paths;
-    HeldDeal heldDeal;  // the deal made current last, and whether hand.hnd holds it
-    View* view = nullptr;
-    GameLog* log = nullptr;
+    HeldDeal heldDeal;       // the deal made current last, and whether hand.hnd holds it
+    View* view = &NoView();  // never null: the window, a test's view or NoView()
+    GameLog* log = &NoLog();
     Engines engines = DefaultEngines();
-    ScoreBook score = ScoreBookWithComparisons();  // running score, rubber, score sheet
-    PbnFiles pbn;                                  // the PBN file in hand and its game list
-    PbnSaveTags saveTags;                          // the Save PBN dialog's values, kept for the run
+    ScoreBook score;       // running score, rubber, score sheet; the comparisons wired by Session()
+    PbnFiles pbn;          // the PBN file in hand and its game list
+    PbnSaveTags saveTags;  // the Save PBN dialog's values, kept for the run
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     HandEditor editor;  // edit and modify modes

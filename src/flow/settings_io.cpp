@@ -20,7 +20,7 @@ SettingsLoad LoadSettings(Session& s) {
     const auto file = s.paths.settingsFile();
     SettingsLoad load = LoadSettings(file, s.paths.programDir.string());
     s.settings = load.settings;
-    if (load.damaged && s.view) {
+    if (load.damaged) {
         const std::string bad = load.setAsideAs.empty() ? std::string() : load.setAsideAs.string();
         std::string text =
             bad.empty()
@@ -42,7 +42,7 @@ SettingsLoad LoadSettings(Session& s) {
         }
         s.view->message(text, kTitle);
     }
-    if (!load.error.empty() && s.view) {
+    if (!load.error.empty()) {
         s.view->message(LocalText(s.settings.language,
                                   "Impossibile leggere le impostazioni; uso i valori iniziali.\n",
                                   "Impossible de lire les options ; valeurs par défaut.\n",
@@ -56,7 +56,7 @@ SettingsLoad LoadSettings(Session& s) {
 Status SaveSettings(Session& s, int windowStateNow) {
     Status st =
         SaveSettings(s.paths.settingsFile(), s.settings, windowStateNow, s.paths.replaceFile);
-    if (!st.ok() && s.view) {
+    if (!st.ok()) {
         s.view->message(LocalText(s.settings.language, "Impossibile salvare le impostazioni.\n",
                                   "Impossible d'enregistrer les options.\n",
                                   "The settings could not be saved.\n") +

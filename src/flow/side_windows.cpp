@@ -122,17 +122,11 @@ std::array<std::string, 4> EstimatesSeatRows(Language lang) {
     return {"NORTH", "EAST", "SOUTH", "WEST"};
 }
 
-void ShowAuction(Session& s, int count) {
-    if (s.view) s.view->showSideWindow(SideWindow::Auction, count);
-}
-void ShowEstimates(Session& s) {
-    if (s.view) s.view->showSideWindow(SideWindow::Estimates, 0);
-}
+void ShowAuction(Session& s, int count) { s.view->showSideWindow(SideWindow::Auction, count); }
+void ShowEstimates(Session& s) { s.view->showSideWindow(SideWindow::Estimates, 0); }
 void ShowPlayedCards(Session& s, int tricks) {
-    if (s.view) s.view->showSideWindow(SideWindow::PlayedCards, tricks);
+    s.view->showSideWindow(SideWindow::PlayedCards, tricks);
 }
-void ClosePlayedCards(Session& s) {
-    if (s.view) s.view->closeSideWindow(SideWindow::PlayedCards);
-}
+void ClosePlayedCards(Session& s) { s.view->closeSideWindow(SideWindow::PlayedCards); }
 
 }  // namespace quorv

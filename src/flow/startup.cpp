@@ -132,7 +132,7 @@ std::vector<std::filesystem::path> MissingResourceFolders(const std::filesystem:
 
 void ReportMissingResources(Session& s) {
     const auto missing = MissingResourceFolders(s.paths.programDir);
-    if (missing.empty() || !s.view) return;
+    if (missing.empty()) return;
     const Language lang = s.language();
     std::string text = lang == Language::Italian
                            ? "Mancano dei file del programma (carte, suoni, musica o aiuto) in:"

@@ -32,7 +32,7 @@ void NoGameInMemory(Session& s) {
     const char* text = lang == Language::Italian  ? "nessuna partita in memoria"
                        : lang == Language::French ? "aucune partie dans la mémoire"
                                                   : "no game in memory";
-    if (s.view) s.view->message(std::string("\n\n") + text, ProductTitle());
+    s.view->message(std::string("\n\n") + text, ProductTitle());
 }
 
 void ShowCaption(Session& s, const std::string& caption) {
@@ -122,7 +122,7 @@ bool RestoreGame(Session& s) {
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     if (g.contractText != "Pass")
         ShowCaption(s, s.table.caption + DeclarerCaption(lang) + g.declarerName);
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
     return true;
 }
 
@@ -150,7 +150,7 @@ void ShowGameResult(Session& s) {
     ContractFromText c;
     if (ct == "Pass" || ct.empty() || !ParseContractText(ct, c)) {
         if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
-        if (s.view) s.view->tableChanged();
+        s.view->tableChanged();
         return;
     }
     g.contractStrain = c.strain;
@@ -181,7 +181,7 @@ void ShowGameResult(Session& s) {
             const RankIndex rank = from.rankBySeat[seat];
             if (g.trickNumber == 1 && rank < 0) {
                 NoGameInMemory(s);
-                if (s.view) s.view->tableChanged();
+                s.view->tableChanged();
                 return;
             }
             // The stored play ends here, or a card it cannot have: the trick
@@ -217,7 +217,7 @@ void ShowGameResult(Session& s) {
     if (!tags.pbnScorePercentage.empty())
         line += (it ? " punti%: " : " score%: ") + tags.pbnScorePercentage;
     s.table.status[PanelAnnouncement] = line;
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 }  // namespace quorv

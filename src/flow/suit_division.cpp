@@ -154,7 +154,7 @@ void PressSuitDivision(Session& s) {
     FillSideSuitLengths(g);
     s.suitDivision.caption = SuitDivisionCaption(s.language(), g.currentSeat);
     s.suitDivision.text = SuitDivisionReport(g, s.language());
-    if (s.view) s.ui().showModal(ModalWindow::SuitDivision, s.suitDivision.text);
+    s.ui().showModal(ModalWindow::SuitDivision, s.suitDivision.text);
 }
 
 }  // namespace quorv

@@ -149,9 +149,7 @@ void SetFaces(Session& s, Seat seat, bool visible) {
             s.table.cards[ImageOf(su, hands[seat][su][i].value())].visible = visible;
 }
 
-void Changed(Session& s) {
-    if (s.view) s.view->tableChanged();
-}
+void Changed(Session& s) { s.view->tableChanged(); }
 
 }  // namespace
 
@@ -342,7 +340,7 @@ void RedrawTable(Session& s) {
     Game& g = s.game;
     TableModel& t = s.table;
     PaintVulnerability(s);
-    if (s.view && s.view->hasWaveOut() && s.settings.speechOn) s.view->effect("suono2");
+    if (s.view->hasWaveOut() && s.settings.speechOn) s.view->effect("suono2");
     for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
         t.cards[p].visible = !SeatIsOpen(s, BackOwner(s, p));
     EvaluateHands(s, false);

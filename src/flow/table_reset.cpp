@@ -56,7 +56,7 @@ void ResetTable(Session& s) {
     }
 
     s.game.resetTable();
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 }  // namespace quorv

@@ -56,7 +56,7 @@ std::string RightAligned(const std::string& text, size_t width) {
 }
 
 void Message(Session& s, const std::string& text, const std::string& title) {
-    if (s.view) s.view->message(text, title);
+    s.view->message(text, title);
 }
 
 // The closed room of the file: its stored game over the table and its result
@@ -169,7 +169,7 @@ void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPo
     const std::string prefix = SidePrefix(g.declarerSeat);
     tags.pbnScore = prefix + (played ? std::to_string(closed) : std::string());
     tags.pbnScoreImp = prefix + std::to_string(same ? -d.dealScore : d.dealScore);
-    if (s.log) s.log->appendDeal(s);
+    s.log->appendDeal(s);
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
     SetPlayerNames(s.game);
     g.tags.pbnScore = SidePrefix(g.declarerSeat) + std::to_string(d.dealScore);
     g.tags.pbnScoreImp.clear();
-    if (s.log) s.log->appendDeal(s);
+    s.log->appendDeal(s);
     if (!d.passedOut)
         Message(s, d.resultSentence + "\n\n" + std::to_string(d.dealScore) + t.duplicatePoints,
                 t.duplicateSummaryTitle);
@@ -229,7 +229,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
     // The other tables bid in the player's auction window: it shows the player's table again.
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
 
-    if (g.humanSeatPlusOne > 0 && s.view && s.view->hasWaveOut() && s.settings.speechOn &&
+    if (g.humanSeatPlusOne > 0 && s.view->hasWaveOut() && s.settings.speechOn &&
         lang != Language::Italian) {
         const bool humanDeclares = SameSide(g.humanSeatPlusOne - 1, openDeclarer);
         if ((d.dealScore > 6 && humanDeclares) || (d.dealScore < -6 && !humanDeclares))

@@ -69,7 +69,7 @@ void goto_play(Session& s, int kount_max) {
         PlaceQuittedTrick(s, trick, human >= 0 && (winner == human || winner == PartnerOf(human)));
         g.trickNumber += 1;
     }
-    if (s.view) s.ui().tableChanged();
+    s.ui().tableChanged();
 }
 
 }  // namespace quorv

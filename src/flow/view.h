@@ -68,4 +68,11 @@ class GameLog {
     virtual void appendDeal(Session& s) = 0;
 };
 
+// The view of a run with no window: no events, a clock that jumps over every
+// wait, no to every question, no sound. A session holds it until a window or
+// a test's view is set, so the flow never asks whether there is a view.
+View& NoView();
+// The log of a run that keeps no log: a finished deal goes nowhere.
+GameLog& NoLog();
+
 }  // namespace quorv

@@ -7,9 +7,9 @@
 
 #include "model/game.h"
 #include "model/helpers.h"
+#include "model/play_state.h"
 #include "model/random.h"
 #include "model/types.h"
-#include "play/play_state.h"
 
 namespace quorv {
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "bidding/bidding_state.h"
-#include "files/game_tags.h"
+#include "model/bidding_state.h"
 #include "model/deal_constraints.h"
+#include "model/game_tags.h"
 #include "model/maybe_rank.h"
+#include "model/play_state.h"
 #include "model/types.h"
-#include "play/play_state.h"
 
 namespace quorv {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "bidding/bidding_state.h"
+#include "model/bidding_state.h"
 #include "model/types.h"
 
 namespace quorv {

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "app/dialogs/bid_options_dialog.h"
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
 #include "model/help_page.h"

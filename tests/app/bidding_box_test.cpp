@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/call_strip.h"
 #include "app/table/table_widget.h"

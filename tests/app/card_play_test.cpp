@@ -10,6 +10,7 @@
 #include "app/table/table_widget.h"
 #include "flow/card_input.h"
 #include "flow/last_deal_file.h"
+#include "flow/play_loop.h"
 #include "model/last_deal.h"
 #include "play/apply_card.h"
 #include "support/deals.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "app/dialog_app.h"
-#include "app/dialogs/frm_dealer.h"
+#include "app/dialogs/constraints_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "model/last_deal.h"
 #include "support/fake_view.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/dialogs/about_box.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/language_dialog.h"
 #include "model/help_page.h"
 #include "model/helpers.h"

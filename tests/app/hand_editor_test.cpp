@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/dialogs/frm_edit.h"
+#include "app/dialogs/hand_editor_dialog.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
 #include "flow/commands.h"

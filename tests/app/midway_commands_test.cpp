@@ -27,6 +27,7 @@ struct Pump {
     std::function<bool()> when;
     std::function<void()> act;
     bool done = false;
+    bool stepping = true;  // Step waits are answered
     std::function<void()> tick;
 
     explicit Pump(DialogApp& a) : app(a) {
@@ -38,7 +39,7 @@ struct Pump {
                 act();
                 return;
             }
-            if (s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
+            if (stepping && s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
                 app.w->syncFromModel();
                 app.w->tableWidget()->playButton(BtnStep)->click();
             }
@@ -160,9 +161,14 @@ TEST(CommandsMidway, SetContractDuringAnAuctionClearsItsCalls) {
     Game& g = s.game;
     Pump pump(app);
     int shownBefore = 0;
+    bool stepShownAfter = true;
     std::array<std::vector<std::string>, 4> windowBefore;
-    pump.when = [&] { return s.biddingBox.visible && s.run.waitingForUser && g.callCount > 0; };
+    // At the Step wait before a computer's call, with calls already made.
+    pump.when = [&] {
+        return s.run.waitingForUser && s.table.playButtons[BtnStep].visible && g.callCount > 0;
+    };
     pump.act = [&] {
+        pump.stepping = false;  // the Go on of the abandoned wait is left alone
         shownBefore = VisibleCallPictures(s);
         windowBefore = AuctionWindowLines(app);
         WhenShown<frmSetContract>([](frmSetContract& d) {
@@ -172,6 +178,7 @@ TEST(CommandsMidway, SetContractDuringAnAuctionClearsItsCalls) {
             d.okButton()->click();
         });
         app.w->Toolbar1_ButtonClick("SetContract");
+        stepShownAfter = s.table.playButtons[BtnStep].visible;
     };
     app.w->runMenu("mnuDealRandom");
     app.w->button("Bid")->trigger();
@@ -182,6 +189,8 @@ TEST(CommandsMidway, SetContractDuringAnAuctionClearsItsCalls) {
               4u);
     EXPECT_EQ(g.contractText, "4H");
     EXPECT_EQ(VisibleCallPictures(s), 0);
+    for (const LabelModel& l : s.table.seatLabels) EXPECT_FALSE(l.highlighted);
+    EXPECT_FALSE(stepShownAfter) << "the abandoned wait's Go on";
     // The auction window keeps the seats' names and no call.
     const auto lines = AuctionWindowLines(app);
     for (int c = 0; c < 4; ++c) EXPECT_EQ(lines[c].size(), 1u) << c;

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/dialogs/card_back_dialog.h"
-#include "app/dialogs/dealer_dialog.h"
-#include "app/dialogs/frm_human_bid.h"
 #include "app/dialogs/human_seat_dialog.h"
+#include "app/dialogs/set_dealer_dialog.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
 #include "flow/commands.h"

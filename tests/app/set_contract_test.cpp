@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/dialogs/set_contract_dialog.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"

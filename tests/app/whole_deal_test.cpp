@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
 #include "app/table/card_pictures.h"

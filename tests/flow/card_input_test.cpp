@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/play_loop.h"
 #include "flow/session.h"
 #include "scripted_engines.h"
 #include "support/fake_view.h"

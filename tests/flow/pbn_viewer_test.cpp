@@ -13,6 +13,7 @@
 #include "flow/last_deal_file.h"
 #include "flow/load_game.h"
 #include "flow/play_flow.h"
+#include "flow/play_loop.h"
 #include "flow/session.h"
 #include "flow/table_layout.h"
 #include "model/last_deal.h"

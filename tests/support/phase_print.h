@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "bidding/bidding_state.h"
+#include "model/bidding_state.h"
 
 namespace quorv {
 

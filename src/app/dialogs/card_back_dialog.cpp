@@ -93,7 +93,7 @@ void frmOptions::cmdOK_Click() {
     if (selection_ != s_.settings.cardBack && selection_ >= 0 && selection_ <= 8) {
         s_.settings.cardBack = selection_;
         s_.table.cardBack = selection_;
-        if (s_.view) s_.view->tableChanged();
+        s_.view->tableChanged();
     }
     if (save_) save_();
     accept();

@@ -271,7 +271,7 @@ void frmOptions3::showForGameType() {
 void frmOptions3::resetRunningScore() {
     s_.score.runningScore = 0;
     s_.table.status[PanelScore] = "0";
-    if (s_.view) s_.view->tableChanged();
+    s_.view->tableChanged();
 }
 
 void frmOptions3::cmdOK_Click() {
@@ -285,9 +285,8 @@ void frmOptions3::cmdOK_Click() {
         seconds[k] = GibSecondsFromText(seconds_[k]->text().toStdString());
         if (gib_[k]->isChecked() && seconds[k] <= 0) {
             const Texts& t = TextsFor(lang);
-            if (s.view)
-                s.view->message(std::string("\n") + t.timeRefused1 + "\n" + t.timeRefused2,
-                                ProductTitle());
+            s.view->message(std::string("\n") + t.timeRefused1 + "\n" + t.timeRefused2,
+                            ProductTitle());
             return;
         }
     }

@@ -115,9 +115,13 @@ void frmSetContract::cmdOK_Click() {
     ResetAuctionOnTable(s);
     // No call of an abandoned auction stays on the table or in the auction window.
     for (CallPicture& p : s.table.callPictures) p.visible = false;
+    // Nor the turn it was waiting on: the seat's highlight and the buttons of its wait.
+    for (LabelModel& l : s.table.seatLabels) l.highlighted = false;
+    for (ButtonModel& b : s.table.playButtons) b.visible = b.enabled = false;
+    s.table.tableAreaEnabled = false;
     if (s.settings.showAuctionWindow)
         ShowAuction(s, kWholeAuction);
-    else if (s.view)
+    else
         s.view->closeSideWindow(SideWindow::Auction);
     g.declarerSeat = CheckedIndex(declarer_, North);
     const int levelCode = CheckedIndex(level_, 6);
@@ -141,7 +145,7 @@ void frmSetContract::cmdOK_Click() {
     EnablePlayCommand(c);
     EnableHumanCommand(c);
     g.helpKey = "START PLAY";
-    if (s.view) s.view->tableChanged();
+    s.view->tableChanged();
 }
 
 void frmSetContract::cmdCancel_Click() { reject(); }

@@ -261,7 +261,7 @@ bool frmGames::Form_Load(const std::filesystem::path& file) {
     s_.table.busy = false;
     if (read.cancelled) return false;
     if (!read.status.ok()) {
-        if (s_.view) s_.view->message(read.status.error, ProductTitle());
+        s_.view->message(read.status.error, ProductTitle());
         return false;
     }
     showRead(file, read);

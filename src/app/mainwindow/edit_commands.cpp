@@ -1,6 +1,6 @@
 #include "app/mainwindow/edit_commands.h"
 
-#include "app/dialogs/frm_edit.h"
+#include "app/dialogs/hand_editor_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/table_widget.h"
 #include "flow/hand_editor.h"

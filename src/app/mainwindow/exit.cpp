@@ -13,7 +13,6 @@ namespace quorv {
 void frmQuorvant::mnuExit_Click() {
     if (exiting_) return;
     Session& s = session_;
-    if (!s.view) return;
     if (s.view->askYesNo(ExitQuestion(s.language()), ProgramTitle())) ExitProgram();
 }
 
@@ -22,7 +21,7 @@ void frmQuorvant::ExitProgram() {
     if (exiting_) return;
     exiting_ = true;
     Session& s = session_;
-    if (s.view && s.view->hasWaveOut() && s.settings.speechOn) s.view->say("grazie", s.language());
+    if (s.view->hasWaveOut() && s.settings.speechOn) s.view->say("grazie", s.language());
     if (hooks.closeMedia) hooks.closeMedia();
     if (FileExists(s.paths.gibInput())) {
         std::error_code ec;

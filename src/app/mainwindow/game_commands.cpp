@@ -1,7 +1,7 @@
 #include "app/mainwindow/game_commands.h"
 
-#include "app/dialogs/frm_dealer.h"
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
+#include "app/dialogs/constraints_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/print_hand.h"
 #include "flow/auction_loop.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QWidget>
 
-#include "app/dialogs/about_box.h"
+#include "app/dialogs/about_dialog.h"
 #include "app/dialogs/language_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/pacing.h"
@@ -91,7 +91,6 @@ void frmQuorvant::mnuMusic_Click() {
 
 void frmQuorvant::mnuDelay_Click() {
     Session& s = session_;
-    if (!s.view) return;
     auto answer = s.view->askText(DelayPrompt(s.language()), DelayTitle(s.language()),
                                   std::to_string(s.settings.delaySeconds));
     if (!answer) return;

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "app/dialogs/bid_options_dialog.h"
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/dialogs/card_back_dialog.h"
-#include "app/dialogs/dealer_dialog.h"
-#include "app/dialogs/frm_human_bid.h"
 #include "app/dialogs/human_seat_dialog.h"
 #include "app/dialogs/play_options_dialog.h"
 #include "app/dialogs/set_contract_dialog.h"
+#include "app/dialogs/set_dealer_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 

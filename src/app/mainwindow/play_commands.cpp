@@ -82,7 +82,7 @@ void WirePlayCommands(frmQuorvant& w) {
     Session& s = w.session();
     s.redrawTable = [](Session& ss) {
         RedrawTable(ss);
-        if (ss.view) ss.view->tableChanged();
+        ss.view->tableChanged();
     };
     s.layoutHandInPlay = [](Session& ss, Seat seat, SuitIndex suit) {
         LayoutHandInPlay(ss, seat, suit);

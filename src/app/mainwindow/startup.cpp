@@ -117,7 +117,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
 
     bool viewerOpened = false;
     startupCommandLine(commandLine, viewerOpened);
-    if (!viewerOpened && s.view && s.view->hasWaveOut() && s.settings.speechOn &&
+    if (!viewerOpened && s.view->hasWaveOut() && s.settings.speechOn &&
         s.language() != Language::Italian)
         s.view->say("welcome", s.language());
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/frm_dealer.h"
+#include "app/dialogs/constraints_dialog.h"
 
 #include <QComboBox>
 #include <QGroupBox>

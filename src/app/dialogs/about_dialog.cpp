@@ -1,4 +1,4 @@
-#include "app/dialogs/about_box.h"
+#include "app/dialogs/about_dialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "app/dialogs/dealer_dialog.h"
+#include "app/dialogs/set_dealer_dialog.h"
 
 #include <QGroupBox>
 #include <QPushButton>

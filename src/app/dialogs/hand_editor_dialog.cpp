@@ -1,4 +1,4 @@
-#include "app/dialogs/frm_edit.h"
+#include "app/dialogs/hand_editor_dialog.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
