@@ -13,6 +13,7 @@
 #include "play/analysis.h"
 #include "play/apply_card.h"
 #include "play/suit_card.h"
+#include "table/suit_division.h"
 
 namespace quorv {
 
@@ -237,6 +238,16 @@ void PressClaim(Session& s) {
     s.run.playPaced = !s.run.playPaced;
     s.table.buttonPicture["Claim"] = s.run.playPaced ? 12 : 27;
     s.ui().tableChanged();
+}
+
+void PressSuitDivision(Session& s) {
+    Game& g = s.game;
+    const ButtonModel& prob = s.table.playButtons[BtnProb];
+    if (!prob.visible || !prob.enabled || s.cardInput.awaitedSeat < 0) return;
+    FillSideSuitLengths(g);
+    s.suitDivision.caption = SuitDivisionCaption(s.language(), g.currentSeat);
+    s.suitDivision.text = SuitDivisionReport(g, s.language());
+    s.ui().showModal(ModalWindow::SuitDivision, s.suitDivision.text);
 }
 
 }  // namespace quorv
