@@ -1,7 +1,8 @@
 // Headless driver: plays random deals 1..DEALS through the whole chain (deal,
 // auction, play, scoring with its other tables, the PBN log) in DATADIR, with
-// a view whose clock jumps and whose dialogs answer at once. Prints the speed
-// and a signature of every auction and play.
+// a view whose clock jumps and whose dialogs answer at once. Prints the speed,
+// where the time went (the engines, the files, the rest of the flow) and a
+// signature of every auction and play.
 //
 //   autoplay DEALS DATADIR [rubber|teams|pairs] [WE THEY]
 //
@@ -24,6 +25,24 @@
 namespace {
 
 using namespace quorv;
+
+// Time spent inside the wrapped calls.
+struct Stopwatch {
+    double seconds = 0;
+    template <typename F>
+    auto operator()(F&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        struct Add {
+            Stopwatch& w;
+            std::chrono::steady_clock::time_point start;
+            ~Add() {
+                w.seconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            }
+        } add{*this, start};
+        return f();
+    }
+};
 
 // FNV-1a over the calls and cards of each finished deal.
 struct Signature {
@@ -83,6 +102,7 @@ class SigningLog : public GameLog {
     explicit SigningLog(Signature& sig) : sig_(sig) {}
     long deals = 0, otherDeal = 0;
     std::string bidWith;  // the hands of the auction under way
+    Stopwatch writing;
     long written() const { return pbn_.written(); }
     long failed() const { return pbn_.failed(); }
     void appendDeal(Session& s) override {
@@ -102,7 +122,7 @@ class SigningLog : public GameLog {
                 sig_.add(t.rankBySeat[seat]);
             }
         sig_.add(g.tricksNS);
-        pbn_.appendDeal(s);
+        writing([&] { pbn_.appendDeal(s); });
     }
 
   private:
@@ -153,10 +173,20 @@ int main(int argc, char** argv) {
         s.settings.systemTheyA = systemThey;
     }
 
+    Stopwatch bidding, playing, lastDeal;
     auto engine = s.engines.chooseCall;
-    s.engines.chooseCall = [&log, engine](EngineContext& c) {
+    s.engines.chooseCall = [&log, &bidding, engine](EngineContext& c) {
         if (c.game.callCount == 0) log.bidWith = PbnDealString(c.game);
-        engine(c);
+        bidding([&] { engine(c); });
+    };
+    auto card = s.engines.chooseCard;
+    s.engines.chooseCard = [&playing, card](EngineContext& c) {
+        return playing([&] { return card(c); });
+    };
+    auto replace = s.paths.replaceFile;
+    s.paths.replaceFile = [&lastDeal, replace](const std::filesystem::path& f,
+                                               std::string_view bytes) {
+        return lastDeal([&] { return replace(f, bytes); });
     };
 
     const auto start = std::chrono::steady_clock::now();
@@ -165,6 +195,14 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::printf("deals/s: %.0f\n", seconds > 0 ? static_cast<double>(deals) / seconds : 0.0);
+    // Where the time went, in per cent of the whole run.
+    const auto share = [seconds](double part) { return seconds > 0 ? 100 * part / seconds : 0.0; };
+    const double files = lastDeal.seconds + log.writing.seconds;
+    std::printf(
+        "time %%: bidding engine %.1f, play engine %.1f, files %.1f (hand.hnd %.1f, log %.1f), "
+        "rest %.1f\n",
+        share(bidding.seconds), share(playing.seconds), share(files), share(lastDeal.seconds),
+        share(log.writing.seconds), share(seconds - bidding.seconds - playing.seconds - files));
     std::printf("signature: %016llx\n", static_cast<unsigned long long>(sig.h));
     // Only games the log file took count as logged: each deal logs its own
     // table, and its closed room or nine other tables.

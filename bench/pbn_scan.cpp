@@ -1,5 +1,8 @@
-// Reads a PBN file into its game list and reports the games and the speed:
+// Reads a PBN file into its game list and reports the games, the speed and the
+// peak memory as a multiple of the file's size:
 //   pbn_scan FILE
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -29,5 +32,10 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("games: %zu\n", list.rows.size());
     std::printf("MB/s: %.1f\n", seconds > 0 ? static_cast<double>(size) / 1e6 / seconds : 0.0);
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "peak memory: %.2f x the file\n",
+        size > 0 ? static_cast<double>(usage.ru_maxrss) * 1024 / static_cast<double>(size) : 0.0);
     return 0;
 }

@@ -1,10 +1,14 @@
 // Opens a PBN file in the game list window through the window's own code, as
-// Open PBN does, and reports the games listed and the time it took:
+// Open PBN does, and reports the games listed, the time to the list and the
+// peak memory of the process, also as a multiple of the file's size:
 //   game_list_load FILE
 // Runs under the offscreen platform unless another is set.
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/files/frm_games.h"
 
@@ -22,5 +26,12 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("games: %d\nseconds: %.2f\n", games.rowCount(), seconds);
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    std::error_code ec;
+    const double fileMb = static_cast<double>(std::filesystem::file_size(argv[1], ec)) / (1 << 20);
+    std::printf("peak MB: %.0f (%.2f x the file)\n", peakMb,
+                !ec && fileMb > 0 ? peakMb / fileMb : 0.0);
     return loaded ? 0 : 1;
 }

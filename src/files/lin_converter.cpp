@@ -280,68 +280,93 @@ void LinConverter::convertFile() {
     finishFile();
 }
 
+namespace {
+
+constexpr int KeyCode(char a, char b) {
+    return (static_cast<unsigned char>(a) << 8) | static_cast<unsigned char>(b);
+}
+
+}  // namespace
+
 void LinConverter::applyItem(const LinItem& item) {
     const std::string& k = item.key;
     const std::string& v = item.value;
-    if (k == "pw") {
-        st_.pwSeen = true;
-    } else if (k == "vg") {
-        itemVg(v);
-    } else if (k == "rs") {
-        const std::vector<std::string> f = Fields(v);
-        if (st_.resultList.size() < f.size()) st_.resultList.resize(f.size());
-        std::copy(f.begin(), f.end(), st_.resultList.begin());
-    } else if (k == "pn") {
-        itemPn(v);
-    } else if (k == "qx") {
-        itemQx(v);
-    } else if (k == "md") {
-        itemMd(v);
-    } else if (k == "sv") {
-        switch (v.empty() ? '\0' : v[0]) {
-            case '0':
-            case 'o':
-            case 'O':
-            case '-':
-                st_.vulnerabilityValue = "None";
-                break;
-            case 'n':
-            case 'N':
-                st_.vulnerabilityValue = "NS";
-                break;
-            case 'e':
-            case 'E':
-                st_.vulnerabilityValue = "EW";
-                break;
-            case 'b':
-            case 'B':
-                st_.vulnerabilityValue = "Both";
-                break;
-            default:
-                break;
+    switch (k.size() == 2 ? KeyCode(k[0], k[1]) : 0) {
+        case KeyCode('p', 'w'):
+            st_.pwSeen = true;
+            break;
+        case KeyCode('v', 'g'):
+            itemVg(v);
+            break;
+        case KeyCode('r', 's'): {
+            const std::vector<std::string> f = Fields(v);
+            if (st_.resultList.size() < f.size()) st_.resultList.resize(f.size());
+            std::copy(f.begin(), f.end(), st_.resultList.begin());
+            break;
         }
-    } else if (k == "mb") {
-        ++st_.bidCounter;
-        ParseLinBids(st_.callList, st_.bidCounter, v, droppedCalls_);
-    } else if (k == "pc") {
-        if (st_.cardCount >= 52)
-            ++droppedCards_;
-        else
-            st_.playList[++st_.cardCount] = Upper(v);
-    } else if (k == "mc") {
-        st_.cardCount = 0;
-        if (!v.empty()) {
-            int tricks = LinNumber(v);
-            if (tricks < 0 || tricks > 13) {
-                problem(boardName() + ": claim \"" + v + "\" not read");
-                tricks = 0;
+        case KeyCode('p', 'n'):
+            itemPn(v);
+            break;
+        case KeyCode('q', 'x'):
+            itemQx(v);
+            break;
+        case KeyCode('m', 'd'):
+            itemMd(v);
+            break;
+        case KeyCode('s', 'v'):
+            switch (v.empty() ? '\0' : v[0]) {
+                case '0':
+                case 'o':
+                case 'O':
+                case '-':
+                    st_.vulnerabilityValue = "None";
+                    break;
+                case 'n':
+                case 'N':
+                    st_.vulnerabilityValue = "NS";
+                    break;
+                case 'e':
+                case 'E':
+                    st_.vulnerabilityValue = "EW";
+                    break;
+                case 'b':
+                case 'B':
+                    st_.vulnerabilityValue = "Both";
+                    break;
+                default:
+                    break;
             }
-            st_.resultTricks = tricks;
-        }
-        st_.boardOpen = false;
-        print_all();
-    } else if (k == "it" || k == "nt" || k == "at") {
-        itemComment(item);
+            break;
+        case KeyCode('m', 'b'):
+            ++st_.bidCounter;
+            ParseLinBids(st_.callList, st_.bidCounter, v, droppedCalls_);
+            break;
+        case KeyCode('p', 'c'):
+            if (st_.cardCount >= 52)
+                ++droppedCards_;
+            else
+                st_.playList[++st_.cardCount] = Upper(v);
+            break;
+        case KeyCode('m', 'c'):
+            st_.cardCount = 0;
+            if (!v.empty()) {
+                int tricks = LinNumber(v);
+                if (tricks < 0 || tricks > 13) {
+                    problem(boardName() + ": claim \"" + v + "\" not read");
+                    tricks = 0;
+                }
+                st_.resultTricks = tricks;
+            }
+            st_.boardOpen = false;
+            print_all();
+            break;
+        case KeyCode('i', 't'):
+        case KeyCode('n', 't'):
+        case KeyCode('a', 't'):
+            itemComment(item);
+            break;
+        default:
+            break;
     }
 }
 

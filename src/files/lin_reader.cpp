@@ -30,15 +30,20 @@ char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 }  // namespace
 
 LinText ReadLinItems(std::string_view bytes) {
-    std::string kept;
-    kept.reserve(bytes.size());
     // Line ends, NUL and the other control bytes say nothing in a LIN file
     // and must not reach a tag.
-    for (char c : bytes)
-        if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t') kept += c;
+    std::string kept(bytes.size(), '\0');
+    kept.resize(
+        static_cast<size_t>(std::remove_copy_if(bytes.begin(), bytes.end(), kept.begin(),
+                                                [](char c) {
+                                                    const auto u = static_cast<unsigned char>(c);
+                                                    return (u < 0x20 && c != '\t') || u == 0x7F;
+                                                }) -
+                            kept.begin()));
     const std::string text = DecodeText(kept);
 
     LinText out;
+    out.items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) / 2);
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t keyEnd = text.find('|', pos);
@@ -110,8 +115,10 @@ void ParseLinBids(std::vector<std::string>& callList, int& bidCounter, std::stri
 }
 
 void CompleteFourthHand(LinHands& hands) {
-    std::array<std::string, 4> left;
-    left.fill("AKQJT98765432");
+    static constexpr std::string_view kRanks = "AKQJT98765432";
+    // The cards still out of each suit, one bit per rank.
+    std::array<unsigned, 4> left;
+    left.fill((1u << kRanks.size()) - 1);
     int suit = Spades;
     for (int h = 0; h < 3; ++h)
         for (char c : hands[h]) {
@@ -120,13 +127,17 @@ void CompleteFourthHand(LinHands& hands) {
                 suit = s;
                 continue;
             }
-            const size_t at = left[suit].find(Upper(c));
-            if (at != std::string::npos) left[suit].erase(at, 1);
+            const size_t at = kRanks.find(Upper(c));
+            if (at != std::string_view::npos) left[suit] &= ~(1u << at);
         }
     static const char kLetters[] = "SHDC";
     hands[3].clear();
-    for (int s = 0; s < 4; ++s)
-        if (!left[s].empty()) hands[3] += kLetters[s] + left[s];
+    for (int s = 0; s < 4; ++s) {
+        if (left[s] == 0) continue;
+        hands[3] += kLetters[s];
+        for (size_t r = 0; r < kRanks.size(); ++r)
+            if (left[s] & (1u << r)) hands[3] += kRanks[r];
+    }
 }
 
 bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder) {
@@ -144,6 +155,50 @@ bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder) 
             }
         }
     return found;
+}
+
+namespace {
+
+int LinSuitSlot(char c) {
+    switch (c) {
+        case 'C':
+            return 0;
+        case 'D':
+            return 1;
+        case 'H':
+            return 2;
+        case 'S':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+LinCardHolders::LinCardHolders(const LinHands& hands) {
+    for (auto& row : seat_) row.fill(-1);
+    // The same walk as FindCardHolder's: the suit carries on from one hand to
+    // the next, and a later hand wins a card held twice.
+    int current = -1;
+    for (int h = 0; h < 4; ++h)
+        for (char c : hands[h]) {
+            const int suit = LinSuitSlot(c);
+            if (suit >= 0)
+                current = suit;
+            else if (current >= 0)
+                seat_[current][static_cast<unsigned char>(c)] = static_cast<int8_t>((h + 2) % 4);
+        }
+}
+
+bool LinCardHolders::find(std::string_view card, Seat& holder) const {
+    if (card.size() != 2) return false;
+    const int suit = LinSuitSlot(card[0]);
+    if (suit < 0) return false;
+    const int seat = seat_[suit][static_cast<unsigned char>(card[1])];
+    if (seat < 0) return false;
+    holder = seat;
+    return true;
 }
 
 std::string LinHandToPbn(std::string_view hand) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,16 @@ void CompleteFourthHand(LinHands& hands);
 // The seat (North 0 .. West 3) holding `card` (suit letter and rank
 // character), or `holder` unchanged when no hand holds it. False then.
 bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder);
+
+// FindCardHolder for every card of a deal at once: the hands are read once.
+class LinCardHolders {
+  public:
+    explicit LinCardHolders(const LinHands& hands);
+    bool find(std::string_view card, Seat& holder) const;
+
+  private:
+    std::array<std::array<int8_t, 256>, 4> seat_;  // by suit and rank character; -1 none
+};
 
 // A LIN hand in PBN form: spades, hearts, diamonds, clubs split by dots.
 std::string LinHandToPbn(std::string_view hand);

@@ -408,6 +408,7 @@ void LinConverter::print_play() {
     }
 
     // The cards kept: each held, played once, one per seat in a trick.
+    const LinCardHolders holding(st_.linHands);
     std::vector<Seat> holders;
     std::array<bool, 52> played{};
     int seatsInTrick = 0;
@@ -417,7 +418,7 @@ void LinConverter::print_play() {
         Seat h = North;
         const size_t rank = card.size() == 2 ? std::string_view("AKQJT98765432").find(card[1])
                                              : std::string_view::npos;
-        if (!FindCardHolder(st_.linHands, card, h) || rank == std::string_view::npos) {
+        if (!holding.find(card, h) || rank == std::string_view::npos) {
             cut = card + " is in no hand";
             break;
         }

@@ -1,11 +1,16 @@
 #include "files/pbn_log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
 
 #include "files/pbn_text.h"
+#include "model/file_append.h"
 #include "model/file_write.h"
 #include "model/game.h"
 #include "model/version.h"
@@ -157,8 +162,83 @@ uintmax_t KnownOutsideComment(const std::filesystem::path& path, uintmax_t size,
 
 }  // namespace
 
+void PbnFileEnd::forget() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    path.clear();
+    size = 0;
+    tail.clear();
+    device = inode = 0;
+    modifiedNs = changedNs = 0;
+}
+
+namespace {
+
+int64_t Nanoseconds(const struct timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+bool SameFile(const PbnFileEnd& k, const struct stat& st) {
+    return static_cast<uintmax_t>(st.st_dev) == k.device &&
+           static_cast<uintmax_t>(st.st_ino) == k.inode &&
+           static_cast<uintmax_t>(st.st_size) == k.size &&
+           Nanoseconds(st.st_mtim) == k.modifiedNs && Nanoseconds(st.st_ctim) == k.changedNs;
+}
+
+// After our own append through `fd`: the file as fstat sees it, when it is
+// still the one the path names and nobody else wrote it during our write.
+bool Remember(PbnFileEnd& k, int fd, const std::filesystem::path& path, uintmax_t size,
+              const std::string& text) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_nlink == 0 ||
+        static_cast<uintmax_t>(st.st_size) != size + text.size())
+        return false;
+    k.path = path;
+    k.fd = fd;
+    k.size = static_cast<uintmax_t>(st.st_size);
+    constexpr size_t kTail = 64;
+    k.tail = text.substr(text.size() - std::min(text.size(), kTail));
+    k.device = static_cast<uintmax_t>(st.st_dev);
+    k.inode = static_cast<uintmax_t>(st.st_ino);
+    k.modifiedNs = Nanoseconds(st.st_mtim);
+    k.changedNs = Nanoseconds(st.st_ctim);
+    return true;
+}
+
+bool EndsClosed(const std::string& tail) {
+    return tail.size() >= 4 && tail.compare(tail.size() - 4, 4, "\r\n\r\n") == 0;
+}
+
+}  // namespace
+
 Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
                      PbnFileEnd* known) {
+    // Our last game is still the end of the file, closed by its empty line:
+    // nothing to read, the game is written at once.
+    if (known && known->fd >= 0 && known->path == path && EndsClosed(known->tail)) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && SameFile(*known, st)) {
+            const uintmax_t size = known->size;
+            const int fd = known->fd;
+            const std::string text = Utf8ToLatin1(gameText);
+            Status written = AppendWholeTo(fd, path, text);
+            known->fd = -1;
+            if (written.ok() && Remember(*known, fd, path, size, text)) return written;
+            ::close(fd);
+            known->forget();
+            if (!written.ok()) return written;
+            struct stat now {};
+            // The file was replaced while we wrote: the game went with the old
+            // one, and is written again to the file the path names now.
+            if (::stat(path.c_str(), &now) == 0 && now.st_ino == st.st_ino &&
+                now.st_dev == st.st_dev)
+                return written;
+        }
+    }
+    if (known && known->fd >= 0) {
+        ::close(known->fd);
+        known->fd = -1;
+    }
     std::error_code ec;
     uintmax_t size = 0;
     if (std::filesystem::exists(path, ec)) {
@@ -171,24 +251,32 @@ Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameT
     else
         text = Closing(path, size, KnownOutsideComment(path, size, known));
     text += Utf8ToLatin1(gameText);
-    Status written = AppendWhole(path, text);
-    if (known) {
-        *known = {};
-        const uintmax_t after = std::filesystem::file_size(path, ec);
-        // Another writer between the size read and the append: nothing known.
-        if (written.ok() && !ec && after == size + text.size()) {
-            constexpr size_t kTail = 64;
-            *known = {path, after, text.substr(text.size() - std::min(text.size(), kTail))};
-        }
-    }
+    if (!known) return AppendWhole(path, text);
+    known->forget();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return AppendWhole(path, text);  // for its message
+    Status written = AppendWholeTo(fd, path, text);
+    // Another writer between the size read and the append: nothing known.
+    if (!written.ok() || !Remember(*known, fd, path, size, text)) ::close(fd);
     return written;
 }
 
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
                        PbnFileEnd* known) {
     std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    return AppendPbnGame(path, PbnGameText(g, date), known);
+    const std::string text = PbnGameText(g, date);
+    // The folder is made when the log is not already open; and again when it
+    // was removed since.
+    const bool open = known && known->fd >= 0 && known->path == path;
+    if (!open && path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path(), ec);
+    Status st = AppendPbnGame(path, text, known);
+    if (!st.ok() && open && path.has_parent_path() &&
+        !std::filesystem::exists(path.parent_path(), ec)) {
+        std::filesystem::create_directories(path.parent_path(), ec);
+        st = AppendPbnGame(path, text, known);
+    }
+    return st;
 }
 
 }  // namespace quorv

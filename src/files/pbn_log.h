@@ -25,6 +25,20 @@ struct PbnFileEnd {
     std::filesystem::path path;
     uintmax_t size = 0;
     std::string tail;  // the last bytes written, to see the file is still ours
+    // The file kept open after the append, and what fstat told of it then.
+    // While the path still names that file with that size and those times,
+    // nobody has written it since: the next game goes in with no reopen and
+    // no read.
+    int fd = -1;
+    uintmax_t device = 0, inode = 0;
+    int64_t modifiedNs = 0, changedNs = 0;
+
+    PbnFileEnd() = default;
+    PbnFileEnd(const PbnFileEnd&) = delete;
+    PbnFileEnd& operator=(const PbnFileEnd&) = delete;
+    ~PbnFileEnd() { forget(); }
+    // Nothing known; the file is closed.
+    void forget();
 };
 
 // Appends one game's text (UTF-8, ended by its empty line) to a PBN file in

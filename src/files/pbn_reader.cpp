@@ -5,9 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "files/pbn_text.h"
@@ -69,13 +72,6 @@ std::string_view PbnLineStore::line(int index) const {
     return text_.substr(start, length);
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
-}
-
 bool IsEmptyLine(std::string_view line) { return TrimBlanks(line).empty(); }
 
 bool IsRemark(std::string_view line) {
@@ -87,11 +83,11 @@ void GameRows::push_back(const GameListRow& row) {
     starts_.push_back(text_.size());
     for (const std::string& cell : row) {
         const size_t at = text_.size();
-        text_ += cell;
+        text_.append(cell.data(), cell.size()).push_back('\0');
         // A NUL in a cell would end it early.
-        for (size_t k = at; k < text_.size(); ++k)
-            if (text_[k] == '\0') text_[k] = ' ';
-        text_ += '\0';
+        if (std::memchr(cell.data(), '\0', cell.size()))
+            std::replace(text_.begin() + static_cast<std::ptrdiff_t>(at), text_.end() - 1, '\0',
+                         ' ');
     }
 }
 
@@ -188,13 +184,21 @@ inline size_t LineEndSpan(const char* buf, size_t n, size_t i) {
     return k < n && buf[k] == '\n' ? k + 1 : i + 1;
 }
 
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighs = 0x8080808080808080ull;
-
-// Non-zero when a byte of `w` equals `b`.
-inline uint64_t HasByte(uint64_t w, unsigned char b) {
-    const uint64_t x = w ^ (kOnes * b);
-    return (x - kOnes) & ~x & kHighs;
+// The first of LF, CR or "{" from `i` on, or `n`.
+inline size_t LineStop(const char* buf, size_t n, size_t i) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), brace = _mm_set1_epi8('{');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + i));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
+                                         _mm_cmpeq_epi8(v, brace));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
+    }
+#endif
+    for (; i < n; ++i)
+        if (buf[i] == '\n' || buf[i] == '\r' || buf[i] == '{') return i;
+    return n;
 }
 
 }  // namespace
@@ -230,24 +234,8 @@ bool PbnLineStore::split(bool keepComments, ReadProgress* progress) {
             progress->done = in * (kProgressSteps / 2) / n;
         }
         // The line's end, or the first '{' in it.
-        size_t i = in;
-        while (i + 8 <= n) {
-            uint64_t w;
-            std::memcpy(&w, buf + i, 8);
-            if (HasByte(w, '\n') | HasByte(w, '{') | HasByte(w, '\r')) break;
-            i += 8;
-        }
-        bool plain = true;
-        for (; i < n; ++i) {
-            const char c = buf[i];
-            if (c == '\n') break;
-            if (c == '\r') break;
-            if (c == '{') {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
+        const size_t i = LineStop(buf, n, in);
+        if (i >= n || buf[i] != '{') {
             const size_t length = i - in;
             addLine(static_cast<uint32_t>(in), text_.substr(in, length), pending);
             in = LineEndSpan(buf, n, i);
@@ -413,6 +401,11 @@ bool TagCursor::next() {
         if (i < n && l[i] == '"') {
             size_t vb = ++i;
             bool escaped = false;
+            // Most values hold no backslash: their end is the next quote.
+            const void* quote = std::memchr(l.data() + i, '"', n - i);
+            const size_t q =
+                quote ? static_cast<size_t>(static_cast<const char*>(quote) - l.data()) : n;
+            if (!std::memchr(l.data() + i, '\\', q - i)) i = q;
             while (i < n && l[i] != '"') {
                 if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
                     escaped = true;
@@ -511,7 +504,9 @@ constexpr int kInherited[] = {ColRound, ColBoard, ColDeal, ColWest, ColNorth, Co
 
 struct Scan {
     GameList out;
-    GameListRow cur, prev;  // the row being read, the row listed last
+    // The row being read and the row listed last, by turns.
+    std::array<GameListRow, 2> turns;
+    int current = 0;
     bool inGame = false;
     Seat seat = North;
     double scoreValue = 0;
@@ -525,7 +520,8 @@ struct Scan {
     uint32_t setCells = 0;  // the cells this game's tags set
     bool tagSeen = false;   // a block without a tag (a note, a torn start) is no game
 
-    GameListRow& row() { return cur; }
+    GameListRow& row() { return turns[current]; }
+    const GameListRow& previous() const { return turns[1 - current]; }
 
     void beginRow(int line) {
         inGame = true;
@@ -534,7 +530,7 @@ struct Scan {
         tagSeen = false;
         tableHead.clear();
         tableRows.clear();
-        GameListRow& r = cur;
+        GameListRow& r = row();
         for (std::string& c : r) c.clear();
         r[ColDeclarer].assign(2, ' ');
         r[ColContract].assign(6, ' ');
@@ -564,41 +560,61 @@ struct Scan {
 
     void tag(std::string_view n, std::string_view v) {
         if (n.empty() || n.size() > 11) return;
-        if (n == "Score")
-            fit(ColScore, v, 8);
-        else if (n == "ScoreIMP")
-            fit(ColScoreImp, v, 6);
-        else if (n == "ScoreRubber")
-            fit(ColScoreRubber, v, 20);
-        else if (n == "HomeTeam")
-            team(ColHome, v);
-        else if (n == "Contract")
-            fit(ColContract, v, 5);
-        else if (n == "Declarer")
-            fit(ColDeclarer, v, 1);
-        else if (n == "Result")
-            fit(ColResult, v, v.size() > 2 ? 5 : 2);
-        else if (n == "VisitTeam")
-            team(ColVisit, v);
-        else if (n == "Round")
-            fit(ColRound, v, 2);
-        else if (n == "Board")
-            fit(ColBoard, v, 4);
-        else if (n == "Vulnerable") {
-            if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
-        } else if (n == "Dealer") {
-            if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
-        } else if (n == "West")
-            set(ColWest, v);
-        else if (n == "North")
-            set(ColNorth, v);
-        else if (n == "East")
-            set(ColEast, v);
-        else if (n == "South")
-            set(ColSouth, v);
-        else if (n == "Deal") {
-            row()[ColDeal].assign(v);
-            setCells |= 1u << ColDeal;
+        // By the first letter, then the whole name.
+        switch (n[0]) {
+            case 'S':
+                if (n == "Score")
+                    fit(ColScore, v, 8);
+                else if (n == "ScoreIMP")
+                    fit(ColScoreImp, v, 6);
+                else if (n == "ScoreRubber")
+                    fit(ColScoreRubber, v, 20);
+                else if (n == "South")
+                    set(ColSouth, v);
+                break;
+            case 'H':
+                if (n == "HomeTeam") team(ColHome, v);
+                break;
+            case 'C':
+                if (n == "Contract") fit(ColContract, v, 5);
+                break;
+            case 'D':
+                if (n == "Declarer") {
+                    fit(ColDeclarer, v, 1);
+                } else if (n == "Dealer") {
+                    if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
+                } else if (n == "Deal") {
+                    row()[ColDeal].assign(v);
+                    setCells |= 1u << ColDeal;
+                }
+                break;
+            case 'R':
+                if (n == "Result")
+                    fit(ColResult, v, v.size() > 2 ? 5 : 2);
+                else if (n == "Round")
+                    fit(ColRound, v, 2);
+                break;
+            case 'V':
+                if (n == "VisitTeam") {
+                    team(ColVisit, v);
+                } else if (n == "Vulnerable") {
+                    if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
+                }
+                break;
+            case 'B':
+                if (n == "Board") fit(ColBoard, v, 4);
+                break;
+            case 'W':
+                if (n == "West") set(ColWest, v);
+                break;
+            case 'N':
+                if (n == "North") set(ColNorth, v);
+                break;
+            case 'E':
+                if (n == "East") set(ColEast, v);
+                break;
+            default:
+                break;
         }
     }
 
@@ -614,7 +630,7 @@ struct Scan {
                                TrimSpaces(r[ColBoard]) == TrimSpaces(prev[ColBoard]);
         const bool anotherTable = sameBoard && (own(ColContract) || own(ColResult));
         if (!out.rows.empty()) {
-            const GameListRow& before = prev;
+            const GameListRow& before = previous();
             for (int c : kInherited)
                 if (!(setCells & (1u << c))) r[c] = before[c];
         }
@@ -623,9 +639,8 @@ struct Scan {
         else
             lastRound = r[ColRound];
         if (!r[ColScoreRubber].empty()) r[ColScore].clear();
-        char num[16];
-        std::snprintf(num, sizeof num, "%03zu", out.rows.size() + 1);
-        r[ColN] = num;
+        r[ColN] = std::to_string(out.rows.size() + 1);
+        if (r[ColN].size() < 3) r[ColN].insert(0, 3 - r[ColN].size(), '0');
 
         std::string_view declarer = TrimSpaces(r[ColDeclarer]);
         if (declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat)
@@ -668,7 +683,7 @@ struct Scan {
         }
         tableRows.clear();
         out.rows.push_back(r);
-        std::swap(prev, cur);
+        current = 1 - current;
     }
 };
 
@@ -676,7 +691,9 @@ struct Scan {
 
 GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
     Scan scan;
-    scan.out.rows.reserve(store.gameStarts().size());
+    // A row takes about 150 bytes: room for more costs no memory until used,
+    // a regrowth copies the whole list.
+    scan.out.rows.reserve(store.gameStarts().size(), 256);
     scan.out.entries.reserve(store.gameStarts().size());
     AdviseHugePages(scan.out.entries);
     int n = store.lineCount();

@@ -76,7 +76,12 @@ class PbnLineStore {
 bool StartsWithTagLine(const std::filesystem::path& path);
 
 // Blanks (spaces and tabs) removed from both ends.
-std::string_view TrimBlanks(std::string_view s);
+inline std::string_view TrimBlanks(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
 bool IsEmptyLine(std::string_view line);
 bool IsRemark(std::string_view line);
 
@@ -142,7 +147,10 @@ class GameRows {
   public:
     size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
-    void reserve(size_t rows) { starts_.reserve(rows); }
+    void reserve(size_t rows, size_t bytesPerRow = 0) {
+        starts_.reserve(rows);
+        text_.reserve(rows * bytesPerRow);
+    }
     void push_back(const GameListRow& row);
     // One cell; "" outside the list.
     std::string_view cell(size_t row, int column) const;

@@ -141,7 +141,6 @@ bool IsWholeDeal(const Game& g) {
 
 }  // namespace
 
-
 void KeepProgramIdentity(PbnSaveTags& kept, const PbnSaveTags& before) {
     kept.saveTagEvent = before.saveTagEvent;
     kept.saveTagSite = before.saveTagSite;

@@ -136,9 +136,12 @@ std::vector<std::string> PbnPlayLines(const Game& g) {
 }
 
 std::string Utf8ToLatin1(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    // The ASCII start is taken as it stands, most often the whole text.
     size_t i = 0;
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    std::string out(text.substr(0, i));
+    if (i == text.size()) return out;
+    out.reserve(text.size());
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {

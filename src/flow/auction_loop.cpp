@@ -232,6 +232,7 @@ void Bid(Session& s) {
     BeginAuction(g, a);
 
     TakebackSnapshot takeback{g, 0};
+    bool takebackHeld = true;
     const Seat human = g.humanSeat();
     while (!a.ended()) {
         if (Stopped(s.run, token)) return;
@@ -245,6 +246,7 @@ void Bid(Session& s) {
         EnableReDealCommand(c);
         if (Stopped(s.run, token)) return;
         if (s.run.allPassRequested) break;
+        if (s.run.takebackRequested && !takebackHeld) s.run.takebackRequested = false;
         if (s.run.takebackRequested) {
             HighlightSeat(s, g.currentSeat, false);
             RestoreGameState(g, takeback.game);
@@ -268,7 +270,13 @@ void Bid(Session& s) {
         const bool humanTurn = g.allHuman || g.currentSeat == human;
         PrepareCall(s);
         if (Stopped(s.run, token)) return;
-        takeback = {g, a.passCount};
+        // Only a seat the human holds, or a step-by-step pause, can ask for a
+        // takeback: without either, the copy is not needed.
+        takebackHeld = g.humanSeatPlusOne != 0 || g.allHuman || s.settings.stepByStep;
+        if (takebackHeld) {
+            takeback.game = g;
+            takeback.passCount = a.passCount;
+        }
         ++a.passCount;
         // The whole game and engine state as it was right before the engine ran,
         // put back when the human's own call stands.

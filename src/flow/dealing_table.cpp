@@ -3,6 +3,7 @@
 #include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/dealing.h"
+#include "model/deck_draw.h"
 #include "model/version.h"
 
 namespace quorv {
@@ -31,8 +32,7 @@ bool GenerateDeck(Session& s) {
         // The deal named is the deal drawn, whatever runs during the pause.
         const int number = g.randomDealNumber;
         Delay(s, 1);
-        DeckDrawer drawer(s.randomTable);
-        g.randomIndex = drawer.draw(number, g.deck);
+        g.randomIndex = DrawDeck(s.randomTable, number, g.deck);
         return true;
     }
     ++g.conditionedDealNumber;

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "model/deck_draw.h"
 #include "model/game.h"
 #include "model/words.h"
 
@@ -37,14 +38,14 @@ constexpr std::array<BoardVulnerability, 16> kBoardCycle{{
 
 }  // namespace
 
-DeckDrawer::DeckDrawer(const RandomTable& table) {
-    for (int i = 0; i < kRandomTableSize; ++i) {
-        // In double precision 52 x u stays below 52 for every u below 1.
-        card_[i] = static_cast<uint8_t>(52.0 * static_cast<double>(table.values[i]));
-    }
-}
+namespace {
 
-int DeckDrawer::draw(int dealNumber, Deck& deck) const {
+// In double precision 52 x u stays below 52 for every u below 1.
+inline uint8_t CardOfValue(float u) { return static_cast<uint8_t>(52.0 * static_cast<double>(u)); }
+
+// The walk of the draw, `cardAt(cell)` giving each cell's card.
+template <class CardAt>
+int DrawWalk(int dealNumber, Deck& deck, const CardAt& cardAt) {
     int index = static_cast<int>((static_cast<int64_t>(dealNumber) * 99) % kRandomTableSize);
     if (index < 0) index += kRandomTableSize;
     // Walk the table and keep each card the first time it comes; a repeat is
@@ -56,7 +57,7 @@ int DeckDrawer::draw(int dealNumber, Deck& deck) const {
     constexpr long kMaxReads = 52L * kRandomTableSize;
     for (long reads = 0; i < 52 && reads < kMaxReads; ++reads) {
         if (++index == kRandomTableSize) index = 0;
-        const unsigned card = card_[index];
+        const unsigned card = cardAt(index);
         const uint64_t bit = uint64_t{1} << card;
         deck[i] = static_cast<int8_t>(card);
         i += (used & bit) == 0;
@@ -66,6 +67,21 @@ int DeckDrawer::draw(int dealNumber, Deck& deck) const {
         if (!((used >> card) & 1u)) deck[i++] = static_cast<int8_t>(card);
     }
     return index;
+}
+
+}  // namespace
+
+DeckDrawer::DeckDrawer(const RandomTable& table) {
+    for (int i = 0; i < kRandomTableSize; ++i) card_[i] = CardOfValue(table.values[i]);
+}
+
+int DeckDrawer::draw(int dealNumber, Deck& deck) const {
+    return DrawWalk(dealNumber, deck, [this](int cell) { return card_[cell]; });
+}
+
+int DrawDeck(const RandomTable& table, int dealNumber, Deck& deck) {
+    return DrawWalk(dealNumber, deck,
+                    [&table](int cell) { return CardOfValue(table.values[cell]); });
 }
 
 bool IsFullDeck(const Deck& deck) {

@@ -123,8 +123,11 @@ float SuitLosers(const Game& g, Seat seat, SuitIndex suit) {
 
 float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
                        const HandTable& cards) {
-    const int len = lengths[seat][g.slotOfSuit[seat][suit]];
-    const auto& c = cards[seat][suit];
+    return HoldingLosersInPlay(g, suit, lengths[seat][g.slotOfSuit[seat][suit]], cards[seat][suit]);
+}
+
+float HoldingLosersInPlay(const Game& g, SuitIndex suit, int len,
+                          const std::array<MaybeRank, 13>& c) {
     // A cell without a card counts as far below every card still out.
     auto rel = [&](int p) { return c[p].has() ? g.relativeRank[suit][c[p].value()] : 99; };
     const int opp = g.play.opponentsSuitLength[suit];

@@ -23,6 +23,9 @@ float SuitLosersOf(int length, int r0, int r1, int r2);
 // (slots of the dealt hand), `cards` like handsInPlay; trial copies may be passed.
 float SuitLosersInPlay(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
                        const HandTable& cards);
+// The same for one holding: its length and its cards, highest first.
+float HoldingLosersInPlay(const Game& g, SuitIndex suit, int len,
+                          const std::array<MaybeRank, 13>& cards);
 
 // The one-line label of a row: "balanc 12.5+0; 8.5 losers".
 std::string EvaluationLabel(const HandEvaluation& e, Language lang,

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "model/file_append.h"
 
 namespace quorv {
 
@@ -30,12 +33,17 @@ std::string Reason() { return std::strerror(errno); }
 }  // namespace
 
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     std::string name = file.string() + ".XXXXXX";
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
-    const int fd = ::mkstemp(pattern.data());
+    int fd = ::mkstemp(pattern.data());
+    // The folder is made only when it is missing.
+    if (fd < 0 && errno == ENOENT && file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+        std::copy(name.begin(), name.end(), pattern.begin());
+        fd = ::mkstemp(pattern.data());
+    }
     if (fd < 0)
         return Status::Fail("cannot create a file beside " + file.string() + ": " + Reason());
     const std::string temp(pattern.data());
@@ -60,6 +68,13 @@ Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view byte
 Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return Status::Fail("cannot open " + file.string() + ": " + Reason());
+    Status st = AppendWholeTo(fd, file, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (st.ok() && !closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
+    return st;
+}
+
+Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view bytes) {
     ssize_t w;
     do {
         w = ::write(fd, bytes.data(), bytes.size());
@@ -74,9 +89,7 @@ Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
             if (::ftruncate(fd, end - w) != 0) why += "; the torn part stays";
         }
     }
-    const bool closed = ::close(fd) == 0;
     if (!whole) return Status::Fail("cannot write " + file.string() + ": " + why);
-    if (!closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
     return Status::Ok();
 }
 

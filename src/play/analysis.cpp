@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "model/engine_context.h"
 #include "model/helpers.h"
@@ -93,15 +94,6 @@ int OpponentsTricksStillNeeded(const Game& g) {
 
 namespace {
 
-int OwnerOfRel(const Game& g, SuitIndex x, int k) {
-    auto holds = [&](Seat seat) { return PositionOfRel(g, seat, x, k) >= 0; };
-    if (holds(g.currentSeat)) return 1;
-    if (holds(g.partnerSeat)) return 2;
-    if (g.rhoSeat == g.dummySeat && g.trickNumber > 1 && holds(g.rhoSeat)) return -2;
-    if (holds(g.rhoSeat) || holds(g.lhoSeat)) return -1;
-    return 0;
-}
-
 int CountEntries(const Game& g, Seat h, SuitIndex x) {
     int w = 0;
     while (w < 13 && Ours(Top(g, x, w))) ++w;
@@ -148,11 +140,19 @@ void RecordFinesse(PlayState& a, SuitIndex x, int kind) {
 
 CardOwners OwnersForCurrentSeat(const Game& g) {
     CardOwners o;
+    // Each seat's mark; a later seat in this order wins a relative rank held twice.
+    const int rhoMark = g.rhoSeat == g.dummySeat && g.trickNumber > 1 ? -2 : -1;
+    const std::pair<Seat, int> marks[] = {
+        {g.lhoSeat, -1}, {g.rhoSeat, rhoMark}, {g.partnerSeat, 2}, {g.currentSeat, 1}};
     for (SuitIndex x = 0; x < 4; ++x) {
         o.opponentsSuitLength[x] =
             g.cardsLeftInSuit[x] - Len(g, g.currentSeat, x) - Len(g, g.partnerSeat, x);
-        for (int k = 0; k < g.cardsLeftInSuit[x] && k < 13; ++k)
-            o.topCardOwner[x][k] = OwnerOfRel(g, x, k);
+        const int out = std::min(g.cardsLeftInSuit[x], 13);
+        for (const auto& [seat, mark] : marks)
+            for (int p = 0; p < Len(g, seat, x); ++p) {
+                const MaybeRank rel = RelAt(g, seat, x, p);
+                if (rel.has() && rel.value() < out) o.topCardOwner[x][rel.value()] = mark;
+            }
     }
     return o;
 }

@@ -10,25 +10,33 @@
 
 namespace quorv::play {
 
-void PartnershipView(const Game& g, Seat seat, SeatSuitInts& lengths, HandTable& holdings) {
-    lengths = g.lengthInPlayBySlot;
-    holdings = g.handsInPlay;
-    Seat partner = PartnerOf(seat);
-    for (SuitIndex x = 0; x < 4; ++x) {
-        int n = 0;
-        std::array<int, 26> merged{};
-        for (Seat h : {seat, partner})
-            for (int p = 0; p < Len(g, h, x); ++p)
-                if (CardAt(g, h, x, p).has()) merged[n++] = CardAt(g, h, x, p).value();
-        std::sort(merged.begin(), merged.begin() + n);
-        for (int p = 0; p < 13; ++p)
-            holdings[seat][x][p] = p < n ? MaybeRank(merged[p]) : MaybeRank::None();
-        lengths[seat][g.slotOfSuit[seat][x]] = std::max(Len(g, seat, x), Len(g, partner, x));
+PartnershipSuit PartnershipSuitView(const Game& g, Seat seat, SuitIndex x) {
+    const Seat partner = PartnerOf(seat);
+    // The two holdings as sets of ranks: the ranks are 0..12, so reading the
+    // set upwards is their sort. A rank in both hands (never in a real deal)
+    // is counted twice, as a sort would.
+    unsigned ranks = 0, twice = 0;
+    for (Seat h : {seat, partner})
+        for (int p = 0; p < Len(g, h, x); ++p)
+            if (const MaybeRank c = CardAt(g, h, x, p); c.has()) {
+                const unsigned bit = 1u << c.value();
+                twice |= ranks & bit;
+                ranks |= bit;
+            }
+    PartnershipSuit v;
+    v.cards.fill(MaybeRank::None());
+    int n = 0;
+    for (unsigned left = ranks; left != 0 && n < 13; left &= left - 1) {
+        const int r = __builtin_ctz(left);
+        v.cards[n++] = MaybeRank(r);
+        if ((twice >> r) & 1u && n < 13) v.cards[n++] = MaybeRank(r);
     }
+    v.length = std::max(Len(g, seat, x), Len(g, partner, x));
+    return v;
 }
 
-float SideSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
-                         const HandTable& holdings) {
+float SideSuitSureTricks(const Game& g, SuitIndex suit, int n,
+                         const std::array<MaybeRank, 13>& holding) {
     std::array<int, 13> above = g.relativeRank[suit];
     if (g.trickNumber >= 1 && g.trickNumber <= 13) {
         const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
@@ -39,9 +47,8 @@ float SideSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSui
                 if (above[r] >= 0) above[r] -= 1;
         }
     }
-    const int n = lengths[seat][g.slotOfSuit[seat][suit]];
     auto count = [&](int pos) {
-        MaybeRank c = pos < 13 ? holdings[seat][suit][pos] : MaybeRank::None();
+        MaybeRank c = pos < 13 ? holding[pos] : MaybeRank::None();
         return c.has() ? above[c.value()] : 99;
     };
     int t = 0;
@@ -59,12 +66,11 @@ float SideSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSui
     return static_cast<float>(n);
 }
 
-float TrumpSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
-                          const HandTable& holdings) {
-    const int n = lengths[seat][g.slotOfSuit[seat][suit]];
+float TrumpSuitSureTricks(const Game& g, SuitIndex suit, int n,
+                          const std::array<MaybeRank, 13>& holding) {
     const int opp = g.play.opponentsSuitLength[suit];
     auto above = [&](int pos) {
-        MaybeRank c = holdings[seat][suit][pos];
+        MaybeRank c = holding[pos];
         return c.has() ? g.relativeRank[suit][c.value()] : 13;
     };
     float v = 0;
@@ -107,19 +113,14 @@ float TrumpSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSu
 }
 
 float PossibleTricksInSuit(const Game& g, Seat seat, SuitIndex suit) {
-    SeatSuitInts lengths;
-    HandTable holdings;
-    PartnershipView(g, seat, lengths, holdings);
-    int n = lengths[seat][g.slotOfSuit[seat][suit]];
-    return static_cast<float>(n) - SuitLosersInPlay(g, seat, suit, lengths, holdings);
+    const PartnershipSuit v = PartnershipSuitView(g, seat, suit);
+    return static_cast<float>(v.length) - HoldingLosersInPlay(g, suit, v.length, v.cards);
 }
 
 float SureTricksInSuit(const Game& g, Seat seat, SuitIndex suit) {
-    SeatSuitInts lengths;
-    HandTable holdings;
-    PartnershipView(g, seat, lengths, holdings);
-    if (suit == TrumpSuit(g)) return TrumpSuitSureTricks(g, seat, suit, lengths, holdings);
-    return SideSuitSureTricks(g, seat, suit, lengths, holdings);
+    const PartnershipSuit v = PartnershipSuitView(g, seat, suit);
+    if (suit == TrumpSuit(g)) return TrumpSuitSureTricks(g, suit, v.length, v.cards);
+    return SideSuitSureTricks(g, suit, v.length, v.cards);
 }
 
 namespace {
@@ -135,7 +136,7 @@ int RuffsIn(const Game& g, Seat ruffer, Seat other, SuitIndex trump) {
     const int trumps = Len(g, ruffer, trump);
     for (SuitIndex x = 0; x < 4; ++x) {
         int k = static_cast<int>(
-            RoundHalfEven(SideSuitSureTricks(g, other, x, g.lengthInPlayBySlot, g.handsInPlay)));
+            RoundHalfEven(SideSuitSureTricks(g, x, Len(g, other, x), g.handsInPlay[other][x])));
         if (Len(g, ruffer, x) <= k) {
             int c = Len(g, other, x) - k;
             if (c >= trumps - ruffs) {

@@ -10,14 +10,19 @@ struct EngineContext;
 
 namespace play {
 
-// The partnership view: the seat's row holds its and its partner's cards merged,
-// and at each suit's slot the longer of the two lengths.
-void PartnershipView(const Game& g, Seat seat, SeatSuitInts& lengths, HandTable& holdings);
+// One suit of the partnership view: the seat's and its partner's cards merged,
+// highest first (the first 13), and the longer of the two lengths.
+struct PartnershipSuit {
+    int length = 0;
+    std::array<MaybeRank, 13> cards{};
+};
+PartnershipSuit PartnershipSuitView(const Game& g, Seat seat, SuitIndex x);
 
-float SideSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
-                         const HandTable& holdings);
-float TrumpSuitSureTricks(const Game& g, Seat seat, SuitIndex suit, const SeatSuitInts& lengths,
-                          const HandTable& holdings);
+// Sure tricks of a holding of `n` cards, highest first.
+float SideSuitSureTricks(const Game& g, SuitIndex suit, int n,
+                         const std::array<MaybeRank, 13>& cards);
+float TrumpSuitSureTricks(const Game& g, SuitIndex suit, int n,
+                          const std::array<MaybeRank, 13>& cards);
 float PossibleTricksInSuit(const Game& g, Seat seat, SuitIndex suit);
 float SureTricksInSuit(const Game& g, Seat seat, SuitIndex suit);
 // Side-suit winners + ruffs in each hand + trump winners (trump contracts).

@@ -70,7 +70,7 @@ void LeadInNotrump(EngineContext& s, SuitIndex& suit, int& position) {
         }
     } else {
         for (SuitIndex x = 0; x < 4; ++x)
-            quickTricks += SideSuitSureTricks(g, me, x, g.lengthInPlayBySlot, g.handsInPlay);
+            quickTricks += SideSuitSureTricks(g, x, Len(g, me, x), g.handsInPlay[me][x]);
         TextTrace(s, "ho " + NumberText(quickTricks) + " prese veloci");
         if (quickTricks > needed) g.signalledSuit[partner] = -1;
     }

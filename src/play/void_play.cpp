@@ -53,17 +53,13 @@ Discard FindLoserDiscard(EngineContext& s, SuitIndex suitLed, float reduction) {
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const int slack =
         suitLed >= 0 && g.play.opponentsSuitLength[suitLed] == 0 ? Len(g, partner, suitLed) : 0;
-    SeatSuitInts viewLengths;
-    HandTable merged;
-    PartnershipView(g, me, viewLengths, merged);
     for (SuitIndex x = 0; x < 4; ++x) {
         if (x == TrumpSuit(g)) continue;
         const int n = Len(g, me, x);
         if (n <= 0 || n - slack > Len(g, partner, x)) continue;
-        float before = SuitLosersInPlay(g, me, x, g.lengthInPlayBySlot, merged);
-        SeatSuitInts shorter = g.lengthInPlayBySlot;
-        shorter[me][g.slotOfSuit[me][x]] -= 1;
-        float after = SuitLosersInPlay(g, me, x, shorter, merged);
+        const PartnershipSuit merged = PartnershipSuitView(g, me, x);
+        float before = HoldingLosersInPlay(g, x, n, merged.cards);
+        float after = HoldingLosersInPlay(g, x, n - 1, merged.cards);
         if (before - after >= reduction) return {true, x, n - 1};
     }
     return {};

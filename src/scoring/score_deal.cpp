@@ -40,10 +40,10 @@ void AppendFitted(std::string& out, std::string_view text, int width) {
             n = 3;
         else if (c >= 0xC0)
             n = 2;
-        out.append(text.substr(i, n));
         i += n;
         ++chars;
     }
+    out.append(text.substr(0, i));
     out.append(static_cast<size_t>(width - chars), ' ');
 }
 

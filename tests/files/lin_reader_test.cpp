@@ -102,6 +102,32 @@ TEST(LinHands, FourthHandAndCardHolders) {
     EXPECT_EQ(v[3], "CAKQJT98765432");
 }
 
+// The table of holders answers as the walk over the hands does, odd hands too:
+// a hand that starts without a suit letter, a card in two hands, lower case.
+TEST(LinHands, HolderTableAnswersAsTheWalk) {
+    const LinHands sets[] = {
+        {"SAKQJHAKQDAKQCAKQ", "ST987HJT9DJT9CJT9", "S6543H876D876C876", "S2H5432D5432C5432"},
+        {"SAK", "QJ", "HA", "SA"},
+        {"", "sakHaK", "D", "C2DA"},
+        {"", "", "", ""},
+    };
+    const std::string suits = "SHDCXs", ranks = "AKQJT98765432akx1";
+    for (const LinHands& h : sets) {
+        const LinCardHolders table(h);
+        for (char suit : suits)
+            for (char rank : ranks) {
+                const std::string card{suit, rank};
+                Seat walk = NoSeat, looked = NoSeat;
+                EXPECT_EQ(table.find(card, looked), FindCardHolder(h, card, walk)) << card;
+                EXPECT_EQ(looked, walk) << card;
+            }
+        Seat s = West;
+        EXPECT_FALSE(table.find("S", s));
+        EXPECT_FALSE(table.find("SAK", s));
+        EXPECT_EQ(s, West);
+    }
+}
+
 TEST(LinResults, ContractsAndTricks) {
     struct Case {
         const char* text;

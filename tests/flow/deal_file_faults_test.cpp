@@ -126,6 +126,30 @@ TEST(DealFileFaults, TemporaryNamesAreUniqueAndNeverLeftBehind) {
     EXPECT_FALSE(ReplaceFileWhole(dir.path() / "hand.hnd.tmp" / "x", "three").ok());
 }
 
+TEST(DealFileFaults, TheDealHeldInMemoryIsTheOneTheFileGivesBack) {
+    // Play goes on from the deal held in memory, not from reading hand.hnd:
+    // it must be what reading the file would give, in every language.
+    AutoDeals a;
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        a.s.settings.language = lang;
+        for (int i = 0; i < 3; ++i) {
+            Deal(a.s);
+            ASSERT_TRUE(a.s.heldDeal.deal && a.s.heldDeal.saved);
+            const LastDealDecoding file = ReadLastDealFile(a.s.paths.lastDealFile());
+            ASSERT_TRUE(file.deal);
+            const DecodedLastDeal& held = *a.s.heldDeal.deal;
+            EXPECT_EQ(held.header.kindTag, file.deal->header.kindTag);
+            EXPECT_EQ(held.header.randomNumber, file.deal->header.randomNumber);
+            EXPECT_EQ(held.header.conditionedNumber, file.deal->header.conditionedNumber);
+            EXPECT_EQ(held.header.editedNumber, file.deal->header.editedNumber);
+            EXPECT_EQ(held.vulnerabilityEW, file.deal->vulnerabilityEW);
+            EXPECT_EQ(held.vulnerabilityNS, file.deal->vulnerabilityNS);
+            EXPECT_EQ(held.deck, file.deal->deck);
+            EXPECT_EQ(held.fallbackBase, file.deal->fallbackBase);
+        }
+    }
+}
+
 TEST(DealFileFaults, UnreadableNumbersSayTheNumberingStartsAgain) {
     AutoDeals a;
     a.s.settings.stepByStep = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "files/pbn_fixture.h"
@@ -291,5 +292,94 @@ TEST_F(PbnLogTest, ALogCutInItsLineEndListsEveryGameAfterTheNextDeals) {
             MakeDeal(g, North, board % 2 ? 7 : 11);
             EXPECT_EQ(row[ColDeal], PbnDealString(g)) << board;
         }
+    }
+}
+
+namespace {
+
+// The log as a writer that remembers nothing would make it: each game after
+// reading the file's end.
+std::string Reference(const std::string& start, const std::filesystem::path& dir,
+                      const std::vector<std::string>& games) {
+    const std::filesystem::path file = dir / "reference.pbn";
+    std::filesystem::remove(file);
+    if (!start.empty()) std::ofstream(file, std::ios::binary) << start;
+    for (const std::string& game : games) EXPECT_TRUE(AppendPbnGame(file, game).ok());
+    return ReadAll(file);
+}
+
+}  // namespace
+
+TEST_F(PbnLogTest, ALongRunKeptOpenWritesWhatReadingTheEndEachTimeWould) {
+    std::vector<std::string> games;
+    for (int n = 1; n <= 300; ++n) {
+        g.dealShortName = " R" + std::to_string(n);
+        MakeDeal(g, n % 4, n % 2 ? 7 : 11);
+        MakeAuction(s, North, Passes(4));
+        g.contract = Call::None();
+        g.tags.playerNames[North] = "N" + std::to_string(n);
+        log.appendDeal(s);
+        games.push_back(PbnGameText(g, "2026.12.14"));
+    }
+    EXPECT_EQ(log.written(), 300);
+    EXPECT_EQ(Logged(), Reference("", s.paths.dataDir, games));
+    PbnLineStore store;
+    ASSERT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
+    const GameList list = ScanGames(store);
+    ASSERT_EQ(list.rows.size(), 300u);
+    for (int n = 1; n <= 300; ++n) {
+        MakeDeal(g, n % 4, n % 2 ? 7 : 11);
+        EXPECT_EQ(list.rows[n - 1][ColDeal], PbnDealString(g)) << n;
+        EXPECT_EQ(TrimBlanks(list.rows[n - 1][ColBoard]), std::to_string(n)) << n;
+    }
+}
+
+TEST_F(PbnLogTest, ALogChangedBehindTheOpenFileIsReadAgain) {
+    // Between two deals another program replaces, cuts, removes or adds to
+    // the log; the games that follow go where a fresh read of the file says,
+    // into the file the path names now.
+    const std::filesystem::path file = s.paths.pbnLog();
+    const std::filesystem::path other = s.paths.dataDir / "other.pbn";
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& ours)> change;
+    };
+    const Case cases[] = {
+        {"replaced by a file of the same size ending in an open comment",
+         [&](const std::string& ours) {
+             std::string text = "% PBN 1.0\r\n{ an open note";
+             text.resize(ours.size(), ' ');
+             std::ofstream(other, std::ios::binary) << text;
+             std::filesystem::rename(other, file);
+         }},
+        {"cut inside our last game",
+         [&](const std::string& ours) { std::filesystem::resize_file(file, ours.size() - 40); }},
+        {"cut to nothing", [&](const std::string&) { std::filesystem::resize_file(file, 0); }},
+        {"removed", [&](const std::string&) { std::filesystem::remove(file); }},
+        {"folder removed",
+         [&](const std::string&) { std::filesystem::remove_all(file.parent_path()); }},
+        {"added to by another copy",
+         [&](const std::string&) {
+             ASSERT_TRUE(AppendWhole(file, "[Event \"x\"]\r\n[Board \"77\"]").ok());
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file.parent_path());
+        g.dealShortName = " R1";
+        log.appendDeal(s);
+        log.appendDeal(s);
+        const std::string ours = Logged();
+        c.change(ours);
+        const std::string start = std::filesystem::exists(file) ? Logged() : std::string();
+        std::vector<std::string> games;
+        for (int n = 2; n <= 3; ++n) {
+            g.dealShortName = " R" + std::to_string(n);
+            log.appendDeal(s);
+            games.push_back(PbnGameText(g, "2026.12.14"));
+        }
+        EXPECT_EQ(Logged(), Reference(start, s.paths.dataDir, games)) << c.name;
+        EXPECT_EQ(log.failed(), 0) << c.name;
     }
 }

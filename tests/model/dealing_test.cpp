@@ -7,6 +7,7 @@
 #include "flow/dealing_table.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
+#include "model/deck_draw.h"
 #include "model/helpers.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
@@ -38,15 +39,19 @@ Deck ReferenceDraw(Session& s, int dealNumber) {
 }
 
 TEST(DeckDrawer, GivesTheDealsOfTheTableWalk) {
+    // The drawer made once for many deals and the draw of one deal straight
+    // from the table give the same deck.
     TestSession t;
     DeckDrawer drawer(t.s.randomTable);
     for (int n : {1, 2, 17, 101, 5000, 9999, 10000}) {
         Deck expected = ReferenceDraw(t.s, n);
-        Deck got;
+        Deck got, once;
         int last = drawer.draw(n, got);
         EXPECT_EQ(got, expected) << "deal " << n;
         EXPECT_EQ(last, t.s.game.randomIndex) << "deal " << n;
         EXPECT_TRUE(IsFullDeck(got));
+        EXPECT_EQ(DrawDeck(t.s.randomTable, n, once), last) << "deal " << n;
+        EXPECT_EQ(once, expected) << "deal " << n;
     }
 }
 
