@@ -13,6 +13,7 @@
 #include "play/analysis.h"
 #include "play/apply_card.h"
 #include "play/suit_card.h"
+#include "table/suit_division.h"
 
 namespace quorv {
 
@@ -130,6 +131,12 @@ Card HumanChoosesCard(Session& s, Seat seat) {
     CardInput& in = s.cardInput;
     const int token = s.run.playRun;
     auto stopped = [&] { return s.run.playStopped || s.run.playRun != token; };
+    // A turn ended by a nested command waits for no seat and marks no card.
+    auto abandoned = [&in] {
+        in.awaitedSeat = NoSeat;
+        in.markedCard = -1;
+        return Card::None();
+    };
     for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
     s.table.tableAreaEnabled = true;
     SetSeatFaces(s, seat, true);
@@ -161,11 +168,11 @@ Card HumanChoosesCard(Session& s, Seat seat) {
             in.chosenSuit = in.chosenRank = -1;
             OfferHint(s, seat);
             s.ui().tableChanged();
-            if (stopped()) return Card::None();
+            if (stopped()) return abandoned();
             continue;
         }
         s.ui().dispatchPending(0.25);
-        if (stopped()) return Card::None();
+        if (stopped()) return abandoned();
     }
 
     Card card{in.chosenSuit, in.chosenRank};
@@ -237,6 +244,16 @@ void PressClaim(Session& s) {
     s.run.playPaced = !s.run.playPaced;
     s.table.buttonPicture["Claim"] = s.run.playPaced ? 12 : 27;
     s.ui().tableChanged();
+}
+
+void PressSuitDivision(Session& s) {
+    Game& g = s.game;
+    const ButtonModel& prob = s.table.playButtons[BtnProb];
+    if (!prob.visible || !prob.enabled || s.cardInput.awaitedSeat < 0) return;
+    FillSideSuitLengths(g);
+    s.suitDivision.caption = SuitDivisionCaption(s.language(), g.currentSeat);
+    s.suitDivision.text = SuitDivisionReport(g, s.language());
+    s.ui().showModal(ModalWindow::SuitDivision, s.suitDivision.text);
 }
 
 }  // namespace quorv

@@ -46,6 +46,9 @@ std::string MustFollowText(Language lang, SuitIndex suitLed);
 // The buttons of the human's turn.
 void PressCardHint(Session& s);
 void PressShowPlay(Session& s);
+// The Suit division button (table/suit_division.h): the lengths filled, then the report shown in
+// the modal summary window (caption and text kept in the session).
+void PressSuitDivision(Session& s);
 // Claim: fast autoplay on or off.
 void PressClaim(Session& s);
 

@@ -10,9 +10,9 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/print_hand.h"
-#include "flow/print_layout.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/print_layout.h"
 
 using namespace quorv;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/dealer_choices.h"
 #include "flow/dealing_table.h"
 #include "model/dealing.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/dealer_choices.h"
 
 using namespace quorv;
 

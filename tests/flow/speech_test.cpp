@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "flow/contract_announcement.h"
-#include "flow/music_playlist.h"
 #include "model/auction_record.h"
 #include "support/fake_view.h"
+#include "table/music_playlist.h"
 
 namespace quorv {
 namespace {

@@ -1,4 +1,4 @@
-#include "flow/suit_division.h"
+#include "table/suit_division.h"
 
 #include <gtest/gtest.h>
 

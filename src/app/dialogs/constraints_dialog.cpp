@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "app/dialogs/dialog_frame.h"
-#include "flow/dealer_choices.h"
 #include "flow/session.h"
+#include "table/dealer_choices.h"
 
 namespace quorv {
 

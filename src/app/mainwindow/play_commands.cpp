@@ -9,8 +9,8 @@
 #include "flow/card_input.h"
 #include "flow/play_flow.h"
 #include "flow/play_loop.h"
-#include "flow/suit_division.h"
 #include "flow/table_layout.h"
+#include "table/suit_division.h"
 
 namespace quorv {
 

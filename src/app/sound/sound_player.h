@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/music_playlist.h"
 #include "model/types.h"
+#include "table/music_playlist.h"
 
 namespace quorv {
 

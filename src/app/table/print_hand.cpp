@@ -8,9 +8,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "flow/print_layout.h"
 #include "flow/session.h"
 #include "model/version.h"
+#include "table/print_layout.h"
 
 namespace quorv {
 

@@ -1,4 +1,4 @@
-#include "flow/dealer_choices.h"
+#include "table/dealer_choices.h"
 
 #include <algorithm>
 #include <cmath>

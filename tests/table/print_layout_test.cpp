@@ -1,4 +1,4 @@
-#include "flow/print_layout.h"
+#include "table/print_layout.h"
 
 #include <gtest/gtest.h>
 

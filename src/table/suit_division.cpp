@@ -1,8 +1,7 @@
-#include "flow/suit_division.h"
+#include "table/suit_division.h"
 
 #include <array>
 
-#include "flow/session.h"
 #include "model/game.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
@@ -145,16 +144,6 @@ std::string SuitDivisionCaption(Language lang, Seat seat) {
                        : lang == Language::Italian ? "Probabilità:  LHO-RHO ("
                                                    : "Probabilities:  LHO-RHO (";
     return head + WordsFor(lang).seatNames[seat] + ")";
-}
-
-void PressSuitDivision(Session& s) {
-    Game& g = s.game;
-    const ButtonModel& prob = s.table.playButtons[BtnProb];
-    if (!prob.visible || !prob.enabled || s.cardInput.awaitedSeat < 0) return;
-    FillSideSuitLengths(g);
-    s.suitDivision.caption = SuitDivisionCaption(s.language(), g.currentSeat);
-    s.suitDivision.text = SuitDivisionReport(g, s.language());
-    s.ui().showModal(ModalWindow::SuitDivision, s.suitDivision.text);
 }
 
 }  // namespace quorv

@@ -1,4 +1,4 @@
-#include "flow/music_playlist.h"
+#include "table/music_playlist.h"
 
 #include <algorithm>
 #include <cctype>

@@ -9,7 +9,6 @@
 namespace quorv {
 
 struct Game;
-struct Session;
 
 // Appends the division lines of one suit to `report`: for k = 0 to n \ 2 the
 // chance that LHO holds k and RHO n - k, the reverse, and the two together, in
@@ -29,9 +28,5 @@ void FillSideSuitLengths(Game& g);
 std::string SuitDivisionReport(const Game& g, Language lang);
 // The window's caption for the seat to play.
 std::string SuitDivisionCaption(Language lang, Seat seat);
-
-// The Suit division button: the lengths filled, then the report shown in the
-// modal summary window (caption and text kept in the session).
-void PressSuitDivision(Session& s);
 
 }  // namespace quorv
