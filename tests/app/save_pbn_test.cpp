@@ -12,7 +12,7 @@
 #include <fstream>
 #include <map>
 
-#include "app/dialogs/frm_edit.h"
+#include "app/dialogs/hand_editor_dialog.h"
 #include "app/files/frm_games.h"
 #include "app/files/frm_savepbn.h"
 #include "app/files/recent_files.h"
