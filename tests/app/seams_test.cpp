@@ -20,7 +20,7 @@
 #include <cctype>
 #include <set>
 
-#include "app/dialogs/frm_human_bid.h"
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
