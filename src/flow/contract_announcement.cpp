@@ -19,6 +19,8 @@ void AnnounceContract(Session& s) {
     const std::string& leader = w.seatNames[NextSeat(declarer)];
     g.helpKey = "MAIN WINDOW";
     const std::string level = std::to_string(LevelOfCode(g.contract.level));
+    const int run = s.run.auctionRun;
+    const bool stoppedBefore = s.run.auctionStopped;
 
     std::string prefix, suffix;
     if (v.hasWaveOut() && s.settings.speechOn) {
@@ -34,7 +36,9 @@ void AnnounceContract(Session& s) {
             v.say("declared", lang);
             v.say(g.declarerName, lang);
             Delay(s, 0.5);
-            if (s.run.auctionStopped) return;  // a new deal replaced this one meanwhile
+            // A new deal replaced this one meanwhile. Set contract announces with
+            // the auction already stopped: only a stop during the pause counts.
+            if (s.run.auctionRun != run || (s.run.auctionStopped && !stoppedBefore)) return;
             v.say(leader, lang);
             v.say("leader", lang);
         } else {

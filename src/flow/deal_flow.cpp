@@ -241,6 +241,9 @@ void ReDeal(Session& s) {
     }
     EndModifyMode(s);
     ResetTable(s);
+    // As after Deal, no side window keeps the calls or tricks of the deal that ran.
+    s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::PlayedCards);
     if (!s.run.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);
     SpeakDealer(s);

@@ -8,6 +8,7 @@
 #include "flow/pbn_viewer.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
+#include "flow/side_windows.h"
 #include "model/dealing.h"
 #include "model/last_deal.h"
 #include "model/version.h"
@@ -51,6 +52,42 @@ bool ParseContractText(const std::string& text, ContractFromText& out) {
     else
         return false;
     return true;
+}
+
+bool PlayOnTable(const Session& s) {
+    if (!s.run.playStopped) return true;
+    for (const TrickRecord& t : s.game.trickRecords)
+        for (Seat seat = 0; seat < 4; ++seat)
+            if (t.suitBySeat[seat] >= 0) return true;
+    return false;
+}
+
+void LayOutBeforePlay(Session& s) {
+    Game& g = s.game;
+    TableModel& t = s.table;
+    CommandStates& c = s.commands;
+    for (int i = 0; i < kFirstBack; ++i) {
+        t.cards[i].enabled = false;
+        t.cards[i].visible = false;
+    }
+    // The turn that was awaited, its keyboard mark and its drop target go with it.
+    s.cardInput.awaitedSeat = NoSeat;
+    s.cardInput.markedCard = -1;
+    t.tableAreaEnabled = false;
+    g.setSeatRing(g.dealer);
+    g.resetForPlayCard();
+    g.tricksNS = g.tricksEW = 0;
+    t.status[PanelTricksNS] = "0";
+    t.status[PanelTricksEW] = "0";
+    DealToHands(s, false);
+    ClosePlayedCards(s);
+    t.buttonPicture["Claim"] = 12;
+    DisableClaimCommand(c);
+    if (g.humanSeatPlusOne == 0) {
+        DisableShowCommand(c);
+        EnableModifyCommand(c);
+    }
+    if (s.redrawTable) s.redrawTable(s);
 }
 
 void PlayCard(Session& s) {

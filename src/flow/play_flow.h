@@ -21,4 +21,12 @@ bool ParseContractText(const std::string& text, ContractFromText& out);
 // when a nested command stopped the play.
 void PlayCard(Session& s);
 
+// True when cards of a play of this deal lie on the table: a play under way,
+// stopped or ended.
+bool PlayOnTable(const Session& s);
+
+// Lays the deal out again as it stood before its first card, waiting for the
+// Play command: no card in the centre, no won trick, no trick counted.
+void LayOutBeforePlay(Session& s);
+
 }  // namespace quorv

@@ -131,6 +131,12 @@ Card HumanChoosesCard(Session& s, Seat seat) {
     CardInput& in = s.cardInput;
     const int token = s.run.playRun;
     auto stopped = [&] { return s.run.playStopped || s.run.playRun != token; };
+    // A turn ended by a nested command waits for no seat and marks no card.
+    auto abandoned = [&in] {
+        in.awaitedSeat = NoSeat;
+        in.markedCard = -1;
+        return Card::None();
+    };
     for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
     s.table.tableAreaEnabled = true;
     SetSeatFaces(s, seat, true);
@@ -162,11 +168,11 @@ Card HumanChoosesCard(Session& s, Seat seat) {
             in.chosenSuit = in.chosenRank = -1;
             OfferHint(s, seat);
             s.ui().tableChanged();
-            if (stopped()) return Card::None();
+            if (stopped()) return abandoned();
             continue;
         }
         s.ui().dispatchPending(0.25);
-        if (stopped()) return Card::None();
+        if (stopped()) return abandoned();
     }
 
     Card card{in.chosenSuit, in.chosenRank};

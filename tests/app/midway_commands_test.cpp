@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "app/dialogs/set_contract_dialog.h"
 #include "app/table/side_windows_qt.h"
@@ -28,6 +30,7 @@ struct Pump {
     std::function<void()> act;
     bool done = false;
     bool stepping = true;  // Step waits are answered
+    bool hinting = false;  // the human's turns are answered with Hint
     std::function<void()> tick;
 
     explicit Pump(DialogApp& a) : app(a) {
@@ -42,6 +45,11 @@ struct Pump {
             if (stepping && s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
                 app.w->syncFromModel();
                 app.w->tableWidget()->playButton(BtnStep)->click();
+            }
+            const ButtonModel& hint = s.table.playButtons[BtnHint];
+            if (hinting && s.cardInput.awaitedSeat >= 0 && hint.visible && hint.enabled) {
+                app.w->syncFromModel();
+                app.w->tableWidget()->playButton(BtnHint)->click();
             }
             if (app.view.dispatches > 50000) {
                 ADD_FAILURE() << "the game does not end";
@@ -233,4 +241,183 @@ TEST(CommandsMidway, AfterTheOtherTablesTheAuctionWindowShowsThePlayersTable) {
         EXPECT_EQ(AuctionWindowLines(app), log.auction) << (pairs ? "pairs" : "teams");
         EXPECT_TRUE(app.w->sideWindows().auction()->isVisible());
     }
+}
+
+namespace {
+
+// Sets three notrump by East in the Set contract dialog.
+void SetThreeNotrumpByEast(DialogApp& app) {
+    WhenShown<frmSetContract>([](frmSetContract& d) {
+        d.optLevel(4)->click();
+        d.optSuit(0)->click();
+        d.optDeclarer(East)->click();
+        d.okButton()->click();
+    });
+    app.w->Toolbar1_ButtonClick("SetContract");
+}
+
+// Card pictures lying where a play puts them: on a seat's spot in the centre
+// or in the row of won tricks.
+int PicturesOfAPlay(const Session& s) {
+    const TableGeometry& geo = s.geometry;
+    int n = 0;
+    for (int i = 0; i < kCardPictures; ++i) {
+        const CardPicture& c = s.table.cards[i];
+        if (!c.visible) continue;
+        for (const TablePoint& spot : geo.trickSpot)
+            n += c.rect.left == spot.left && c.rect.top == spot.top ? 1 : 0;
+        const bool inRow = c.rect.top == geo.trickRowTop || c.rect.top == geo.trickRowTop - 300;
+        n += i >= kFirstBack && inRow && c.rect.left >= geo.trickRowLeft ? 1 : 0;
+    }
+    return n;
+}
+
+bool Shown(QWidget* w) { return w && w->isVisible(); }
+
+}  // namespace
+
+TEST(CommandsMidway, SetContractDuringAPlayLaysTheDealOutForTheNewContract) {
+    // Every hand face up at a Step wait; the human South at its turn, with a card
+    // marked from the keyboard.
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human ? "South's turn" : "no human seat");
+        DialogApp app;
+        app.start([](Settings& o) { o.showPlayedCards = true; });
+        RealSideWindows(app);
+        Session& s = app.s;
+        Game& g = s.game;
+        g.humanSeatPlusOne = 0;  // the engine bids for every seat
+        Pump pump(app);
+        pump.hinting = human;
+        DealToAContract(app);
+        if (human) g.humanSeatPlusOne = South + 1;
+        int onTableBefore = 0, markedBefore = -1;
+        bool summaryBefore = false;
+        // Three tricks won and a card of the fourth on the table.
+        pump.when = [&] {
+            const bool waiting = human ? s.cardInput.awaitedSeat >= 0 : s.run.waitingForUser;
+            return !s.run.playStopped && g.trickNumber >= 4 && g.trickNumber <= 12 &&
+                   g.trickRecords[g.trickNumber - 1].position >= 1 && waiting;
+        };
+        pump.act = [&] {
+            pump.stepping = pump.hinting = false;
+            onTableBefore = PicturesOfAPlay(s);
+            summaryBefore = Shown(app.w->sideWindows().playedCards());
+            if (human) {
+                QApplication::setActiveWindow(app.w.get());
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : app.w.get(), Qt::Key_PageDown);
+                markedBefore = s.cardInput.markedCard;
+            }
+            SetThreeNotrumpByEast(app);
+        };
+        app.w->button("Play")->trigger();
+        ASSERT_TRUE(pump.done);
+        ASSERT_GE(onTableBefore, 4);
+        ASSERT_TRUE(summaryBefore);
+        if (human) {
+            ASSERT_GE(markedBefore, 0);
+        }
+        EXPECT_EQ(g.contractText, "3NT");
+
+        app.w->syncFromModel();
+        EXPECT_EQ(PicturesOfAPlay(s), 0) << "a card or trick of the abandoned play";
+        int faces = 0, backs = 0;
+        for (int i = 0; i < kCardPictures; ++i)
+            (i < kFirstBack ? faces : backs) += s.table.cards[i].visible ? 1 : 0;
+        EXPECT_EQ(faces, human ? 13 : 52) << "the hands shown whole";
+        EXPECT_EQ(backs, human ? 39 : 0) << "the closed hands whole, no won trick";
+        EXPECT_EQ(s.cardInput.markedCard, -1) << "the mark of the abandoned turn is drawn";
+        EXPECT_EQ(app.w->statusPanel(PanelTricksNS + 1)->text(), "0");
+        EXPECT_EQ(app.w->statusPanel(PanelTricksEW + 1)->text(), "0");
+        EXPECT_FALSE(Shown(app.w->sideWindows().playedCards())) << "the abandoned tricks";
+        EXPECT_FALSE(app.w->button("Claim")->isEnabled());
+        EXPECT_TRUE(app.w->button("Play")->isEnabled());
+        EXPECT_TRUE(app.w->button("Deal")->isEnabled());
+
+        // Play then plays the whole deal at the new contract.
+        pump.stepping = true;
+        pump.hinting = human;
+        app.w->button("Play")->trigger();
+        EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
+        ASSERT_EQ(app.log.contracts.size(), 1u);
+        EXPECT_EQ(app.log.contracts[0], "3NT");
+    }
+}
+
+TEST(CommandsMidway, SetContractLeavesNoEstimateOfTheAbandonedAuction) {
+    // The contract is shown, or spoken with a pause between declarer and leader.
+    for (const bool spoken : {false, true}) {
+        SCOPED_TRACE(spoken ? "French, spoken" : "English, shown");
+        DialogApp app;
+        app.view.waveOut = spoken;
+        app.start([spoken](Settings& o) {
+            o.showEstimates = true;
+            o.speechOn = spoken;
+            o.language = spoken ? Language::French : Language::English;
+        });
+        RealSideWindows(app);
+        Session& s = app.s;
+        Game& g = s.game;
+        g.humanSeatPlusOne = 0;  // the engine makes every call
+        Pump pump(app);
+        std::string before;
+        // After a few calls, at the Step wait before the next one.
+        pump.when = [&] {
+            return s.run.waitingForUser && s.table.playButtons[BtnStep].visible && g.callCount > 2;
+        };
+        auto shownRanges = [&] {
+            std::string text;
+            if (!Shown(app.w->sideWindows().estimates())) return text;
+            for (Seat seat = 0; seat < 4; ++seat) {
+                text += app.w->sideWindows().pointsLabel(seat)->text().toStdString();
+                for (SuitIndex suit = 0; suit < 4; ++suit)
+                    text += app.w->sideWindows().lengthLabel(seat, suit)->text().toStdString();
+            }
+            return text;
+        };
+        pump.act = [&] {
+            pump.stepping = false;
+            before = shownRanges();
+            SetThreeNotrumpByEast(app);
+        };
+        app.w->runMenu("mnuDealRandom");
+        app.w->button("Bid")->trigger();
+        ASSERT_TRUE(pump.done);
+        ASSERT_NE(before.find_first_not_of(". "), std::string::npos) << "nothing shown before";
+        const std::string after = shownRanges();
+        EXPECT_EQ(after.find_first_not_of(". "), std::string::npos) << after;
+        // The new contract is announced whole, in the status bar too.
+        EXPECT_EQ(app.w->statusPanel(PanelAnnouncement + 1)->text().left(2), "3 ");
+    }
+}
+
+TEST(CommandsMidway, ReDealDuringAPlayLeavesNoWindowOfTheAbandonedDeal) {
+    DialogApp app;
+    app.start([](Settings& o) { o.showPlayedCards = o.showAuctionWindow = true; });
+    RealSideWindows(app);
+    Session& s = app.s;
+    Game& g = s.game;
+    g.humanSeatPlusOne = 0;
+    Pump pump(app);
+    DealToAContract(app);
+    bool shownBefore = false;
+    pump.when = [&] { return !s.run.playStopped && g.trickNumber == 3 && s.run.waitingForUser; };
+    pump.act = [&] {
+        pump.stepping = false;
+        shownBefore =
+            Shown(app.w->sideWindows().playedCards()) && Shown(app.w->sideWindows().auction());
+        app.w->button("ReDeal")->trigger();
+    };
+    app.w->button("Play")->trigger();
+    ASSERT_TRUE(pump.done);
+    ASSERT_TRUE(shownBefore);
+    EXPECT_FALSE(Shown(app.w->sideWindows().playedCards())) << "the abandoned tricks";
+    // The deal is laid out again with no call made: nor does the auction window
+    // keep the calls.
+    const auto lines = AuctionWindowLines(app);
+    if (Shown(app.w->sideWindows().auction())) {
+        for (int c = 0; c < 4; ++c) EXPECT_LE(lines[c].size(), 1u) << c;
+    }
+    EXPECT_TRUE(app.w->button("Bid")->isEnabled());
 }

@@ -105,7 +105,9 @@ TEST_F(Dialogue, CallsDecoded) {
         EXPECT_TRUE(d.tick(now).stopEngine) << c.text;
         ASSERT_EQ(d.end(), GibEnd::Answered) << c.text;
         EXPECT_EQ(d.answer().callRead, c.read) << c.text;
-        if (c.read) EXPECT_EQ(d.answer().call, c.call) << c.text;
+        if (c.read) {
+            EXPECT_EQ(d.answer().call, c.call) << c.text;
+        }
         EXPECT_EQ(d.answer().callWasBid, c.wasBid) << c.text;
     }
 }

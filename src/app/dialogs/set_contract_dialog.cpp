@@ -9,6 +9,7 @@
 #include "flow/commands.h"
 #include "flow/contract_announcement.h"
 #include "flow/pacing.h"
+#include "flow/play_flow.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
 #include "model/auction_record.h"
@@ -103,6 +104,9 @@ frmSetContract::frmSetContract(Session& s, QWidget* parent) : QDialog(parent), s
 void frmSetContract::cmdOK_Click() {
     Session& s = s_;
     Game& g = s.game;
+    // Not over cards being moved in modify mode or in the hand editor.
+    const bool playOnTable =
+        !s.run.pbnViewerOn && !s.editor.modifyMode && !s.editor.open && PlayOnTable(s);
     // A running auction or play would go on over the contract set here: stop
     // it as ReDeal does.
     s.run.auctionStopped = true;
@@ -133,6 +137,8 @@ void frmSetContract::cmdOK_Click() {
     const int risk = CheckedIndex(risk_, 0);
     if (risk >= 1) g.doubled = true;
     if (risk == 2) g.redoubled = true;
+    // The cards of an abandoned play go back to their hands for the new contract.
+    if (playOnTable) LayOutBeforePlay(s);
     accept();
     Delay(s, 0.5);
     AnnounceContract(s);
