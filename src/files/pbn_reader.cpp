@@ -627,7 +627,7 @@ struct Scan {
         const auto own = [&](int column) { return (setCells & (1u << column)) != 0; };
         const bool dealOfItsOwn = own(ColDeal);
         const bool sameBoard = !own(ColBoard) || out.rows.empty() ||
-                               TrimSpaces(r[ColBoard]) == TrimSpaces(prev[ColBoard]);
+                               TrimSpaces(r[ColBoard]) == TrimSpaces(previous()[ColBoard]);
         const bool anotherTable = sameBoard && (own(ColContract) || own(ColResult));
         if (!out.rows.empty()) {
             const GameListRow& before = previous();
