@@ -209,10 +209,10 @@ class LinConverter {
     void startFile();
     void applyItem(const LinItem& item);
     void startBoard();
-    void itemVg(const std::string& v);
-    void itemPn(const std::string& v);
-    void itemQx(const std::string& v);
-    void itemMd(const std::string& v);
+    void itemVg(std::string_view v);
+    void itemPn(std::string_view v);
+    void itemQx(std::string_view v);
+    void itemMd(std::string_view v);
     void itemComment(const LinItem& item);
     void finishFile();
     void dropOutputs();
@@ -253,6 +253,9 @@ class LinConverter {
     bool firstBoardOfOutput_ = true;
     int droppedCalls_ = 0, droppedCards_ = 0;
     LinResult result_;  // of the board being written
+    // Kept from one file to the next.
+    std::string bytes_;
+    LinText text_;
     std::vector<std::unique_ptr<Output>> outputs_;
     Output* out_ = nullptr;
 };
