@@ -30,7 +30,9 @@ std::vector<std::string> Fields(std::string_view v) {
 
 std::string Upper(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // ASCII letters only: a byte of a UTF-8 sequence stays as it is.
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 

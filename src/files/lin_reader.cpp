@@ -51,7 +51,7 @@ bool IsPairKey(std::string_view key) {
     return key.size() == 2 && IsLetter(key[0]) && IsLetter(key[1]);
 }
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The text of `bytes` with the control bytes dropped, decoded: a view into
 // the store.
