@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
 #include "flow/load_game.h"
 #include "flow/pacing.h"
@@ -138,6 +139,7 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     });
     QProgressDialog dialog(QString::fromStdString("Reading " + file.string()), "Cancel", 0,
                            static_cast<int>(kProgressSteps), parent);
+    SetDialogBoxes(dialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(progressAfterMs);
     dialog.setAutoReset(false);
