@@ -8,7 +8,13 @@
 namespace quorv {
 
 std::string PbnTagLine(std::string_view name, std::string_view value) {
-    std::string out = "[";
+    std::string out;
+    AppendPbnTagText(out, name, value);
+    return out;
+}
+
+void AppendPbnTagText(std::string& out, std::string_view name, std::string_view value) {
+    out += '[';
     out += name;
     out += " \"";
     for (char c : value) {
@@ -17,7 +23,6 @@ std::string PbnTagLine(std::string_view name, std::string_view value) {
         out += c;
     }
     out += "\"]";
-    return out;
 }
 
 void AppendPbnLine(std::string& out, std::string_view text) {
@@ -136,12 +141,18 @@ std::vector<std::string> PbnPlayLines(const Game& g) {
 }
 
 std::string Utf8ToLatin1(std::string_view text) {
+    std::string out;
+    AppendUtf8AsLatin1(out, text);
+    return out;
+}
+
+void AppendUtf8AsLatin1(std::string& out, std::string_view text) {
     // The ASCII start is taken as it stands, most often the whole text.
     size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-    std::string out(text.substr(0, i));
-    if (i == text.size()) return out;
-    out.reserve(text.size());
+    out.append(text.substr(0, i));
+    if (i == text.size()) return;
+    out.reserve(out.size() + text.size() - i);
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
@@ -158,7 +169,6 @@ std::string Utf8ToLatin1(std::string_view text) {
         }
         i += n;
     }
-    return out;
 }
 
 bool IsValidUtf8(std::string_view b) {

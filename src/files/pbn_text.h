@@ -16,6 +16,8 @@ struct Game;
 
 // "[Name "value"]" with `"` and `\` escaped and CR and LF dropped from the value.
 std::string PbnTagLine(std::string_view name, std::string_view value);
+// Appends PbnTagLine(name, value) without a line end.
+void AppendPbnTagText(std::string& out, std::string_view name, std::string_view value);
 // Appends text and the files' CR LF line end.
 void AppendPbnLine(std::string& out, std::string_view text);
 // Appends PbnTagLine(name, value) as one line.
@@ -39,6 +41,8 @@ std::vector<std::string> PbnPlayLines(const Game& g);
 
 // UTF-8 to ISO-8859-1; a character it cannot hold becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
+// Appends Utf8ToLatin1(text).
+void AppendUtf8AsLatin1(std::string& out, std::string_view text);
 // UTF-8 of a text that starts with a UTF-16 or UTF-32 byte-order mark; nothing
 // for any other text.
 std::optional<std::string> DecodeWideText(std::string_view bytes);
