@@ -22,7 +22,18 @@ namespace {
 struct Seen {
     std::string className;
     Qt::WindowFlags flags;
+    QString title;
+    int width = 0;
 };
+
+// The title shows whole in the window manager's title bar: beside it the bar
+// holds the window's icon and up to three boxes.
+void ExpectTitleWhole(const QString& title, int width) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int room = 128;
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(title) + room, width) << title.toStdString();
+}
 
 // The dialog open now: the modal one, else a visible window of the class.
 QWidget* OpenDialog(const char* className) {
@@ -45,7 +56,7 @@ std::optional<Seen> Opened(const char* className, const std::function<void()>& o
     auto look = [&] {
         QWidget* d = OpenDialog(className);
         if (!d || !d->inherits(className)) return;
-        seen = Seen{d->metaObject()->className(), d->windowFlags()};
+        seen = Seen{d->metaObject()->className(), d->windowFlags(), d->windowTitle(), d->width()};
         CloseDialog(d);
     };
     QTimer::singleShot(0, qApp, look);
@@ -58,7 +69,7 @@ std::optional<Seen> Opened(const char* className, const std::function<void()>& o
 
 struct DialogApps : DialogApp {
     FileCommands* files = nullptr;
-    DialogApps() {
+    explicit DialogApps(Language lang = Language::English) {
         files = &AttachFileCommands(
             *w,
             std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
@@ -66,17 +77,20 @@ struct DialogApps : DialogApp {
         files->chooseFile = [this](const OpenFileRequest&) -> std::optional<std::string> {
             return (dir.path() / "saved.pbn").string();
         };
-        start();
+        start([lang](Settings& o) { o.language = lang; });
         w->show();
     }
 };
 
-}  // namespace
+struct Row {
+    const char* what;
+    const char* className;
+    std::function<void()> open;
+    bool closeBox;
+};
 
-TEST(DialogBoxes, NoDialogCanBeMinimisedOrMaximisedAndOnlyMessageBoxesHaveAClose) {
-    DialogApps app;
-    QtView qt;
-    qt.setOwner(app.w.get());
+// Every dialog, each opened by the command the player uses, or as the flow opens it.
+std::vector<Row> DialogRows(DialogApps& app, QtView& qt) {
     auto command = [&app](const char* item) {
         return [&app, item] {
             QAction* a = app.w->menuItem(item);
@@ -85,13 +99,7 @@ TEST(DialogBoxes, NoDialogCanBeMinimisedOrMaximisedAndOnlyMessageBoxesHaveAClose
             a->trigger();
         };
     };
-    struct Row {
-        const char* what;
-        const char* className;
-        std::function<void()> open;
-        bool closeBox;
-    };
-    const Row rows[] = {
+    return {
         {"Set language", "quorv::frmSetLanguage", command("mnuSetLanguage"), false},
         {"About", "quorv::frmAbout", command("mnuAbout"), false},
         {"Bid options", "quorv::frmOptions2", command("mnuBidOptions"), false},
@@ -110,6 +118,15 @@ TEST(DialogBoxes, NoDialogCanBeMinimisedOrMaximisedAndOnlyMessageBoxesHaveAClose
         {"a question", "QMessageBox", [&qt] { qt.askYesNo("A question ?", "Quorvantile"); }, true},
         {"a deal number", "QInputDialog", [&qt] { qt.askText("Deal number", "Deal", "1"); }, true},
     };
+}
+
+}  // namespace
+
+TEST(DialogBoxes, NoDialogCanBeMinimisedOrMaximisedAndOnlyMessageBoxesHaveAClose) {
+    DialogApps app;
+    QtView qt;
+    qt.setOwner(app.w.get());
+    const std::vector<Row> rows = DialogRows(app, qt);
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         const std::optional<Seen> seen = Opened(r.className, r.open);
@@ -134,4 +151,46 @@ TEST(DialogBoxes, NoDialogCanBeMinimisedOrMaximisedAndOnlyMessageBoxesHaveAClose
     EXPECT_TRUE(box->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                        Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+}
+
+// Titles show whole in the title bar in every language: the dialogs and the
+// windows beside the table after a deal.
+TEST(DialogBoxes, EveryTitleShowsWholeInItsTitleBar) {
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        DialogApps app(lang);
+        QtView qt;
+        qt.setOwner(app.w.get());
+        // A deal played by the computer at every seat, its windows opened from the menu.
+        app.view.onSideWindow = [&app](SideWindow which, int count) {
+            app.w->sideWindows().show(which, count);
+        };
+        app.s.settings.stepByStep = false;
+        app.s.settings.hideMessages = true;
+        app.s.game.humanSeatPlusOne = 0;
+        app.view.textAnswers = {"1"};
+        app.w->Toolbar1_ButtonClick("Deal");
+        ASSERT_EQ(app.log.contracts.size(), 1u);
+        for (const char* item : {"mnuShowAuction", "mnuShowEstimate", "mnuPlayedCards",
+                                 "mnuPlaySummary", "mnuScoreSummary"}) {
+            QAction* a = app.w->menuItem(item);
+            if (a && a->isEnabled()) a->trigger();
+        }
+        int windows = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || !top->inherits("quorv::PlacedWindow")) continue;
+            SCOPED_TRACE(top->objectName().toStdString());
+            ExpectTitleWhole(top->windowTitle(), top->width());
+            ++windows;
+        }
+        EXPECT_GE(windows, 3);
+        DialogApps fresh(lang);
+        for (const Row& r : DialogRows(fresh, qt)) {
+            if (r.closeBox) continue;  // message boxes size themselves
+            SCOPED_TRACE(r.what);
+            const std::optional<Seen> seen = Opened(r.className, r.open);
+            ASSERT_TRUE(seen.has_value()) << "nothing opened";
+            ExpectTitleWhole(seen->title, seen->width);
+        }
+    }
 }

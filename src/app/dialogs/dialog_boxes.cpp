@@ -1,7 +1,8 @@
 #include "app/dialogs/dialog_boxes.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QFontMetrics>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -93,7 +94,36 @@ void MarkUnminimisable(QWidget&) {}
 
 #endif
 
+class TitleWhole : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            const int need = TitleBarWidth(*w);
+            if (w->width() < need) {
+                if (w->minimumWidth() == w->maximumWidth())
+                    w->setFixedWidth(need);
+                else
+                    w->resize(need, w->height());
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+int TitleBarWidth(const QWidget& w) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + kTitleBarRoom;
+}
+
+void KeepTitleWhole(QWidget& w) {
+    if (w.findChild<TitleWhole*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    w.installEventFilter(new TitleWhole(&w));
+}
 
 void SetDialogBoxes(QWidget& dialog, bool closeBox) {
     Qt::WindowFlags f = (dialog.windowType() == Qt::Tool ? Qt::Tool : Qt::Dialog) |
@@ -102,6 +132,8 @@ void SetDialogBoxes(QWidget& dialog, bool closeBox) {
     f |= dialog.windowFlags() & Qt::WindowStaysOnTopHint;
     dialog.setWindowFlags(f);
     MarkUnminimisable(dialog);
+    // Message boxes size themselves.
+    if (!closeBox) KeepTitleWhole(dialog);
 }
 
 QMessageBox::StandardButton RunMessageBox(QWidget* parent, QMessageBox::Icon icon,

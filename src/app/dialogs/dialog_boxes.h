@@ -16,6 +16,18 @@ namespace quorv {
 // now and marked as one that cannot be minimised.
 void SetDialogBoxes(QWidget& dialog, bool closeBox = false);
 
+// What a window manager's title bar takes besides the title: the window's
+// icon and up to three boxes, with their gaps.
+constexpr int kTitleBarRoom = 128;
+
+// The width a window needs for its whole title in a title bar, the title
+// measured in the bold of the program's font.
+int TitleBarWidth(const QWidget& w);
+
+// Keeps the window at least as wide as its title bar needs, whenever its
+// title changes and when it is shown.
+void KeepTitleWhole(QWidget& w);
+
 // A message box of the program: the given buttons, a close box, no others.
 QMessageBox::StandardButton RunMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                           const QString& title, const QString& text,

@@ -114,6 +114,7 @@ PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
                         Qt::WindowMinimizeButtonHint;
     setWindowFlags(f);
     setAttribute(Qt::WA_DeleteOnClose);
+    KeepTitleWhole(*this);
 }
 
 void PlacedWindow::showAtPlace() {
