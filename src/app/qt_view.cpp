@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/sound/sound_player.h"
 #include "model/version.h"
 
@@ -43,24 +44,26 @@ void QtView::tableChanged() {
 
 void QtView::message(const std::string& text, const std::string& title) {
     // A box given no title of its own shows the program's.
-    QMessageBox::information(owner_, QString::fromStdString(title.empty() ? ProductTitle() : title),
-                             QString::fromStdString(text));
+    RunMessageBox(owner_, QMessageBox::Information,
+                  QString::fromStdString(title.empty() ? ProductTitle() : title),
+                  QString::fromStdString(text));
 }
 
 bool QtView::askYesNo(const std::string& text, const std::string& title) {
-    return QMessageBox::question(owner_, QString::fromStdString(title),
-                                 QString::fromStdString(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return RunMessageBox(owner_, QMessageBox::Question, QString::fromStdString(title),
+                         QString::fromStdString(text),
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<std::string> QtView::askText(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) {
-    bool ok = false;
-    QString answer =
-        QInputDialog::getText(owner_, QString::fromStdString(title), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(defaultText), &ok);
-    if (!ok) return std::nullopt;
-    return answer.toStdString();
+    QInputDialog dialog(owner_);
+    SetDialogBoxes(dialog, true);
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
 }
 
 void QtView::showModal(ModalWindow which, const std::string& text) {
@@ -69,6 +72,7 @@ void QtView::showModal(ModalWindow which, const std::string& text) {
         return;
     }
     QDialog dlg(owner_);
+    SetDialogBoxes(dlg, true);
     auto* layout = new QVBoxLayout(&dlg);
     auto* body = new QPlainTextEdit(QString::fromStdString(text));
     body->setReadOnly(true);

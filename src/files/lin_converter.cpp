@@ -1,8 +1,12 @@
 #include "files/lin_converter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <sstream>
+#include <cerrno>
 
 #include "files/pbn_text.h"
 
@@ -26,7 +30,9 @@ std::vector<std::string> Fields(std::string_view v) {
 
 std::string Upper(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // ASCII letters only: a byte of a UTF-8 sequence stays as it is.
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 
@@ -38,14 +44,25 @@ std::string CharacterAt(const std::string& s, size_t at) {
     return s.substr(at, end - at);
 }
 
+// The whole file into `bytes`, whose room is used again.
 bool ReadBytes(const std::filesystem::path& p, std::string& bytes) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = ss.str();
-    return true;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    bytes.resize(ok && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : size_t{4096});
+    size_t have = 0;
+    while (ok) {
+        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        have += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(have);
+    return ok;
 }
 
 }  // namespace
@@ -254,14 +271,13 @@ void LinConverter::startFile() {
 
 void LinConverter::convertFile() {
     outcomes_.push_back({st_.currentLinName, {}, {}});
-    std::string bytes;
-    if (!ReadBytes(st_.sourceFolder / st_.currentLinName, bytes)) {
+    if (!ReadBytes(st_.sourceFolder / st_.currentLinName, bytes_)) {
         problem("cannot be read, skipped");
         return;
     }
     startFile();
-    const LinText text = ReadLinItems(bytes);
-    bytes.clear();
+    LinText& text = text_;
+    ReadLinItems(bytes_, text);
     if (text.malformedKeys > 0) {
         std::string what;
         for (const std::string& t : text.skipped) what += " \"" + t + "\"";
@@ -280,40 +296,31 @@ void LinConverter::convertFile() {
     finishFile();
 }
 
-namespace {
-
-constexpr int KeyCode(char a, char b) {
-    return (static_cast<unsigned char>(a) << 8) | static_cast<unsigned char>(b);
-}
-
-}  // namespace
-
 void LinConverter::applyItem(const LinItem& item) {
-    const std::string& k = item.key;
-    const std::string& v = item.value;
-    switch (k.size() == 2 ? KeyCode(k[0], k[1]) : 0) {
-        case KeyCode('p', 'w'):
+    const std::string_view v = item.value;
+    switch (item.code) {
+        case LinKeyCode('p', 'w'):
             st_.pwSeen = true;
             break;
-        case KeyCode('v', 'g'):
+        case LinKeyCode('v', 'g'):
             itemVg(v);
             break;
-        case KeyCode('r', 's'): {
+        case LinKeyCode('r', 's'): {
             const std::vector<std::string> f = Fields(v);
             if (st_.resultList.size() < f.size()) st_.resultList.resize(f.size());
             std::copy(f.begin(), f.end(), st_.resultList.begin());
             break;
         }
-        case KeyCode('p', 'n'):
+        case LinKeyCode('p', 'n'):
             itemPn(v);
             break;
-        case KeyCode('q', 'x'):
+        case LinKeyCode('q', 'x'):
             itemQx(v);
             break;
-        case KeyCode('m', 'd'):
+        case LinKeyCode('m', 'd'):
             itemMd(v);
             break;
-        case KeyCode('s', 'v'):
+        case LinKeyCode('s', 'v'):
             switch (v.empty() ? '\0' : v[0]) {
                 case '0':
                 case 'o':
@@ -337,22 +344,22 @@ void LinConverter::applyItem(const LinItem& item) {
                     break;
             }
             break;
-        case KeyCode('m', 'b'):
+        case LinKeyCode('m', 'b'):
             ++st_.bidCounter;
             ParseLinBids(st_.callList, st_.bidCounter, v, droppedCalls_);
             break;
-        case KeyCode('p', 'c'):
+        case LinKeyCode('p', 'c'):
             if (st_.cardCount >= 52)
                 ++droppedCards_;
             else
                 st_.playList[++st_.cardCount] = Upper(v);
             break;
-        case KeyCode('m', 'c'):
+        case LinKeyCode('m', 'c'):
             st_.cardCount = 0;
             if (!v.empty()) {
                 int tricks = LinNumber(v);
                 if (tricks < 0 || tricks > 13) {
-                    problem(boardName() + ": claim \"" + v + "\" not read");
+                    problem(boardName() + ": claim \"" + std::string(v) + "\" not read");
                     tricks = 0;
                 }
                 st_.resultTricks = tricks;
@@ -360,9 +367,9 @@ void LinConverter::applyItem(const LinItem& item) {
             st_.boardOpen = false;
             print_all();
             break;
-        case KeyCode('i', 't'):
-        case KeyCode('n', 't'):
-        case KeyCode('a', 't'):
+        case LinKeyCode('i', 't'):
+        case LinKeyCode('n', 't'):
+        case LinKeyCode('a', 't'):
             itemComment(item);
             break;
         default:
@@ -370,7 +377,7 @@ void LinConverter::applyItem(const LinItem& item) {
     }
 }
 
-void LinConverter::itemVg(const std::string& v) {
+void LinConverter::itemVg(std::string_view v) {
     // A board still open belongs to the event before.
     if (st_.boardOpen) {
         st_.boardOpen = false;
@@ -401,7 +408,7 @@ void LinConverter::itemVg(const std::string& v) {
     print_init();
 }
 
-void LinConverter::itemPn(const std::string& v) {
+void LinConverter::itemPn(std::string_view v) {
     const std::vector<std::string> f = Fields(v);
     for (size_t i = 0; i < st_.playerNameList.size(); ++i)
         st_.playerNameList[i] = i < f.size() ? f[i] : f.back();
@@ -412,16 +419,16 @@ void LinConverter::itemPn(const std::string& v) {
     st_.eastPlayer = st_.playerNameList[first + 3];
 }
 
-void LinConverter::itemQx(const std::string& v) {
+void LinConverter::itemQx(std::string_view v) {
     if (st_.boardOpen) print_all();
     if (stopFile_) return;
     qxSeen_ = true;
     startBoard();
     st_.boardOpen = true;
-    const std::string cut = v.substr(0, v.find(','));
+    const std::string_view cut = v.substr(0, v.find(','));
     const bool open = !cut.empty() && cut[0] == 'o';
     st_.roomValue = open ? "Open" : "Closed";
-    st_.boardNumber = cut.size() > 1 ? LinNumber(std::string_view(cut).substr(1)) : 0;
+    st_.boardNumber = cut.size() > 1 ? LinNumber(cut.substr(1)) : 0;
     st_.resultIndex = 2 * (st_.boardNumber - st_.firstBoard) + (open ? 1 : 2);
     if (!st_.pwSeen) {
         const size_t first = open ? 0 : 4;
@@ -432,7 +439,7 @@ void LinConverter::itemQx(const std::string& v) {
     }
 }
 
-void LinConverter::itemMd(const std::string& v) {
+void LinConverter::itemMd(std::string_view v) {
     if (v.size() + 4 <= 30) {
         problem(boardName() + ": deal item too short, skipped");
         return;
@@ -473,7 +480,7 @@ void LinConverter::itemComment(const LinItem& item) {
     if (!st_.outputOpen && !print_init()) return;
     if (item.value.empty()) return;
     if (st_.cardCount == 0) {
-        std::string text = item.value;
+        std::string text(item.value);
         std::replace(text.begin(), text.end(), '}', ')');
         writeLine("{");
         writeLine(text);
@@ -481,7 +488,9 @@ void LinConverter::itemComment(const LinItem& item) {
         return;
     }
     if (st_.cardCount >= 53) return;
-    st_.noteList[st_.cardCount + 1] += " " + item.value;
+    std::string& note = st_.noteList[st_.cardCount + 1];
+    note += ' ';
+    note += item.value;
 }
 
 }  // namespace quorv

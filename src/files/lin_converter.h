@@ -196,7 +196,6 @@ class LinConverter {
         std::string pending;  // written in large pieces
         bool failed = false;
         int boards = 0;
-        void write(std::string_view bytes);
         void flush();
         // Once; true when every byte reached the file.
         bool close();
@@ -209,10 +208,10 @@ class LinConverter {
     void startFile();
     void applyItem(const LinItem& item);
     void startBoard();
-    void itemVg(const std::string& v);
-    void itemPn(const std::string& v);
-    void itemQx(const std::string& v);
-    void itemMd(const std::string& v);
+    void itemVg(std::string_view v);
+    void itemPn(std::string_view v);
+    void itemQx(std::string_view v);
+    void itemMd(std::string_view v);
     void itemComment(const LinItem& item);
     void finishFile();
     void dropOutputs();
@@ -231,7 +230,10 @@ class LinConverter {
     void print_auction();
     void print_play();
     void print_result();
-    void writeLine(const std::string& line);
+    void writeLine(std::string_view line);
+    void writeTag(std::string_view name, std::string_view value);
+    // The buffer of a closed output, kept for the next one.
+    void keepBuffer(Output& o);
     std::string resultText() const;
     // The declaring side's tricks in a whole play of `contract` (each trick
     // led by the winner of the one before); -1 when the play does not tell.
@@ -253,6 +255,11 @@ class LinConverter {
     bool firstBoardOfOutput_ = true;
     int droppedCalls_ = 0, droppedCards_ = 0;
     LinResult result_;  // of the board being written
+    // Kept from one file to the next.
+    std::string bytes_;
+    LinText text_;
+    std::string spare_, tagLine_;
+    static constexpr size_t kFlushAt = size_t{64} << 10;
     std::vector<std::unique_ptr<Output>> outputs_;
     Output* out_ = nullptr;
 };

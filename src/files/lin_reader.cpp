@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 
 #include "files/pbn_text.h"
 
@@ -10,14 +11,39 @@ namespace quorv {
 
 namespace {
 
-constexpr std::array<std::string_view, 22> kKeys = {"vg", "rs", "pn", "qx", "mb", "md", "pc", "bt",
-                                                    "ah", "nt", "cr", "at", "pg", "mc", "sv", "it",
-                                                    "mp", "pw", "ls", "ws", "hs", "ob"};
-
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-bool IsKnownKey(std::string_view key) {
-    return std::find(kKeys.begin(), kKeys.end(), key) != kKeys.end();
+// The code of one of the 22 keys the converter knows, else 0.
+int KnownKeyCode(std::string_view key) {
+    if (key.size() != 2) return 0;
+    const int code = LinKeyCode(key[0], key[1]);
+    switch (code) {
+        case LinKeyCode('v', 'g'):
+        case LinKeyCode('r', 's'):
+        case LinKeyCode('p', 'n'):
+        case LinKeyCode('q', 'x'):
+        case LinKeyCode('m', 'b'):
+        case LinKeyCode('m', 'd'):
+        case LinKeyCode('p', 'c'):
+        case LinKeyCode('b', 't'):
+        case LinKeyCode('a', 'h'):
+        case LinKeyCode('n', 't'):
+        case LinKeyCode('c', 'r'):
+        case LinKeyCode('a', 't'):
+        case LinKeyCode('p', 'g'):
+        case LinKeyCode('m', 'c'):
+        case LinKeyCode('s', 'v'):
+        case LinKeyCode('i', 't'):
+        case LinKeyCode('m', 'p'):
+        case LinKeyCode('p', 'w'):
+        case LinKeyCode('l', 's'):
+        case LinKeyCode('w', 's'):
+        case LinKeyCode('h', 's'):
+        case LinKeyCode('o', 'b'):
+            return code;
+        default:
+            return 0;
+    }
 }
 
 // A key of two letters, known or not (an, st, rh ...).
@@ -25,58 +51,86 @@ bool IsPairKey(std::string_view key) {
     return key.size() == 2 && IsLetter(key[0]) && IsLetter(key[1]);
 }
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The text of `bytes` with the control bytes dropped, decoded: a view into
+// the store.
+std::string_view DecodeLinText(std::string_view bytes, LinTextStore& store) {
+    // Line ends, NUL and the other control bytes say nothing in a LIN file
+    // and must not reach a tag.
+    std::string& kept = store.kept;
+    kept.resize(bytes.size());
+    char* to = kept.data();
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        *to = c;
+        to += !((u < 0x20 && c != '\t') || u == 0x7F);
+    }
+    kept.resize(static_cast<size_t>(to - kept.data()));
+    std::string_view text(kept);
+    // Valid UTF-8 stands as it is (no byte-order mark of UTF-16 or 32 is
+    // valid UTF-8); anything else is decoded.
+    if (IsValidUtf8(text)) {
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+        return text;
+    }
+    store.decoded = DecodeText(kept);
+    return store.decoded;
+}
 
 }  // namespace
 
 LinText ReadLinItems(std::string_view bytes) {
-    // Line ends, NUL and the other control bytes say nothing in a LIN file
-    // and must not reach a tag.
-    std::string kept(bytes.size(), '\0');
-    kept.resize(
-        static_cast<size_t>(std::remove_copy_if(bytes.begin(), bytes.end(), kept.begin(),
-                                                [](char c) {
-                                                    const auto u = static_cast<unsigned char>(c);
-                                                    return (u < 0x20 && c != '\t') || u == 0x7F;
-                                                }) -
-                            kept.begin()));
-    const std::string text = DecodeText(kept);
-
     LinText out;
-    out.items.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '|')) / 2);
+    ReadLinItems(bytes, out);
+    return out;
+}
+
+void ReadLinItems(std::string_view bytes, LinText& out) {
+    if (!out.store) out.store = std::make_unique<LinTextStore>();
+    out.items.clear();
+    out.malformedKeys = 0;
+    out.skipped.clear();
+    out.truncated = false;
+    const std::string_view text = DecodeLinText(bytes, *out.store);
+
+    const size_t n = text.size();
+    const char* const base = text.data();
+    // The next "|" at or after `from`, or n.
+    const auto bar = [&](size_t from) {
+        const void* at = from < n ? std::memchr(base + from, '|', n - from) : nullptr;
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - base) : n;
+    };
     size_t pos = 0;
-    while (pos < text.size()) {
-        const size_t keyEnd = text.find('|', pos);
-        if (keyEnd == std::string::npos) {
+    while (pos < n) {
+        const size_t keyEnd = bar(pos);
+        if (keyEnd == n) {
             // Text after the last "|" is dropped; anything but blanks there is
             // a cut file.
-            if (text.find_first_not_of(" \t", pos) != std::string::npos) out.truncated = true;
+            if (text.find_first_not_of(" \t", pos) != std::string_view::npos) out.truncated = true;
             break;
         }
-        const std::string_view key(text.data() + pos, keyEnd - pos);
-        const bool known = IsKnownKey(key);
-        const size_t valueEnd = text.find('|', keyEnd + 1);
+        const std::string_view key = text.substr(pos, keyEnd - pos);
+        const int code = KnownKeyCode(key);
+        const size_t valueEnd = bar(keyEnd + 1);
         const std::string_view value =
-            valueEnd == std::string::npos
-                ? std::string_view()
-                : std::string_view(text.data() + keyEnd + 1, valueEnd - keyEnd - 1);
+            valueEnd == n ? std::string_view() : text.substr(keyEnd + 1, valueEnd - keyEnd - 1);
         // Out of step (a stray or lost "|"): what stands where a key should
         // is skipped alone, and reading goes on at the next known key.
-        if (!known && (!IsPairKey(key) || IsKnownKey(value))) {
+        if (code == 0 && (!IsPairKey(key) || KnownKeyCode(value) != 0)) {
             ++out.malformedKeys;
             if (out.skipped.size() < kSkippedShown)
-                out.skipped.emplace_back(text, pos, keyEnd + 1 - pos);
+                out.skipped.emplace_back(text.substr(pos, keyEnd + 1 - pos));
             pos = keyEnd + 1;
             continue;
         }
-        if (valueEnd == std::string::npos) {
+        if (valueEnd == n) {
             out.truncated = true;
             break;
         }
         pos = valueEnd + 1;
-        if (known) out.items.push_back({std::string(key), std::string(value)});
+        if (code != 0) out.items.push_back({key, value, code});
     }
-    return out;
 }
 
 void ParseLinBids(std::vector<std::string>& callList, int& bidCounter, std::string_view value,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,27 @@
 
 namespace quorv {
 
-// One `key|value|` pair of a LIN file whose key is one of the 22 the converter knows.
+// The two letters of a key as one number, for a switch.
+constexpr int LinKeyCode(char a, char b) {
+    return (static_cast<unsigned char>(a) << 8) | static_cast<unsigned char>(b);
+}
+
+// One `key|value|` pair of a LIN file whose key is one of the 22 the converter
+// knows: views into the text of the LinText that holds it.
 struct LinItem {
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
+    int code = 0;  // LinKeyCode of the key
 };
 
 constexpr size_t kSkippedShown = 5;
+
+// The text the items look into: on the heap, so that moving a LinText keeps
+// its views, and kept from one file to the next.
+struct LinTextStore {
+    std::string kept;     // the bytes without control bytes
+    std::string decoded;  // the same read as Windows-1252 or UTF-16/32, when not UTF-8
+};
 
 struct LinText {
     std::vector<LinItem> items;
@@ -27,12 +42,15 @@ struct LinText {
     int malformedKeys = 0;
     std::vector<std::string> skipped;  // the first kSkippedShown of them
     bool truncated = false;            // the text ends inside a pair
+    std::unique_ptr<LinTextStore> store;
 };
 
 // The bytes of a LIN file (UTF-8 when valid, else Windows-1252; control
 // bytes but the tab dropped) cut into `key|value|` pairs. Pairs with any other key of two
 // letters (an, st, rh, sk ...) are skipped with their value.
 LinText ReadLinItems(std::string_view bytes);
+// The same into `text`, whose buffers are used again: its items of before are gone.
+void ReadLinItems(std::string_view bytes, LinText& text);
 
 // The calls past this one are dropped: no auction is longer.
 constexpr int kMaxLinCalls = 319;

@@ -143,6 +143,10 @@ bool LinConverter::openOutput() {
     usedNames_.insert(name);
 
     auto o = std::make_unique<Output>();
+    // The room of an output before, so that no file grows its buffer anew.
+    o->pending = std::move(spare_);
+    o->pending.clear();
+    o->pending.reserve(kFlushAt + (size_t{4} << 10));
     o->name = name;
     o->target = target;
     // Made new, never through a link or over a file already there.
@@ -173,6 +177,7 @@ void LinConverter::dropOutputs() {
     for (auto& o : outputs_) {
         o->close();
         std::filesystem::remove(o->temp, ec);
+        keepBuffer(*o);
     }
     outputs_.clear();
     out_ = nullptr;
@@ -190,6 +195,7 @@ void LinConverter::finishFile() {
     std::error_code ec;
     for (auto& o : outputs_) {
         const bool written = o->close();
+        keepBuffer(*o);
         if (o->boards == 0) {
             std::filesystem::remove(o->temp, ec);
             problem(o->name + ": no board, not written");
@@ -206,14 +212,21 @@ void LinConverter::finishFile() {
     outputs_.clear();
 }
 
-void LinConverter::writeLine(const std::string& line) {
+void LinConverter::writeLine(std::string_view line) {
     if (!out_) return;
-    out_->write(Utf8ToLatin1(line) + "\r\n");
+    AppendUtf8AsLatin1(out_->pending, line);
+    out_->pending += "\r\n";
+    if (out_->pending.size() >= kFlushAt) out_->flush();
 }
 
-void LinConverter::Output::write(std::string_view bytes) {
-    pending += bytes;
-    if (pending.size() >= (size_t{64} << 10)) flush();
+void LinConverter::writeTag(std::string_view name, std::string_view value) {
+    tagLine_.clear();
+    AppendPbnTagText(tagLine_, name, value);
+    writeLine(tagLine_);
+}
+
+void LinConverter::keepBuffer(Output& o) {
+    if (o.pending.capacity() > spare_.capacity()) spare_ = std::move(o.pending);
 }
 
 void LinConverter::Output::flush() {
@@ -288,41 +301,39 @@ void LinConverter::print_header() {
         previous = value;
         return v;
     };
-    writeLine(PbnTagLine("Event", repeat(st_.eventValue, st_.previousEvent)));
-    writeLine(PbnTagLine("Site", repeat(st_.siteValue, st_.previousSite)));
-    writeLine(PbnTagLine("Date", repeat(st_.dateValue, st_.previousDate)));
+    writeTag("Event", repeat(st_.eventValue, st_.previousEvent));
+    writeTag("Site", repeat(st_.siteValue, st_.previousSite));
+    writeTag("Date", repeat(st_.dateValue, st_.previousDate));
     auto optional = [&](const char* tag, const std::string& value, std::string& previous) {
         const std::string v = repeat(value, previous);
-        if (!value.empty()) writeLine(PbnTagLine(tag, v));
+        if (!value.empty()) writeTag(tag, v);
     };
     optional("Section", st_.sectionValue, st_.previousSection);
     optional("Stage", st_.stageValue, st_.previousStage);
     optional("Round", st_.roundValue, st_.previousRound);
-    writeLine(PbnTagLine("Board", std::to_string(st_.boardNumber)));
+    writeTag("Board", std::to_string(st_.boardNumber));
     if (!st_.pwSeen) {
-        if (st_.homeTeamValue != st_.previousHomeTeam)
-            writeLine(PbnTagLine("HomeTeam", st_.homeTeamValue));
-        if (st_.visitTeamValue != st_.previousVisitTeam)
-            writeLine(PbnTagLine("VisitTeam", st_.visitTeamValue));
+        if (st_.homeTeamValue != st_.previousHomeTeam) writeTag("HomeTeam", st_.homeTeamValue);
+        if (st_.visitTeamValue != st_.previousVisitTeam) writeTag("VisitTeam", st_.visitTeamValue);
         st_.previousHomeTeam = st_.homeTeamValue;
         st_.previousVisitTeam = st_.visitTeamValue;
     }
-    writeLine(PbnTagLine("West", st_.westPlayer));
-    writeLine(PbnTagLine("North", st_.northPlayer));
-    writeLine(PbnTagLine("East", st_.eastPlayer));
-    writeLine(PbnTagLine("South", st_.southPlayer));
-    if (!st_.roomValue.empty()) writeLine(PbnTagLine("Room", st_.roomValue));
+    writeTag("West", st_.westPlayer);
+    writeTag("North", st_.northPlayer);
+    writeTag("East", st_.eastPlayer);
+    writeTag("South", st_.southPlayer);
+    if (!st_.roomValue.empty()) writeTag("Room", st_.roomValue);
 }
 
-void LinConverter::print_dealer() { writeLine(PbnTagLine("Dealer", st_.dealerLetter)); }
+void LinConverter::print_dealer() { writeTag("Dealer", st_.dealerLetter); }
 
 void LinConverter::print_deal() {
-    writeLine(PbnTagLine("Vulnerable", st_.vulnerabilityValue));
+    writeTag("Vulnerable", st_.vulnerabilityValue);
     CompleteFourthHand(st_.linHands);
     std::string deal = "S:";
     for (int h = 0; h < 4; ++h) deal += (h ? " " : "") + LinHandToPbn(st_.linHands[h]);
-    writeLine(PbnTagLine("Deal", deal));
-    writeLine(PbnTagLine("Scoring", "IMP"));
+    writeTag("Deal", deal);
+    writeTag("Scoring", "IMP");
 }
 
 LinResult ContractOfAuction(const std::vector<std::string>& calls, const std::string& dealer) {
@@ -379,14 +390,14 @@ void LinConverter::print_contract() {
             break;
     }
     st_.contractValue = result_.contract();
-    writeLine(PbnTagLine("Declarer", st_.declarerLetter));
-    writeLine(PbnTagLine("Contract", st_.contractValue));
+    writeTag("Declarer", st_.declarerLetter);
+    writeTag("Contract", st_.contractValue);
 }
 
 void LinConverter::print_auction() {
     const std::vector<std::string>& calls = st_.callList;
     if (calls.empty() || calls[0].empty()) return;
-    writeLine(PbnTagLine("Auction", st_.dealerLetter));
+    writeTag("Auction", st_.dealerLetter);
     for (size_t i = 0; i < calls.size() && !calls[i].empty(); i += 4) {
         std::string line;
         for (size_t j = i; j < i + 4; ++j) line += (j < calls.size() ? calls[j] : "") + " ";
@@ -441,7 +452,7 @@ void LinConverter::print_play() {
         problem(boardName() + ": play cut before card " + std::to_string(n + 1) + " (" + cut + ")");
     if (n == 0) return;
 
-    writeLine(PbnTagLine("Play", letter));
+    writeTag("Play", letter);
     st_.noteCounter = 0;
     int lines = 0;
     for (int first = 1; first <= n; first += 4) {
@@ -471,7 +482,7 @@ void LinConverter::print_result() {
     if (result_.kind != LinResult::Made) return;
     // A claim wins over the result text.
     const int tricks = st_.resultTricks > 0 ? st_.resultTricks : result_.tricks;
-    if (tricks >= 0) writeLine(PbnTagLine("Result", std::to_string(tricks)));
+    if (tricks >= 0) writeTag("Result", std::to_string(tricks));
 }
 
 int LinConverter::TricksOfPlay(const LinResult& contract) const {
@@ -480,6 +491,7 @@ int LinConverter::TricksOfPlay(const LinResult& contract) const {
                           ? -1
                           : static_cast<int>(std::string_view("SHDC").find(contract.strain));
     std::array<bool, 52> played{};
+    const LinCardHolders holding(st_.linHands);
     Seat leader = NextSeat(declarer);
     int taken = 0;
     for (int trick = 0; trick < 13; ++trick) {
@@ -488,7 +500,7 @@ int LinConverter::TricksOfPlay(const LinResult& contract) const {
         for (int k = 0; k < 4; ++k) {
             const std::string& card = st_.playList[static_cast<size_t>(trick * 4 + k + 1)];
             Seat holder = NoSeat;
-            if (card.size() != 2 || !FindCardHolder(st_.linHands, card, holder)) return -1;
+            if (!holding.find(card, holder)) return -1;
             const size_t suit = std::string_view("SHDC").find(card[0]);
             const size_t rank = std::string_view("AKQJT98765432").find(card[1]);
             if (suit == std::string_view::npos || rank == std::string_view::npos) return -1;

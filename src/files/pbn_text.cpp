@@ -8,7 +8,13 @@
 namespace quorv {
 
 std::string PbnTagLine(std::string_view name, std::string_view value) {
-    std::string out = "[";
+    std::string out;
+    AppendPbnTagText(out, name, value);
+    return out;
+}
+
+void AppendPbnTagText(std::string& out, std::string_view name, std::string_view value) {
+    out += '[';
     out += name;
     out += " \"";
     for (char c : value) {
@@ -17,7 +23,6 @@ std::string PbnTagLine(std::string_view name, std::string_view value) {
         out += c;
     }
     out += "\"]";
-    return out;
 }
 
 void AppendPbnLine(std::string& out, std::string_view text) {
@@ -136,12 +141,18 @@ std::vector<std::string> PbnPlayLines(const Game& g) {
 }
 
 std::string Utf8ToLatin1(std::string_view text) {
+    std::string out;
+    AppendUtf8AsLatin1(out, text);
+    return out;
+}
+
+void AppendUtf8AsLatin1(std::string& out, std::string_view text) {
     // The ASCII start is taken as it stands, most often the whole text.
     size_t i = 0;
     while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-    std::string out(text.substr(0, i));
-    if (i == text.size()) return out;
-    out.reserve(text.size());
+    out.append(text.substr(0, i));
+    if (i == text.size()) return;
+    out.reserve(out.size() + text.size() - i);
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
@@ -158,7 +169,6 @@ std::string Utf8ToLatin1(std::string_view text) {
         }
         i += n;
     }
-    return out;
 }
 
 bool IsValidUtf8(std::string_view b) {
@@ -319,10 +329,19 @@ std::string DecodeText(std::string_view bytes) {
 }
 
 TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
-                                const std::atomic<bool>* cancel, size_t piece) {
+                                const std::atomic<bool>* cancel, size_t piece,
+                                const std::function<void(double)>& onPiece) {
     out.clear();
     const auto stop = [&] { return cancel && cancel->load(); };
     const size_t n = bytes.size();
+    // A text not UTF-8 is looked at twice: checked up to its first fault,
+    // then decoded whole; the decoding shares out what the check left.
+    double checked = 0;
+    const auto tell = [&](size_t at, bool decoding) {
+        if (!onPiece || n == 0) return;
+        const double part = static_cast<double>(at) / static_cast<double>(n);
+        onPiece(decoding ? checked + (1 - checked) * part : part);
+    };
     piece = std::max<size_t>(piece, 16);
     bool big = false;
     if (const int width = WideWidth(bytes, big)) {
@@ -342,6 +361,7 @@ TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
             chunk.append(bytes.substr(at, end - at));
             out += *DecodeWideText(chunk);
             at = end;
+            tell(at, true);
         }
         return TextDecoding::Decoded;
     }
@@ -356,12 +376,15 @@ TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
             --end;
         utf8 = IsValidUtf8(bytes.substr(at, end - at));
         at = end;
+        tell(at, false);
+        checked = static_cast<double>(at) / static_cast<double>(n);
     }
     if (utf8) return TextDecoding::Utf8;
     out.reserve(n + n / 8);
     for (size_t at = 0; at < n; at += piece) {
         if (stop()) return out.clear(), TextDecoding::Cancelled;
         AppendWindows1252(out, bytes.substr(at, std::min(piece, n - at)));
+        tell(std::min(n, at + piece), true);
     }
     return TextDecoding::Decoded;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct Game;
 
 // "[Name "value"]" with `"` and `\` escaped and CR and LF dropped from the value.
 std::string PbnTagLine(std::string_view name, std::string_view value);
+// Appends PbnTagLine(name, value) without a line end.
+void AppendPbnTagText(std::string& out, std::string_view name, std::string_view value);
 // Appends text and the files' CR LF line end.
 void AppendPbnLine(std::string& out, std::string_view text);
 // Appends PbnTagLine(name, value) as one line.
@@ -39,6 +42,8 @@ std::vector<std::string> PbnPlayLines(const Game& g);
 
 // UTF-8 to ISO-8859-1; a character it cannot hold becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
+// Appends Utf8ToLatin1(text).
+void AppendUtf8AsLatin1(std::string& out, std::string_view text);
 // UTF-8 of a text that starts with a UTF-16 or UTF-32 byte-order mark; nothing
 // for any other text.
 std::optional<std::string> DecodeWideText(std::string_view bytes);
@@ -50,8 +55,10 @@ bool IsValidUtf8(std::string_view bytes);
 enum class TextDecoding { Utf8, Decoded, Cancelled };
 // DecodeText a piece at a time, looking at `cancel` between the pieces: Utf8
 // for valid UTF-8, left where it is (out empty); Decoded with the text in
-// `out`; Cancelled, out empty, once `cancel` turned true.
+// `out`; Cancelled, out empty, once `cancel` turned true. `onPiece`, when
+// given, hears how far the work has come after each piece, from 0 to 1.
 TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
-                                const std::atomic<bool>* cancel, size_t piece = size_t{8} << 20);
+                                const std::atomic<bool>* cancel, size_t piece = size_t{8} << 20,
+                                const std::function<void(double)>& onPiece = {});
 
 }  // namespace quorv

@@ -11,6 +11,7 @@
 #include "flow/hand_editor.h"
 #include "flow/last_deal_file.h"
 #include "flow/pacing.h"
+#include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
@@ -161,7 +162,7 @@ void Deal(Session& s) {
     EndModifyMode(s);
     ResetTable(s);
     g.resetForDeal();
-    if (s.settings.mitchellMode || s.settings.duplicateMode) SetBoardVulnerability(g);
+    if (!ScoringModeOf(s).rubber()) SetBoardVulnerability(g);
     DrawRandomSystems(s);
 
     s.run.distributingCards = true;

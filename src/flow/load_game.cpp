@@ -1,6 +1,7 @@
 #include "flow/load_game.h"
 
 #include "flow/commit_deal.h"
+#include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "model/version.h"
 
@@ -51,7 +52,7 @@ bool LoadGame(Session& s) {
     bool usable = !g.contractText.empty() && p.playFlag;
     if (usable)
         g.dealFromPbn = true;
-    else if (s.settings.duplicateMode)
+    else if (ScoringKindOf(s.settings) == ScoringKind::Teams)
         say(t.notForDuplicate);
     for (auto& label : s.table.evalLabels) label.visible = false;
     CommandStates& c = s.commands;

@@ -26,49 +26,10 @@ std::string PlayingCaption(Language lang) {
                                       : "Playing other tables";
 }
 
-std::string PassedOutWords(Language lang) {
-    return lang == Language::Italian  ? "tutti passano"
-           : lang == Language::French ? "tous passent"
-                                      : "passed out   ";
-}
-
-std::string RowLabel(Language lang, int table) {
-    return std::string(7, ' ') + ColumnHeadings(lang)[13] + std::to_string(table) +
-           std::string(4, ' ');
-}
-
-std::string RightAligned(const std::string& text, size_t width) {
-    if (text.size() >= width) return text.substr(0, width);
-    return std::string(width - text.size(), ' ') + text;
-}
-
 bool SpeechOn(Session& s) { return s.view->hasWaveOut() && s.settings.speechOn; }
 
 void ShowScoreWindow(Session& s) {
     s.view->showModal(ModalWindow::ScoreSummary, s.score.headings + kCrLf + s.score.sheet);
-}
-
-// A score in the scoring side's column: `declaring` is the declaring side's
-// score, written positive on the side that scored it.
-void SideColumns(bool nsDeclares, int declaring, std::string& ns, std::string& ew) {
-    ns.clear();
-    ew.clear();
-    const bool toDeclarer = declaring >= 0;
-    const std::string points = std::to_string(toDeclarer ? declaring : -declaring);
-    if (toDeclarer == nsDeclares)
-        ns = points;
-    else
-        ew = points;
-}
-
-std::string TableLine(Language lang, int table, const std::string& result,
-                      const std::string& declarer, const std::string& ns, const std::string& ew) {
-    return RowLabel(lang, table) + Fit(result, 15) + Fit(declarer, 7) + Fit(ns, 7) + Fit(ew, 7);
-}
-
-// A table that passed the board out.
-PairsTable PassedOutTable(Language lang, int table) {
-    return {0, RowLabel(lang, table) + PassedOutWords(lang) + std::string(23, ' '), 0};
 }
 
 std::string Trimmed(std::string_view v) {
@@ -142,7 +103,8 @@ void AddScoreTableRows(const Session& s, const GameListEntry& chosen, PairsTable
             const int k = static_cast<int>(tables.size());
             tables.push_back(
                 {nsScore,
-                 TableLine(lang, k, contract + "(" + std::to_string(declaring) + ")", name, ns, ew),
+                 PairsTableLine(lang, k, contract + "(" + std::to_string(declaring) + ")", name, ns,
+                                ew),
                  0});
         }
     }
@@ -172,22 +134,20 @@ int CollectFileTables(const Session& s, PairsTableList& tables) {
             e.declarer >= 0 && e.declarer < 4 ? seatNames[e.declarer] : std::string();
         tables.push_back(
             {nsDeclares ? e.score : -e.score,
-             TableLine(lang, k, e.result + "(" + std::to_string(e.score) + ")", name, ns, ew), 0});
+             PairsTableLine(lang, k, e.result + "(" + std::to_string(e.score) + ")", name, ns, ew),
+             0});
     }
     if (!chosen.scoreTableHead.empty()) AddScoreTableRows(s, chosen, tables);
     return static_cast<int>(tables.size() - before);
 }
 
-bool ScorePairs(Session& s, DealScore& d) {
+namespace {
+
+// The human's table, logged as table 0, and the sheet's headings.
+void LogHumanTable(Session& s, const DealScore& d) {
     Game& g = s.game;
-    ScoreBook& b = s.score;
     const Settings& st = s.settings;
     const Language lang = s.language();
-    const ResultTexts& t = *d.texts;
-    const int p = st.pairsScoring;
-    const RunMark mark = RunMark::Of(s.run);
-
-    // The human's table.
     g.tags.pbnRoom.clear();
     g.tags.pbnTable = "0";
     NameSeatsBySystem(s, SystemSet(st.systemWeA, g.randomSystemWe),
@@ -195,70 +155,115 @@ bool ScorePairs(Session& s, DealScore& d) {
     g.tags.pbnScore = (d.nsDeclared ? "NS " : "EW ") + std::to_string(d.dealScore);
     s.log->appendDeal(s);
     const auto& h = ColumnHeadings(lang);
+    ScoreBook& b = s.score;
     b.headings = CommonHeadings(lang);
-    for (auto [column, entry] : {std::pair{42, 10}, {56, p == 0 ? 14 : 11}, {72, 12}}) {
+    for (auto [column, entry] :
+         {std::pair{42, 10}, {56, st.pairsScoring == 0 ? 14 : 11}, {72, 12}}) {
         PadToColumn(b.headings, column);
         b.headings += h[entry];
     }
     ShowScoreWindow(s);
-    PairsTableList tables;
-    tables.push_back({d.nsScore, Fit(d.nsColumn, 7) + Fit(d.ewColumn, 7), 0});
+}
 
-    // The other tables.
-    const Game humanTable = g;
-    int k = 0;
-    if (g.dealFromPbn && SelectedGameOnTable(s)) k = CollectFileTables(s, tables);
-    if (k <= 1) {
-        if (k == 1) {
-            const GameListEntry& stored = s.pbn.list.entries[s.pbn.selectedGameIndex];
-            const std::string name = stored.declarer >= 0 && stored.declarer < 4
-                                         ? s.words().seatNames[stored.declarer]
-                                         : "";
-            s.view->message("pbn result:\n" + stored.result + "\ndeclarer: " + name + "\n" +
-                                std::to_string(stored.score) + "\n",
-                            t.pairSummaryTitle);
-        }
-        tables.resize(1);
-        b.caption = PlayingCaption(lang);
-        s.table.busy = true;
-        for (int we = 0; we < 3; ++we)
-            for (int they = 0; they < 3; ++they) {
-                const int table = 3 * we + they + 1;
-                b.caption += " : " + std::to_string(table);
-                ShowScoreWindow(s);
-                const bool played = PlayOtherTable(s, {we, they});
-                s.view->dispatchPending(0);
-                if (mark.stale(s.run)) {
-                    s.table.busy = false;
-                    return true;
-                }
-                int score = 0;
-                if (played) {
-                    const bool ns = IsNorthSouth(g.declarerSeat);
-                    const int over = (ns ? g.tricksNS : g.tricksEW) + g.contract.level - 13;
-                    const bool vul = !g.seatNotVulnerable[ns ? North : East];
-                    score =
-                        ComputeScore(g.contract, g.doubled, g.redoubled, over, vul, false).total();
-                    std::string nsColumn, ewColumn;
-                    SideColumns(ns, score, nsColumn, ewColumn);
-                    tables.push_back(
-                        {ns ? score : -score,
-                         TableLine(lang, table, ContractResultText(lang, g, over, score),
-                                   g.declarerName, nsColumn, ewColumn),
-                         0});
-                } else {
-                    tables.push_back(PassedOutTable(lang, table));
-                }
-                g.tags.pbnRoom.clear();
-                g.tags.pbnTable = std::to_string(table);
-                NameSeatsBySystem(s, SystemSet(they, g.randomSystemThey),
-                                  SystemSet(we, g.randomSystemWe), false);
-                g.tags.pbnScore =
-                    (IsNorthSouth(g.declarerSeat) ? "NS " : "EW ") + std::to_string(score);
-                s.log->appendDeal(s);
+// The file's one result for the board, shown before the simulated tables.
+void ShowTheFilesResult(Session& s, const DealScore& d) {
+    const GameListEntry& stored = s.pbn.list.entries[s.pbn.selectedGameIndex];
+    const std::string name =
+        stored.declarer >= 0 && stored.declarer < 4 ? s.words().seatNames[stored.declarer] : "";
+    s.view->message("pbn result:\n" + stored.result + "\ndeclarer: " + name + "\n" +
+                        std::to_string(stored.score) + "\n",
+                    d.texts->pairSummaryTitle);
+}
+
+// The nine simulated tables, every pairing of the three systems, each bid,
+// played, added to `tables` and logged. False when a new deal, redeal or load
+// made meanwhile owns the table.
+bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark) {
+    Game& g = s.game;
+    const Language lang = s.language();
+    ScoreBook& b = s.score;
+    b.caption = PlayingCaption(lang);
+    s.table.busy = true;
+    for (int we = 0; we < 3; ++we)
+        for (int they = 0; they < 3; ++they) {
+            const int table = 3 * we + they + 1;
+            b.caption += " : " + std::to_string(table);
+            ShowScoreWindow(s);
+            const bool played = PlayOtherTable(s, {we, they});
+            s.view->dispatchPending(0);
+            if (mark.stale(s.run)) {
+                s.table.busy = false;
+                return false;
             }
-        s.table.busy = false;
+            tables.push_back(OtherTableRow(g, lang, table, played));
+            const int declaring =
+                IsNorthSouth(g.declarerSeat) ? tables.back().nsScore : -tables.back().nsScore;
+            g.tags.pbnRoom.clear();
+            g.tags.pbnTable = std::to_string(table);
+            NameSeatsBySystem(s, SystemSet(they, g.randomSystemThey),
+                              SystemSet(we, g.randomSystemWe), false);
+            g.tags.pbnScore =
+                (IsNorthSouth(g.declarerSeat) ? "NS " : "EW ") + std::to_string(declaring);
+            s.log->appendDeal(s);
+        }
+    s.table.busy = false;
+    return true;
+}
+
+// The other tables of the board: the file's results when it holds more than
+// one, else the simulated tables. False when a new deal owns the table.
+bool CollectOtherTables(Session& s, const DealScore& d, PairsTableList& tables,
+                        const RunMark& mark) {
+    int k = 0;
+    if (s.game.dealFromPbn && SelectedGameOnTable(s)) k = CollectFileTables(s, tables);
+    if (k > 1) return true;
+    if (k == 1) ShowTheFilesResult(s, d);
+    tables.resize(1);
+    return PlaySimulatedTables(s, tables, mark);
+}
+
+// The comparison's lines, one per table, each shown as it comes, with a
+// pause (match points) or a sound (IMPs). False when a new deal came.
+bool WriteComparisonLines(Session& s, const PairsTableList& tables, const PairsBoardOutcome& o,
+                          const RunMark& mark) {
+    const int n = o.otherTables;
+    for (int i = 0; i <= n; ++i) {
+        s.score.sheet += tables[i].lineText + PairsComparisonColumns(o, tables, i) + kCrLf;
+        ShowScoreWindow(s);
+        s.view->dispatchPending(0);
+        if (o.p != 0) {
+            Delay(s, 0.1);
+        } else if (SpeechOn(s) && (n < 20 || i % 5 == 0)) {
+            s.view->effect("suono1");
+        }
+        if (mark.stale(s.run)) return false;
     }
+    return true;
+}
+
+// The board into the series: the top score said, the score panel, the sound.
+void CloseBoard(Session& s, const DealScore& d, PairsBoardOutcome& o) {
+    Game& g = s.game;
+    const Language lang = s.language();
+    if (o.p != 0 && g.humanSeatPlusOne > 0 && SpeechOn(s) && lang != Language::Italian &&
+        o.topScore)
+        s.view->say("topscore", lang);
+    AddPairsBoard(s.score, o);
+    s.table.status[PanelScore] = PairsScorePanel(s.score, o);
+    if (SpeechOn(s)) s.view->effect("suono4");
+    g.contractText = d.savedContractText;
+    s.view->tableChanged();
+}
+
+}  // namespace
+
+bool ScorePairs(Session& s, DealScore& d) {
+    Game& g = s.game;
+    const RunMark mark = RunMark::Of(s.run);
+    LogHumanTable(s, d);
+    PairsTableList tables{{d.nsScore, Fit(d.nsColumn, 7) + Fit(d.ewColumn, 7), 0}};
+    const Game humanTable = g;
+    if (!CollectOtherTables(s, d, tables, mark)) return true;
     RestoreGameState(g, humanTable);
     s.view->tableChanged();
     // The other tables bid in the player's auction window: it shows the player's table again.
@@ -266,88 +271,13 @@ bool ScorePairs(Session& s, DealScore& d) {
 
     // The comparison, worked out on copies: the series changes only once
     // every line is out.
-    const int n = static_cast<int>(tables.size()) - 1;
-    const int boards = b.boardsPlayed + 1;
-    const double top = static_cast<double>(p) * n;
-    const double seriesTop = b.seriesTop + top;
-    b.caption = t.pairSummaryTitle;
-    ScoreBoard(tables, p);
-    std::vector<float> nsTotals = b.mitchellNsTotals, ewTotals = b.mitchellEwTotals;
-    if (nsTotals.size() < tables.size()) nsTotals.resize(tables.size(), 0);
-    if (ewTotals.size() < tables.size()) ewTotals.resize(tables.size(), 0);
-    for (int i = 0; i <= n; ++i) {
-        const int e = (i + boards - 1) % (n + 1);
-        if (p == 0) {
-            nsTotals[i] += static_cast<float>(tables[i].points / (n + 1));
-            ewTotals[e] -= static_cast<float>(tables[i].points / (n + 1));
-        } else {
-            nsTotals[i] += static_cast<float>(tables[i].points);
-            ewTotals[e] += static_cast<float>(top - tables[i].points);
-        }
-    }
-    int rank = 1;
-    for (int i = 1; i <= n; ++i)
-        if (nsTotals[i] > nsTotals[0]) ++rank;
+    s.score.caption = d.texts->pairSummaryTitle;
     const bool humanEastWest =
         g.humanSeatPlusOne > 0 && !IsNorthSouth(static_cast<Seat>(g.humanSeatPlusOne - 1));
-
-    for (int i = 0; i <= n; ++i) {
-        std::string line = i == 0 ? tables[0].lineText : tables[i].lineText;
-        const double pts = tables[i].points;
-        if (p != 0) {
-            double f3 = seriesTop > 0 ? nsTotals[i] / seriesTop : 0;
-            double f4 = seriesTop > 0 ? ewTotals[i] / seriesTop : 0;
-            if (humanEastWest) f3 = 1 - f3, f4 = 1 - f4;
-            line += " " + RightAligned(FormatNumber(pts, "#0.0"), 5) + "   " +
-                    RightAligned(FormatNumber(top - pts, "#0.0"), 5) + "   " +
-                    RightAligned(FormatNumber(f3, "00%"), 5) + "   " +
-                    RightAligned(FormatNumber(f4, "00%"), 5);
-        } else {
-            const double avg = pts / (n + 1);
-            const double f3 = humanEastWest ? -ewTotals[i] : nsTotals[i];
-            const double f4 = humanEastWest ? -nsTotals[i] : ewTotals[i];
-            line += RightAligned(FormatNumber(avg, "#0.00"), 5) + "   " +
-                    RightAligned(FormatNumber(-avg, "#0.00"), 5) + "   " +
-                    RightAligned(FormatNumber(f3, "##0.00"), 6) + "  " +
-                    RightAligned(FormatNumber(f4, "##0.00"), 6);
-        }
-        b.sheet += line + kCrLf;
-        ShowScoreWindow(s);
-        s.view->dispatchPending(0);
-        if (p != 0) {
-            Delay(s, 0.1);
-        } else if (SpeechOn(s) && (n < 20 || i % 5 == 0)) {
-            s.view->effect("suono1");
-        }
-        if (mark.stale(s.run)) return true;
-    }
-
-    const double own = tables[0].points;
-    if (p != 0 && g.humanSeatPlusOne > 0 && SpeechOn(s) && lang != Language::Italian) {
-        if ((!humanEastWest && own == top) || (humanEastWest && own == 0))
-            s.view->say("topscore", lang);
-    }
-    double change;
-    int rankShown = rank;
-    if (humanEastWest) {
-        change = p != 0 ? top - own : -own;
-        rankShown = n + 2 - rank;
-    } else {
-        change = own;
-    }
-    b.mitchellNsTotals = std::move(nsTotals);
-    b.mitchellEwTotals = std::move(ewTotals);
-    b.boardsPlayed = boards;
-    b.seriesTop = static_cast<float>(seriesTop);
-    b.runningScore += static_cast<float>(change);
-    b.seriesImpAverage += static_cast<float>(change / (n + 1));
-    const std::string score =
-        p != 0 ? FormatNumber(seriesTop > 0 ? b.runningScore / seriesTop : 0, "#0%")
-               : FormatNumber(b.seriesImpAverage, "##0.0");
-    s.table.status[PanelScore] = score + "(" + FormatNumber(rankShown, "##") + ")";
-    if (SpeechOn(s)) s.view->effect("suono4");
-    g.contractText = d.savedContractText;
-    s.view->tableChanged();
+    PairsBoardOutcome o =
+        ComparePairsBoard(s.score, tables, s.settings.pairsScoring, humanEastWest);
+    if (!WriteComparisonLines(s, tables, o, mark)) return true;
+    CloseBoard(s, d, o);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/pacing.h"
+#include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "model/helpers.h"
 #include "model/numbers.h"
@@ -24,17 +25,6 @@ void LogScoredTable(Session& s, const DealScore& d) {
     s.log->appendDeal(s);
 }
 
-namespace {
-
-// Stand-in for a comparison that has not been given: the table is logged alone.
-void LogWithoutComparison(Session& s, DealScore& d) {
-    s.game.tags.pbnRoom.clear();
-    s.score.headings = CommonHeadings(s.language());
-    LogScoredTable(s, d);
-}
-
-}  // namespace
-
 void FinishScoreDeal(Session& s, const DealScore& d) {
     Game& g = s.game;
     ScoreBook& b = s.score;
@@ -52,7 +42,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     b.sheet += Fit(running, 6) + kCrLf;
     // The rubber summary's pause, taken once the deal's line is whole: a deal
     // started during it finds this one scored and logged with its own hands.
-    if (!s.settings.mitchellMode && !s.settings.duplicateMode) {
+    if (ScoringModeOf(s).rubber()) {
         Delay(s, 0.2);
         if (run.stale(s.run)) return;
     }
@@ -135,7 +125,7 @@ void ScoreDeal(Session& s) {
     b.caption.clear();
 
     std::string lineStart = SheetLineStart(g, lang);
-    DealScore d = ScoreContract(g, lang, !s.settings.duplicateMode && !s.settings.mitchellMode);
+    DealScore d = ScoreContract(g, lang, ScoringModeOf(s).rubber());
     d.savedContractText = saved;
     if (d.passedOut) {
         b.sheet += lineStart + Fit(t.passedOut, 22);
@@ -157,15 +147,8 @@ void ScoreDeal(Session& s) {
         b.sheet += lineStart + Fit(d.contractResultText, 15) + Fit(d.declarerName, 7);
     }
 
-    if (s.settings.mitchellMode) {
-        if (b.pairs && b.pairs(s, d)) return;
-        if (!b.pairs) LogWithoutComparison(s, d);
-    } else if (s.settings.duplicateMode) {
-        if (b.teams && b.teams(s, d)) return;
-        if (!b.teams) LogWithoutComparison(s, d);
-    } else {
-        ScoreRubber(s, d);
-    }
+    // The mode of the moment: the play options may have changed during the pauses.
+    if (ScoringModeOf(s).scoreDeal(s, d)) return;
     FinishScoreDeal(s, d);
 }
 

@@ -1,9 +1,9 @@
 #include "flow/session.h"
 
-#include "flow/teams_scoring.h"
+#include "flow/scoring_mode.h"
 
 namespace quorv {
 
-Session::Session() : score(ScoreBookWithComparisons()) {}
+Session::Session() : scoringModes(ProgramScoringModes()) {}
 
 }  // namespace quorv

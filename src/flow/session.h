@@ -26,6 +26,16 @@
 
 namespace quorv {
 
+class ScoringMode;  // flow/scoring_mode.h
+
+// The session's scoring modes, one per kind of the play options; Session()
+// wires the program's own, a test may put its own in their place.
+struct ScoringModes {
+    const ScoringMode* rubber = nullptr;
+    const ScoringMode* teams = nullptr;
+    const ScoringMode* pairs = nullptr;
+};
+
 struct Session {
     Session();
 
@@ -42,9 +52,10 @@ struct Session {
     View* view = &NoView();  // never null: the window, a test's view or NoView()
     GameLog* log = &NoLog();
     Engines engines = DefaultEngines();
-    ScoreBook score;       // running score, rubber, score sheet; the comparisons wired by Session()
-    PbnFiles pbn;          // the PBN file in hand and its game list
-    PbnSaveTags saveTags;  // the Save PBN dialog's values, kept for the run
+    ScoreBook score;            // running score, rubber, score sheet
+    ScoringModes scoringModes;  // wired by Session()
+    PbnFiles pbn;               // the PBN file in hand and its game list
+    PbnSaveTags saveTags;       // the Save PBN dialog's values, kept for the run
     BiddingBoxModel biddingBox;
     CardInput cardInput;
     HandEditor editor;  // edit and modify modes

@@ -4,13 +4,13 @@
 
 #include "flow/call_step.h"
 #include "flow/other_tables.h"
-#include "flow/pairs_scoring.h"
 #include "flow/session.h"
 #include "flow/side_windows.h"
 #include "flow/stored_game.h"
 #include "model/numbers.h"
 #include "model/version.h"
 #include "scoring/contract_score.h"
+#include "scoring/pairs_board.h"
 #include "scoring/score_deal.h"
 
 namespace quorv {
@@ -74,8 +74,7 @@ void ClosedRoomFromFile(Session& s, DealScore& d, Seat openDeclarer, int openPoi
     std::string text = std::string(tt.closedRoom) + "\n" + tt.resultFromFile + "\n" + r + kCrLf;
     if (r != "Pass")
         text += "declarer: " + seatNames[e.declarer] + kCrLf + std::to_string(closed) + kCrLf;
-    const int difference =
-        SameSide(e.declarer, openDeclarer) ? openPoints - closed : openPoints + closed;
+    const int difference = RoomDifference(SameSide(e.declarer, openDeclarer), openPoints, closed);
     d.dealScore = ImpFromPoints(difference);
     text += "\n" + std::to_string(difference) + t.differencePoints + "\n" +
             std::to_string(d.dealScore) + " IMPs";
@@ -101,15 +100,9 @@ void ClosedRoomFromFile(Session& s, DealScore& d, Seat openDeclarer, int openPoi
     for (const GameListEntry& other : s.pbn.list.entries) {
         if (other.deal.empty() || other.deal != e.deal) continue;
         ++count;
-        const int points = SameSide(other.declarer, openDeclarer) ? openPoints - other.score
-                                                                  : openPoints + other.score;
-        double value;
-        if (p == 0) {
-            value = sign * ImpFromPoints(points);
-        } else {
-            const int edge = sign * points;
-            value = edge > 0 ? p : edge < 0 ? -p : p / 2.0;
-        }
+        const double value = GameComparisonValue(
+            p, sign,
+            RoomDifference(SameSide(other.declarer, openDeclarer), openPoints, other.score));
         total += value;
         lines += RightAligned(std::to_string(count), 3) +
                  RightAligned(other.declarer >= 0 && other.declarer < 4 ? seatNames[other.declarer]
@@ -156,7 +149,7 @@ void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPo
         AppendFitted(sheet, t.passedOut, 22);
     }
     const bool same = SameSide(g.declarerSeat, openDeclarer);
-    const int difference = same ? openPoints - closed : openPoints + closed;
+    const int difference = RoomDifference(same, openPoints, closed);
     text += "\n" + std::to_string(difference) + t.differencePoints;
     d.dealScore = ImpFromPoints(difference);
     text += "\n" + std::to_string(d.dealScore) + " IMPs";
@@ -173,20 +166,6 @@ void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPo
 }
 
 }  // namespace
-
-std::string TwoDecimals(double x) {
-    std::string text = FormatNumber(x, "0.00");
-    while (!text.empty() && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text == "-0" ? "0" : text;
-}
-
-ScoreBook ScoreBookWithComparisons() {
-    ScoreBook b;
-    b.teams = ScoreTeams;
-    b.pairs = ScorePairs;
-    return b;
-}
 
 bool ScoreTeams(Session& s, DealScore& d) {
     Game& g = s.game;

@@ -3,10 +3,6 @@
 // played again with the other table's systems.
 #pragma once
 
-#include <string>
-
-#include "scoring/score_book.h"
-
 namespace quorv {
 
 struct Session;
@@ -17,11 +13,5 @@ struct DealScore;
 // nested command stopped it); false when the common end of ScoreDeal follows.
 // The human's table is put back whole once the closed room is logged.
 bool ScoreTeams(Session& s, DealScore& d);
-
-// The score book with the program's own comparisons: teams and pairs.
-ScoreBook ScoreBookWithComparisons();
-
-// A number with at most two decimals, without trailing zeros or point.
-std::string TwoDecimals(double x);
 
 }  // namespace quorv

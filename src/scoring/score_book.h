@@ -4,14 +4,10 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace quorv {
-
-struct Session;
-struct DealScore;
 
 // Points above the line; the part scores below it are the game's
 // (Game::rubberBelowNS and rubberBelowEW), where the bidding engine reads them.
@@ -49,12 +45,6 @@ struct ScoreBook {
     std::string headings;
     std::string sheet;
     SummaryWindow summary;
-
-    // The teams and pairs comparisons. Each returns true when it has finished
-    // the deal itself (running score, sheet end and sound included); unset, the
-    // deal is logged without a comparison and the common steps follow.
-    std::function<bool(Session&, DealScore&)> teams;
-    std::function<bool(Session&, DealScore&)> pairs;
 };
 
 }  // namespace quorv

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTreeView>
 #include <fstream>
 
@@ -84,4 +86,32 @@ TEST_F(GameListTest, GameDataWindowCollectsTheLoadedGames) {
     EXPECT_TRUE(text.contains("[Board \"1\"]"));
     EXPECT_TRUE(text.indexOf("[Board \"2\"]") > text.indexOf("[Board \"1\"]"));
     w.gameData()->close();
+}
+
+// The number column holds its numbers whole, in the bold of a game already
+// loaded too, however many games the file holds.
+TEST_F(GameListTest, TheNumberColumnShowsEveryNumberWhole) {
+    for (int games : {9, 120, 3000}) {
+        SCOPED_TRACE(games);
+        Write(games);
+        frmGames w(s);
+        w.Form_Load(file);
+        ASSERT_EQ(w.rowCount(), games);
+        QTreeView* list = w.list();
+        QFont bold = list->font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        // The item view draws a cell's text inside this margin on each side.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        for (int row : {0, games / 2, games - 1}) {
+            const QString text = w.cellText(row, 0);
+            EXPECT_LE(metrics.horizontalAdvance(text) + 2 * margin, list->columnWidth(0))
+                << text.toStdString();
+        }
+        // The other columns keep their room inside the window.
+        int total = 0;
+        for (int c = 0; c < list->model()->columnCount(); ++c) total += list->columnWidth(c);
+        EXPECT_LE(total, list->viewport()->width() + list->columnWidth(15));
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "flow/pacing.h"
 #include "flow/score_flow.h"
+#include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "flow/startup.h"
 #include "support/fake_view.h"
@@ -32,8 +33,7 @@ TEST(NoWindow, PausesMessagesAndScoringRunWithoutAView) {
     s.settings.duplicateMode = true;
     s.settings.showScoreSummary = true;
     s.settings.speechOn = true;
-    s.score.teams = nullptr;
-    s.score.pairs = nullptr;
+    s.scoringModes.teams = s.scoringModes.pairs = &TableAloneScoring();
     g.dealShortName = " R1";
     g.dealer = West;
     g.humanSeatPlusOne = 3;

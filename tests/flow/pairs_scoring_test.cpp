@@ -11,30 +11,6 @@ namespace {
 
 using namespace test;
 
-PairsTableList Tables(std::initializer_list<int> nsScores) {
-    PairsTableList out;
-    for (int v : nsScores) out.push_back({v, "", 0});
-    return out;
-}
-
-TEST(ScoreBoard, MatchPointsAndImps) {
-    // Beats six tables and ties with two: 7.0 of 9, its opponents 2.0.
-    PairsTableList t = Tables({100, 50, 50, 50, 50, 50, 50, 100, 100, 200});
-    ScoreBoard(t, 1);
-    EXPECT_EQ(t[0].points, 7.0);
-    ScoreBoard(t, 2);
-    EXPECT_EQ(t[0].points, 14.0);
-    // All equal: half the top each.
-    t = Tables({0, 0, 0, 0});
-    ScoreBoard(t, 1);
-    for (const PairsTable& x : t) EXPECT_EQ(x.points, 1.5);
-    // IMPs: 420 against nine 170s.
-    t = Tables({420, 170, 170, 170, 170, 170, 170, 170, 170, 170});
-    ScoreBoard(t, 0);
-    EXPECT_EQ(t[0].points, 9 * ImpFromPoints(250));
-    EXPECT_EQ(t[1].points, ImpFromPoints(-250));
-}
-
 struct PairsTest : ComparisonTest {
     std::vector<std::string> captions;  // the score window's caption at each table
 

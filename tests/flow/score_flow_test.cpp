@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bidding/inference.h"
+#include "flow/scoring_mode.h"
 #include "scoring/score_deal.h"
 #include "support/fake_view.h"
 
@@ -35,8 +36,7 @@ struct ScoreDealTest : ::testing::Test {
     ScoreDealTest() {
         s.log = &log;
         // The common frame alone: the comparisons are tested with their own branches.
-        s.score.teams = nullptr;
-        s.score.pairs = nullptr;
+        s.scoringModes.teams = s.scoringModes.pairs = &TableAloneScoring();
         t.view.waveOut = true;
         s.settings.speechOn = true;
         s.settings.showScoreSummary = false;  // the cases that want it turn it on
@@ -379,19 +379,24 @@ TEST_F(ScoreDealTest, ResetAndRubberSummary) {
 
 TEST_F(ScoreDealTest, ComparisonBranchesAreCalledWhenGiven) {
     s.settings.mitchellMode = true;
-    int calls = 0;
-    s.score.pairs = [&](Session&, DealScore& d) {
-        ++calls;
-        EXPECT_EQ(d.nsScore, -420);
-        EXPECT_EQ(d.ewColumn, "420");
-        return true;
-    };
+    struct Probe : ScoringMode {
+        mutable int calls = 0;
+        bool rubber() const override { return false; }
+        bool scoreDeal(Session&, DealScore& d) const override {
+            ++calls;
+            EXPECT_EQ(d.nsScore, -420);
+            EXPECT_EQ(d.ewColumn, "420");
+            return true;
+        }
+    } probe;
+    const int& calls = probe.calls;
+    s.scoringModes.pairs = &probe;
     Play(4, 1, East, 10);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.games.empty());
     EXPECT_EQ(s.score.runningScore, 0);
     // Without a comparison the deal is logged alone and the common steps run.
-    s.score.pairs = nullptr;
+    s.scoringModes.pairs = &TableAloneScoring();
     Play(4, 1, East, 10);
     EXPECT_EQ(log.games.size(), 1u);
     EXPECT_EQ(s.score.runningScore, -420);

@@ -84,17 +84,6 @@ TEST_F(TeamsTest, TopscoreFromEightImpsNotSixNorInItalian) {
     }
 }
 
-TEST(TwoDecimals, AtMostTwoDecimalsWithoutTrailingZeros) {
-    for (auto [x, text] : {std::pair{5.0, "5"},
-                           {17.0 / 3, "5.67"},
-                           {0.5, "0.5"},
-                           {-2.25, "-2.25"},
-                           {0.0, "0"},
-                           {-0.004, "0"},
-                           {12.1, "12.1"}})
-        EXPECT_EQ(TwoDecimals(x), text) << x;
-}
-
 TEST_F(TeamsTest, SimulatedClosedRoomIsLoggedAndTheTableComesBack) {
     // The closed room: North 4S, all pass; North's spades take all 13 tricks.
     calls.calls = {B(4, S), P, P, P};

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/dialogs/dialog_frame.h"
 #include "flow/startup.h"
 
@@ -44,7 +45,7 @@ QPixmap AboutPicture(QSize size) {
 }  // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetDialogBoxes(*this);
     setWindowTitle("About Quorvantile");
     setFixedSize(8055 / 15, 4470 / 15);
     if (QScreen* sc = QGuiApplication::primaryScreen()) {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
 #include "flow/bidding_box.h"
 #include "flow/session.h"
@@ -20,6 +21,7 @@ frmHumanBid::frmHumanBid(Session& s, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       s_(s) {
     setObjectName("frmHumanBid");
+    SetDialogBoxes(*this);
     setModal(false);
     for (int k = 0; k < kBidButtons; ++k) {
         auto* b = new QPushButton(this);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
@@ -12,7 +13,7 @@
 namespace quorv {
 
 void SetUpFixedDialog(QDialog& d, int widthTwips, int heightTwips, bool bold) {
-    d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetDialogBoxes(d);
     d.setModal(true);
     d.setFixedSize(widthTwips / 15, heightTwips / 15);
     if (QScreen* sc = QGuiApplication::primaryScreen()) {

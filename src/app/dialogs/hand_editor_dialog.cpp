@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/dialogs/dialog_frame.h"
 #include "flow/hand_editor.h"
 #include "flow/session.h"
@@ -42,8 +43,8 @@ std::array<QString, 13> RankCaptions(Language lang) {
 
 frmEdit::frmEdit(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     setObjectName("frmEdit");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    SetDialogBoxes(*this);
     setModal(false);
     // The bottom row of buttons reaches a little past the window's nominal size.
     setFixedSize(std::max(kWidth, 4440 + 732) / 15, std::max(kHeight, 1440 + 372) / 15);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include <set>
 #include <thread>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
 #include "flow/load_game.h"
 #include "flow/pacing.h"
@@ -28,6 +30,8 @@ namespace quorv {
 namespace {
 
 int Px(int twips) { return TwipsToPixels(twips); }
+
+constexpr int kNumberColumnTwips = 400;
 
 void PlaceAt(QWidget* w, const WindowPos& p) { w->move(Px(p.left), Px(p.top)); }
 
@@ -138,6 +142,7 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     });
     QProgressDialog dialog(QString::fromStdString("Reading " + file.string()), "Cancel", 0,
                            static_cast<int>(kProgressSteps), parent);
+    SetDialogBoxes(dialog, true);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(progressAfterMs);
     dialog.setAutoReset(false);
@@ -223,8 +228,21 @@ frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Tool), s_(
     list_->setUniformRowHeights(true);
     list_->setFont(QFont("Arial", 8));
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    static const int kWidths[] = {400, 500, 500, 900, 1400, 1400, 1400, 1400,
-                                  400, 700, 500, 800, 600,  600,  400};
+    static const int kWidths[] = {kNumberColumnTwips,
+                                  500,
+                                  500,
+                                  900,
+                                  1400,
+                                  1400,
+                                  1400,
+                                  1400,
+                                  400,
+                                  700,
+                                  500,
+                                  800,
+                                  600,
+                                  600,
+                                  400};
     int used = 0;
     for (int c = 0; c < 15; ++c) {
         list_->setColumnWidth(c, Px(kWidths[c]));
@@ -280,9 +298,32 @@ void frmGames::showRead(const std::filesystem::path& file, ReadGameFile& read) {
     std::swap(f.list, read.list);
     f.fileName = file;
     model_->reset();
+    fitNumberColumn();
     Language lang = s_.language();
     setWindowTitle(
         Q(Caption(lang, "Lista partite: ", "Liste des parties: ", "Game List: ") + file.string()));
+}
+
+void frmGames::fitNumberColumn() {
+    // The longest number, in the bold of a game already loaded; the last
+    // column gives up the room it takes beyond the designed width.
+    const GameRows& rows = s_.pbn.list.rows;
+    std::string_view longest;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string_view cell = rows.cell(r, 0);
+        if (cell.size() > longest.size()) longest = cell;
+    }
+    QFont bold = list_->font();
+    bold.setBold(true);
+    const int margin =
+        list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const int need = QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(
+                         longest.data(), static_cast<qsizetype>(longest.size()))) +
+                     2 * margin;
+    const int width = std::max(Px(kNumberColumnTwips), need);
+    const int grown = width - list_->columnWidth(0);
+    list_->setColumnWidth(0, width);
+    list_->setColumnWidth(15, std::max(Px(400), list_->columnWidth(15) - grown));
 }
 
 void frmGames::ListView1_ColumnClick(int column) {

@@ -104,6 +104,8 @@ class frmGames : public QWidget {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // Widens the number column to the longest number listed.
+    void fitNumberColumn();
     Session& s_;
     QTreeView* list_;
     GameListModel* model_;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "model/version.h"
 
 namespace quorv {
@@ -71,7 +72,7 @@ constexpr CheckPlace kKeepChecks[] = {
 frmLinConverter::frmLinConverter(const std::string& linFolder, const std::string& linFileName,
                                  QWidget* parent)
     : QDialog(parent), conv_(*this) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetDialogBoxes(*this);
     setWindowTitle("Lin converter");
     setFixedSize(7305 / 15, 7080 / 15);
     if (QScreen* sc = QGuiApplication::primaryScreen()) {
@@ -171,9 +172,9 @@ void frmLinConverter::waitForConvert(const LinConverterState& state) {
 
 bool frmLinConverter::ask(const std::string& question) {
     if (askUser) return askUser(question);
-    return QMessageBox::question(this, QString::fromStdString(ProductTitle()),
-                                 QString::fromStdString(question),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return RunMessageBox(this, QMessageBox::Question, QString::fromStdString(ProductTitle()),
+                         QString::fromStdString(question),
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmLinConverter::report(const std::string& text) {
@@ -181,8 +182,8 @@ void frmLinConverter::report(const std::string& text) {
         showReport(text);
         return;
     }
-    QMessageBox::information(this, QString::fromStdString(ProductTitle()),
-                             QString::fromStdString(text));
+    RunMessageBox(this, QMessageBox::Information, QString::fromStdString(ProductTitle()),
+                  QString::fromStdString(text));
 }
 
 void frmLinConverter::load() {

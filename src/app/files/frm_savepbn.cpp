@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/helpers.h"
@@ -74,7 +75,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 frmSavepbn::frmSavepbn(Session& s, QWidget* parent) : QDialog(parent), s_(s) {
     setObjectName("frmSavepbn");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetDialogBoxes(*this);
     setModal(false);
     setFixedSize((2 * kLeft + 4 * kColumn) / 15, (2 * kTop + 8 * kRow) / 15);
     for (const Place& p : Places()) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/files/frm_games.h"
 #include "app/files/frm_lin_converter.h"
 #include "app/files/frm_savepbn.h"
@@ -100,6 +101,7 @@ FileCommands::FileCommands(frmQuorvant& window, std::unique_ptr<QSettings> store
     : QObject(&window), w_(window), s_(window.session()), store_(std::move(store)) {
     chooseFile = [this](const OpenFileRequest& r) -> std::optional<std::string> {
         QFileDialog dialog(&w_, QString::fromStdString(r.title), QString::fromStdString(r.folder));
+        SetDialogBoxes(dialog, true);
         dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         // A PBN name is appended to, another name is asked about by the command.

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "flow/session.h"
 #include "model/version.h"
 #include "table/print_layout.h"
@@ -116,6 +117,7 @@ PrinterChooser DefaultPrinterChooser() {
         if (!info.isNull()) return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+        SetDialogBoxes(dialog, true);
         if (dialog.exec() != QDialog::Accepted) return nullptr;
         return printer;
     };

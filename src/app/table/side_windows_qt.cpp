@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
 #include "app/table/table_widget.h"
 #include "flow/session.h"
@@ -82,7 +83,7 @@ constexpr int kSummaryWidth = 4440, kSummaryHeight = 4980;
 void SetUpSummaryWindow(PlacedWindow& dlg) {
     dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.setObjectName("frmSumry");
-    dlg.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetDialogBoxes(dlg);
     dlg.setFixedSize(kSummaryWidth / 15, kSummaryHeight / 15);
     QPalette pal = dlg.palette();
     pal.setColor(QPalette::Window, kGrey);
@@ -113,6 +114,7 @@ PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
                         Qt::WindowMinimizeButtonHint;
     setWindowFlags(f);
     setAttribute(Qt::WA_DeleteOnClose);
+    KeepTitleWhole(*this);
 }
 
 void PlacedWindow::showAtPlace() {

@@ -1,0 +1,147 @@
+#include "app/dialogs/dialog_boxes.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifdef QUORV_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <memory>
+#endif
+
+namespace quorv {
+
+namespace {
+
+#ifdef QUORV_HAVE_XCB
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The value of a property of `w`, as bytes.
+std::string Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type) {
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, type, 0, 256), nullptr),
+        &std::free);
+    if (!r) return {};
+    const auto* data = static_cast<const char*>(xcb_get_property_value(r.get()));
+    const int bytes = xcb_get_property_value_length(r.get());
+    return bytes > 0 ? std::string(data, static_cast<size_t>(bytes)) : std::string();
+}
+
+xcb_connection_t* X11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The name the running window manager gives itself, empty without one.
+std::string WindowManagerName(xcb_connection_t* c, xcb_window_t root) {
+    const std::string check =
+        Property(c, root, Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+    if (check.size() < sizeof(xcb_window_t)) return {};
+    xcb_window_t wm = 0;
+    std::memcpy(&wm, check.data(), sizeof wm);
+    return Property(c, wm, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"));
+}
+
+// Openbox gives a new toolbar no focus: the dialog asks for it when shown, as
+// a dialog gets it.
+class ActivateOnShow : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) static_cast<QWidget*>(watched)->activateWindow();
+        return false;
+    }
+};
+
+// Openbox draws minimise and maximise on every dialog and tool window, whatever
+// their motif hints; it leaves them off a toolbar. The window's own type stays
+// second, for anything that reads past the first.
+void MarkUnminimisable(QWidget& dialog) {
+    xcb_connection_t* c = X11Connection();
+    if (!c) return;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (WindowManagerName(c, root) != "Openbox") return;
+    const xcb_window_t w = static_cast<xcb_window_t>(dialog.winId());
+    const xcb_atom_t types[] = {
+        Atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
+        Atom(c, dialog.windowType() == Qt::Tool ? "_NET_WM_WINDOW_TYPE_UTILITY"
+                                                : "_NET_WM_WINDOW_TYPE_DIALOG"),
+        Atom(c, "_NET_WM_WINDOW_TYPE_NORMAL")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                        32, 3, types);
+    xcb_flush(c);
+    dialog.installEventFilter(new ActivateOnShow(&dialog));
+}
+
+#else
+
+void MarkUnminimisable(QWidget&) {}
+
+#endif
+
+class TitleWhole : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            const int need = TitleBarWidth(*w);
+            if (w->width() < need) {
+                if (w->minimumWidth() == w->maximumWidth())
+                    w->setFixedWidth(need);
+                else
+                    w->resize(need, w->height());
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int TitleBarWidth(const QWidget& w) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(w.windowTitle()) + kTitleBarRoom;
+}
+
+void KeepTitleWhole(QWidget& w) {
+    if (w.findChild<TitleWhole*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    w.installEventFilter(new TitleWhole(&w));
+}
+
+void SetDialogBoxes(QWidget& dialog, bool closeBox) {
+    Qt::WindowFlags f = (dialog.windowType() == Qt::Tool ? Qt::Tool : Qt::Dialog) |
+                        Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) f |= Qt::WindowCloseButtonHint;
+    f |= dialog.windowFlags() & Qt::WindowStaysOnTopHint;
+    dialog.setWindowFlags(f);
+    MarkUnminimisable(dialog);
+    // Message boxes size themselves.
+    if (!closeBox) KeepTitleWhole(dialog);
+}
+
+QMessageBox::StandardButton RunMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                          const QString& title, const QString& text,
+                                          QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    SetDialogBoxes(box, true);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace quorv
