@@ -18,10 +18,6 @@ bool SameSide(Seat a, Seat b) { return a >= 0 && b >= 0 && (a - b) % 2 == 0; }
 
 }  // namespace
 
-Call PassFor(const Game& g, Seat seat) {
-    return g.lastCallBySeat[seat] == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
-}
-
 void ResetAuctionOnTable(Session& s) {
     EngineContext engine = EngineContextOf(s);
     s.engines.resetAuction(engine);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/auction_record.h"
 #include "model/call_legality.h"
 #include "model/game.h"
 #include "model/types.h"
@@ -54,9 +55,6 @@ bool ChooseEngineCall(Session& s);
 // call (callWasBid cleared only by a pass, as GIB's answers are read) and read
 // with InterpretCall. False, with nothing changed, otherwise.
 bool TakeOutsideCall(Session& s, Call c);
-
-// The seat's pass: (5,5) after its own pass (5,0), else (5,0).
-Call PassFor(const Game& g, Seat seat);
 
 // callCount + 1 and the record of lastCallBySeat(currentSeat). False when the
 // record is full (never for a legal auction).

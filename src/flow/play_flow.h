@@ -1,20 +1,11 @@
 // The play of the current deal: PlayCard sets it up, PlayOutHand plays the tricks.
 #pragma once
 
-#include <string>
+#include "model/contract_text.h"
 
 namespace quorv {
 
 struct Session;
-
-// The contract of a contract text: level digit, N/NT/S/H/D/C in either case,
-// then X or XX. False for anything else ("", "?", "Pass", a bad letter).
-struct ContractFromText {
-    int strain = 0;
-    int levelCode = 0;
-    int doubling = 0;  // 1 doubled, 2 redoubled
-};
-bool ParseContractText(const std::string& text, ContractFromText& out);
 
 // Starts the card play of the current deal from the last-deal file and the
 // contract text; returns when the deal has been played and scored, or at once

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "files/pbn_loader.h"
+#include "files/stored_game.h"
 
 namespace quorv {
 
@@ -29,10 +29,5 @@ bool RestoreGame(Session& s);
 // replayed trick by trick with the play's own winner rule up to where it
 // stops (a trick in progress is not counted), and the result line in panel 1.
 void ShowGameResult(Session& s);
-
-// The over- or undertricks of the stored result: from Result when it is
-// there, else from Score (an "NS"/"EW" prefix turned to the declarer's side);
-// 0 with neither. Not rounded.
-double StoredOverUnder(const Game& g);
 
 }  // namespace quorv

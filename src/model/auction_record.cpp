@@ -5,6 +5,10 @@
 
 namespace quorv {
 
+Call PassFor(const Game& g, Seat seat) {
+    return g.lastCallBySeat[seat] == Call::Pass() ? Call::RepeatedPass() : Call::Pass();
+}
+
 void RecordCall(Game& g, Language lang, int n) {
     if (n < 1 || n > kMaxCalls) return;
     if (g.currentSeat < 0 || g.currentSeat > 3) return;

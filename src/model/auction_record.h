@@ -19,4 +19,7 @@ void RecordCall(Game& g, Language lang, int n);
 // not matter; contractText when the record holds no bid.
 std::string AuctionContractString(const Game& g);
 
+// The seat's pass: (5,5) after its own pass (5,0), else (5,0).
+Call PassFor(const Game& g, Seat seat);
+
 }  // namespace quorv

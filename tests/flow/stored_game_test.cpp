@@ -77,27 +77,6 @@ TEST_F(StoredGameTest, StoredPlayReplayedUpToWhereItStops) {
     EXPECT_EQ(s.table.status[PanelAnnouncement], " result: 4SXX+3  score: NS 1520 ");
 }
 
-TEST_F(StoredGameTest, OverUnderFromScoreOrResult) {
-    struct Row {
-        const char* contract;
-        Seat declarer;
-        const char* score;
-        const char* result;
-        double expect;
-    };
-    g.seatNotVulnerable = {false, false, false, false};
-    for (Row r : {Row{"4S", East, "EW 620", "", 0}, Row{"4S", East, "NS 100", "", -1},
-                  Row{"4S", East, "EW 620", "9", -1}, Row{"3NT", North, "", "9", 0},
-                  Row{"4S", South, "", "11", 1}, Row{"4H", West, "", "8", -2},
-                  Row{"4H", West, "", "", 0}}) {
-        g.contractText = r.contract;
-        g.declarerSeat = r.declarer;
-        g.tags.pbnScore = r.score;
-        g.tags.pbnResult = r.result;
-        EXPECT_EQ(StoredOverUnder(g), r.expect) << r.contract << " " << r.score << r.result;
-    }
-}
-
 TEST_F(StoredGameTest, ContractTextsReadForTheReplay) {
     UseFile({WithAuction("N", "3nt", "[Result \"9\"]\n", "3NT Pass Pass Pass",
                          "[Play \"E\"]\nHA D2 C2 S2\n")},

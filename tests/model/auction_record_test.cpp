@@ -258,4 +258,14 @@ TEST(AnnounceContract, SpeechCaptionIsTheContractAlone) {
     EXPECT_EQ(t.s.table.status[PanelAnnouncement], "4 spades");
 }
 
+TEST(PassFor, RepeatedAfterTheSeatsOwnPass) {
+    Game g;
+    EXPECT_EQ(PassFor(g, East), Call::Pass());
+    g.lastCallBySeat[East] = Call::Pass();
+    EXPECT_EQ(PassFor(g, East), Call::RepeatedPass());
+    EXPECT_EQ(PassFor(g, West), Call::Pass());
+    g.lastCallBySeat[West] = Call::Bid(1, StrainOfSuit(Clubs));
+    EXPECT_EQ(PassFor(g, West), Call::Pass());
+}
+
 }  // namespace
