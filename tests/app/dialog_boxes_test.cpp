@@ -13,6 +13,7 @@
 #include "app/qt_view.h"
 #include "app/table/side_windows_qt.h"
 #include "dialog_app.h"
+#include "model/version.h"
 
 using namespace quorv;
 using namespace quorv::test;
@@ -193,4 +194,15 @@ TEST(DialogBoxes, EveryTitleShowsWholeInItsTitleBar) {
             ExpectTitleWhole(seen->title, seen->width);
         }
     }
+}
+
+// A message given no title of its own shows the program's in its title bar.
+TEST(DialogBoxes, AMessageWithoutATitleShowsTheProgramsTitle) {
+    DialogApps app;
+    QtView qt;
+    qt.setOwner(app.w.get());
+    const std::optional<Seen> seen =
+        Opened("QMessageBox", [&qt] { qt.message("File not found\n/p/gone.pbn", ""); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title.toStdString(), ProductTitle());
 }
