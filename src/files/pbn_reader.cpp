@@ -231,7 +231,7 @@ bool PbnLineStore::split(bool keepComments, ReadProgress* progress) {
         if (progress && ++untilCheck == 65536) {
             untilCheck = 0;
             if (progress->cancel) return false;
-            progress->done = in * (kProgressSteps / 2) / n;
+            progress->reach(2, static_cast<double>(in) / static_cast<double>(n));
         }
         // The line's end, or the first '{' in it.
         const size_t i = LineStop(buf, n, in);
@@ -342,6 +342,7 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
         }
         if (r <= 0) break;
         got += static_cast<size_t>(r);
+        if (progress) progress->reach(0, static_cast<double>(got) / static_cast<double>(size));
     }
     ::close(fd);
     if (failed || (progress && progress->cancel)) {
@@ -352,8 +353,12 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
     std::string_view bytes(data, size);
     // Valid UTF-8 is read where it lies; anything else is decoded once. A
     // long decoding still answers Cancel.
-    const TextDecoding decoding =
-        DecodeTextInPieces(bytes, owned_, progress ? &progress->cancel : nullptr);
+    // About 256 pieces, so that the bar moves and Cancel is heard.
+    const size_t piece = std::max(size_t{256} << 10, size / 256);
+    const TextDecoding decoding = DecodeTextInPieces(
+        bytes, owned_, progress ? &progress->cancel : nullptr, piece, [&](double part) {
+            if (progress) progress->reach(1, part);
+        });
     if (decoding == TextDecoding::Cancelled) {
         munmap(map, length);
         clear();
@@ -700,7 +705,7 @@ GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
     for (int i = 0; i < n; ++i) {
         if (progress && (i & 0xFFFF) == 0) {
             if (progress->cancel) break;
-            progress->done = kProgressSteps / 2 + uint64_t(i) * (kProgressSteps / 2) / uint64_t(n);
+            progress->reach(3, static_cast<double>(i) / static_cast<double>(n));
         }
         std::string_view trimmed = TrimBlanks(store.line(i));
         if (trimmed.empty()) {

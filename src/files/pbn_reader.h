@@ -1,6 +1,7 @@
 // Reading a PBN file: the line store, the tag-value rule and the game list.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -18,9 +19,21 @@ namespace quorv {
 constexpr uint64_t kProgressSteps = 1000;
 // How far a long read has gone, and the user's wish to stop it; shared with
 // the thread that reads.
+// The steps go a quarter each to reading the bytes, decoding them, cutting
+// them into lines and listing the games.
 struct ReadProgress {
     std::atomic<uint64_t> done{0};  // of kProgressSteps
     std::atomic<bool> cancel{false};
+    // Heard on the reading thread each time `done` moves, when set.
+    std::function<void(uint64_t)> onStep;
+    // `part` (0 to 1) of quarter `quarter` (0 to 3) done.
+    void reach(int quarter, double part) {
+        const auto steps = static_cast<uint64_t>((quarter + std::clamp(part, 0.0, 1.0)) *
+                                                 static_cast<double>(kProgressSteps / 4));
+        if (steps <= done.load()) return;
+        done = steps;
+        if (onStep) onStep(steps);
+    }
 };
 
 // The lines of a file, decoded to UTF-8, without their line ends. A comment

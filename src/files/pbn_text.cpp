@@ -329,10 +329,19 @@ std::string DecodeText(std::string_view bytes) {
 }
 
 TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
-                                const std::atomic<bool>* cancel, size_t piece) {
+                                const std::atomic<bool>* cancel, size_t piece,
+                                const std::function<void(double)>& onPiece) {
     out.clear();
     const auto stop = [&] { return cancel && cancel->load(); };
     const size_t n = bytes.size();
+    // A text not UTF-8 is looked at twice: checked up to its first fault,
+    // then decoded whole; the decoding shares out what the check left.
+    double checked = 0;
+    const auto tell = [&](size_t at, bool decoding) {
+        if (!onPiece || n == 0) return;
+        const double part = static_cast<double>(at) / static_cast<double>(n);
+        onPiece(decoding ? checked + (1 - checked) * part : part);
+    };
     piece = std::max<size_t>(piece, 16);
     bool big = false;
     if (const int width = WideWidth(bytes, big)) {
@@ -352,6 +361,7 @@ TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
             chunk.append(bytes.substr(at, end - at));
             out += *DecodeWideText(chunk);
             at = end;
+            tell(at, true);
         }
         return TextDecoding::Decoded;
     }
@@ -366,12 +376,15 @@ TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
             --end;
         utf8 = IsValidUtf8(bytes.substr(at, end - at));
         at = end;
+        tell(at, false);
+        checked = static_cast<double>(at) / static_cast<double>(n);
     }
     if (utf8) return TextDecoding::Utf8;
     out.reserve(n + n / 8);
     for (size_t at = 0; at < n; at += piece) {
         if (stop()) return out.clear(), TextDecoding::Cancelled;
         AppendWindows1252(out, bytes.substr(at, std::min(piece, n - at)));
+        tell(std::min(n, at + piece), true);
     }
     return TextDecoding::Decoded;
 }

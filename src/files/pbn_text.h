@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +55,10 @@ bool IsValidUtf8(std::string_view bytes);
 enum class TextDecoding { Utf8, Decoded, Cancelled };
 // DecodeText a piece at a time, looking at `cancel` between the pieces: Utf8
 // for valid UTF-8, left where it is (out empty); Decoded with the text in
-// `out`; Cancelled, out empty, once `cancel` turned true.
+// `out`; Cancelled, out empty, once `cancel` turned true. `onPiece`, when
+// given, hears how far the work has come after each piece, from 0 to 1.
 TextDecoding DecodeTextInPieces(std::string_view bytes, std::string& out,
-                                const std::atomic<bool>* cancel, size_t piece = size_t{8} << 20);
+                                const std::atomic<bool>* cancel, size_t piece = size_t{8} << 20,
+                                const std::function<void(double)>& onPiece = {});
 
 }  // namespace quorv

@@ -4,7 +4,7 @@
 #include "flow/commit_deal.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "flow/table_reset.h"
 #include "model/hand_editor.h"
 #include "model/version.h"
@@ -25,7 +25,7 @@ void Changed(Session& s) { s.view->tableChanged(); }
 void Tell(Session& s, const std::string& text) { s.view->message(text, ProductTitle()); }
 
 void LayoutSeat(Session& s, Seat seat, int modifyFlag) {
-    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, seat, suit, modifyFlag);
+    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(SceneOf(s), seat, suit, modifyFlag);
 }
 
 // The face goes back onto the pile of its suit on a played-card spot:
@@ -104,6 +104,10 @@ void Edit(Session& s) {
     ++s.run.playRun;
 
     ResetTable(s);
+    // As at a new deal, no side window keeps the calls or tricks of the deal before.
+    s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::Estimates);
+    s.ui().closeSideWindow(SideWindow::PlayedCards);
     // The lengths are kept by suit while editing: every slot holds its own suit.
     for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
     g.resetForDeal();

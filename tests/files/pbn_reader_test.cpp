@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
 #include <string>
 
 #include "files/pbn_text.h"
+#include "support/fake_view.h"
 
 using namespace quorv;
 
@@ -257,4 +260,46 @@ TEST(PbnText, DecodingInPiecesGivesTheWholeDecodingAndStopsWhenCancelled) {
         EXPECT_EQ(DecodeTextInPieces(bytes, out, &cancel, 16), TextDecoding::Cancelled) << name;
         EXPECT_TRUE(out.empty()) << name;
     }
+}
+
+TEST(PbnLineStore, ProgressMovesWhileAFileNotUtf8IsDecodedAndCancelStopsIt) {
+    // 2 MB of Windows-1252 games: decoded in pieces, each piece a step.
+    test::TempDir dir;
+    const auto file = dir.path() / "games.pbn";
+    std::string game = "[Event \"Caf\xE9\"]\r\n[Board \"1\"]\r\n[West \"Jos\xE9\"]\r\n\r\n";
+    std::string bytes;
+    while (bytes.size() < (size_t{2} << 20)) bytes += game;
+    std::ofstream(file, std::ios::binary) << bytes;
+    const size_t games = bytes.size() / game.size();
+    const uint64_t quarter = kProgressSteps / 4;
+
+    ReadProgress progress;
+    std::vector<uint64_t> steps;
+    progress.onStep = [&](uint64_t v) { steps.push_back(v); };
+    PbnLineStore store;
+    ASSERT_TRUE(store.readFile(file, true, &progress).ok());
+    const GameList list = ScanGames(store, &progress);
+    EXPECT_EQ(list.rows.size(), games);
+    EXPECT_EQ(list.rows[0][ColWest], "Jos\xC3\xA9 ");
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    const auto decoding = std::count_if(steps.begin(), steps.end(),
+                                        [&](uint64_t v) { return v > quarter && v < 2 * quarter; });
+    EXPECT_GE(decoding, 4) << "the bar stands still while the text is decoded";
+    ASSERT_FALSE(steps.empty());
+    EXPECT_GE(steps.back(), 3 * quarter);
+
+    // Cancel pressed while decoding stops the reading there.
+    ReadProgress cancelled;
+    int heard = 0;
+    cancelled.onStep = [&](uint64_t v) {
+        ++heard;
+        if (v > quarter + quarter / 4) cancelled.cancel = true;
+    };
+    PbnLineStore stopped;
+    const Status st = stopped.readFile(file, true, &cancelled);
+    EXPECT_FALSE(st.ok());
+    EXPECT_EQ(st.error, "cancelled");
+    EXPECT_EQ(stopped.lineCount(), 0);
+    EXPECT_LT(cancelled.done.load(), 2 * quarter);
+    EXPECT_GT(heard, 0);
 }
