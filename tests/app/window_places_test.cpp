@@ -16,9 +16,9 @@
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
-#include "model/table_geometry.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "table/table_geometry.h"
 
 using namespace quorv;
 
