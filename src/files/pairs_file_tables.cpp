@@ -1,13 +1,34 @@
 #include "files/pairs_file_tables.h"
 
+#include <array>
+
 #include "files/pbn_text.h"
 #include "model/numbers.h"
 #include "model/words.h"
+#include "scoring/result_texts.h"
 #include "scoring/score_deal.h"
 
 namespace quorv {
 
 namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+bool SameSide(Seat a, Seat b) { return (a - b) % 2 == 0; }
+
+std::string RightAligned(const std::string& text, size_t width) {
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::array<const char*, 3> ComparedHeading(Language lang) {
+    if (lang == Language::Italian)
+        return {"Il tuo risultato confrontato", "con quelli degli altri tavoli",
+                "(risultati da file .pbn)"};
+    if (lang == Language::French)
+        return {"Votre résultat comparée", "avec autres tables", "(résultats de fichier .pbn)"};
+    return {"Your result compared", "with results from the other tables",
+            "(results from .pbn file)"};
+}
 
 std::string Trimmed(std::string_view v) {
     while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
@@ -114,6 +135,38 @@ int CollectFileTables(const PbnFiles& pbn, Language lang, PairsTableList& tables
     }
     if (!chosen.scoreTableHead.empty()) AddScoreTableRows(lang, chosen, tables);
     return static_cast<int>(tables.size() - before);
+}
+
+std::string TeamsFileComparison(const GameList& list, const std::string& deal, Language lang,
+                                Seat openDeclarer, int openPoints, int p,
+                                bool humanOnDeclaringSide) {
+    const ResultTexts& t = ResultTextsFor(lang);
+    const auto& seatNames = WordsFor(lang).seatNames;
+    const auto heading = ComparedHeading(lang);
+    const int sign = humanOnDeclaringSide ? 1 : -1;
+    const char* unit = p == 0 ? " IMPs" : " MPs";
+    std::string lines =
+        std::string(heading[0]) + "\n" + heading[1] + "\n" + heading[2] + "\n" + "\n";
+    int count = 0;
+    double total = 0;
+    for (const GameListEntry& other : list.entries) {
+        if (other.deal.empty() || other.deal != deal) continue;
+        ++count;
+        const double value = GameComparisonValue(
+            p, sign,
+            RoomDifference(SameSide(other.declarer, openDeclarer), openPoints, other.score));
+        total += value;
+        lines += RightAligned(std::to_string(count), 3) +
+                 RightAligned(other.declarer >= 0 && other.declarer < 4 ? seatNames[other.declarer]
+                                                                        : std::string(),
+                              8) +
+                 RightAligned(other.result, 10) + RightAligned(std::to_string(other.score), 8) +
+                 RightAligned(TwoDecimals(value), 6) + unit + kCrLf;
+    }
+    if (count < 2) return {};
+    const std::string summary = p == 0 ? std::string(t.average) + ": " + TwoDecimals(total / count)
+                                       : std::string(t.total) + ": " + TwoDecimals(total);
+    return lines + "\n" + RightAligned(summary, 40) + unit;
 }
 
 }  // namespace quorv

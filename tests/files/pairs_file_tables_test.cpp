@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scoring/contract_score.h"
+
 namespace quorv {
 namespace {
 
@@ -38,6 +40,32 @@ TEST(CollectFileTables, GamesOfTheSameDealThenTheScoreTableRows) {
     EXPECT_EQ(tables[2].lineText.substr(0, 48), "        Table 2    3NT-1(-50)     East   50     ");
     EXPECT_NE(tables[3].lineText.find("passed out"), std::string::npos);
     EXPECT_EQ(tables[5].lineText.substr(0, 48), "        Table 5    2H(110)        South  110    ");
+}
+
+TEST(TeamsFileComparison, EveryGameOfTheDealAgainstTheOpenRoom) {
+    GameList list;
+    list.entries.push_back(Entry("N:AKQ", North, "4S", 420));
+    list.entries.push_back(Entry("N:other", North, "6S", 980));  // another board
+    list.entries.push_back(Entry("N:AKQ", East, "3NT-1", -50));
+    ASSERT_EQ(ImpFromPoints(370), 9);
+
+    // Open room: North made 4S, 420. The second game's 370 are 9 IMPs.
+    std::string imps = TeamsFileComparison(list, "N:AKQ", Language::English, North, 420, 0, true);
+    EXPECT_EQ(imps.substr(0, 82),
+              "Your result compared\nwith results from the other tables\n(results from .pbn "
+              "file)\n\n");
+    EXPECT_NE(imps.find("  1   North        4S     420     0 IMPs\r\n"), std::string::npos) << imps;
+    EXPECT_NE(imps.find("  2    East     3NT-1     -50     9 IMPs\r\n"), std::string::npos) << imps;
+    EXPECT_NE(imps.find("average: 4.5 IMPs"), std::string::npos) << imps;
+
+    // Match points, the human defending: a tie is half, the 370 a loss.
+    std::string mps = TeamsFileComparison(list, "N:AKQ", Language::English, North, 420, 1, false);
+    EXPECT_NE(mps.find("   0.5 MPs"), std::string::npos) << mps;
+    EXPECT_NE(mps.find("    -1 MPs"), std::string::npos) << mps;
+    EXPECT_NE(mps.find("total: -0.5 MPs"), std::string::npos) << mps;
+
+    // One game of the deal: nothing to compare.
+    EXPECT_EQ(TeamsFileComparison(list, "N:other", Language::English, North, 420, 0, true), "");
 }
 
 }  // namespace
