@@ -107,8 +107,10 @@ void Deal(Session& s) {
     Game& g = s.game;
     if (s.run.distributingCards) return;
     StopRunning(s);
-    // The auction and play summary of the last deal go; the next deal opens them again.
+    // The auction, estimates and play summary of the last deal go; the next
+    // deal opens them again.
     s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::Estimates);
     s.ui().closeSideWindow(SideWindow::PlayedCards);
     const int token = ++s.run.auctionRun;
     ++s.run.playRun;
@@ -245,6 +247,7 @@ void ReDeal(Session& s) {
     ResetTable(s);
     // As after Deal, no side window keeps the calls or tricks of the deal that ran.
     s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::Estimates);
     s.ui().closeSideWindow(SideWindow::PlayedCards);
     if (!s.run.pbnViewerOn) g.resetForDeal();
     DrawRandomSystems(s);

@@ -104,6 +104,10 @@ void Edit(Session& s) {
     ++s.run.playRun;
 
     ResetTable(s);
+    // As at a new deal, no side window keeps the calls or tricks of the deal before.
+    s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::Estimates);
+    s.ui().closeSideWindow(SideWindow::PlayedCards);
     // The lengths are kept by suit while editing: every slot holds its own suit.
     for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
     g.resetForDeal();

@@ -194,7 +194,8 @@ bool ScoreTeams(Session& s, DealScore& d) {
     const Seat openDeclarer = g.declarerSeat;
     const int openPoints = d.dealScore;
     const Game humanTable = g;
-    if (g.dealFromPbn && RestoreGame(s)) {
+    const bool fromFile = g.dealFromPbn && RestoreGame(s);
+    if (fromFile) {
         ClosedRoomFromFile(s, d, openDeclarer, openPoints);
     } else {
         s.run.playPaced = true;
@@ -207,6 +208,8 @@ bool ScoreTeams(Session& s, DealScore& d) {
     RestoreGameState(g, humanTable);
     // The other tables bid in the player's auction window: it shows the player's table again.
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
+    // So does the play summary, which the file's closed room filled with its play.
+    if (fromFile && s.settings.showPlaySummary) ShowPlayedCards(s, 13);
 
     if (g.humanSeatPlusOne > 0 && s.view->hasWaveOut() && s.settings.speechOn &&
         lang != Language::Italian) {

@@ -6,13 +6,16 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "app/table/table_widget.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 
@@ -66,6 +69,61 @@ struct DialogApp {
     Settings saved() const {
         return LoadSettings(s.paths.settingsFile(), s.paths.programDir.string()).settings;
     }
+};
+
+// Answers the loops' waits from the event pump as a player would (the Step
+// button, the human's turns) and, the first time `when` holds, runs `act`
+// there instead: a command given while the loop waits. A game that does not
+// end is a failure, and it is stopped so the test goes on.
+struct Pump {
+    FakeView& view;
+    Session& s;
+    frmQuorvant& w;
+    std::function<bool()> when;
+    std::function<void()> act;
+    bool done = false;
+    bool stepping = true;  // Step waits are answered
+    bool hinting = false;  // the human's cards are answered with Hint
+    bool passing = false;  // the human's calls are answered with Pass
+    int limit = 50000;     // dispatches before the game is taken as hung
+    bool hung = false;
+    std::string what = "the game does not end";
+    std::function<void()> tick;
+
+    Pump(FakeView& v, Session& session, frmQuorvant& window) : view(v), s(session), w(window) {
+        tick = [this] {
+            view.script.push_back(tick);
+            if (!done && when && when()) {
+                done = true;
+                act();
+                return;
+            }
+            if (stepping && s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
+                w.syncFromModel();
+                w.tableWidget()->playButton(BtnStep)->click();
+            }
+            if (passing && s.run.waitingForUser && s.biddingBox.visible)
+                if (auto* box = w.findChild<frmHumanBid*>())
+                    if (auto* pass = box->findChild<QPushButton*>("cmdPass");
+                        pass && pass->isEnabled())
+                        pass->click();
+            const ButtonModel& hint = s.table.playButtons[BtnHint];
+            if (hinting && s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen &&
+                hint.visible && hint.enabled) {
+                w.syncFromModel();
+                w.tableWidget()->playButton(BtnHint)->click();
+            }
+            if (view.dispatches > limit) {
+                if (!hung) ADD_FAILURE() << what;
+                hung = true;
+                s.run.playStopped = s.run.auctionStopped = true;
+                s.run.waitingForUser = false;
+            }
+        };
+        view.script.push_back(tick);
+    }
+    explicit Pump(DialogApp& a) : Pump(a.view, a.s, *a.w) {}
+    ~Pump() { view.script.clear(); }
 };
 
 inline std::string ReadFile(const std::filesystem::path& p) {

@@ -18,48 +18,10 @@
 
 using namespace quorv;
 using test::DialogApp;
+using test::Pump;
 using test::WhenShown;
 
 namespace {
-
-// Answers every Step wait with a click on the Step button and, the first time
-// `when` holds, runs `act` instead.
-struct Pump {
-    DialogApp& app;
-    std::function<bool()> when;
-    std::function<void()> act;
-    bool done = false;
-    bool stepping = true;  // Step waits are answered
-    bool hinting = false;  // the human's turns are answered with Hint
-    std::function<void()> tick;
-
-    explicit Pump(DialogApp& a) : app(a) {
-        tick = [this] {
-            app.view.script.push_back(tick);
-            Session& s = app.s;
-            if (!done && when && when()) {
-                done = true;
-                act();
-                return;
-            }
-            if (stepping && s.run.waitingForUser && s.table.playButtons[BtnStep].visible) {
-                app.w->syncFromModel();
-                app.w->tableWidget()->playButton(BtnStep)->click();
-            }
-            const ButtonModel& hint = s.table.playButtons[BtnHint];
-            if (hinting && s.cardInput.awaitedSeat >= 0 && hint.visible && hint.enabled) {
-                app.w->syncFromModel();
-                app.w->tableWidget()->playButton(BtnHint)->click();
-            }
-            if (app.view.dispatches > 50000) {
-                ADD_FAILURE() << "the game does not end";
-                s.run.playStopped = s.run.auctionStopped = true;
-            }
-        };
-        app.view.script.push_back(tick);
-    }
-    ~Pump() { app.view.script.clear(); }
-};
 
 // Deals and bids until an auction ends in a contract (step by step: the play
 // waits for the Play command).

@@ -1,34 +1,46 @@
 // Where the commands meet: one walk over the states a player meets (before the
-// first deal, after each scoring mode, the hand editor) and every menu item and
-// toolbar button enabled there, each given through the window in that state.
+// first deal, in the middle of an auction and of a play with the human or the
+// engine to act, after scoring, in the viewer, in the hand editor, in each
+// scoring mode) and every menu item and toolbar button enabled there, each
+// given through the window in that state: in the middle of a deal from the
+// event pump while the loop waits, as the player's click would come.
 // After each, what the player relies on must hold: every deal logged was
 // played as it was bid and scored at its contract, the log reads back, no
-// picture of an abandoned auction or play stays on the table, the auction
-// window shows the player's own table, and the score sheet holds one mode.
+// picture of an abandoned auction or play stays on the table, the auction,
+// estimates and play summary windows show the player's own table, and the
+// score sheet holds one mode. A deal left waiting for Play is played out and
+// checked again. Dialogs are answered and every wait is bounded by the pump,
+// so a command that leaves the game hanging fails with its name.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 #include <cctype>
+#include <fstream>
 #include <set>
 
-#include "app/dialogs/bidding_box_dialog.h"
+#include "app/files/frm_games.h"
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
+#include "dialog_app.h"
 #include "files/pbn_loader.h"
 #include "flow/card_input.h"
 #include "flow/pbn_log_writer.h"
+#include "flow/play_loop.h"
 #include "flow/side_windows.h"
 #include "scoring/contract_score.h"
 #include "settings/settings_file.h"
@@ -62,13 +74,17 @@ class SeamLog : public GameLog {
 // sheet are the window's own; dialogs of the view are answered at once.
 struct SeamView : test::FakeView {
     frmQuorvant* w = nullptr;
-    std::function<void()> onDispatch;
     void tableChanged() override {
         if (w) w->syncFromModel();
     }
+    // A side window closed in a wait is gone before the next call shows it
+    // again, as the program's pump has it.
     void dispatchPending(double maxWaitSeconds) override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FakeView::dispatchPending(maxWaitSeconds);
-        if (onDispatch) onDispatch();
+    }
+    void showGameList() override {
+        if (w && w->hooks.showGameList) w->hooks.showGameList();
     }
     void showModal(ModalWindow which, const std::string& text) override {
         FakeView::showModal(which, text);
@@ -85,12 +101,13 @@ struct SeamView : test::FakeView {
 };
 
 struct State {
-    const char* name;
+    std::string name;
     Mode mode;
-    bool human;    // South plays, else the computer plays all four seats
-    bool midDeal;  // the command comes in the middle of a deal
+    bool human;     // South plays, else the computer plays all four seats
+    bool gameOnly;  // only the commands that reach the game are given
     // Reaches the state; `at` is called once, in the middle of it.
     std::function<void(struct SeamApp&, const std::function<void()>& at)> reach;
+    bool step = false;  // step by step, with takeback: the loops wait for Step
 };
 
 struct SeamApp {
@@ -102,6 +119,7 @@ struct SeamApp {
     FileCommands* files = nullptr;
     QTimer dialogs;
     std::map<QWidget*, int> dialogTries;
+    std::unique_ptr<test::Pump> pump;
 
     explicit SeamApp(const State& st) {
         s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
@@ -111,11 +129,12 @@ struct SeamApp {
         s.game.resetForStartup();
         Settings o = DefaultSettings(s.paths.programDir.string());
         o.speechOn = o.musicOn = false;
-        o.stepByStep = false;
-        o.allowTakeback = false;
+        o.stepByStep = o.allowTakeback = st.step;
         o.delaySeconds = 0;
         o.hideMessages = true;
         o.showAuctionWindow = true;
+        o.showEstimates = true;
+        o.showPlayedCards = true;
         o.showScoreSummary = true;
         o.rubberMode = st.mode == Mode::Rubber;
         o.duplicateMode = st.mode == Mode::Teams;
@@ -151,20 +170,10 @@ struct SeamApp {
             d->done(QDialog::Rejected);
         });
         dialogs.start();
-        // The human passes and plays the recommended card.
-        view.onDispatch = [this] { answerHuman(); };
-    }
-
-    void answerHuman() {
-        if (s.run.waitingForUser && s.biddingBox.visible) {
-            if (auto* box = w->findChild<frmHumanBid*>())
-                if (auto* pass = box->findChild<QPushButton*>("cmdPass"); pass && pass->isEnabled())
-                    pass->click();
-        } else if (s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen) {
-            w->syncFromModel();
-            QPushButton* hint = w->tableWidget()->playButton(BtnHint);
-            if (hint->isVisible() && hint->isEnabled()) hint->click();
-        }
+        // The human passes and plays the recommended card; Step waits go on.
+        pump = std::make_unique<test::Pump>(view, s, *w);
+        pump->passing = pump->hinting = true;
+        pump->what = std::string(st.name) + ": the game does not end";
     }
 };
 
@@ -264,8 +273,14 @@ void CheckLog(const SeamApp& app, const std::string& where) {
             << game << ": " << (p.messages.empty() ? "" : p.messages[0]);
         if (p.fatal || !p.contract) continue;
         Seat declarer = NoSeat;
-        const std::string bid = ContractOf(p.calls, declarer);
-        EXPECT_EQ(*p.contract, bid) << game << ": the contract logged is not the one bid";
+        std::string bid = ContractOf(p.calls, declarer);
+        // A contract set by hand is logged with no auction at all.
+        if (p.calls.empty() && *p.contract != "Pass") {
+            bid = *p.contract;
+            declarer = p.declarer;
+        }
+        EXPECT_EQ(*p.contract, bid)
+            << game << ": the contract logged is not the one bid, " << p.calls.size() << " calls";
         if (bid == "Pass") continue;
         EXPECT_EQ(p.declarer, declarer) << game;
         const StrainCode strain = bid[1] == 'N' ? 0 : std::string("SHDC").find(bid[1]) + 1;
@@ -300,33 +315,34 @@ void CheckTable(const SeamApp& app, const std::string& where) {
                     c.call.level == g.lastCallBySeat[seat].level)
             << where << ": seat " << seat << " shows a call it did not make";
     }
+    const auto onSpot = [&app](const CardPicture& c) {
+        for (const TablePoint& spot : app.s.geometry.trickSpot)
+            if (c.visible && c.rect.left == spot.left && c.rect.top == spot.top) return true;
+        return false;
+    };
+    // A card of an earlier trick shows again only in its hand, once the deal
+    // is laid out anew with no play running.
     for (int t0 = 0; t0 + 1 < g.trickNumber && t0 < 13; ++t0) {
         const TrickRecord& r = g.trickRecords[t0];
         for (Seat seat = 0; seat < 4; ++seat) {
             if (r.suitBySeat[seat] < 0) continue;
-            EXPECT_FALSE(t.cards[ImageOf(r.suitBySeat[seat], r.rankBySeat[seat])].visible)
+            const CardPicture& c = t.cards[ImageOf(r.suitBySeat[seat], r.rankBySeat[seat])];
+            EXPECT_FALSE(c.visible && (!app.s.run.playStopped || onSpot(c)))
                 << where << ": a card of trick " << t0 + 1 << " still shows";
         }
     }
+    // The hand editor lays the free cards out in the middle.
+    if (!app.s.run.playStopped || app.s.editor.open) return;
+    for (int i = 0; i < kFirstBack; ++i)
+        EXPECT_FALSE(onSpot(t.cards[i]))
+            << where << ": card picture " << i << " lies on the table with no play running";
 }
 
 // The auction window shows the player's table: the deal under way, or the one
 // logged last when no auction has started since.
-// Seams still open, each told to the lead: whoever mends one takes it out.
-// ReDeal lays the deal out again and waits for Bid while the auction window
-// still shows the auction of before.
-const std::set<std::string> kOpenAuctionWindowFaults = {"mnuReDeal"};
-
-bool AuctionWindowShowsThePlayersTable(SeamApp& app, const std::string& where, bool report);
-
-void CheckAuctionWindow(SeamApp& app, const std::string& where, const std::string& command) {
-    if (kOpenAuctionWindowFaults.count(command)) return;
-    AuctionWindowShowsThePlayersTable(app, where, true);
-}
-
-bool AuctionWindowShowsThePlayersTable(SeamApp& app, const std::string& where, bool report) {
+void CheckAuctionWindow(SeamApp& app, const std::string& where) {
     PlacedWindow* win = app.w->sideWindows().auction();
-    if (!win || !win->isVisible()) return true;
+    if (!win || !win->isVisible()) return;
     const bool logged =
         app.log.playerTableLogged && app.log.auctionRunAtLog == app.s.run.auctionRun;
     const Game& table = logged ? app.log.playerTable : app.s.game;
@@ -337,13 +353,11 @@ bool AuctionWindowShowsThePlayersTable(SeamApp& app, const std::string& where, b
             const std::string shown = list->item(row)->text().toStdString();
             const std::string expected = row < static_cast<int>(want[c].size()) ? want[c][row] : "";
             if (shown == expected) continue;
-            if (report)
-                ADD_FAILURE() << where << ": auction window column " << c << " row " << row
-                              << " shows \"" << shown << "\" for \"" << expected << "\"";
-            return false;
+            ADD_FAILURE() << where << ": auction window column " << c << " row " << row
+                          << " shows \"" << shown << "\" for \"" << expected << "\"";
+            return;
         }
     }
-    return true;
 }
 
 // Every line of the score sheet is of the mode in force.
@@ -366,10 +380,55 @@ void CheckSheet(const SeamApp& app, const std::string& where) {
     }
 }
 
-void CheckAll(SeamApp& app, const std::string& where, const std::string& command) {
+// The player's table: the deal under way, or the one logged last when no
+// auction has started since (the other tables are played after it).
+const Game& PlayersTable(const SeamApp& app) {
+    const bool logged =
+        app.log.playerTableLogged && app.log.auctionRunAtLog == app.s.run.auctionRun;
+    return logged ? app.log.playerTable : app.s.game;
+}
+
+// The estimates window shows what the calls on the table have shown, the play
+// summary the tricks of the player's table.
+void CheckSideWindows(SeamApp& app, const std::string& where) {
+    SideWindows& win = app.w->sideWindows();
+    if (win.estimates() && win.estimates()->isVisible()) {
+        // Before the deal's first call no seat has shown anything.
+        bool called = false;
+        for (const auto& column : AuctionColumns(app.s.game, app.s.language(), kWholeAuction))
+            called = called || column.size() > 1;
+        for (Seat seat = 0; seat < 4; ++seat) {
+            SeatInference in = app.s.game.shown[seat];
+            if (!called) in.resetRanges();
+            EXPECT_EQ(win.pointsLabel(seat)->text().toStdString(),
+                      EstimatePointsText(in.shownMinPoints, in.shownMaxPoints))
+                << where << ": the estimates window shows other points, seat " << seat;
+            for (SuitIndex suit = 0; suit < 4; ++suit)
+                EXPECT_EQ(win.lengthLabel(seat, suit)->text().toStdString(),
+                          EstimateLengthText(in.shownMinLength[suit], in.shownMaxLength[suit]))
+                    << where << ": the estimates window shows other lengths, seat " << seat;
+        }
+    }
+    if (win.playedCards() && win.playedCards()->isVisible()) {
+        const auto grid = PlayedCards(PlayersTable(app), app.s.language(), 13);
+        for (Seat c = 0; c < 4; ++c)
+            for (int row = 0; row < 13; ++row) {
+                const std::string shown = win.rankLabel(c, row)->text().toStdString();
+                if (shown.empty()) continue;
+                const PlayedCell& cell = grid[c][row];
+                EXPECT_TRUE(shown == cell.rank && cell.suit >= 0 &&
+                            win.suitLabel(c, row)->text().toStdString() == SuitSymbol(cell.suit))
+                    << where << ": the play summary shows a card not played, seat " << c
+                    << " trick " << row + 1 << ": " << shown << " for " << cell.rank;
+            }
+    }
+}
+
+void CheckAll(SeamApp& app, const std::string& where) {
     CheckLog(app, where);
     CheckTable(app, where);
-    CheckAuctionWindow(app, where, command);
+    CheckAuctionWindow(app, where);
+    CheckSideWindows(app, where);
     CheckSheet(app, where);
 }
 
@@ -378,21 +437,150 @@ void ScoredThen(SeamApp& app, const std::function<void()>& at) {
     at();
 }
 
-const std::vector<State>& States() {
-    static const std::vector<State> states = {
-        {"before the first deal", Mode::Rubber, true, false, [](SeamApp&, auto& at) { at(); }},
-        {"after rubber scoring", Mode::Rubber, false, true,
-         [](SeamApp& a, auto& at) { ScoredThen(a, at); }},
-        {"after teams scoring", Mode::Teams, false, true,
-         [](SeamApp& a, auto& at) { ScoredThen(a, at); }},
-        {"after pairs scoring", Mode::Pairs, false, true,
-         [](SeamApp& a, auto& at) { ScoredThen(a, at); }},
-        {"in the hand editor", Mode::Rubber, true, false,
-         [](SeamApp& a, auto& at) {
-             a.w->menuItem("mnuEdit")->trigger();
-             at();
-         }},
+// Deals by the toolbar's Deal until `when` holds in the middle of a deal, and
+// gives `at` there, from the pump, while the loop waits.
+void MidDeal(SeamApp& app, std::function<bool(const Session&)> when,
+             const std::function<void()>& at) {
+    app.pump->when = [&app, when] { return when(app.s); };
+    app.pump->act = [&app, &at] {
+        app.w->syncFromModel();
+        at();
     };
+    // Step by step, Bid and Play wait for their buttons.
+    for (int deal = 0; deal < 8 && !app.pump->done; ++deal)
+        for (const char* button : {"Deal", "Bid", "Play"})
+            if (!app.pump->done && app.w->button(button)->isEnabled())
+                app.w->button(button)->trigger();
+    app.pump->when = nullptr;
+    EXPECT_TRUE(app.pump->done) << "the state is not reached in eight deals";
+}
+
+bool AtStepInAuction(const Session& s) {
+    return !s.run.auctionStopped && s.run.waitingForUser && s.table.playButtons[BtnStep].visible &&
+           s.game.callCount > 1;
+}
+bool AtStepInPlay(const Session& s) {
+    return !s.run.playStopped && s.run.waitingForUser && s.table.playButtons[BtnStep].visible &&
+           s.game.trickNumber >= 3;
+}
+bool HumanToCall(const Session& s) {
+    return !s.run.auctionStopped && s.run.waitingForUser && s.biddingBox.visible &&
+           s.game.callCount > 0;
+}
+bool EngineToCall(const Session& s) {
+    return !s.run.auctionStopped && s.game.callCount > 1 && !s.biddingBox.visible;
+}
+bool HumanToPlay(const Session& s) {
+    return !s.run.playStopped && s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen &&
+           s.game.trickNumber >= 3;
+}
+bool EngineToPlay(const Session& s) {
+    const Game& g = s.game;
+    return !s.run.playStopped && g.trickNumber >= 3 && g.trickNumber <= 12 &&
+           g.trickRecords[g.trickNumber - 1].position >= 1 && !HumanPlaysSeat(g, g.currentSeat);
+}
+
+// A game of a file, 4S by South with its whole play.
+constexpr const char* kViewedGame =
+    "% PBN 2.1\r\n"
+    "[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"9\"]\r\n"
+    "[Auction \"N\"]\r\nPass Pass 1S Pass\r\n2S Pass 4S Pass\r\nPass Pass\r\n"
+    "[Play \"W\"]\r\n"
+    "DA D5 D4 D2\r\nST S2 S6 S5\r\nHQ H3 H2 H7\r\nDK D6 DT D3\r\nC9 C7 C6 C4\r\n"
+    "S4 S8 S7 SJ\r\nC2 C8 CQ CJ\r\nS3 S9 SA SQ\r\nH5 H4 H9 HK\r\nC3 CA CK CT\r\n"
+    "H6 HJ H8 HA\r\nD7 DQ DJ D9\r\nD8 HT SK C5\r\n*\r\n\r\n";
+
+// The viewer on, the game opened from the file menu and clicked in the list,
+// its auction replayed; `at` comes at trick 3 of the play's replay.
+void Viewing(SeamApp& app, const std::function<void()>& at) {
+    const auto pbn = app.dir.path() / "club.pbn";
+    std::ofstream(pbn, std::ios::binary) << kViewedGame;
+    app.w->menuItem("mnuViewerON")->trigger();
+    app.files->chooseFile = [pbn](const OpenFileRequest&) {
+        return std::optional<std::string>(pbn.string());
+    };
+    app.w->menuItem("mnuLoadPBN")->trigger();
+    app.files->chooseFile = [](const OpenFileRequest&) { return std::optional<std::string>(); };
+    frmGames* games = app.files->gameList();
+    ASSERT_TRUE(games && games->rowCount() == 1);
+    QTreeView* list = games->list();
+    const QModelIndex cell = list->model()->index(0, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+    ASSERT_TRUE(app.w->button("Bid")->isEnabled());
+    app.w->button("Bid")->trigger();
+    bool replaying = false;
+    app.pump->when = [&] { return replaying && app.s.game.trickNumber >= 3; };
+    app.pump->act = [&app, &at] {
+        app.w->syncFromModel();
+        at();
+    };
+    replaying = true;
+    app.w->button("Play")->trigger();
+    replaying = false;
+    app.pump->when = nullptr;
+    EXPECT_TRUE(app.pump->done) << "the play's replay does not reach trick 3";
+}
+
+const char* ModeName(Mode m) {
+    return m == Mode::Rubber ? "rubber" : m == Mode::Teams ? "teams" : "pairs";
+}
+
+const std::vector<State>& States() {
+    static const std::vector<State> states = [] {
+        std::vector<State> out = {
+            {"before the first deal", Mode::Rubber, true, false, [](SeamApp&, auto& at) { at(); }},
+            {"after rubber scoring", Mode::Rubber, false, true,
+             [](SeamApp& a, auto& at) { ScoredThen(a, at); }},
+            {"after teams scoring", Mode::Teams, false, true,
+             [](SeamApp& a, auto& at) { ScoredThen(a, at); }},
+            {"after pairs scoring", Mode::Pairs, false, true,
+             [](SeamApp& a, auto& at) { ScoredThen(a, at); }},
+            {"in the hand editor", Mode::Rubber, true, false,
+             [](SeamApp& a, auto& at) {
+                 a.w->menuItem("mnuEdit")->trigger();
+                 at();
+             }},
+        };
+        out.push_back({"after a passed-out auction", Mode::Rubber, false, false,
+                       [](SeamApp& a, auto& at) {
+                           for (int deal = 0; deal < 60; ++deal) {
+                               a.w->button("Deal")->trigger();
+                               a.w->button("Bid")->trigger();
+                               if (a.s.game.contractText == "Pass") {
+                                   at();
+                                   return;
+                               }
+                           }
+                           ADD_FAILURE() << "no deal passed out";
+                       },
+                       true});
+        // The human is South; the engine acts alone with no human seat.
+        struct Midway {
+            const char* name;
+            bool human;
+            bool (*when)(const Session&);
+            bool step = false;
+        };
+        static const Midway kMidway[] = {
+            {"the human to call", true, HumanToCall},
+            {"the engine to call", false, EngineToCall},
+            {"the human to play", true, HumanToPlay},
+            {"the engine to play", false, EngineToPlay},
+            {"a Step wait in the auction", false, AtStepInAuction, true},
+            {"a Step wait in the play", false, AtStepInPlay, true}};
+        for (Mode m : {Mode::Rubber, Mode::Teams, Mode::Pairs}) {
+            for (const Midway& mid : kMidway) {
+                auto when = mid.when;
+                out.push_back({std::string(ModeName(m)) + ", " + mid.name, m, mid.human, false,
+                               [when](SeamApp& a, auto& at) { MidDeal(a, when, at); }, mid.step});
+            }
+            out.push_back({std::string(ModeName(m)) + ", in the viewer", m, true, false,
+                           [](SeamApp& a, auto& at) { Viewing(a, at); }});
+        }
+        return out;
+    }();
     return states;
 }
 
@@ -416,7 +604,7 @@ TEST_P(Seams, EveryCommandKeepsTheTableTheLogAndTheSheetWhole) {
     ASSERT_FALSE(enabled.empty()) << st.name;
     // In the middle of a deal, the commands that reach the game (the view,
     // sound, help and window toggles run in the states without a deal).
-    if (st.midDeal) {
+    if (st.gameOnly) {
         static const std::set<std::string> game = {
             "mnuLoadPBN",    "mnuDealRandom", "mnuReDeal",    "mnuConditioned", "mnuEdit",
             "mnuModify",     "mnuSetDealer",  "mnuStartBid",  "mnuSetContract", "mnuBidOptions",
@@ -432,9 +620,14 @@ TEST_P(Seams, EveryCommandKeepsTheTableTheLogAndTheSheetWhole) {
             for (const Command& c : Commands(*app.w))
                 if (c.name == name && c.action->isEnabled()) c.action->trigger();
         });
-        // Whatever the command left running or waiting is seen to its end.
         QApplication::processEvents();
-        CheckAll(app, where, name);
+        CheckAll(app, where);
+        // A contract the command left waiting for Play is played to its end.
+        if (!app.s.run.pbnViewerOn && app.w->button("Play")->isEnabled()) {
+            app.w->button("Play")->trigger();
+            QApplication::processEvents();
+            CheckAll(app, where + ", then Play");
+        }
     }
 }
 
