@@ -10,13 +10,13 @@
 #include "flow/pbn_viewer.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
 #include "model/auction_record.h"
 #include "model/evaluation.h"
 #include "model/helpers.h"
 #include "model/version.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 
@@ -199,7 +199,7 @@ void AwaitHumanCall(Session& s) {
         WaitForUser(s, token);
         return;
     }
-    PrepareBiddingBox(s);
+    PrepareBiddingBox(s.biddingBox, s.game, s.language());
     s.biddingBox.visible = true;
     SetBiddingHelpKey(g);
     s.ui().tableChanged();

@@ -2,17 +2,12 @@
 
 #include "flow/session.h"
 #include "model/evaluation.h"
+#include "table/evaluation_labels.h"
 
 namespace quorv {
 
 void UpdateEvaluationLabels(Session& s) {
-    const Game& g = s.game;
-    for (Seat seat = 0; seat < 4; ++seat) {
-        LabelModel& label = s.table.evalLabels[seat];
-        label.visible = g.humanSeatPlusOne == 0 || g.allHuman || g.humanSeatPlusOne == seat + 1;
-        if (label.visible)
-            label.text = EvaluationLabel(g.eval[seat], s.language(), s.settings.decimalSeparator);
-    }
+    FillEvaluationLabels(s.table, s.game, s.language(), s.settings.decimalSeparator);
     s.ui().tableChanged();
 }
 

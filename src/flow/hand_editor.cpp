@@ -4,7 +4,7 @@
 #include "flow/commit_deal.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "flow/table_reset.h"
 #include "model/hand_editor.h"
 #include "model/version.h"
@@ -25,7 +25,7 @@ void Changed(Session& s) { s.view->tableChanged(); }
 void Tell(Session& s, const std::string& text) { s.view->message(text, ProductTitle()); }
 
 void LayoutSeat(Session& s, Seat seat, int modifyFlag) {
-    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, seat, suit, modifyFlag);
+    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(SceneOf(s), seat, suit, modifyFlag);
 }
 
 // The face goes back onto the pile of its suit on a played-card spot:

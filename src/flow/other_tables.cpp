@@ -5,10 +5,10 @@
 #include "flow/call_step.h"
 #include "flow/evaluation_labels.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "model/file_probe.h"
 #include "model/version.h"
 #include "play/other_table.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

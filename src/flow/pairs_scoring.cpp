@@ -7,12 +7,12 @@
 #include "flow/other_tables.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "flow/stored_game.h"
 #include "model/numbers.h"
 #include "model/version.h"
 #include "scoring/contract_score.h"
 #include "scoring/score_deal.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

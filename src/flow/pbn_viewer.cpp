@@ -13,9 +13,8 @@
 #include "flow/play_flow.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "flow/speech.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "flow/table_reset.h"
 #include "flow/trick_replay.h"
 #include "model/dealing.h"
@@ -25,6 +24,7 @@
 #include "model/version.h"
 #include "play/apply_card.h"
 #include "scoring/contract_score.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 
@@ -98,7 +98,7 @@ double DeclarerTricks(const std::string& result, Seat declarer) {
 }
 
 // The seat's cards lie face down: what the takeback gives back goes under its backs.
-bool HiddenSeat(const Session& s, Seat seat) { return !SeatIsOpen(s, seat) && !s.table.showAll; }
+bool HiddenSeat(Session& s, Seat seat) { return !SeatIsOpen(SceneOf(s), seat) && !s.table.showAll; }
 
 // Takeback in the replay: trick t's cards go back into the hands in play; its
 // record, the trick counts and the play-time tables stay as they are.
@@ -139,7 +139,8 @@ void CloseTrick(Session& s, int t) {
         s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
     }
     const Seat human = g.humanSeat();
-    PlaceQuittedTrick(s, t, human >= 0 && (winner == human || winner == PartnerOf(human)));
+    PlaceQuittedTrick(s.table, s.geometry, t,
+                      human >= 0 && (winner == human || winner == PartnerOf(human)));
     s.ui().tableChanged();
 }
 

@@ -8,10 +8,10 @@
 #include "flow/pbn_viewer.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "model/dealing.h"
 #include "model/last_deal.h"
 #include "model/version.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

@@ -7,12 +7,12 @@
 #include "flow/gib_link.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "flow/speech.h"
 #include "model/version.h"
 #include "play/analysis.h"
 #include "play/apply_card.h"
 #include "play/suit_card.h"
+#include "table/side_windows.h"
 #include "table/suit_division.h"
 
 namespace quorv {

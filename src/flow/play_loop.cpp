@@ -7,13 +7,13 @@
 #include "flow/gib_link.h"
 #include "flow/pacing.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "flow/speech.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "model/helpers.h"
 #include "model/version.h"
 #include "play/apply_card.h"
 #include "play/suit_card.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 
@@ -140,7 +140,7 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
     // Without a human seat no trick lies in the raised row.
     const Seat ours = g.allHuman ? East : g.humanSeat();
     const bool raised = ours >= 0 && (winner == ours || winner == PartnerOf(ours));
-    PlaceQuittedTrick(s, trick, raised);
+    PlaceQuittedTrick(s.table, s.geometry, trick, raised);
     s.ui().tableChanged();
     return true;
 }

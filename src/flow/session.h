@@ -6,23 +6,23 @@
 
 #include "files/pbn_files.h"
 #include "files/pbn_save.h"
-#include "flow/bidding_box.h"
 #include "flow/card_input.h"
 #include "flow/commands.h"
 #include "flow/engines.h"
 #include "flow/gib_link_state.h"
 #include "flow/run_state.h"
-#include "flow/table_model.h"
 #include "flow/view.h"
 #include "model/game.h"
 #include "model/hand_editor.h"
 #include "model/last_deal.h"
 #include "model/paths.h"
 #include "model/random.h"
-#include "model/table_geometry.h"
 #include "model/words.h"
 #include "scoring/score_book.h"
 #include "settings/settings.h"
+#include "table/bidding_box.h"
+#include "table/table_geometry.h"
+#include "table/table_model.h"
 
 namespace quorv {
 

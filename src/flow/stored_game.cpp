@@ -3,13 +3,13 @@
 #include "flow/call_step.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "model/auction_record.h"
 #include "model/dealing.h"
 #include "model/numbers.h"
 #include "model/version.h"
 #include "play/apply_card.h"
 #include "scoring/contract_score.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

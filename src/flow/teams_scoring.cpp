@@ -5,13 +5,13 @@
 #include "flow/call_step.h"
 #include "flow/other_tables.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "flow/stored_game.h"
 #include "model/numbers.h"
 #include "model/version.h"
 #include "scoring/contract_score.h"
 #include "scoring/pairs_board.h"
 #include "scoring/score_deal.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

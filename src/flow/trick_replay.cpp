@@ -5,7 +5,7 @@
 #include <string>
 
 #include "flow/session.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "play/apply_card.h"
 
 namespace quorv {
@@ -66,7 +66,8 @@ void goto_play(Session& s, int kount_max) {
             g.tricksEW += 1;
             s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
         }
-        PlaceQuittedTrick(s, trick, human >= 0 && (winner == human || winner == PartnerOf(human)));
+        PlaceQuittedTrick(s.table, s.geometry, trick,
+                          human >= 0 && (winner == human || winner == PartnerOf(human)));
         g.trickNumber += 1;
     }
     s.ui().tableChanged();

@@ -1,5 +1,7 @@
 #include "flow/view.h"
 
+#include "flow/session.h"
+
 namespace quorv {
 
 namespace {
@@ -42,5 +44,12 @@ GameLog& NoLog() {
     static NullLog log;
     return log;
 }
+
+void ShowAuction(Session& s, int count) { s.view->showSideWindow(SideWindow::Auction, count); }
+void ShowEstimates(Session& s) { s.view->showSideWindow(SideWindow::Estimates, 0); }
+void ShowPlayedCards(Session& s, int tricks) {
+    s.view->showSideWindow(SideWindow::PlayedCards, tricks);
+}
+void ClosePlayedCards(Session& s) { s.view->closeSideWindow(SideWindow::PlayedCards); }
 
 }  // namespace quorv

@@ -75,4 +75,11 @@ View& NoView();
 // The log of a run that keeps no log: a finished deal goes nowhere.
 GameLog& NoLog();
 
+// The side windows filled from the session and shown (table/side_windows
+// gives their texts); kWholeAuction for every call of the auction.
+void ShowAuction(Session& s, int count);
+void ShowEstimates(Session& s);
+void ShowPlayedCards(Session& s, int tricks);
+void ClosePlayedCards(Session& s);
+
 }  // namespace quorv

@@ -108,7 +108,7 @@ TEST(BiddingBoxWindow, MirrorsTheModel) {
         Game& g = s.game;
         frmHumanBid& box = app.box();
         AuctionUpTo(g, c.before);
-        PrepareBiddingBox(s);
+        PrepareBiddingBox(s.biddingBox, s.game, s.language());
         s.biddingBox.visible = true;
         s.run.waitingForUser = true;
         app.w->syncFromModel();
@@ -168,7 +168,7 @@ TEST(BiddingBoxWindow, CommandButtonsAnswer) {
         AuctionUpTo(g, {P, B(1, S)});
         g.lastCallBySeat[South] = P;
         g.allHuman = c.allHuman;
-        PrepareBiddingBox(s);
+        PrepareBiddingBox(s.biddingBox, s.game, s.language());
         s.biddingBox.visible = true;
         s.run.waitingForUser = true;
         app.w->syncFromModel();

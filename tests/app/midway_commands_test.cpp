@@ -14,7 +14,7 @@
 #include "app/table/table_widget.h"
 #include "dialog_app.h"
 #include "flow/play_flow.h"
-#include "flow/side_windows.h"
+#include "table/side_windows.h"
 
 using namespace quorv;
 using test::DialogApp;

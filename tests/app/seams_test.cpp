@@ -41,10 +41,10 @@
 #include "flow/card_input.h"
 #include "flow/pbn_log_writer.h"
 #include "flow/play_loop.h"
-#include "flow/side_windows.h"
 #include "scoring/contract_score.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "table/side_windows.h"
 
 using namespace quorv;
 

@@ -9,9 +9,9 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
-#include "flow/side_windows.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "support/fake_view.h"
+#include "table/side_windows.h"
 
 using namespace quorv;
 

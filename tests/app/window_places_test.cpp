@@ -15,9 +15,9 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
-#include "model/table_geometry.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "table/table_geometry.h"
 
 using namespace quorv;
 

@@ -6,9 +6,9 @@
 #include "flow/call_step.h"
 #include "flow/deal_flow.h"
 #include "flow/load_game.h"
-#include "flow/side_windows.h"
 #include "responder.h"
 #include "scripted_engines.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 namespace {
@@ -356,7 +356,7 @@ TEST(BiddingBox, DoubleRedoubleAndHiddenBids) {
             g.setSeatRing(NextSeat(g.currentSeat));
         }
         ASSERT_EQ(g.currentSeat, South) << c.name;
-        PrepareBiddingBox(s);
+        PrepareBiddingBox(s.biddingBox, s.game, s.language());
         EXPECT_EQ(s.biddingBox.doubleEnabled, c.doubleOn) << c.name;
         EXPECT_EQ(s.biddingBox.redoubleEnabled, c.redoubleOn) << c.name;
         EXPECT_EQ(s.biddingBox.lastHiddenBid, c.lastHidden) << c.name;

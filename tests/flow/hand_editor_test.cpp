@@ -9,7 +9,7 @@
 #include "flow/commit_deal.h"
 #include "flow/last_deal_file.h"
 #include "flow/session.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "model/last_deal.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
@@ -51,7 +51,7 @@ struct Editor : ::testing::Test {
     Game& g = ts.s.game;
     CommandStates& c = ts.s.commands;
 
-    void SetUp() override { SetPositions(s, WindowMetrics{}); }
+    void SetUp() override { SetPositions(SceneOf(s), WindowMetrics{}); }
     std::vector<std::string> texts() const {
         std::vector<std::string> out;
         for (const auto& [text, title] : ts.view.messages) {
@@ -485,7 +485,7 @@ TEST_F(Editor, ACommitEndsModifyMode) {
 
 TEST_F(Editor, InModifyModeALongSuitStaysInsideItsArea) {
     s.settings.cardsTopDown = true;
-    SetPositions(s, WindowMetrics{});
+    SetPositions(SceneOf(s), WindowMetrics{});
     dealOnTable();
     Modify(s);
     // East takes six hearts from South and West: 8 hearts, spades a singleton.

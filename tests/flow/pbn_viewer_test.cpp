@@ -15,7 +15,7 @@
 #include "flow/play_flow.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "model/last_deal.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
@@ -175,7 +175,7 @@ struct Viewer : ::testing::Test {
         s.settings.showAuctionWindow = false;
         g.humanSeatPlusOne = 0;
         s.run.pbnViewerOn = true;
-        SetPositions(s, WindowMetrics{});
+        SetPositions(SceneOf(s), WindowMetrics{});
         view.onTable = [this] { watch(); };
     }
 

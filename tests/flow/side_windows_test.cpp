@@ -1,4 +1,4 @@
-#include "flow/side_windows.h"
+#include "table/side_windows.h"
 
 #include <gtest/gtest.h>
 

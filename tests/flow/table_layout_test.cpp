@@ -1,10 +1,9 @@
-#include "flow/table_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "flow/table_display.h"
 #include "model/dealing.h"
 #include "support/fake_view.h"
 
@@ -47,7 +46,7 @@ struct Table : test::TestSession {
     Table() {
         s.game.dealer = West;
         Deal(s.game, kDeal);
-        SetPositions(s, kNarrow);
+        SetPositions(SceneOf(s), kNarrow);
     }
     // A play under way: every card still held.
     void startPlay() {
@@ -110,7 +109,7 @@ TEST(TableGeometry, ThresholdsOfTheWindowWidth) {
         Table t;
         t.s.settings.largeCards = c.large;
         WindowMetrics m{c.width, 9000, c.width - 120, 8300, 345};
-        SetPositions(t.s, m);
+        SetPositions(SceneOf(t.s), m);
         const TableGeometry& g = t.s.geometry;
         EXPECT_EQ(g.handAreaWidth, c.areaWidth) << c.width;
         EXPECT_EQ(g.handAreaHeight, 2600);
@@ -131,23 +130,23 @@ TEST(TableGeometry, ThresholdsOfTheWindowWidth) {
 
 TEST(TableGeometry, SouthNeverEndsBelowTheOuterHeight) {
     Table t;
-    SetPositions(t.s, WindowMetrics{12000, 6000, 11880, 5310, 345});
+    SetPositions(SceneOf(t.s), WindowMetrics{12000, 6000, 11880, 5310, 345});
     EXPECT_EQ(t.s.geometry.handOrigin[South].top, 6000 - 2600);
-    SetPositions(t.s, WindowMetrics{12000, 12000, 11880, 11310, 345});
+    SetPositions(SceneOf(t.s), WindowMetrics{12000, 12000, 11880, 11310, 345});
     EXPECT_LT(t.s.geometry.handOrigin[South].top, 12000 - 2600);
 }
 
 TEST(TableGeometry, CardSizeInForceAfterThePositions) {
     Table t;
     t.s.settings.largeCards = false;
-    SetPositions(t.s, kNarrow);
+    SetPositions(SceneOf(t.s), kNarrow);
     // The spots used the pictures' size at the start; the pictures then shrink.
     EXPECT_EQ(t.s.geometry.trickSpot[North].left, 3763);
     EXPECT_EQ(t.s.table.cards[0].rect.width, 1136);
     EXPECT_EQ(t.s.table.cards[103].rect.height, 1440);
     EXPECT_EQ(t.s.geometry.cardStep, 240);
     EXPECT_EQ(t.s.geometry.suitColumnSpan, 2700);
-    SetPositions(t.s, kNarrow);
+    SetPositions(SceneOf(t.s), kNarrow);
     EXPECT_EQ(t.s.geometry.trickSpot[North].left, 4392 - 1136 + 795);
 }
 
@@ -157,7 +156,7 @@ TEST(HandLayout, TopDownColumnsNotrumpAndTrump) {
     s.settings.cardsTopDown = true;
     const int W = s.geometry.handAreaWidth, cw = s.geometry.cardWidth;
     const auto& o = s.geometry.handOrigin[North];
-    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, North, suit, 0);
+    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(SceneOf(s), North, suit, 0);
     // Notrump: four columns in suit order; six spades give (3400 - 1800) / 5 = 320 to every column.
     EXPECT_EQ(s.table.cards[ImageOf(Spades, Ace)].rect.left, o.left);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left, o.left + (W - cw) / 3);
@@ -166,7 +165,7 @@ TEST(HandLayout, TopDownColumnsNotrumpAndTrump) {
     EXPECT_EQ(s.table.cards[ImageOf(Clubs, 12)].rect.top, o.top + 2 * 320);
     // Hearts trump: hearts first, then spades, diamonds, clubs sharing the rest.
     s.game.contractStrain = StrainOfSuit(Hearts);
-    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, North, suit, 0);
+    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(SceneOf(s), North, suit, 0);
     const int m = (W - 2 * cw) / 2;
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left, o.left);
     EXPECT_EQ(s.table.cards[ImageOf(Spades, Ace)].rect.left, o.left + cw);
@@ -174,7 +173,7 @@ TEST(HandLayout, TopDownColumnsNotrumpAndTrump) {
     EXPECT_EQ(s.table.cards[ImageOf(Clubs, Ace)].rect.left, o.left + cw + 2 * m);
     // -1 names no suit: every suit takes the place of one above the trump.
     s.game.contractStrain = -1;
-    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(s, North, suit, 0);
+    for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(SceneOf(s), North, suit, 0);
     EXPECT_EQ(s.table.cards[ImageOf(Spades, Ace)].rect.left, o.left + cw - m);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left, o.left + cw);
 }
@@ -185,12 +184,12 @@ TEST(HandLayout, StepOfAColumnFollowsTheGoverningLength) {
     s.settings.cardsTopDown = true;
     const auto& o = s.geometry.handOrigin[East];
     // East's longest suit has four cards: the plain step.
-    LayoutHand(s, East, Hearts, 0);
+    LayoutHand(SceneOf(s), East, Hearts, 0);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Jack)].rect.top, o.top + 2 * 300);
     // In play each suit has its own step: seven cards left of one suit.
     t.startPlay();
     s.game.lengthInPlayBySlot[East][s.game.slotOfSuit[East][Hearts]] = 7;
-    LayoutHandInPlay(s, East, Hearts);
+    LayoutHandInPlay(SceneOf(s), East, Hearts);
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Jack)].rect.top, o.top + 2 * 267);
 }
 
@@ -200,7 +199,7 @@ TEST(HandLayout, LeftRightRowsEastFlushSouthClamped) {
     s.settings.cardsTopDown = false;
     const TableGeometry& g = s.geometry;
     const int step = static_cast<int>(1424 / 6.0 + 0.5);  // 237
-    for (Seat seat = 0; seat < 4; ++seat) LayoutHand(s, seat, 0, 0);
+    for (Seat seat = 0; seat < 4; ++seat) LayoutHand(SceneOf(s), seat, 0, 0);
     // East: one row a suit, the last card `step` left of flush with the area's edge.
     const int flush = g.handOrigin[East].left + g.handAreaWidth - 1424;
     EXPECT_EQ(s.table.cards[ImageOf(Spades, 12 - 3)].rect.left,
@@ -275,7 +274,7 @@ TEST(TableRedraw, OpenAndClosedSeats) {
         t.s.table.showAll = c.showAll;
         RedrawTable(t.s);
         for (Seat seat = 0; seat < 4; ++seat) {
-            EXPECT_EQ(SeatIsOpen(t.s, seat), c.open[seat]) << c.name << " seat " << seat;
+            EXPECT_EQ(SeatIsOpen(SceneOf(t.s), seat), c.open[seat]) << c.name << " seat " << seat;
             const auto& h = g.hands[seat];
             for (SuitIndex su = 0; su < 4; ++su) {
                 if (!h[su][0]) continue;
@@ -284,7 +283,7 @@ TEST(TableRedraw, OpenAndClosedSeats) {
             }
         }
         for (int p = kFirstBack; p < kCardPictures; ++p)
-            EXPECT_EQ(t.s.table.cards[p].visible, !c.open[BackOwner(t.s, p)])
+            EXPECT_EQ(t.s.table.cards[p].visible, !c.open[BackOwner(t.s.game, p)])
                 << c.name << " back " << p;
     }
 }
@@ -296,13 +295,13 @@ TEST(TableRedraw, DuringATrickOnlyTheBacksOfUnplayedCardsAreGoverned) {
     g.trickNumber = 5;
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
-    EXPECT_EQ(FirstGovernedBack(t.s), 68);
+    EXPECT_EQ(FirstGovernedBack(SceneOf(t.s)), 68);
     for (int p = kFirstBack; p < 68; ++p) t.s.table.cards[p].visible = true;
     g.humanSeatPlusOne = 0;  // every seat open: governed backs hide
     RedrawTable(t.s);
     for (int p = kFirstBack; p < 68; ++p) EXPECT_TRUE(t.s.table.cards[p].visible) << p;
     for (int p = 68; p < kCardPictures; ++p) EXPECT_FALSE(t.s.table.cards[p].visible) << p;
-    EXPECT_EQ(BackOwner(t.s, 52), North);  // dealer West: North receives first
+    EXPECT_EQ(BackOwner(t.s.game, 52), North);  // dealer West: North receives first
 }
 
 struct VulCase {
@@ -327,7 +326,7 @@ TEST(Vulnerability, DisplayColoursAndPanelInThreeLanguages) {
             Table t;
             t.s.settings.language = lang;
             t.s.game.seatNotVulnerable = {!c.ns, !c.ew, !c.ns, !c.ew};
-            PaintVulnerability(t.s);
+            PaintVulnerability(t.s.table, t.s.game, t.s.language());
             EXPECT_EQ(t.s.table.status[PanelVulnerability], text);
             EXPECT_EQ(t.s.table.seatButtons[North].backColor, c.nsColor);
             EXPECT_EQ(t.s.table.seatButtons[South].backColor, c.nsColor);
@@ -437,7 +436,7 @@ TEST(ViewToggles, ShowAndHideWithTheHumanSouth) {
     EXPECT_TRUE(s.table.cards[ImageOf(Hearts, Ten)].visible);   // South's own
     EXPECT_FALSE(s.table.cards[ImageOf(Spades, Ace)].visible);  // North's
     for (int p = 52; p < kCardPictures; ++p)
-        EXPECT_EQ(s.table.cards[p].visible, BackOwner(s, p) != South) << p;
+        EXPECT_EQ(s.table.cards[p].visible, BackOwner(s.game, p) != South) << p;
 }
 
 TEST(FormResize, BacksInDealOrderAndQuittedTricksOfTheHumanSideRaised) {
@@ -547,12 +546,12 @@ TEST(HandStacking, EveryLayoutGivesTheHandItsDrawingOrderBack) {
         {"layout of each suit", true, false,
          [](Session& s) {
              for (Seat seat = 0; seat < 4; ++seat)
-                 for (SuitIndex x = 0; x < 4; ++x) LayoutHand(s, seat, x, 0);
+                 for (SuitIndex x = 0; x < 4; ++x) LayoutHand(SceneOf(s), seat, x, 0);
          }},
         {"layout in play, left right", false, true,
          [](Session& s) {
              for (Seat seat = 0; seat < 4; ++seat)
-                 for (SuitIndex x = 0; x < 4; ++x) LayoutHandInPlay(s, seat, x);
+                 for (SuitIndex x = 0; x < 4; ++x) LayoutHandInPlay(SceneOf(s), seat, x);
          }},
         {"resize", true, false, [](Session& s) { FormResize(s, kNarrow); }},
         {"card size", false, true, [](Session& s) { LargeSmall(s, kNarrow); }},
@@ -583,7 +582,7 @@ TEST(HandStacking, ACardPlayedIsRaisedOnlyWhileInTheTrick) {
             EXPECT_GT(x.s.table.cards[ace].z, x.s.table.cards[face].z);
         }
     // Taken back, it lies under its neighbour again.
-    LayoutHandInPlay(x.s, North, Spades);
+    LayoutHandInPlay(SceneOf(x.s), North, Spades);
     const int king = ImageOf(Spades, 1);
     ASSERT_TRUE(g.handsInPlay[North][Spades][1].has());
     EXPECT_LT(x.s.table.cards[ace].z, x.s.table.cards[king].z);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/session.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
 
@@ -32,7 +32,7 @@ struct Replay : ::testing::Test {
     void deal(const std::array<std::string, 4>& hands, StrainCode strain, Seat leader) {
         g.dealer = West;
         SetHands(g, hands);
-        SetPositions(s, WindowMetrics{});
+        SetPositions(SceneOf(s), WindowMetrics{});
         g.contractStrain = strain;
         g.openingLeader = leader;
         g.declarerSeat = (leader + 3) % 4;

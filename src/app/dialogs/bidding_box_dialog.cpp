@@ -7,7 +7,7 @@
 #include "app/table/screen_place.h"
 #include "flow/bidding_box.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

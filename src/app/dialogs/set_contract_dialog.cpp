@@ -11,10 +11,10 @@
 #include "flow/pacing.h"
 #include "flow/play_flow.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
 #include "model/auction_record.h"
 #include "model/helpers.h"
 #include "model/words.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

@@ -22,8 +22,8 @@
 #include "flow/pacing.h"
 #include "model/file_probe.h"
 #include "model/helpers.h"
-#include "model/table_geometry.h"
 #include "model/version.h"
+#include "table/table_geometry.h"
 
 namespace quorv {
 

@@ -18,7 +18,7 @@
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
 #include "flow/startup.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 
 namespace quorv {
 

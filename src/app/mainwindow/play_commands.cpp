@@ -9,7 +9,7 @@
 #include "flow/card_input.h"
 #include "flow/play_flow.h"
 #include "flow/play_loop.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 #include "table/suit_division.h"
 
 namespace quorv {
@@ -85,7 +85,7 @@ void WirePlayCommands(frmQuorvant& w) {
         ss.view->tableChanged();
     };
     s.layoutHandInPlay = [](Session& ss, Seat seat, SuitIndex suit) {
-        LayoutHandInPlay(ss, seat, suit);
+        LayoutHandInPlay(SceneOf(ss), seat, suit);
     };
 
     w.onMenu("mnuStartPlay", [&w] {

@@ -5,7 +5,7 @@
 #include <QToolBar>
 
 #include "app/mainwindow/frm_quorvant.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
 
 namespace quorv {
 

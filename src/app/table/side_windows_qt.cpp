@@ -18,7 +18,7 @@
 #include "app/table/screen_place.h"
 #include "app/table/table_widget.h"
 #include "flow/session.h"
-#include "flow/side_windows.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "flow/session.h"
-#include "flow/side_windows.h"
-#include "flow/table_layout.h"
+#include "flow/table_display.h"
+#include "table/side_windows.h"
 
 namespace quorv {
 

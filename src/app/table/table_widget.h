@@ -9,7 +9,7 @@
 
 #include "app/table/call_strip.h"
 #include "app/table/card_pictures.h"
-#include "flow/table_model.h"
+#include "table/table_model.h"
 
 namespace quorv {
 

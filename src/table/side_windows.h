@@ -1,5 +1,5 @@
-// What the auction, estimates and played-cards windows show, as text, and the
-// calls that have the view fill and show them.
+// What the auction, estimates and played-cards windows show, as text; the
+// view fills and shows them (ShowAuction and the others in flow/view.h).
 #pragma once
 
 #include <array>
@@ -9,8 +9,6 @@
 #include "model/game.h"
 
 namespace quorv {
-
-struct Session;
 
 constexpr int kWholeAuction = -1;
 
@@ -45,11 +43,5 @@ std::string ScoreWindowCaption(Language lang);
 std::string EstimatesCaption(Language lang);
 std::array<std::string, 4> EstimatesSeatRows(Language lang);
 std::string EstimatesPointsHeading(Language lang);
-
-// The fill operations of the game: the view shows the window from the session.
-void ShowAuction(Session& s, int count);
-void ShowEstimates(Session& s);
-void ShowPlayedCards(Session& s, int tricks);
-void ClosePlayedCards(Session& s);
 
 }  // namespace quorv

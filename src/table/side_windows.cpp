@@ -1,9 +1,9 @@
-#include "flow/side_windows.h"
+#include "table/side_windows.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "flow/session.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -121,12 +121,5 @@ std::array<std::string, 4> EstimatesSeatRows(Language lang) {
     if (lang == Language::French) return {"NORD", "EST", "SUD", "OUEST"};
     return {"NORTH", "EAST", "SOUTH", "WEST"};
 }
-
-void ShowAuction(Session& s, int count) { s.view->showSideWindow(SideWindow::Auction, count); }
-void ShowEstimates(Session& s) { s.view->showSideWindow(SideWindow::Estimates, 0); }
-void ShowPlayedCards(Session& s, int tricks) {
-    s.view->showSideWindow(SideWindow::PlayedCards, tricks);
-}
-void ClosePlayedCards(Session& s) { s.view->closeSideWindow(SideWindow::PlayedCards); }
 
 }  // namespace quorv

@@ -1,11 +1,8 @@
-#include "flow/table_layout.h"
+#include "table/table_layout.h"
 
 #include <algorithm>
 
-#include "flow/auction_loop.h"
-#include "flow/evaluation_labels.h"
-#include "flow/session.h"
-#include "model/evaluation.h"
+#include "model/game.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -27,10 +24,10 @@ struct Origin {
     int top, left;
 };
 
-Origin HandOrigin(const Session& s, Seat seat) {
+Origin HandOrigin(const TableScene& s, Seat seat) {
     const TableGeometry& g = s.geometry;
     const TablePoint& o = g.handOrigin[seat];
-    if (s.settings.cardsTopDown) return {o.top, o.left};
+    if (s.topDown) return {o.top, o.left};
     const Rect& pic0 = s.table.cards[0].rect;
     switch (seat) {
         case East:
@@ -44,7 +41,7 @@ Origin HandOrigin(const Session& s, Seat seat) {
     }
 }
 
-int ColumnOffset(const Session& s, SuitIndex suit) {
+int ColumnOffset(const TableScene& s, SuitIndex suit) {
     const TableGeometry& g = s.geometry;
     const int aw = g.handAreaWidth, cw = g.cardWidth;
     const int strain = s.game.contractStrain;
@@ -52,13 +49,13 @@ int ColumnOffset(const Session& s, SuitIndex suit) {
     // -1 (a stored auction being replayed) names no suit: every suit ranks above it.
     const SuitIndex trump = strain >= 1 && strain <= 4 ? strain - 1 : -99;
     if (suit == trump) return 0;
-    const bool spread = g.windowWidth > kWiderWindow && !s.settings.largeCards;
+    const bool spread = g.windowWidth > kWiderWindow && !s.largeCards;
     const int m = R((aw - 2 * cw) / 2.0);
     if (suit < trump) return spread ? R((suit + 1) * (aw - cw) / 3.0) : cw + suit * m;
     return spread ? R(suit * (aw - cw) / 3.0) : cw + (suit - 1) * m;
 }
 
-void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
+void Place(const TableScene& s, Seat seat, SuitIndex suit, Source src) {
     const TableGeometry& g = s.geometry;
     const Game& gm = s.game;
     TableModel& t = s.table;
@@ -79,7 +76,7 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
     t.seatLabels[seat].rect.top = o.top - kLabelHeight + 40;
     t.evalLabels[seat].rect.top = o.top - kLabelHeight + 40;
 
-    if (s.settings.cardsTopDown) {
+    if (s.topDown) {
         int governing = lengthOf(suit);
         if (src == Source::Full) governing = lens[seat][0];
         // While cards move between hands the slots are not sorted again: the
@@ -126,34 +123,13 @@ void Place(Session& s, Seat seat, SuitIndex suit, Source src) {
     }
 }
 
-// Lays out every suit of every seat for the state of the game.
-void LayoutAllHands(Session& s) {
-    for (Seat seat = 0; seat < 4; ++seat) {
-        for (SuitIndex suit = 0; suit < 4; ++suit) {
-            if (s.run.playStopped)
-                LayoutHand(s, seat, suit, 0);
-            else
-                LayoutHandInPlay(s, seat, suit);
-        }
-    }
+const HandTable& HandsShown(const TableScene& s) {
+    return s.playStopped ? s.game.hands : s.game.handsInPlay;
 }
-
-const HandTable& HandsShown(const Session& s) {
-    return s.run.playStopped ? s.game.hands : s.game.handsInPlay;
-}
-
-void SetFaces(Session& s, Seat seat, bool visible) {
-    const HandTable& hands = HandsShown(s);
-    for (SuitIndex su = 0; su < 4; ++su)
-        for (int i = 0; i < 13 && hands[seat][su][i]; ++i)
-            s.table.cards[ImageOf(su, hands[seat][su][i].value())].visible = visible;
-}
-
-void Changed(Session& s) { s.view->tableChanged(); }
 
 }  // namespace
 
-void SetPositions(Session& s, const WindowMetrics& m) {
+void SetPositions(const TableScene& s, const WindowMetrics& m) {
     TableGeometry& g = s.geometry;
     TableModel& t = s.table;
     g.windowWidth = m.width;
@@ -198,9 +174,7 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     t.statusWidth[PanelVulnerabilityLabel] = wide ? 950 : 750;
     t.statusWidth[PanelScore] = wide ? 2400 : 780;
 
-    const int aw = m.width > kWiderWindow ? (s.settings.largeCards ? 5000 : 4500)
-                   : wide                 ? 4000
-                                          : 3600;
+    const int aw = m.width > kWiderWindow ? (s.largeCards ? 5000 : 4500) : wide ? 4000 : 3600;
     const int ah = kHandAreaHeight;
     g.handAreaWidth = aw;
     g.handAreaHeight = ah;
@@ -264,7 +238,7 @@ void SetPositions(Session& s, const WindowMetrics& m) {
         t.comment.rect.left = x - 1316 + 500;
     }
 
-    const bool large = s.settings.largeCards;
+    const bool large = s.largeCards;
     g.cardWidth = large ? g.cardWidthLarge : g.cardWidthSmall;
     g.cardHeight = large ? g.cardHeightLarge : g.cardHeightSmall;
     g.cardStep = large ? 300 : 240;
@@ -278,31 +252,47 @@ void SetPositions(Session& s, const WindowMetrics& m) {
     }
 }
 
-void LayoutHand(Session& s, Seat seat, SuitIndex suit, int modifyFlag) {
+void LayoutHand(const TableScene& s, Seat seat, SuitIndex suit, int modifyFlag) {
     Place(s, seat, suit, modifyFlag == 1 ? Source::FullByLongest : Source::Full);
 }
 
-void LayoutHandInPlay(Session& s, Seat seat, SuitIndex suit) {
+void LayoutHandInPlay(const TableScene& s, Seat seat, SuitIndex suit) {
     Place(s, seat, suit, Source::InPlay);
 }
 
-bool SeatIsOpen(const Session& s, Seat seat, bool withAllHuman) {
+void LayoutAllHands(const TableScene& s) {
+    for (Seat seat = 0; seat < 4; ++seat) {
+        for (SuitIndex suit = 0; suit < 4; ++suit) {
+            if (s.playStopped)
+                LayoutHand(s, seat, suit, 0);
+            else
+                LayoutHandInPlay(s, seat, suit);
+        }
+    }
+}
+
+bool SeatIsOpen(const TableScene& s, Seat seat, bool withAllHuman) {
     const Game& g = s.game;
     const int hp = g.humanSeatPlusOne;
     if (hp == 0 || hp == seat + 1) return true;
     if (withAllHuman && g.allHuman) return true;
-    if (s.run.playStopped) return s.table.showAll;
+    if (s.playStopped) return s.table.showAll;
     if (seat == g.dummySeat && g.dummyVisible) return true;
     return hp == g.dummySeat + 1 && seat == PartnerOf(g.dummySeat);
 }
 
-int FirstGovernedBack(const Session& s) {
-    if (s.run.playStopped) return kFirstBack;
+int FirstGovernedBack(const TableScene& s) {
+    if (s.playStopped) return kFirstBack;
     return kFirstBack + 4 * (std::clamp(s.game.trickNumber, 1, 13) - 1);
 }
 
-Seat BackOwner(const Session& s, int picture) {
-    return (s.game.dealer + 1 + picture - kFirstBack) % 4;
+Seat BackOwner(const Game& g, int picture) { return (g.dealer + 1 + picture - kFirstBack) % 4; }
+
+void SetFaces(const TableScene& s, Seat seat, bool visible) {
+    const HandTable& hands = HandsShown(s);
+    for (SuitIndex su = 0; su < 4; ++su)
+        for (int i = 0; i < 13 && hands[seat][su][i]; ++i)
+            s.table.cards[ImageOf(su, hands[seat][su][i].value())].visible = visible;
 }
 
 std::string VulnerabilityPanelText(bool nsVulnerable, bool ewVulnerable, Language lang) {
@@ -319,35 +309,32 @@ std::string VulnerabilityPanelText(bool nsVulnerable, bool ewVulnerable, Languag
     }
 }
 
-void PaintVulnerability(Session& s) {
-    const bool ns = !s.game.seatNotVulnerable[North];
-    const bool ew = !s.game.seatNotVulnerable[East];
+void PaintVulnerability(TableModel& table, const Game& g, Language lang) {
+    const bool ns = !g.seatNotVulnerable[North];
+    const bool ew = !g.seatNotVulnerable[East];
     for (Seat seat = 0; seat < 4; ++seat)
-        s.table.seatButtons[seat].backColor = (IsNorthSouth(seat) ? ns : ew) ? kRed : kGreen;
-    s.table.status[PanelVulnerability] = VulnerabilityPanelText(ns, ew, s.language());
+        table.seatButtons[seat].backColor = (IsNorthSouth(seat) ? ns : ew) ? kRed : kGreen;
+    table.status[PanelVulnerability] = VulnerabilityPanelText(ns, ew, lang);
 }
 
-void Command1_Click(Session& s, Seat index) {
-    auto& flags = s.game.seatNotVulnerable;
+void SwitchVulnerability(Game& g, Seat index) {
+    auto& flags = g.seatNotVulnerable;
     const Seat a = index % 2 == 0 ? North : East;
     const bool notVulnerable = !flags[a];
     flags[a] = flags[PartnerOf(a)] = notVulnerable;
-    PaintVulnerability(s);
-    Changed(s);
 }
 
-void RedrawTable(Session& s) {
-    Game& g = s.game;
-    TableModel& t = s.table;
-    PaintVulnerability(s);
-    if (s.view->hasWaveOut() && s.settings.speechOn) s.view->effect("suono2");
+void ShowClosedBacks(const TableScene& s) {
     for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
-        t.cards[p].visible = !SeatIsOpen(s, BackOwner(s, p));
-    EvaluateHands(s, false);
-    if (s.run.playStopped) {
+        s.table.cards[p].visible = !SeatIsOpen(s, BackOwner(s.game, p));
+}
+
+void RedrawHands(const TableScene& s) {
+    const Game& g = s.game;
+    if (s.playStopped) {
         for (int k = 1; k <= 4; ++k) {
             const Seat seat = (g.dealer + k) % 4;
-            for (SuitIndex suit = 0; suit < (s.settings.cardsTopDown ? 4 : 1); ++suit)
+            for (SuitIndex suit = 0; suit < (s.topDown ? 4 : 1); ++suit)
                 Place(s, seat, suit, Source::Redraw);
             SetFaces(s, seat, SeatIsOpen(s, seat));
         }
@@ -357,22 +344,21 @@ void RedrawTable(Session& s) {
             SetFaces(s, seat, SeatIsOpen(s, seat));
         }
     }
-    Changed(s);
 }
 
-void PlaceQuittedTrick(Session& s, int trick, bool raised) {
+void PlaceQuittedTrick(TableModel& table, const TableGeometry& geometry, int trick, bool raised) {
     if (trick < 1 || trick > 13) return;
     for (int k = 0; k < 4; ++k) {
         const int picture = kFirstBack + 4 * (trick - 1) + k;
-        CardPicture& back = s.table.cards[picture];
-        back.rect.left = s.geometry.trickRowLeft + 200 * (trick - 1);
-        back.rect.top = s.geometry.trickRowTop - (raised ? 300 : 0);
+        CardPicture& back = table.cards[picture];
+        back.rect.left = geometry.trickRowLeft + 200 * (trick - 1);
+        back.rect.top = geometry.trickRowTop - (raised ? 300 : 0);
         back.visible = k == 3;
-        if (k == 3) s.table.raise(picture);
+        if (k == 3) table.raise(picture);
     }
 }
 
-void PlaceTrickCards(Session& s) {
+void PlaceTrickCards(const TableScene& s) {
     const Game& g = s.game;
     TableModel& t = s.table;
     const TableGeometry& geo = s.geometry;
@@ -381,7 +367,7 @@ void PlaceTrickCards(Session& s) {
     const int human = g.humanSeat();
     for (int i = 1; i < current; ++i) {
         const Seat winner = g.trickRecords[i - 1].winningSeat;
-        PlaceQuittedTrick(s, i, human >= 0 && (winner == human || winner == PartnerOf(human)));
+        PlaceQuittedTrick(t, geo, i, human >= 0 && (winner == human || winner == PartnerOf(human)));
     }
     if (current > 13) return;
     const TrickRecord& trick = g.trickRecords[current - 1];
@@ -395,7 +381,7 @@ void PlaceTrickCards(Session& s) {
     }
 }
 
-void FormResize(Session& s, const WindowMetrics& m) {
+void ResizeTable(const TableScene& s, const WindowMetrics& m) {
     SetPositions(s, m);
     const Game& g = s.game;
     const TableGeometry& geo = s.geometry;
@@ -411,25 +397,28 @@ void FormResize(Session& s, const WindowMetrics& m) {
         }
     }
     LayoutAllHands(s);
-    if (!s.run.playStopped) PlaceTrickCards(s);
-    Changed(s);
+    if (!s.playStopped) PlaceTrickCards(s);
 }
 
-void LargeSmall(Session& s, const WindowMetrics& m) {
-    for (CardPicture& c : s.table.cards) c.visible = false;
-    s.table.busy = true;
-    s.settings.largeCards = !s.settings.largeCards;
-    const bool large = s.settings.largeCards;
-    for (CardPicture& c : s.table.cards) {
-        c.rect.width = large ? s.geometry.cardWidthLarge : s.geometry.cardWidthSmall;
-        c.rect.height = large ? s.geometry.cardHeightLarge : s.geometry.cardHeightSmall;
+void SizeCards(TableModel& table, const TableGeometry& geometry, bool large) {
+    for (CardPicture& c : table.cards) {
+        c.rect.width = large ? geometry.cardWidthLarge : geometry.cardWidthSmall;
+        c.rect.height = large ? geometry.cardHeightLarge : geometry.cardHeightSmall;
     }
-    s.table.busy = false;
-    SetPositions(s, m);
-    RedrawTable(s);
-    if (!s.run.playStopped) {
-        PlaceTrickCards(s);
-        Changed(s);
+}
+
+void SwitchShowAll(const TableScene& s) {
+    TableModel& t = s.table;
+    if (t.showAll) {
+        t.showAll = false;
+        for (Seat seat = 0; seat < 4; ++seat)
+            if (!SeatIsOpen(s, seat, false)) SetFaces(s, seat, false);
+        for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
+            if (!SeatIsOpen(s, BackOwner(s.game, p), false)) t.cards[p].visible = true;
+    } else {
+        t.showAll = true;
+        for (int p = FirstGovernedBack(s); p < kCardPictures; ++p) t.cards[p].visible = false;
+        for (Seat seat = 0; seat < 4; ++seat) SetFaces(s, seat, true);
     }
 }
 
@@ -444,46 +433,13 @@ std::string LayoutButtonText(bool topDownNow, Language lang) {
     }
 }
 
-void TopDown(Session& s) {
-    bool& topDown = s.settings.cardsTopDown;
-    topDown = !topDown;
-    s.table.buttonPicture["TopDown"] = topDown ? 17 : 18;
-    s.table.buttonTooltip["TopDown"] = LayoutButtonText(topDown, s.language());
-    LayoutAllHands(s);
-    Changed(s);
-}
-
-void ShowCards(Session& s) {
-    Game& g = s.game;
-    TableModel& t = s.table;
-    if (t.showAll) {
-        if (g.humanSeatPlusOne != 0) DisableModifyCommand(s.commands);
-        t.showAll = false;
-        for (Seat seat = 0; seat < 4; ++seat)
-            if (!SeatIsOpen(s, seat, false)) SetFaces(s, seat, false);
-        for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
-            if (!SeatIsOpen(s, BackOwner(s, p), false)) t.cards[p].visible = true;
-    } else {
-        if (!GameRunning(s)) EnableModifyCommand(s.commands);
-        t.showAll = true;
-        for (int p = FirstGovernedBack(s); p < kCardPictures; ++p) t.cards[p].visible = false;
-        for (Seat seat = 0; seat < 4; ++seat) SetFaces(s, seat, true);
-    }
-    Changed(s);
-}
-
-bool SetTableColor(Session& s, int desktopColor) {
-    if (desktopColor == s.settings.desktopColor) return false;
-    s.settings.desktopColor = desktopColor;
-    TableModel& t = s.table;
+void PaintTableColor(TableModel& t, int desktopColor) {
     t.tableColor = SwapRedBlue(static_cast<uint32_t>(desktopColor));
     t.comment.backColor = t.tableColor;
     for (Seat seat = 0; seat < 4; ++seat) {
         t.seatLabels[seat].backColor = t.tableColor;
         t.evalLabels[seat].backColor = t.tableColor;
     }
-    Changed(s);
-    return true;
 }
 
 }  // namespace quorv

@@ -1,0 +1,81 @@
+#include "flow/table_display.h"
+
+#include "flow/auction_loop.h"
+#include "flow/evaluation_labels.h"
+#include "flow/session.h"
+
+namespace quorv {
+
+namespace {
+
+void Changed(Session& s) { s.view->tableChanged(); }
+
+}  // namespace
+
+TableScene SceneOf(Session& s) {
+    return {s.table,          s.geometry, s.game, s.settings.cardsTopDown, s.settings.largeCards,
+            s.run.playStopped};
+}
+
+void RedrawTable(Session& s) {
+    PaintVulnerability(s.table, s.game, s.language());
+    if (s.view->hasWaveOut() && s.settings.speechOn) s.view->effect("suono2");
+    ShowClosedBacks(SceneOf(s));
+    EvaluateHands(s, false);
+    RedrawHands(SceneOf(s));
+    Changed(s);
+}
+
+void FormResize(Session& s, const WindowMetrics& m) {
+    ResizeTable(SceneOf(s), m);
+    Changed(s);
+}
+
+void Command1_Click(Session& s, Seat index) {
+    SwitchVulnerability(s.game, index);
+    PaintVulnerability(s.table, s.game, s.language());
+    Changed(s);
+}
+
+void LargeSmall(Session& s, const WindowMetrics& m) {
+    for (CardPicture& c : s.table.cards) c.visible = false;
+    s.table.busy = true;
+    s.settings.largeCards = !s.settings.largeCards;
+    SizeCards(s.table, s.geometry, s.settings.largeCards);
+    s.table.busy = false;
+    SetPositions(SceneOf(s), m);
+    RedrawTable(s);
+    if (!s.run.playStopped) {
+        PlaceTrickCards(SceneOf(s));
+        Changed(s);
+    }
+}
+
+void TopDown(Session& s) {
+    bool& topDown = s.settings.cardsTopDown;
+    topDown = !topDown;
+    s.table.buttonPicture["TopDown"] = topDown ? 17 : 18;
+    s.table.buttonTooltip["TopDown"] = LayoutButtonText(topDown, s.language());
+    LayoutAllHands(SceneOf(s));
+    Changed(s);
+}
+
+void ShowCards(Session& s) {
+    if (s.table.showAll) {
+        if (s.game.humanSeatPlusOne != 0) DisableModifyCommand(s.commands);
+    } else {
+        if (!GameRunning(s)) EnableModifyCommand(s.commands);
+    }
+    SwitchShowAll(SceneOf(s));
+    Changed(s);
+}
+
+bool SetTableColor(Session& s, int desktopColor) {
+    if (desktopColor == s.settings.desktopColor) return false;
+    s.settings.desktopColor = desktopColor;
+    PaintTableColor(s.table, desktopColor);
+    Changed(s);
+    return true;
+}
+
+}  // namespace quorv
