@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "files/pairs_file_tables.h"
 #include "flow/call_step.h"
 #include "flow/other_tables.h"
 #include "flow/session.h"
@@ -23,37 +24,18 @@ struct TeamsTexts {
     const char* closedRoom;
     const char* resultFromFile;
     const char* closedPassedOut;
-    const char* compared1;
-    const char* compared2;
-    const char* compared3;
 };
 
 const TeamsTexts& TeamsTextsFor(Language lang) {
-    static const TeamsTexts kIt{"In sala chiusa",
-                                "(risultato da file .pbn)",
-                                "tutti passano",
-                                "Il tuo risultato confrontato",
-                                "con quelli degli altri tavoli",
-                                "(risultati da file .pbn)"};
-    static const TeamsTexts kFr{"Salle fermée:",      "(résultat de fichier .pbn)",
-                                "tous passent",       "Votre résultat comparée",
-                                "avec autres tables", "(résultats de fichier .pbn)"};
-    static const TeamsTexts kEn{"Closed room:",
-                                "(result from .pbn file)",
-                                "passed out",
-                                "Your result compared",
-                                "with results from the other tables",
-                                "(results from .pbn file)"};
+    static const TeamsTexts kIt{"In sala chiusa", "(risultato da file .pbn)", "tutti passano"};
+    static const TeamsTexts kFr{"Salle fermée:", "(résultat de fichier .pbn)", "tous passent"};
+    static const TeamsTexts kEn{"Closed room:", "(result from .pbn file)", "passed out"};
     return lang == Language::Italian ? kIt : lang == Language::French ? kFr : kEn;
 }
 
 bool SameSide(Seat a, Seat b) { return (a - b) % 2 == 0; }
 const char* SidePrefix(Seat declarer) { return IsNorthSouth(declarer) ? "NS " : "EW "; }
 std::string ComputerName() { return std::string("QvntV") + kVersionText; }
-
-std::string RightAligned(const std::string& text, size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
 
 void Message(Session& s, const std::string& text, const std::string& title) {
     s.view->message(text, title);
@@ -88,36 +70,12 @@ void ClosedRoomFromFile(Session& s, DealScore& d, Seat openDeclarer, int openPoi
     }
 
     // Every game of the list with this deal, the chosen one included.
-    const int p = s.settings.pairsScoring;
     const bool humanOnDeclaringSide =
         g.humanSeatPlusOne <= 0 || SameSide(g.humanSeatPlusOne - 1, openDeclarer);
-    const int sign = humanOnDeclaringSide ? 1 : -1;
-    const char* unit = p == 0 ? " IMPs" : " MPs";
-    std::string lines =
-        std::string(tt.compared1) + "\n" + tt.compared2 + "\n" + tt.compared3 + "\n" + "\n";
-    int count = 0;
-    double total = 0;
-    for (const GameListEntry& other : s.pbn.list.entries) {
-        if (other.deal.empty() || other.deal != e.deal) continue;
-        ++count;
-        const double value = GameComparisonValue(
-            p, sign,
-            RoomDifference(SameSide(other.declarer, openDeclarer), openPoints, other.score));
-        total += value;
-        lines += RightAligned(std::to_string(count), 3) +
-                 RightAligned(other.declarer >= 0 && other.declarer < 4 ? seatNames[other.declarer]
-                                                                        : std::string(),
-                              8) +
-                 RightAligned(other.result, 10) + RightAligned(std::to_string(other.score), 8) +
-                 RightAligned(TwoDecimals(value), 6) + unit + kCrLf;
-    }
-    if (count > 1) {
-        const std::string summary = p == 0
-                                        ? std::string(t.average) + ": " + TwoDecimals(total / count)
-                                        : std::string(t.total) + ": " + TwoDecimals(total);
-        lines += "\n" + RightAligned(summary, 40) + unit;
-        Message(s, lines, t.pairSummaryTitle);
-    }
+    const std::string lines =
+        TeamsFileComparison(s.pbn.list, e.deal, lang, openDeclarer, openPoints,
+                            s.settings.pairsScoring, humanOnDeclaringSide);
+    if (!lines.empty()) Message(s, lines, t.pairSummaryTitle);
 }
 
 // The closed room bid and played again: its message, sheet fields and record.

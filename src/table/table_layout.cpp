@@ -129,19 +129,11 @@ const HandTable& HandsShown(const TableScene& s) {
 
 }  // namespace
 
-void SetPositions(const TableScene& s, const WindowMetrics& m) {
-    TableGeometry& g = s.geometry;
-    TableModel& t = s.table;
-    g.windowWidth = m.width;
-    g.windowHeight = m.height;
-    const int U = m.scaleHeight - m.statusBarHeight;
-    g.usableHeight = U;
-    g.cardHeightLarge = 1800;
-    g.cardWidthLarge = 1424;
-    g.cardHeightSmall = 1440;
-    g.cardWidthSmall = 1136;
+namespace {
 
-    const int PT = R(U / 2.0 - kCentre / 2.0);
+// The centre square with the seat buttons on its corners, and the labels' sizes.
+Origin PlaceCentre(TableModel& t, const WindowMetrics& m, int usableHeight) {
+    const int PT = R(usableHeight / 2.0 - kCentre / 2.0);
     const int PL = R(m.scaleWidth / 2.0 - kCentre / 2.0);
     t.centre = {PL, PT, kCentre, kCentre};
     t.seatButtons[North].rect = {PL, PT, kButtonLong, kButtonShort};
@@ -155,8 +147,13 @@ void SetPositions(const TableScene& s, const WindowMetrics& m) {
         t.evalLabels[seat].rect.width = 3450 - 750;
         t.evalLabels[seat].rect.height = kLabelHeight;
     }
+    return {PT, PL};
+}
 
-    // The played-card spots use the size the pictures have now.
+// The played-card spots around the centre, at the size the pictures have now,
+// and the table area they span.
+void PlaceTrickSpots(TableGeometry& g, TableModel& t, Origin centre) {
+    const int PT = centre.top, PL = centre.left;
     const int cw = t.cards[0].rect.width > 0 ? t.cards[0].rect.width : g.cardWidth;
     const int ch = t.cards[0].rect.height > 0 ? t.cards[0].rect.height : g.cardHeight;
     const int bw = kButtonLong, bh = kButtonShort;
@@ -167,14 +164,14 @@ void SetPositions(const TableScene& s, const WindowMetrics& m) {
     t.tableArea = {g.trickSpot[West].left, g.trickSpot[North].top,
                    cw + g.trickSpot[East].left - g.trickSpot[West].left,
                    ch + g.trickSpot[South].top - g.trickSpot[North].top};
+}
 
+// The four hand areas beyond the trick spots, pulled apart in a wide window
+// and kept inside it, with the seat and evaluation labels above them.
+void PlaceHandAreas(TableGeometry& g, TableModel& t, const WindowMetrics& m, bool largeCards) {
     const bool wide = m.width > kWideWindow;
-    t.statusWidth.fill(0);
-    t.statusWidth[PanelAnnouncement] = wide ? 6000 : 3500;
-    t.statusWidth[PanelVulnerabilityLabel] = wide ? 950 : 750;
-    t.statusWidth[PanelScore] = wide ? 2400 : 780;
-
-    const int aw = m.width > kWiderWindow ? (s.largeCards ? 5000 : 4500) : wide ? 4000 : 3600;
+    const int cw = t.cards[0].rect.width > 0 ? t.cards[0].rect.width : g.cardWidth;
+    const int aw = m.width > kWiderWindow ? (largeCards ? 5000 : 4500) : wide ? 4000 : 3600;
     const int ah = kHandAreaHeight;
     g.handAreaWidth = aw;
     g.handAreaHeight = ah;
@@ -208,17 +205,13 @@ void SetPositions(const TableScene& s, const WindowMetrics& m) {
         t.seatLabels[seat].rect.left = o[seat].left;
         t.evalLabels[seat].rect.left = o[seat].left + 720;
     }
+}
 
-    t.callPictures[North].rect = {PL - kCallWidth + bw, PT - kCallHeight, kCallWidth, kCallHeight};
-    t.callPictures[East].rect = {PL + kCentre, PT - kCallHeight + bw, kCallWidth, kCallHeight};
-    t.callPictures[South].rect = {PL + kCentre - bw, PT + kCentre, kCallWidth, kCallHeight};
-    t.callPictures[West].rect = {PL - kCallWidth, PT + kCentre - bw, kCallWidth, kCallHeight};
-
-    g.packTop = R(m.height / 2.0 + 600);
-    g.packLeft = R(m.width / 2.0 - 1200);
-    g.packStep = 20;
-    g.trickRowLeft = 100;
-
+// The play buttons and the comment line: at the right of a wide window, else
+// to the left of South's hand.
+void PlacePlayButtons(TableModel& t, const TableGeometry& g, const WindowMetrics& m,
+                      int usableHeight) {
+    const int U = usableHeight;
     auto& b = t.playButtons;
     b[BtnHint].rect = {0, U - 375, 2412, 375};
     b[BtnStep].rect = {0, U - 375, 1212, 375};
@@ -226,17 +219,52 @@ void SetPositions(const TableScene& s, const WindowMetrics& m) {
     b[BtnProb].rect = {0, U - 750, 1215, 375};
     b[BtnShowPlay].rect = {0, U - 750, 1215, 375};
     t.comment.rect = {0, U - 375, 3975, 375};
-    if (wide) {
+    if (m.width > kWideWindow) {
         const int right = m.width - 2412 - 100;
         b[BtnHint].rect.left = b[BtnStep].rect.left = b[BtnProb].rect.left = right;
         b[BtnTakeback].rect.left = b[BtnShowPlay].rect.left = right + 1200;
         t.comment.rect.left = m.width - 3975 - 100;
     } else {
-        const int x = o[South].left - 2412 - 600;
+        const int x = g.handOrigin[South].left - 2412 - 600;
         b[BtnHint].rect.left = b[BtnStep].rect.left = b[BtnProb].rect.left = x + 500;
         b[BtnTakeback].rect.left = b[BtnShowPlay].rect.left = x + 500 + 1200;
         t.comment.rect.left = x - 1316 + 500;
     }
+}
+
+}  // namespace
+
+void SetPositions(const TableScene& s, const WindowMetrics& m) {
+    TableGeometry& g = s.geometry;
+    TableModel& t = s.table;
+    g.windowWidth = m.width;
+    g.windowHeight = m.height;
+    const int U = m.scaleHeight - m.statusBarHeight;
+    g.usableHeight = U;
+    g.cardHeightLarge = 1800;
+    g.cardWidthLarge = 1424;
+    g.cardHeightSmall = 1440;
+    g.cardWidthSmall = 1136;
+
+    const Origin centre = PlaceCentre(t, m, U);
+    PlaceTrickSpots(g, t, centre);
+    const bool wide = m.width > kWideWindow;
+    t.statusWidth.fill(0);
+    t.statusWidth[PanelAnnouncement] = wide ? 6000 : 3500;
+    t.statusWidth[PanelVulnerabilityLabel] = wide ? 950 : 750;
+    t.statusWidth[PanelScore] = wide ? 2400 : 780;
+    PlaceHandAreas(g, t, m, s.largeCards);
+
+    const int PT = centre.top, PL = centre.left, bw = kButtonLong;
+    t.callPictures[North].rect = {PL - kCallWidth + bw, PT - kCallHeight, kCallWidth, kCallHeight};
+    t.callPictures[East].rect = {PL + kCentre, PT - kCallHeight + bw, kCallWidth, kCallHeight};
+    t.callPictures[South].rect = {PL + kCentre - bw, PT + kCentre, kCallWidth, kCallHeight};
+    t.callPictures[West].rect = {PL - kCallWidth, PT + kCentre - bw, kCallWidth, kCallHeight};
+    g.packTop = R(m.height / 2.0 + 600);
+    g.packLeft = R(m.width / 2.0 - 1200);
+    g.packStep = 20;
+    g.trickRowLeft = 100;
+    PlacePlayButtons(t, g, m, U);
 
     const bool large = s.largeCards;
     g.cardWidth = large ? g.cardWidthLarge : g.cardWidthSmall;
