@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <fstream>
 #include <functional>
@@ -14,7 +15,9 @@
 #include <sstream>
 
 #include "app/dialogs/bidding_box_dialog.h"
+#include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
@@ -37,6 +40,67 @@ struct SyncingView : FakeView {
     void closeSideWindow(SideWindow which) override {
         FakeView::closeSideWindow(which);
         if (onCloseSideWindow) onCloseSideWindow(which);
+    }
+};
+
+// A scripted view whose table, score sheet, side windows and game list reach
+// the program's window, as the program's view makes them.
+struct WindowView : FakeView {
+    frmQuorvant* w = nullptr;
+    void tableChanged() override {
+        if (w) w->syncFromModel();
+    }
+    void showModal(ModalWindow which, const std::string& text) override {
+        FakeView::showModal(which, text);
+        if (w && which == ModalWindow::ScoreSummary) w->sideWindows().showScore(text);
+    }
+    void showSideWindow(SideWindow which, int count) override {
+        FakeView::showSideWindow(which, count);
+        if (w) w->sideWindows().show(which, count);
+    }
+    void closeSideWindow(SideWindow which) override {
+        FakeView::closeSideWindow(which);
+        if (w) w->sideWindows().close(which);
+    }
+    void showGameList() override {
+        if (w && w->hooks.showGameList) w->hooks.showGameList();
+    }
+};
+
+// The program's window over a view V in a temporary folder, its file commands
+// attached, from a settings file of the defaults with no sound and no
+// messages, changed by `change`. Loading and showing it are the test's.
+template <class V = WindowView>
+struct WindowApp {
+    TempDir dir;
+    V view;
+    RecordingLog log;
+    Session s;
+    std::unique_ptr<frmQuorvant> w;
+    FileCommands* files = nullptr;
+
+    explicit WindowApp(const std::function<void(Settings&)>& change = {}) {
+        s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
+        s.view = &view;
+        s.log = &log;
+        s.randomTable.fill();
+        s.game.resetForStartup();
+        Settings o = DefaultSettings(s.paths.programDir.string());
+        o.speechOn = o.musicOn = false;
+        o.hideMessages = true;
+        if (change) change(o);
+        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [](int) {};
+        view.w = w.get();
+        files = &AttachFileCommands(
+            *w,
+            std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
+                                        QSettings::IniFormat));
+    }
+    void start() {
+        w->Form_Load("");
+        w->show();
     }
 };
 

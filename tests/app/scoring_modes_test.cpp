@@ -19,44 +19,15 @@ using test::WhenShown;
 
 namespace {
 
-// Dialogs answered at once; the score sheet goes to the window's own score window.
-struct SheetView : test::FakeView {
-    frmQuorvant* w = nullptr;
-    void tableChanged() override {
-        if (w) w->syncFromModel();
-    }
-    void showModal(ModalWindow which, const std::string& text) override {
-        test::FakeView::showModal(which, text);
-        if (w && which == ModalWindow::ScoreSummary) w->sideWindows().showScore(text);
-    }
-};
-
-struct ModesApp {
-    test::TempDir dir;
-    SheetView view;
-    test::RecordingLog log;
-    Session s;
-    std::unique_ptr<frmQuorvant> w;
-
-    ModesApp() {
-        s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
-        s.view = &view;
-        s.log = &log;
-        s.randomTable.fill();
-        s.game.resetForStartup();
-        Settings o = DefaultSettings(s.paths.programDir.string());
-        o.speechOn = o.musicOn = false;
-        o.stepByStep = false;
-        o.allowTakeback = false;
-        o.delaySeconds = 0;
-        o.hideMessages = true;
-        o.showScoreSummary = true;
-        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
-        w = std::make_unique<frmQuorvant>(s);
-        w->hooks.endProgram = [](int) {};
-        view.w = w.get();
-        w->Form_Load("");
-        w->show();
+struct ModesApp : test::WindowApp<> {
+    ModesApp()
+        : WindowApp([](Settings& o) {
+              o.stepByStep = false;
+              o.allowTakeback = false;
+              o.delaySeconds = 0;
+              o.showScoreSummary = true;
+          }) {
+        start();
         s.game.humanSeatPlusOne = 0;  // the computer plays all four seats
     }
     void choose(const std::function<void(frmOptions3&)>& pick) {

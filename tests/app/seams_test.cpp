@@ -72,31 +72,12 @@ class SeamLog : public GameLog {
 
 // The program's window over a scripted view: the side windows and the score
 // sheet are the window's own; dialogs of the view are answered at once.
-struct SeamView : test::FakeView {
-    frmQuorvant* w = nullptr;
-    void tableChanged() override {
-        if (w) w->syncFromModel();
-    }
-    // A side window closed in a wait is gone before the next call shows it
-    // again, as the program's pump has it.
+// The program's window; a side window closed in a wait is gone before the
+// next call shows it again, as the program's pump has it.
+struct SeamView : test::WindowView {
     void dispatchPending(double maxWaitSeconds) override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FakeView::dispatchPending(maxWaitSeconds);
-    }
-    void showGameList() override {
-        if (w && w->hooks.showGameList) w->hooks.showGameList();
-    }
-    void showModal(ModalWindow which, const std::string& text) override {
-        FakeView::showModal(which, text);
-        if (w && which == ModalWindow::ScoreSummary) w->sideWindows().showScore(text);
-    }
-    void showSideWindow(SideWindow which, int count) override {
-        FakeView::showSideWindow(which, count);
-        if (w) w->sideWindows().show(which, count);
-    }
-    void closeSideWindow(SideWindow which) override {
-        FakeView::closeSideWindow(which);
-        if (w) w->sideWindows().close(which);
     }
 };
 
@@ -110,50 +91,31 @@ struct State {
     bool step = false;  // step by step, with takeback: the loops wait for Step
 };
 
-struct SeamApp {
-    test::TempDir dir;
-    SeamView view;
-    SeamLog log;
-    Session s;
-    std::unique_ptr<frmQuorvant> w;
-    FileCommands* files = nullptr;
+struct SeamApp : test::WindowApp<SeamView> {
+    SeamLog seamLog;
     QTimer dialogs;
     std::map<QWidget*, int> dialogTries;
     std::unique_ptr<test::Pump> pump;
 
-    explicit SeamApp(const State& st) {
-        s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
-        s.view = &view;
-        s.log = &log;
-        s.randomTable.fill();
-        s.game.resetForStartup();
-        Settings o = DefaultSettings(s.paths.programDir.string());
-        o.speechOn = o.musicOn = false;
-        o.stepByStep = o.allowTakeback = st.step;
-        o.delaySeconds = 0;
-        o.hideMessages = true;
-        o.showAuctionWindow = true;
-        o.showEstimates = true;
-        o.showPlayedCards = true;
-        o.showScoreSummary = true;
-        o.rubberMode = st.mode == Mode::Rubber;
-        o.duplicateMode = st.mode == Mode::Teams;
-        o.mitchellMode = st.mode == Mode::Pairs;
-        o.pairsScoring = 1;  // match points: every pairs line shows its percentages
-        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
-        w = std::make_unique<frmQuorvant>(s);
-        w->hooks.endProgram = [](int) {};
+    explicit SeamApp(const State& st)
+        : WindowApp([&st](Settings& o) {
+              o.stepByStep = o.allowTakeback = st.step;
+              o.delaySeconds = 0;
+              o.showAuctionWindow = true;
+              o.showEstimates = true;
+              o.showPlayedCards = true;
+              o.showScoreSummary = true;
+              o.rubberMode = st.mode == Mode::Rubber;
+              o.duplicateMode = st.mode == Mode::Teams;
+              o.mitchellMode = st.mode == Mode::Pairs;
+              o.pairsScoring = 1;  // match points: every pairs line shows its percentages
+          }) {
+        s.log = &seamLog;
         w->hooks.choosePrinter = [] { return std::unique_ptr<QPrinter>(); };
         w->hooks.pickColor = [](QColor) { return std::optional<QColor>(); };
-        view.w = w.get();
         view.defaultYesNo = false;  // "are you sure ?" and the like: No
-        files = &AttachFileCommands(
-            *w,
-            std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
-                                        QSettings::IniFormat));
         files->chooseFile = [](const OpenFileRequest&) { return std::optional<std::string>(); };
-        w->Form_Load("");
-        w->show();
+        start();
         if (!st.human) s.game.humanSeatPlusOne = 0;
         // A modal dialog that a command opens is answered with its OK once,
         // then closed, so every command's own path runs to its end.
@@ -344,8 +306,8 @@ void CheckAuctionWindow(SeamApp& app, const std::string& where) {
     PlacedWindow* win = app.w->sideWindows().auction();
     if (!win || !win->isVisible()) return;
     const bool logged =
-        app.log.playerTableLogged && app.log.auctionRunAtLog == app.s.run.auctionRun;
-    const Game& table = logged ? app.log.playerTable : app.s.game;
+        app.seamLog.playerTableLogged && app.seamLog.auctionRunAtLog == app.s.run.auctionRun;
+    const Game& table = logged ? app.seamLog.playerTable : app.s.game;
     const auto want = AuctionColumns(table, app.s.language(), kWholeAuction);
     for (int c = 0; c < 4; ++c) {
         QListWidget* list = app.w->sideWindows().auctionList(c);
@@ -384,8 +346,8 @@ void CheckSheet(const SeamApp& app, const std::string& where) {
 // auction has started since (the other tables are played after it).
 const Game& PlayersTable(const SeamApp& app) {
     const bool logged =
-        app.log.playerTableLogged && app.log.auctionRunAtLog == app.s.run.auctionRun;
-    return logged ? app.log.playerTable : app.s.game;
+        app.seamLog.playerTableLogged && app.seamLog.auctionRunAtLog == app.s.run.auctionRun;
+    return logged ? app.seamLog.playerTable : app.s.game;
 }
 
 // The estimates window shows what the calls on the table have shown, the play

@@ -16,6 +16,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
+#include "dialog_app.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 
@@ -36,60 +37,16 @@ constexpr const char* kPbn =
     "S4 S8 S7 SJ\r\nC2 C8 CQ CJ\r\nS3 S9 SA SQ\r\nH5 H4 H9 HK\r\nC3 CA CK CT\r\n"
     "H6 HJ H8 HA\r\nD7 DQ DJ D9\r\nD8 HT SK C5\r\n*\r\n\r\n";
 
-// The table, the score summary and the game list reach the window, as the
-// program's view makes them.
-struct WindowView : test::FakeView {
-    frmQuorvant* w = nullptr;
-    void tableChanged() override {
-        if (w) w->syncFromModel();
-    }
-    void showModal(ModalWindow which, const std::string& text) override {
-        test::FakeView::showModal(which, text);
-        if (w && which == ModalWindow::ScoreSummary) w->sideWindows().showScore(text);
-    }
-    void showSideWindow(SideWindow which, int count) override {
-        test::FakeView::showSideWindow(which, count);
-        if (w) w->sideWindows().show(which, count);
-    }
-    void closeSideWindow(SideWindow which) override {
-        test::FakeView::closeSideWindow(which);
-        if (w) w->sideWindows().close(which);
-    }
-    void showGameList() override {
-        if (w && w->hooks.showGameList) w->hooks.showGameList();
-    }
-};
-
-struct MaximisedProgram {
-    test::TempDir dir;
-    WindowView view;
-    test::RecordingLog log;
-    Session s;
-    std::unique_ptr<frmQuorvant> w;
-    FileCommands* files = nullptr;
+struct MaximisedProgram : test::WindowApp<> {
     std::filesystem::path pbn = dir.path() / "club.pbn";
 
-    MaximisedProgram() {
-        s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
-        s.view = &view;
-        s.log = &log;
-        s.randomTable.fill();
-        s.game.resetForStartup();
-        Settings o = DefaultSettings(s.paths.programDir.string());
-        o.speechOn = o.musicOn = false;
-        o.stepByStep = false;
-        o.delaySeconds = 0;
-        o.hideMessages = true;
-        o.showScoreSummary = true;
-        o.showGameData = true;
-        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
-        w = std::make_unique<frmQuorvant>(s);
-        w->hooks.endProgram = [](int) {};
-        view.w = w.get();
-        files = &AttachFileCommands(
-            *w,
-            std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
-                                        QSettings::IniFormat));
+    MaximisedProgram()
+        : WindowApp([](Settings& o) {
+              o.stepByStep = false;
+              o.delaySeconds = 0;
+              o.showScoreSummary = true;
+              o.showGameData = true;
+          }) {
         std::ofstream(pbn, std::ios::binary) << kPbn;
         armPump();
     }

@@ -15,6 +15,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
+#include "dialog_app.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 #include "table/table_geometry.h"
@@ -57,29 +58,14 @@ struct Opened {
 // (a menu command), then opens the summary, a PBN file's game list and a game
 // with its game data, and returns where each window stood.
 std::vector<Opened> OpenWindows(const std::function<void(Settings&)>& change, const char* before) {
-    test::TempDir dir;
-    PlacesView view;
-    test::RecordingLog log;
-    Session s;
-    s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
-    s.view = &view;
-    s.log = &log;
-    s.randomTable.fill();
-    s.game.resetForStartup();
-    Settings o = DefaultSettings(s.paths.programDir.string());
-    o.speechOn = o.musicOn = false;
-    o.hideMessages = true;
-    o.showGameData = true;
-    change(o);
-    EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
-    frmQuorvant w(s);
-    w.hooks.endProgram = [](int) {};
-    view.w = &w;
-    FileCommands& files = AttachFileCommands(
-        w, std::make_unique<QSettings>(QString::fromStdString((dir.path() / "store.ini").string()),
-                                       QSettings::IniFormat));
-    w.Form_Load("");
-    w.show();
+    test::WindowApp<PlacesView> app([&change](Settings& o) {
+        o.showGameData = true;
+        change(o);
+    });
+    frmQuorvant& w = *app.w;
+    FileCommands& files = *app.files;
+    const auto& dir = app.dir;
+    app.start();
     if (before) w.menuItem(before)->trigger();
 
     std::vector<Opened> opened;
@@ -197,28 +183,16 @@ TEST(WindowPlaces, PlaySummaryLeavesDummyInView) {
             covered.push_back(w->sideWindows().playedCards()->frameGeometry().intersects(dummy));
         }
     };
-    test::TempDir dir;
-    DummyView view;
-    test::RecordingLog log;
-    Session s;
-    s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
-    s.view = &view;
-    s.log = &log;
-    s.randomTable.fill();
-    s.game.resetForStartup();
-    Settings o = DefaultSettings(s.paths.programDir.string());
-    o.speechOn = o.musicOn = false;
-    o.hideMessages = true;
-    o.stepByStep = false;
-    o.allowTakeback = false;
-    o.delaySeconds = 0;
-    o.showPlayedCards = true;
-    EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
-    frmQuorvant w(s);
-    w.hooks.endProgram = [](int) {};
-    view.w = &w;
-    w.Form_Load("");
-    w.show();
+    test::WindowApp<DummyView> app([](Settings& o) {
+        o.stepByStep = false;
+        o.allowTakeback = false;
+        o.delaySeconds = 0;
+        o.showPlayedCards = true;
+    });
+    frmQuorvant& w = *app.w;
+    Session& s = app.s;
+    DummyView& view = app.view;
+    app.start();
     w.setGeometry(Free());
     QApplication::processEvents();
     s.game.humanSeatPlusOne = 0;
