@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QStyle>
 #include <QTimer>
 
 #include "app/mainwindow/file_commands.h"
 #include "app/qt_view.h"
 #include "app/table/side_windows_qt.h"
 #include "dialog_app.h"
+#include "model/version.h"
 
 using namespace quorv;
 using namespace quorv::test;
@@ -51,12 +57,14 @@ void CloseDialog(QWidget* d) {
 }
 
 // Runs `open` and notes the dialog of `className` it opened, modal or not.
-std::optional<Seen> Opened(const char* className, const std::function<void()>& open) {
+std::optional<Seen> Opened(const char* className, const std::function<void()>& open,
+                           const std::function<void(QWidget*)>& inspect = {}) {
     std::optional<Seen> seen;
     auto look = [&] {
         QWidget* d = OpenDialog(className);
         if (!d || !d->inherits(className)) return;
         seen = Seen{d->metaObject()->className(), d->windowFlags(), d->windowTitle(), d->width()};
+        if (inspect) inspect(d);
         CloseDialog(d);
     };
     QTimer::singleShot(0, qApp, look);
@@ -191,6 +199,82 @@ TEST(DialogBoxes, EveryTitleShowsWholeInItsTitleBar) {
             const std::optional<Seen> seen = Opened(r.className, r.open);
             ASSERT_TRUE(seen.has_value()) << "nothing opened";
             ExpectTitleWhole(seen->title, seen->width);
+        }
+    }
+}
+
+// A message given no title of its own shows the program's in its title bar.
+TEST(DialogBoxes, AMessageWithoutATitleShowsTheProgramsTitle) {
+    DialogApps app;
+    QtView qt;
+    qt.setOwner(app.w.get());
+    const std::optional<Seen> seen =
+        Opened("QMessageBox", [&qt] { qt.message("File not found\n/p/gone.pbn", ""); });
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title.toStdString(), ProductTitle());
+}
+
+namespace {
+
+// The room a control gives its text: its width less what its style draws
+// beside the text.
+int TextRoom(QWidget* w) {
+    QStyle* st = w->style();
+    if (qobject_cast<QCheckBox*>(w))
+        return w->width() - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+               st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    if (qobject_cast<QRadioButton*>(w))
+        return w->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
+               st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    // A button draws its text inside its frame, over its margins if need be.
+    if (qobject_cast<QPushButton*>(w))
+        return w->width() - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return w->width();
+}
+
+QString Shown(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return t;
+}
+
+}  // namespace
+
+// Every caption of every dialog shows whole, in each language: a check box,
+// option button, button or one-line label is as wide as its text.
+TEST(DialogBoxes, EveryCaptionShowsWhole) {
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        DialogApps app(lang);
+        QtView qt;
+        qt.setOwner(app.w.get());
+        for (const Row& r : DialogRows(app, qt)) {
+            if (r.closeBox) continue;
+            SCOPED_TRACE(r.what);
+            std::vector<std::string> cut;
+            auto look = [&](QWidget* d) {
+                for (QWidget* w : d->findChildren<QWidget*>()) {
+                    if (!w->isVisibleTo(d)) continue;
+                    QString text;
+                    if (auto* b = qobject_cast<QAbstractButton*>(w))
+                        text = b->text();
+                    else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+                        text = l->text();
+                    text = Shown(text);
+                    if (text.isEmpty() || text.contains('\n') || Qt::mightBeRichText(text))
+                        continue;
+                    if (w->fontMetrics().horizontalAdvance(text) > TextRoom(w))
+                        cut.push_back(text.toStdString() + " " +
+                                      std::to_string(w->fontMetrics().horizontalAdvance(text)) +
+                                      ">" + std::to_string(TextRoom(w)) + " " +
+                                      w->metaObject()->className());
+                }
+            };
+            const std::optional<Seen> seen = Opened(r.className, r.open, look);
+            ASSERT_TRUE(seen.has_value());
+            EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
         }
     }
 }

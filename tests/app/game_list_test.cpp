@@ -115,3 +115,30 @@ TEST_F(GameListTest, TheNumberColumnShowsEveryNumberWhole) {
         EXPECT_LE(total, list->viewport()->width() + list->columnWidth(15));
     }
 }
+
+// The blanks that pad the cells for sorting are not drawn: a cell of blanks
+// stays empty on the screen (it showed as a cut text, "...").
+TEST_F(GameListTest, ACellOfBlanksDrawsNothing) {
+    Write(3);
+    frmGames w(s);
+    w.Form_Load(file);
+    w.show();
+    QTreeView* list = w.list();
+    const QImage shown = list->viewport()->grab().toImage();
+    int blanks = 0;
+    for (int row = 0; row < w.rowCount(); ++row)
+        for (int c = 0; c < list->model()->columnCount(); ++c) {
+            const QString text = w.cellText(row, c);
+            if (text.isEmpty() || !text.trimmed().isEmpty()) continue;
+            ++blanks;
+            const QRect cell =
+                list->visualRect(list->model()->index(row, c)).adjusted(1, 1, -1, -1);
+            const QRgb ground = shown.pixel(cell.topLeft());
+            int inked = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    inked += shown.pixel(x, y) != ground;
+            EXPECT_EQ(inked, 0) << "row " << row << " column " << c;
+        }
+    EXPECT_GT(blanks, 0);
+}

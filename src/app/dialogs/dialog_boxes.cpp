@@ -1,10 +1,16 @@
 #include "app/dialogs/dialog_boxes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -94,10 +100,53 @@ void MarkUnminimisable(QWidget&) {}
 
 #endif
 
+// The room a control gives its caption: its width less what its style draws
+// beside the text (a button draws it over its margins if need be).
+int CaptionRoom(QWidget* w) {
+    QStyle* st = w->style();
+    if (qobject_cast<QCheckBox*>(w))
+        return w->width() - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+               st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    if (qobject_cast<QRadioButton*>(w))
+        return w->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
+               st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    if (qobject_cast<QPushButton*>(w))
+        return w->width() - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return w->width();
+}
+
+// The caption as drawn: one-line plain text without its shortcut marks.
+QString Caption(QWidget* w) {
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        text = b->text();
+    else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+        text = l->text();
+    if (text.contains(QLatin1Char('\n')) || Qt::mightBeRichText(text)) return {};
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+// A caption wider than its control is drawn in a smaller font, down to 6
+// points, so it shows whole in every language.
+void FitCaptions(QWidget& dialog) {
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const QString text = Caption(w);
+        if (text.isEmpty()) continue;
+        QFont f = w->font();
+        while (QFontMetrics(f).horizontalAdvance(text) > CaptionRoom(w) && f.pointSizeF() > 6)
+            f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        if (f != w->font()) w->setFont(f);
+    }
+}
+
 class TitleWhole : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) FitCaptions(*static_cast<QWidget*>(watched));
         if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show) {
             auto* w = static_cast<QWidget*>(watched);
             const int need = TitleBarWidth(*w);

@@ -25,7 +25,8 @@ constexpr int kTitleBarRoom = 128;
 int TitleBarWidth(const QWidget& w);
 
 // Keeps the window at least as wide as its title bar needs, whenever its
-// title changes and when it is shown.
+// title changes and when it is shown; when shown, a caption wider than its
+// control is drawn in a smaller font.
 void KeepTitleWhole(QWidget& w);
 
 // A message box of the program: the given buttons, a close box, no others.

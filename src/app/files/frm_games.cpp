@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -124,6 +125,21 @@ class GameListModel : public QAbstractTableModel {
     std::set<int> bold_;
 };
 
+// The cells are padded with blanks for the text sort; the padding is not
+// drawn, so a cell of blanks never shows as a cut text.
+class UnpaddedCells : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        qsizetype end = option->text.size();
+        while (end > 0 && option->text[end - 1] == QLatin1Char(' ')) --end;
+        option->text.truncate(end);
+    }
+};
+
 void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& file,
                               bool keepComments, QWidget* parent, int progressAfterMs,
                               const std::function<void()>& onTick) {
@@ -223,6 +239,7 @@ frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Tool), s_(
     list_ = new QTreeView(this);
     model_ = new GameListModel(s.pbn.list, this);
     list_->setModel(model_);
+    list_->setItemDelegate(new UnpaddedCells(list_));
     list_->setGeometry(0, 0, Px(12615), Px(4815));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
