@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/stored_game.h"
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
 #include "flow/commands.h"
@@ -20,26 +21,13 @@
 #include "model/dealing.h"
 #include "model/helpers.h"
 #include "model/last_deal.h"
-#include "model/numbers.h"
 #include "model/version.h"
 #include "play/apply_card.h"
-#include "scoring/contract_score.h"
 #include "table/side_windows.h"
 
 namespace quorv {
 
 namespace {
-
-const char* Pick(Language lang, const char* it, const char* fr, const char* en) {
-    return lang == Language::Italian ? it : lang == Language::French ? fr : en;
-}
-
-std::string ContractWord(Language lang) {
-    return Pick(lang, "Contratto: ", "Contrat: ", "Contract: ");
-}
-std::string DeclarerWord(Language lang) {
-    return Pick(lang, " dichiarante: ", " declarant: ", " declarer: ");
-}
 
 // What the table, the game and the commands were before a replay that finds
 // the last-deal file refused: all of it comes back.
@@ -77,24 +65,6 @@ void ShowPlayerNames(Session& s) {
         s.table.seatLabels[seat].highlighted = false;
         s.table.seatLabels[seat].visible = true;
     }
-}
-
-// "NS 620" counts for North-South: the points of the declaring side.
-double DeclarerPoints(const std::string& score, Seat declarer) {
-    const std::string side = score.substr(0, 2);
-    if (side != "NS" && side != "EW") return Val(score);
-    double v = Val(std::string_view(score).substr(2));
-    if (side != "NS") v = -v;
-    if (!IsNorthSouth(declarer)) v = -v;
-    return v;
-}
-
-// "NS 10" is ten tricks for North-South: the declaring side's tricks.
-double DeclarerTricks(const std::string& result, Seat declarer) {
-    const std::string side = result.substr(0, 2);
-    if (side != "NS" && side != "EW") return Val(result);
-    const double n = Val(std::string_view(result).substr(2));
-    return (side == "NS") == IsNorthSouth(declarer) ? n : 13 - n;
 }
 
 // The seat's cards lie face down: what the takeback gives back goes under its backs.
@@ -145,72 +115,11 @@ void CloseTrick(Session& s, int t) {
 }
 
 void ShowResultCaption(Session& s) {
-    const Game& g = s.game;
-    StoredResult r;
-    r.contractText = g.contractText;
-    r.result = g.tags.pbnResult;
-    r.score = g.tags.pbnScore;
-    r.scoreImp = g.tags.pbnScoreImp;
-    r.scoreRubber = g.tags.pbnScoreRubber;
-    r.scorePercentage = g.tags.pbnScorePercentage;
-    r.declarer = g.declarerSeat;
-    r.nsVulnerable = !g.seatNotVulnerable[North];
-    r.ewVulnerable = !g.seatNotVulnerable[East];
-    s.table.caption = ResultCaption(r, s.language());
+    s.table.caption = ResultCaption(StoredResultOf(s.game), s.language());
     s.ui().tableChanged();
 }
 
 }  // namespace
-
-std::string NoGameMessage(Language lang, bool play) {
-    std::string lines[3];
-    switch (lang) {
-        case Language::Italian:
-            lines[0] = "nessuna partita in memoria";
-            lines[1] = "caricare una nuova partita da vedere";
-            lines[2] = play ? "oppure porre Viewer Off e far giocare il computer"
-                            : "oppure porre Viewer Off e far licitare il computer";
-            break;
-        case Language::French:
-            lines[0] = "aucune partie dans la mémoire";
-            lines[1] = "charger une nouvelle partie pour voir elle";
-            lines[2] = play ? "ou bien imposer Viewer Off et commander Jeu"
-                            : "ou bien imposer Viewer Off et commander Ench.";
-            break;
-        default:
-            lines[0] = "no game in memory";
-            lines[1] =
-                play ? "load a new game to View the Play" : "load a new game to View the Bid";
-            lines[2] = play ? "or Set Viewer Off to make the computer play"
-                            : "or Set Viewer Off to make the computer bid";
-            break;
-    }
-    return "\n\n" + lines[0] + "\n" + lines[1] + "\n" + lines[2];
-}
-
-double StoredOver(const StoredResult& r) {
-    if (r.result.empty() && !r.score.empty()) {
-        const double points = DeclarerPoints(r.score, r.declarer);
-        return TricksFromScore(r.contractText, r.declarer, {r.nsVulnerable, r.ewVulnerable},
-                               points);
-    }
-    if (!r.result.empty())
-        return DeclarerTricks(r.result, r.declarer) - Val(r.contractText.substr(0, 1)) - 6;
-    return 0;
-}
-
-std::string ResultCaption(const StoredResult& r, Language lang) {
-    const double over = StoredOver(r);
-    std::string made = r.contractText;
-    if (over != 0) made += (over > 0 ? "+" : "") + NumberText(over);
-    const bool it = lang == Language::Italian;
-    std::string caption = (it ? " risultato: " : " result: ") + made + " ";
-    if (!r.score.empty()) caption += (it ? " punti: " : " score: ") + r.score + " ";
-    if (!r.scoreImp.empty()) caption += (it ? " puntiIMP: " : " scoreIMP: ") + r.scoreImp + " ";
-    if (!r.scoreRubber.empty()) caption += " rubber: " + r.scoreRubber;
-    if (!r.scorePercentage.empty()) caption += (it ? " punti%: " : " score%: ") + r.scorePercentage;
-    return caption;
-}
 
 void ViewAuction(Session& s) {
     Game& g = s.game;
@@ -278,9 +187,9 @@ void ViewAuction(Session& s) {
     }
 
     const Language lang = s.language();
-    if (!g.contractText.empty()) s.table.caption = ContractWord(lang) + g.contractText;
+    if (!g.contractText.empty()) s.table.caption = StoredContractCaption(lang) + g.contractText;
     if (g.contractText != "Pass") {
-        s.table.caption += DeclarerWord(lang) + s.words().seatNames[g.declarerSeat];
+        s.table.caption += StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat];
         EnablePlayCommand(c);
     } else {
         DisablePlayCommand(c);
@@ -307,8 +216,8 @@ bool ViewPlay(Session& s, int fromTrick) {
     fromTrick = std::clamp(fromTrick, 1, 13);
 
     if (!g.contractText.empty())
-        s.table.caption = ContractWord(lang) + g.contractText + DeclarerWord(lang) +
-                          s.words().seatNames[g.declarerSeat];
+        s.table.caption = StoredContractCaption(lang) + g.contractText +
+                          StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat];
     s.table.status[PanelAnnouncement] = "Playing " + g.contractText;
     g.helpKey = "VIEWER";
     s.table.handAreaShown.fill(false);
@@ -425,22 +334,12 @@ bool ViewPlay(Session& s, int fromTrick) {
     return true;
 }
 
-std::optional<int> FirstTrickFromAnswer(const std::optional<std::string>& answer) {
-    if (!answer) return std::nullopt;
-    const std::string head = answer->substr(0, 4);
-    if (head.empty()) return std::nullopt;
-    return static_cast<int>(std::clamp(Val(head), 1.0, 13.0));
-}
-
 void ViewPlayFromTrick(Session& s) {
     Game& g = s.game;
     if (!s.run.pbnViewerOn) return;
     const Language lang = s.language();
-    const std::optional<int> first = FirstTrickFromAnswer(
-        s.ui().askText(Pick(lang, "Numero della mano ? ", "Numéro de donne ? ", "Hand number ? "),
-                       Pick(lang, "Introdurre il numero della mano",
-                            "Introduire le numéro s'il vous plaît", "Input hand number"),
-                       ""));
+    const std::optional<int> first =
+        FirstTrickFromAnswer(s.ui().askText(HandNumberQuestion(lang), HandNumberPrompt(lang), ""));
     if (!first) return;
     if (s.run.distributingCards) return;
     const Before before(s);

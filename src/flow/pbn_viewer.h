@@ -3,10 +3,7 @@
 // play from a chosen trick.
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "model/types.h"
+#include "files/pbn_viewer.h"
 
 namespace quorv {
 
@@ -25,26 +22,4 @@ bool ViewPlay(Session& s, int fromTrick);
 
 // The command View play from trick N: nothing while the viewer is off.
 void ViewPlayFromTrick(Session& s);
-// The first trick to replay for an answer to its question; nothing when the
-// answer ends the command.
-std::optional<int> FirstTrickFromAnswer(const std::optional<std::string>& answer);
-
-// "no game in memory": for the auction replay or for the play replay.
-std::string NoGameMessage(Language lang, bool play);
-
-// What the result caption is made of: the loaded game's tags.
-struct StoredResult {
-    std::string contractText;
-    std::string result;  // [Result]
-    std::string score, scoreImp, scoreRubber, scorePercentage;
-    Seat declarer = South;
-    bool nsVulnerable = false;
-    bool ewVulnerable = false;
-};
-// The over- or undertricks of the stored result (a fraction when the score
-// fits no whole number of tricks).
-double StoredOver(const StoredResult& r);
-// " result: 4S+1  score: NS 650 " and so on.
-std::string ResultCaption(const StoredResult& r, Language lang);
-
 }  // namespace quorv
