@@ -8,17 +8,13 @@
 #include "flow/table_reset.h"
 #include "model/hand_editor.h"
 #include "model/version.h"
+#include "table/editor_table.h"
 
 namespace quorv {
 
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000;
 constexpr int kModifyPicture = 24;
-
-const char* ByLanguage(Language lang, const char* en, const char* fr, const char* it) {
-    return lang == Language::Italian ? it : lang == Language::French ? fr : en;
-}
 
 void Changed(Session& s) { s.view->tableChanged(); }
 
@@ -26,18 +22,6 @@ void Tell(Session& s, const std::string& text) { s.view->message(text, ProductTi
 
 void LayoutSeat(Session& s, Seat seat, int modifyFlag) {
     for (SuitIndex suit = 0; suit < 4; ++suit) LayoutHand(SceneOf(s), seat, suit, modifyFlag);
-}
-
-// The face goes back onto the pile of its suit on a played-card spot:
-// spades North, hearts East, diamonds South, clubs West.
-void ToPile(Session& s, int card) {
-    const TablePoint& spot = s.geometry.trickSpot[card / 13];
-    CardPicture& c = s.table.cards[card];
-    c.rect.top = spot.top;
-    c.rect.left = spot.left;
-    if (c.rect.width == 0) c.rect.width = s.geometry.cardWidth;
-    if (c.rect.height == 0) c.rect.height = s.geometry.cardHeight;
-    s.table.raise(card);
 }
 
 // A card from a button, Random's draw or a drop: refused for a full seat with
@@ -60,30 +44,12 @@ void GiveTo(Session& s, Seat seat, int card) {
         Changed(s);
 }
 
-void SeatLabelsToTableColour(Session& s) {
-    for (LabelModel& l : s.table.seatLabels) l.backColor = s.table.tableColor;
-}
-
 }  // namespace
-
-std::string AlreadyThirteenText(Language lang) {
-    return ByLanguage(lang, " has already 13 cards !", " a déjà 13 cartes !", " ha già 13 carte !");
-}
-
-std::string TooManyCardsText(Language lang) {
-    return ByLanguage(lang, " has too many cards !", " a trop des cartes !", " ha troppe carte !");
-}
-
-std::string TooFewCardsText(Language lang) {
-    return ByLanguage(lang, " has too few cards !", " a trop peu de cartes !",
-                      " ha troppo poche carte !");
-}
 
 void Edit(Session& s) {
     if (s.run.distributingCards) return;
     EndModifyMode(s);
     Game& g = s.game;
-    TableModel& t = s.table;
     g.dealFromPbn = false;
     g.tags.fileGame.reset();
     CommandStates& c = s.commands;
@@ -112,20 +78,7 @@ void Edit(Session& s) {
     for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
     g.resetForDeal();
 
-    t.tableAreaEnabled = false;
-    for (ButtonModel& b : t.seatButtons) b.enabled = true;
-    // The selected seat's name turns red: the names are shown from the start.
-    for (LabelModel& l : t.seatLabels) l.visible = true;
-    for (int i = kFirstBack; i < kCardPictures; ++i) {
-        t.cards[i].visible = false;
-        t.cards[i].enabled = false;
-    }
-    for (int card = 0; card < kFirstBack; ++card) {
-        ToPile(s, card);
-        t.cards[card].visible = true;
-        t.cards[card].enabled = true;
-    }
-    t.setHandAreas(true, true);
+    LayOutEditTable(s.table, s.geometry);
     s.editor.start();
     s.editor.open = true;
     Changed(s);
@@ -134,10 +87,7 @@ void Edit(Session& s) {
 void EditorChooseSeat(Session& s, Seat seat) {
     if (seat < 0 || seat > 3) return;
     s.editor.editSeat = seat;
-    for (int i = 0; i < 4; ++i) {
-        LabelModel& l = s.table.seatLabels[(seat + i) % 4];
-        l.backColor = i == 0 ? kRed : s.table.tableColor;
-    }
+    MarkEditSeat(s.table, seat);
     Changed(s);
 }
 
@@ -157,24 +107,13 @@ void EditorRandom(Session& s) {
 
 void EditorReset(Session& s) {
     HandEditor& ed = s.editor;
-    for (int card : ResetSeat(ed, s.game)) ToPile(s, card);
+    for (int card : ResetSeat(ed, s.game)) PutOnSuitPile(s.table, s.geometry, card);
     s.table.handAreaEnabled[ed.editSeat] = true;
     Changed(s);
 }
 
 void EditorExit(Session& s) {
-    TableModel& t = s.table;
-    for (int i = 0; i < kFirstBack; ++i) t.cards[i].visible = false;
-    const TableGeometry& geo = s.geometry;
-    for (int k = 0; k < 52; ++k) {
-        CardPicture& back = t.cards[kFirstBack + k];
-        back.rect.top = geo.packTop;
-        back.rect.left = geo.packLeft + k * geo.packStep;
-        back.visible = true;
-        t.raise(kFirstBack + k);
-    }
-    for (ButtonModel& b : t.seatButtons) b.enabled = false;
-    t.setHandAreas(false, false);
+    LayOutPackAfterEdit(s.table, s.geometry);
     // The hands stay incomplete with their faces hidden: modify mode could
     // neither show nor complete them, so Modify stays off.
     CommandStates& c = s.commands;
@@ -187,7 +126,7 @@ void EditorExit(Session& s) {
     EnableEditCommand(c);
     EnableCardLayoutCommands(c);
     EnableCardSizeCommands(c);
-    SeatLabelsToTableColour(s);
+    UnmarkEditSeats(s.table);
     s.editor.open = false;
     Changed(s);
 }
@@ -251,15 +190,9 @@ void Modify(Session& s) {
         return;
     }
     // Every hand must hold 13 cards before the deal is taken.
-    bool refused = false;
-    for (Seat seat = 0; seat < 4; ++seat) {
-        const int held = CardsHeld(g, seat);
-        const std::string& name = s.words().seatNames[seat];
-        for (int extra = 14; extra <= held; ++extra) Tell(s, name + TooManyCardsText(s.language()));
-        if (held < 13) Tell(s, name + TooFewCardsText(s.language()));
-        refused = refused || held != 13;
-    }
-    if (refused) return;
+    const std::vector<std::string> refusals = HandCountMessages(g, s.language());
+    for (const std::string& text : refusals) Tell(s, text);
+    if (!refusals.empty()) return;
     for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = false;
     ed.modifyMode = false;
     s.cardInput.modifyMode = false;

@@ -2,9 +2,7 @@
 // pictures dragged onto the hand areas, and the commands Edit and Modify.
 #pragma once
 
-#include <string>
-
-#include "model/types.h"
+#include "model/hand_editor.h"
 
 namespace quorv {
 
@@ -33,10 +31,5 @@ void StartModifyDrag(Session& s, int picture);
 // The dragged picture dropped on a hand area: given to the seat in edit mode,
 // moved to it in modify mode.
 void DropOnHandArea(Session& s, int picture, Seat seat);
-
-// The message texts, after the seat name.
-std::string AlreadyThirteenText(Language lang);
-std::string TooManyCardsText(Language lang);
-std::string TooFewCardsText(Language lang);
 
 }  // namespace quorv

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/game.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -122,6 +123,39 @@ std::vector<int> ResetSeat(HandEditor& ed, Game& g) {
     }
     ed.editCardsPerSeat[seat] = 0;
     return back;
+}
+
+namespace {
+
+const char* ByLanguage(Language lang, const char* en, const char* fr, const char* it) {
+    return lang == Language::Italian ? it : lang == Language::French ? fr : en;
+}
+
+}  // namespace
+
+std::string AlreadyThirteenText(Language lang) {
+    return ByLanguage(lang, " has already 13 cards !", " a déjà 13 cartes !", " ha già 13 carte !");
+}
+
+std::string TooManyCardsText(Language lang) {
+    return ByLanguage(lang, " has too many cards !", " a trop des cartes !", " ha troppe carte !");
+}
+
+std::string TooFewCardsText(Language lang) {
+    return ByLanguage(lang, " has too few cards !", " a trop peu de cartes !",
+                      " ha troppo poche carte !");
+}
+
+std::vector<std::string> HandCountMessages(const Game& g, Language lang) {
+    std::vector<std::string> messages;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        const int held = CardsHeld(g, seat);
+        const std::string& name = WordsFor(lang).seatNames[seat];
+        for (int extra = 14; extra <= held; ++extra)
+            messages.push_back(name + TooManyCardsText(lang));
+        if (held < 13) messages.push_back(name + TooFewCardsText(lang));
+    }
+    return messages;
 }
 
 }  // namespace quorv

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/types.h"
@@ -52,5 +53,14 @@ std::vector<int> RandomFill(HandEditor& ed, Game& g, const std::function<int()>&
 // Gives the selected seat's cards back: they are free again and the seat empty.
 // Returns the cards given back.
 std::vector<int> ResetSeat(HandEditor& ed, Game& g);
+
+// The editor's messages, after the seat name.
+std::string AlreadyThirteenText(Language lang);
+std::string TooManyCardsText(Language lang);
+std::string TooFewCardsText(Language lang);
+// Why Modify cannot take the deal: seat by seat, each led by the seat's name,
+// one "too many" for each card over 13 and one "too few" under 13. Empty when
+// every hand holds 13 cards.
+std::vector<std::string> HandCountMessages(const Game& g, Language lang);
 
 }  // namespace quorv

@@ -100,6 +100,26 @@ TEST(HandEditorTables, CardsHeldAndTheWholeDeck) {
     EXPECT_EQ(HolderOf(g, Spades, Two), NoSeat);
 }
 
+TEST(HandEditorTables, HandCountMessagesSeatBySeat) {
+    Game g;
+    const std::array<std::string, 4> bySuit = {"AKQJT98765432...", ".AKQJT98765432..",
+                                               "..AKQJT98765432.", "...AKQJT98765432"};
+    test::SetHands(g, bySuit);
+    EXPECT_TRUE(HandCountMessages(g, Language::English).empty());
+    // Two of South's diamonds to North, one of West's clubs to East.
+    for (RankIndex r : {Ace, King}) {
+        TakeOutCard(g, South, Diamonds, r);
+        AddCardToHand(g, North, Diamonds, r);
+    }
+    TakeOutCard(g, West, Clubs, Ace);
+    AddCardToHand(g, East, Clubs, Ace);
+    EXPECT_EQ(HandCountMessages(g, Language::English),
+              (std::vector<std::string>{"North has too many cards !", "North has too many cards !",
+                                        "East has too many cards !", "South has too few cards !",
+                                        "West has too few cards !"}));
+    EXPECT_EQ(HandCountMessages(g, Language::Italian)[4], "Ovest ha troppo poche carte !");
+}
+
 struct Editing : ::testing::Test {
     Game g;
     HandEditor ed;
