@@ -4,18 +4,29 @@
 
 namespace quorv {
 
-bool CommandStates::button(const std::string& key) const {
+namespace {
+
+void Set(std::map<std::string, bool, std::less<>>& states, std::string_view name, bool on) {
+    if (auto it = states.find(name); it != states.end())
+        it->second = on;
+    else
+        states.emplace(name, on);
+}
+
+}  // namespace
+
+bool CommandStates::button(std::string_view key) const {
     auto it = buttons_.find(key);
     return it == buttons_.end() || it->second;
 }
 
-bool CommandStates::menu(const std::string& name) const {
+bool CommandStates::menu(std::string_view name) const {
     auto it = menus_.find(name);
     return it == menus_.end() || it->second;
 }
 
-void CommandStates::setButton(const std::string& key, bool on) { buttons_[key] = on; }
-void CommandStates::setMenu(const std::string& name, bool on) { menus_[name] = on; }
+void CommandStates::setButton(std::string_view key, bool on) { Set(buttons_, key, on); }
+void CommandStates::setMenu(std::string_view name, bool on) { Set(menus_, name, on); }
 
 namespace {
 void Switch(CommandStates& c, const char* key, std::initializer_list<const char*> menus, bool on) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace quorv {
 
@@ -12,16 +13,18 @@ class CommandStates {
   public:
     // Toolbar buttons by Key ("Deal", "ReDeal", ...) and menu items by name
     // ("mnuDealRandom", ...). Anything never switched is enabled.
-    bool button(const std::string& key) const;
-    bool menu(const std::string& name) const;
-    void setButton(const std::string& key, bool on);
-    void setMenu(const std::string& name, bool on);
+    bool button(std::string_view key) const;
+    bool menu(std::string_view name) const;
+    void setButton(std::string_view key, bool on);
+    void setMenu(std::string_view name, bool on);
     // Called after every change, so a window can follow.
     std::function<void()> onChange;
 
   private:
-    std::map<std::string, bool> buttons_;
-    std::map<std::string, bool> menus_;
+    // Looked up by the names' text, with no string made: the loops switch
+    // them many times a deal.
+    std::map<std::string, bool, std::less<>> buttons_;
+    std::map<std::string, bool, std::less<>> menus_;
 };
 
 void EnableDealCommand(CommandStates& c);

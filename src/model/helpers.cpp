@@ -25,6 +25,13 @@ void SetCommentItEn(Game& g, Language lang, std::string& it, std::string& en) {
     g.commentText = lang == Language::Italian ? it : en;
 }
 
+void SetCommentTrace(Game& g, std::string_view a, std::string_view b, std::string_view c) {
+    std::string& text = g.commentText;
+    text.assign(a);
+    text += b;
+    text += c;
+}
+
 BiddingPhase SetBiddingPhase(Game& g, BiddingPhase phase) {
     g.bid.phase = phase;
     return phase;

@@ -22,10 +22,7 @@ int PositionOfRel(const Game& g, Seat seat, SuitIndex x, int rel) {
     return -1;
 }
 
-void Trace(EngineContext& s, const char* italian) {
-    std::string it = italian, en;
-    SetCommentItEn(s, it, en);
-}
+void Trace(EngineContext& s, const char* italian) { SetCommentTrace(s.game, italian); }
 
 void Decide(EngineContext& s, const char* rule) { s.game.play.rule = rule; }
 
@@ -113,8 +110,7 @@ int CountEntries(const Game& g, Seat h, SuitIndex x) {
 }
 
 void SuitTrace(EngineContext& s, const char* prefix, SuitIndex x) {
-    std::string it = std::string(prefix) + WordsFor(s.language()).callWords[x + 1], en;
-    SetCommentItEn(s, it, en);
+    SetCommentTrace(s.game, prefix, WordsFor(s.language()).callWords[x + 1]);
 }
 
 void RecordFinesse(PlayState& a, SuitIndex x, int kind) {

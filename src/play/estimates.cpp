@@ -1,6 +1,7 @@
 #include "play/estimates.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "model/engine_context.h"
@@ -126,8 +127,10 @@ float SureTricksInSuit(const Game& g, Seat seat, SuitIndex suit) {
 namespace {
 
 void CountTrace(EngineContext& s, int n, const char* what) {
-    std::string it = "ho " + std::to_string(n) + what, en;
-    SetCommentItEn(s, it, en);
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, n).ptr;
+    SetCommentTrace(s.game, "ho ", std::string_view(number, static_cast<size_t>(end - number)),
+                    what);
 }
 
 // Ruffs in `ruffer`'s hand of the cards the other hand cannot cash.

@@ -13,10 +13,7 @@ namespace quorv::play {
 
 namespace {
 
-void TextTrace(EngineContext& s, const std::string& text) {
-    std::string it = text, en;
-    SetCommentItEn(s, it, en);
-}
+void TextTrace(EngineContext& s, const std::string& text) { SetCommentTrace(s.game, text); }
 
 }  // namespace
 

@@ -21,10 +21,7 @@ bool FinessePattern(const Game& g, Seat seat, SuitIndex x) {
     return (a == Ace && b == Queen && c > Jack) || (a == King && b >= Jack && c > Jack);
 }
 
-void NumberTrace(EngineContext& s, const std::string& text) {
-    std::string it = text, en;
-    SetCommentItEn(s, it, en);
-}
+void NumberTrace(EngineContext& s, const std::string& text) { SetCommentTrace(s.game, text); }
 
 std::string Num(float v) { return NumberText(v); }
 
