@@ -1,6 +1,8 @@
 // Every dialog of the program, opened the way the player opens it: a title bar
 // with no minimise or maximise box (minimising a dialog takes the whole program
 // with it), and a close box only on the message boxes.
+#include "app/dialogs/dialog_boxes.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -220,16 +222,22 @@ namespace {
 // beside the text.
 int TextRoom(QWidget* w) {
     QStyle* st = w->style();
+    // The part of the control its frames leave in view.
+    QRect shown = w->rect();
+    for (QWidget* c = w; c->parentWidget() && !c->isWindow(); c = c->parentWidget())
+        shown = shown.intersected(
+            c->parentWidget()->rect().translated(-w->mapTo(c->parentWidget(), QPoint())));
+    const int width = shown.width();
     if (qobject_cast<QCheckBox*>(w))
-        return w->width() - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+        return width - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
                st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
     if (qobject_cast<QRadioButton*>(w))
-        return w->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
+        return width - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
                st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
     // A button draws its text inside its frame, over its margins if need be.
     if (qobject_cast<QPushButton*>(w))
-        return w->width() - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-    return w->width();
+        return width - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return width;
 }
 
 QString Shown(const QString& text) {
@@ -277,4 +285,21 @@ TEST(DialogBoxes, EveryCaptionShowsWhole) {
             EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
         }
     }
+}
+
+// A dialog that already holds other objects when its boxes are set (as it
+// does under a window manager that needs the window made at once) still
+// fits its captions and its title.
+TEST(DialogBoxes, ADialogHoldingObjectsStillFitsItsCaptionsAndTitle) {
+    QDialog d;
+    new QObject(&d);
+    auto* box = new QCheckBox("High: encouraging", &d);
+    box->setGeometry(10, 10, 100, 20);
+    SetDialogBoxes(d);
+    d.setWindowTitle("A title somewhat longer than the dialog");
+    d.setFixedSize(120, 60);
+    d.show();
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), TextRoom(box) + 1);
+    ExpectTitleWhole(d.windowTitle(), d.width());
+    d.hide();
 }

@@ -104,15 +104,21 @@ void MarkUnminimisable(QWidget&) {}
 // beside the text (a button draws it over its margins if need be).
 int CaptionRoom(QWidget* w) {
     QStyle* st = w->style();
+    // The part of the control its frames leave in view.
+    QRect shown = w->rect();
+    for (QWidget* c = w; c->parentWidget() && !c->isWindow(); c = c->parentWidget())
+        shown = shown.intersected(
+            c->parentWidget()->rect().translated(-w->mapTo(c->parentWidget(), QPoint())));
+    const int width = shown.width();
     if (qobject_cast<QCheckBox*>(w))
-        return w->width() - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
+        return width - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
                st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
     if (qobject_cast<QRadioButton*>(w))
-        return w->width() - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
+        return width - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
                st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
     if (qobject_cast<QPushButton*>(w))
-        return w->width() - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-    return w->width();
+        return width - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return width;
 }
 
 // The caption as drawn: one-line plain text without its shortcut marks.
@@ -170,7 +176,10 @@ int TitleBarWidth(const QWidget& w) {
 }
 
 void KeepTitleWhole(QWidget& w) {
-    if (w.findChild<TitleWhole*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    // Once per window (the summary window passes here twice).
+    static const char* const kKept = "quorvTitleKeptWhole";
+    if (w.property(kKept).toBool()) return;
+    w.setProperty(kKept, true);
     w.installEventFilter(new TitleWhole(&w));
 }
 
