@@ -216,40 +216,6 @@ TEST(DialogBoxes, AMessageWithoutATitleShowsTheProgramsTitle) {
     EXPECT_EQ(seen->title.toStdString(), ProductTitle());
 }
 
-namespace {
-
-// The room a control gives its text: its width less what its style draws
-// beside the text.
-int TextRoom(QWidget* w) {
-    QStyle* st = w->style();
-    // The part of the control its frames leave in view.
-    QRect shown = w->rect();
-    for (QWidget* c = w; c->parentWidget() && !c->isWindow(); c = c->parentWidget())
-        shown = shown.intersected(
-            c->parentWidget()->rect().translated(-w->mapTo(c->parentWidget(), QPoint())));
-    const int width = shown.width();
-    if (qobject_cast<QCheckBox*>(w))
-        return width - st->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
-               st->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-    if (qobject_cast<QRadioButton*>(w))
-        return width - st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) -
-               st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
-    // A button draws its text inside its frame, over its margins if need be.
-    if (qobject_cast<QPushButton*>(w))
-        return width - 2 * st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
-    return width;
-}
-
-QString Shown(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    t.remove(QLatin1Char('&'));
-    t.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return t;
-}
-
-}  // namespace
-
 // Every caption of every dialog shows whole, in each language: a check box,
 // option button, button or one-line label is as wide as its text.
 TEST(DialogBoxes, EveryCaptionShowsWhole) {
@@ -265,18 +231,12 @@ TEST(DialogBoxes, EveryCaptionShowsWhole) {
             auto look = [&](QWidget* d) {
                 for (QWidget* w : d->findChildren<QWidget*>()) {
                     if (!w->isVisibleTo(d)) continue;
-                    QString text;
-                    if (auto* b = qobject_cast<QAbstractButton*>(w))
-                        text = b->text();
-                    else if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
-                        text = l->text();
-                    text = Shown(text);
-                    if (text.isEmpty() || text.contains('\n') || Qt::mightBeRichText(text))
-                        continue;
-                    if (w->fontMetrics().horizontalAdvance(text) > TextRoom(w))
+                    const QString text = Caption(w);
+                    if (text.isEmpty()) continue;
+                    if (w->fontMetrics().horizontalAdvance(text) > CaptionRoom(w))
                         cut.push_back(text.toStdString() + " " +
                                       std::to_string(w->fontMetrics().horizontalAdvance(text)) +
-                                      ">" + std::to_string(TextRoom(w)) + " " +
+                                      ">" + std::to_string(CaptionRoom(w)) + " " +
                                       w->metaObject()->className());
                 }
             };
@@ -299,7 +259,7 @@ TEST(DialogBoxes, ADialogHoldingObjectsStillFitsItsCaptionsAndTitle) {
     d.setWindowTitle("A title somewhat longer than the dialog");
     d.setFixedSize(120, 60);
     d.show();
-    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), TextRoom(box) + 1);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), CaptionRoom(box) + 1);
     ExpectTitleWhole(d.windowTitle(), d.width());
     d.hide();
 }

@@ -10,8 +10,7 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
-#include "settings/settings_file.h"
-#include "support/fake_view.h"
+#include "dialog_app.h"
 
 using namespace quorv;
 
@@ -35,31 +34,20 @@ struct PairsView : test::FakeView {
 }  // namespace
 
 TEST(PairsDeal, TheScoreWindowFillsWithTenTablesAndPanelNine) {
-    test::TempDir dir;
-    PairsView view;
-    test::RecordingLog log;
-    Session s;
-    s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
-    s.view = &view;
-    s.log = &log;
-    s.randomTable.fill();
-    s.game.resetForStartup();
-    Settings o = DefaultSettings(s.paths.programDir.string());
-    o.speechOn = o.musicOn = false;
-    o.stepByStep = false;
-    o.allowTakeback = false;
-    o.delaySeconds = 0;
-    o.hideMessages = true;
-    o.rubberMode = o.duplicateMode = false;
-    o.mitchellMode = true;
-    o.pairsScoring = 1;
-    o.showScoreSummary = true;
-    ASSERT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
-    frmQuorvant w(s);
-    w.hooks.endProgram = [](int) {};
-    view.w = &w;
-    w.Form_Load("");
-    w.show();
+    test::WindowApp<PairsView> app([](Settings& o) {
+        o.stepByStep = false;
+        o.allowTakeback = false;
+        o.delaySeconds = 0;
+        o.rubberMode = o.duplicateMode = false;
+        o.mitchellMode = true;
+        o.pairsScoring = 1;
+        o.showScoreSummary = true;
+    });
+    app.start();
+    Session& s = app.s;
+    PairsView& view = app.view;
+    frmQuorvant& w = *app.w;
+    const test::RecordingLog& log = app.log;
     s.game.humanSeatPlusOne = 0;  // the computer plays all four seats
 
     w.menuItem("mnuDealRandom")->trigger();

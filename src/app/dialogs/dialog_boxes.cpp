@@ -100,6 +100,40 @@ void MarkUnminimisable(QWidget&) {}
 
 #endif
 
+// A caption wider than its control is drawn in a smaller font, down to 6
+// points, so it shows whole in every language.
+void FitCaptions(QWidget& dialog) {
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        const QString text = Caption(w);
+        if (text.isEmpty()) continue;
+        QFont f = w->font();
+        while (QFontMetrics(f).horizontalAdvance(text) > CaptionRoom(w) && f.pointSizeF() > 6)
+            f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
+        if (f != w->font()) w->setFont(f);
+    }
+}
+
+class TitleWhole : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) FitCaptions(*static_cast<QWidget*>(watched));
+        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show) {
+            auto* w = static_cast<QWidget*>(watched);
+            const int need = TitleBarWidth(*w);
+            if (w->width() < need) {
+                if (w->minimumWidth() == w->maximumWidth())
+                    w->setFixedWidth(need);
+                else
+                    w->resize(need, w->height());
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 // The room a control gives its caption: its width less what its style draws
 // beside the text (a button draws it over its margins if need be).
 int CaptionRoom(QWidget* w) {
@@ -134,40 +168,6 @@ QString Caption(QWidget* w) {
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
 }
-
-// A caption wider than its control is drawn in a smaller font, down to 6
-// points, so it shows whole in every language.
-void FitCaptions(QWidget& dialog) {
-    for (QWidget* w : dialog.findChildren<QWidget*>()) {
-        const QString text = Caption(w);
-        if (text.isEmpty()) continue;
-        QFont f = w->font();
-        while (QFontMetrics(f).horizontalAdvance(text) > CaptionRoom(w) && f.pointSizeF() > 6)
-            f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.5));
-        if (f != w->font()) w->setFont(f);
-    }
-}
-
-class TitleWhole : public QObject {
-  public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show) FitCaptions(*static_cast<QWidget*>(watched));
-        if (e->type() == QEvent::WindowTitleChange || e->type() == QEvent::Show) {
-            auto* w = static_cast<QWidget*>(watched);
-            const int need = TitleBarWidth(*w);
-            if (w->width() < need) {
-                if (w->minimumWidth() == w->maximumWidth())
-                    w->setFixedWidth(need);
-                else
-                    w->resize(need, w->height());
-            }
-        }
-        return false;
-    }
-};
-
-}  // namespace
 
 int TitleBarWidth(const QWidget& w) {
     QFont bold = QApplication::font();

@@ -29,6 +29,14 @@ int TitleBarWidth(const QWidget& w);
 // control is drawn in a smaller font.
 void KeepTitleWhole(QWidget& w);
 
+// The width a control leaves its caption: what its frames leave in view,
+// less what its style draws beside the text.
+int CaptionRoom(QWidget* w);
+
+// The control's caption as drawn (one line of plain text, shortcut marks
+// gone); empty for a control with no such caption.
+QString Caption(QWidget* w);
+
 // A message box of the program: the given buttons, a close box, no others.
 QMessageBox::StandardButton RunMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                           const QString& title, const QString& text,
