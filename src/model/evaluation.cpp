@@ -81,56 +81,31 @@ constexpr float LosersOf(const SuitTop& t) {
     return 3;
 }
 
-// A suit's points and losers depend only on its length up to four, which of
-// the four honours it holds and the signal column: one table for the hands
-// given as bit sets, made by the rules above.
-struct SuitValue {
-    float points;
-    float losers;
-};
-using SuitValueTable = std::array<std::array<std::array<SuitValue, 3>, 16>, 5>;
-
-constexpr SuitValueTable MakeSuitValues() {
-    SuitValueTable table{};
-    for (int len = 0; len <= 4; ++len)
-        for (unsigned honours = 0; honours < 16; ++honours) {
-            // The honours held, best first, then small cards down from the ten.
-            int ranks[4] = {13, 13, 13, 13};
-            int p = 0;
-            for (int r = Ace; r <= Jack; ++r)
-                if ((honours >> r) & 1u) ranks[p++] = r;
-            for (int r = Ten; p < len; ++r) ranks[p++] = r;
-            const SuitTop t{len, ranks[0], ranks[1], ranks[2], ranks[3]};
-            for (int col = 0; col < 3; ++col)
-                table[len][honours][col] = {SuitPoints(t, col), LosersOf(t)};
-        }
-    return table;
-}
-constexpr SuitValueTable kSuitValues = MakeSuitValues();
-
-}  // namespace
-
-float SuitLosersOf(int len, int r0, int r1, int r2) { return LosersOf({len, r0, r1, r2, 13}); }
-
-namespace {
-
 // `len` longest first; `longest` the first suit of that length.
-ShapeClass ClassOf(const Game& g, const std::array<int, 4>& len, SuitIndex longest,
-                   float handPoints) {
-    if ((len[3] >= 2 && len[0] == 4) ||
-        (len[0] == 5 && len[1] == 3 && (longest == Diamonds || longest == Clubs)))
-        return ShapeClass::Balanced;
-    if (handPoints > static_cast<float>(g.bid.thresholds.extraValuesPoints) && len[2] == 4 &&
-        g.bid.active.twoDiamondsRoman)
-        return ShapeClass::ThreeSuited;
+constexpr bool IsBalanced(const std::array<int, 4>& len, SuitIndex longest) {
+    return (len[3] >= 2 && len[0] == 4) ||
+           (len[0] == 5 && len[1] == 3 && (longest == Diamonds || longest == Clubs));
+}
+
+// The class of a hand that is not balanced, but for the Roman three-suiter.
+constexpr ShapeClass UnbalancedClass(const std::array<int, 4>& len) {
     if (len[0] >= 5 && len[1] >= 4) return ShapeClass::TwoSuited;
     if (len[2] == 4) return ShapeClass::ThreeSuited;
     return ShapeClass::OneSuited;
 }
 
+ShapeClass ClassOf(const Game& g, const std::array<int, 4>& len, SuitIndex longest,
+                   float handPoints) {
+    if (IsBalanced(len, longest)) return ShapeClass::Balanced;
+    if (handPoints > static_cast<float>(g.bid.thresholds.extraValuesPoints) && len[2] == 4 &&
+        g.bid.active.twoDiamondsRoman)
+        return ShapeClass::ThreeSuited;
+    return UnbalancedClass(len);
+}
+
 // The distribution points of one suit; `fitShort`: a short suit beside a
 // trump fit, which counts more.
-int SuitDistributionPoints(int len, bool fitShort) {
+constexpr int SuitDistributionPoints(int len, bool fitShort) {
     int points = 0;
     if (len <= 2) points += fitShort ? 5 - 2 * len : 3 - len;
     if (len > 6) points += len - 6;
@@ -151,7 +126,74 @@ int DistributionPoints(const Game& g, Seat seat, bool withFit) {
     return points;
 }
 
+// For the hands given as bit sets, two tables made by the rules above.
+//
+// A suit's points and losers depend only on its length up to four, which of
+// the four honours it holds and the signal column. Both are whole halves, so
+// they are kept in halves and a hand's four suits are added in one sum:
+// points in the low byte, losers in the high one.
+using SuitValueTable = std::array<std::array<std::array<uint16_t, 16>, 5>, 3>;
+
+constexpr SuitValueTable MakeSuitValues() {
+    SuitValueTable table{};
+    for (int len = 0; len <= 4; ++len)
+        for (unsigned honours = 0; honours < 16; ++honours) {
+            // The honours held, best first, then small cards down from the ten.
+            int ranks[4] = {13, 13, 13, 13};
+            int p = 0;
+            for (int r = Ace; r <= Jack; ++r)
+                if ((honours >> r) & 1u) ranks[p++] = r;
+            for (int r = Ten; p < len; ++r) ranks[p++] = r;
+            const SuitTop t{len, ranks[0], ranks[1], ranks[2], ranks[3]};
+            for (int col = 0; col < 3; ++col) {
+                const auto halves = [](float x) { return static_cast<unsigned>(2 * x); };
+                table[col][len][honours] =
+                    static_cast<uint16_t>(halves(SuitPoints(t, col)) | halves(LosersOf(t)) << 8);
+            }
+        }
+    return table;
+}
+constexpr SuitValueTable kSuitValues = MakeSuitValues();
+
+// What the suit lengths of a hand (spades, hearts, diamonds; clubs the rest
+// of 13) give alone: the class but for the Roman three-suiter, whether the
+// third longest suit has four cards, and the distribution points without a
+// fit (none when balanced).
+struct ShapeValue {
+    ShapeClass shape;
+    bool thirdOfFour;
+    int8_t distribution;
+};
+using ShapeTable = std::array<std::array<std::array<ShapeValue, 14>, 14>, 14>;
+
+constexpr ShapeTable MakeShapes() {
+    ShapeTable table{};
+    for (int s = 0; s <= 13; ++s)
+        for (int h = 0; s + h <= 13; ++h)
+            for (int d = 0; s + h + d <= 13; ++d) {
+                const std::array<int, 4> len{s, h, d, 13 - s - h - d};
+                // Longest first, equal lengths in suit order, as in the hand tables.
+                std::array<int, 4> sorted = len;
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0; j < 3 - i; ++j)
+                        if (sorted[j] < sorted[j + 1]) std::swap(sorted[j], sorted[j + 1]);
+                SuitIndex longest = Spades;
+                while (len[longest] != sorted[0]) ++longest;
+                ShapeValue& v = table[s][h][d];
+                v.thirdOfFour = sorted[2] == 4;
+                v.shape =
+                    IsBalanced(sorted, longest) ? ShapeClass::Balanced : UnbalancedClass(sorted);
+                int points = 0;
+                for (int l : len) points += SuitDistributionPoints(l, false);
+                v.distribution = static_cast<int8_t>(v.shape == ShapeClass::Balanced ? 0 : points);
+            }
+    return table;
+}
+constexpr ShapeTable kShapes = MakeShapes();
+
 }  // namespace
+
+float SuitLosersOf(int len, int r0, int r1, int r2) { return LosersOf({len, r0, r1, r2, 13}); }
 
 float SuitLosers(const Game& g, Seat seat, SuitIndex suit) {
     return LosersOf(TopOf(g, seat, suit));
@@ -219,50 +261,47 @@ void EvaluateRows(Game& g, bool withFit) {
 
 void EvaluateHands(const Game& g, const HandMasks& hands, bool withFit,
                    std::array<HandEvaluation, 4>& rows) {
-    // The suits in which each seat has shown three cards or more, a bit per suit.
-    std::array<unsigned, 4> shownThree{};
+    // The suits in which each seat has shown three cards or more, and four
+    // or more, a bit per suit.
+    std::array<unsigned, 4> shownThree{}, shownFour{};
     for (Seat s = 0; s < 4; ++s)
-        for (SuitIndex suit = 0; suit < 4; ++suit)
-            shownThree[s] |= static_cast<unsigned>(g.shown[s].shownMinLength[suit] >= 3) << suit;
+        for (SuitIndex suit = 0; suit < 4; ++suit) {
+            const int shown = g.shown[s].shownMinLength[suit];
+            shownThree[s] |= static_cast<unsigned>(shown >= 3) << suit;
+            shownFour[s] |= static_cast<unsigned>(shown >= 4) << suit;
+        }
+    const bool roman = g.bid.active.twoDiamondsRoman;
+    const auto extraValues = static_cast<float>(g.bid.thresholds.extraValuesPoints);
     for (Seat seat = 0; seat < 4; ++seat) {
         HandEvaluation& e = rows[seat];
         const unsigned opponents = shownThree[NextSeat(seat)] | shownThree[RhoOf(seat)];
         const unsigned partner = shownThree[PartnerOf(seat)];
         const uint64_t lengths = SuitLengths(hands[seat]);
-        float points = 0, losers = 0;
         std::array<int, 4> len;
+        unsigned halves = 0;
         for (SuitIndex suit = 0; suit < 4; ++suit) {
             len[suit] = static_cast<int>(lengths >> (16 * suit)) & 0xFF;
             // SignalColumn of the suit.
             const unsigned col = (opponents >> suit) & 1u ? 2u : (partner >> suit) & 1u;
-            const SuitValue& v =
-                kSuitValues[std::min(len[suit], 4)][SuitBits(hands[seat], suit) & 0xFu][col];
-            points += v.points;
-            losers += v.losers;
+            halves += kSuitValues[col][std::min(len[suit], 4)][SuitBits(hands[seat], suit) & 0xFu];
         }
-        // Longest first; of equal lengths the first suit leads, as in the hand tables.
-        std::array<int, 4> sorted = len;
-        auto order = [&](int i, int j) {
-            const int hi = std::max(sorted[i], sorted[j]);
-            sorted[j] = std::min(sorted[i], sorted[j]);
-            sorted[i] = hi;
-        };
-        order(0, 1);
-        order(2, 3);
-        order(0, 2);
-        order(1, 3);
-        order(1, 2);
-        SuitIndex longest = Spades;
-        while (len[longest] != sorted[0]) ++longest;
+        const float points = 0.5f * static_cast<float>(halves & 0xFFu);
+        const ShapeValue& shape = kShapes[len[Spades]][len[Hearts]][len[Diamonds]];
         e.handPoints = points;
-        e.shapeClass = ClassOf(g, sorted, longest, points);
-        int distribution = 0;
-        if (e.shapeClass != ShapeClass::Balanced)
+        e.losers = 0.5f * static_cast<float>(halves >> 8);
+        e.shapeClass = shape.shape;
+        e.distributionPoints = shape.distribution;
+        if (shape.shape == ShapeClass::Balanced) continue;
+        if (roman && shape.thirdOfFour && points > extraValues)
+            e.shapeClass = ShapeClass::ThreeSuited;
+        if (withFit) {
+            // A short suit beside a fit counts 2 - length more, unless partner
+            // has shown four cards in it.
+            const unsigned fitSuits = ~shownFour[PartnerOf(seat)];
             for (SuitIndex suit = 0; suit < 4; ++suit)
-                distribution += SuitDistributionPoints(
-                    len[suit], len[suit] <= 2 && FitShort(g, seat, suit, withFit));
-        e.distributionPoints = distribution;
-        e.losers = losers;
+                if (len[suit] <= 2 && ((fitSuits >> suit) & 1u))
+                    e.distributionPoints += 2 - len[suit];
+        }
     }
 }
 
