@@ -11,7 +11,7 @@ namespace quorv {
 
 Status WriteLastDeal(Session& s) {
     const auto file = s.paths.lastDealFile();
-    Status st = WriteLastDealFile(s.game, s.language(), file, s.paths.replaceFile);
+    Status st = WriteLastDealFile(s.game, s.language(), file, s.paths.replaceLastDeal);
     // Only a whole deal is held; the file is then left as it was too.
     if (IsFullDeck(s.game.deck)) {
         s.heldDeal.deal = LastDealOf(s.game, s.language());

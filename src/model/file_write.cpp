@@ -35,12 +35,10 @@ int SwapNames(const char* a, const char* b) {
     return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
 }
 
-// Puts `temp` in the place of `file`. Swapping the names and then removing the
-// old file is the same as renaming over it, but a rename over an existing file
-// makes ext4 write the new file's blocks out at once (auto_da_alloc), which
-// costs far more than the write itself.
+// Puts `temp` in the place of `file`, renaming it over the file, or with
+// `swap` swapping the names and then removing the old file.
 bool TakePlace(const std::string& temp, const std::filesystem::path& file, NameSwap swap) {
-    if (swap(temp.c_str(), file.c_str()) == 0) {
+    if (swap && swap(temp.c_str(), file.c_str()) == 0) {
         if (::unlink(temp.c_str()) == 0 || errno != EISDIR) return true;
         // A folder of that name stays where it was, as a rename would leave it.
         const int why = errno;
@@ -55,6 +53,10 @@ bool TakePlace(const std::string& temp, const std::filesystem::path& file, NameS
 }  // namespace
 
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes) {
+    return ReplaceFileWholeWith(nullptr, file, bytes);
+}
+
+Status SwapFileWhole(const std::filesystem::path& file, std::string_view bytes) {
     return ReplaceFileWholeWith(SwapNames, file, bytes);
 }
 

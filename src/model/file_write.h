@@ -13,11 +13,19 @@ namespace quorv {
 // Replaces `file` whole: the bytes go to a temporary file of a name no other
 // process uses, which then takes the file's place in one step. A failure leaves
 // the old file; a reader sees the whole old file or the whole new one.
+// On ext4 the rename over the old file also sends the new file's blocks to the
+// disk, so a power cut leaves the old text or the new one.
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
+// The same for a file replaced at every deal: the temporary file and the file
+// swap names and the old one is removed, which spares ext4's writing out (it
+// costs far more than the write itself). A reader, a second copy or a kill
+// still finds a whole file; after a power cut the file may come back empty.
+// Where names cannot be swapped, or the file is new, it renames.
+Status SwapFileWhole(const std::filesystem::path& file, std::string_view bytes);
+
 // Swaps two names in one step, as renameat2 with RENAME_EXCHANGE: 0, else -1
-// with errno set. ReplaceFileWhole swaps with renameat2; where that is not
-// supported, or the file is new, it renames.
+// with errno set; null renames over the file instead.
 using NameSwap = int (*)(const char* a, const char* b);
 Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
                             std::string_view bytes);

@@ -19,10 +19,11 @@ bool FolderWritable(const std::filesystem::path& dir) {
 
 Paths Paths::Choose(const std::filesystem::path& programDir,
                     const std::filesystem::path& userDataDir) {
-    if (FolderWritable(programDir)) return {programDir, programDir, ReplaceFileWhole};
+    if (FolderWritable(programDir))
+        return {programDir, programDir, ReplaceFileWhole, SwapFileWhole};
     std::error_code ec;
     std::filesystem::create_directories(userDataDir, ec);
-    return {programDir, userDataDir, ReplaceFileWhole};
+    return {programDir, userDataDir, ReplaceFileWhole, SwapFileWhole};
 }
 
 }  // namespace quorv

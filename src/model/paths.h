@@ -8,9 +8,10 @@
 namespace quorv {
 
 struct Paths {
-    std::filesystem::path programDir;             // resources: cards, wav, mid, help
-    std::filesystem::path dataDir;                // quorv.ini, hand.hnd, pbn/quorv.pbn, input.dat
-    FileReplacer replaceFile = ReplaceFileWhole;  // how quorv.ini and hand.hnd are written
+    std::filesystem::path programDir;              // resources: cards, wav, mid, help
+    std::filesystem::path dataDir;                 // quorv.ini, hand.hnd, pbn/quorv.pbn, input.dat
+    FileReplacer replaceFile = ReplaceFileWhole;   // how quorv.ini is written
+    FileReplacer replaceLastDeal = SwapFileWhole;  // and hand.hnd, at every deal
 
     std::filesystem::path settingsFile() const { return dataDir / "quorv.ini"; }
     std::filesystem::path lastDealFile() const { return dataDir / "hand.hnd"; }
@@ -25,7 +26,9 @@ struct Paths {
     static Paths Choose(const std::filesystem::path& programDir,
                         const std::filesystem::path& userDataDir);
     // Both folders the same (tests use a temporary folder).
-    static Paths At(const std::filesystem::path& dir) { return {dir, dir, ReplaceFileWhole}; }
+    static Paths At(const std::filesystem::path& dir) {
+        return {dir, dir, ReplaceFileWhole, SwapFileWhole};
+    }
 };
 
 // True when a file can be created in `dir`.

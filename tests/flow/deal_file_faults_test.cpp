@@ -60,7 +60,7 @@ TEST(DealFileFaults, UnwritableLastDealFileStillPlaysAndLogsTheDealBid) {
         std::ifstream in(a.s.paths.lastDealFile(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
-    a.s.paths.replaceFile = RefuseWrite;
+    a.s.paths.replaceLastDeal = RefuseWrite;
     Deal(a.s);
     Deal(a.s);
     ASSERT_EQ(a.log.bid.size(), 3u);
@@ -80,7 +80,7 @@ TEST(DealFileFaults, UnwritableLastDealFileStillPlaysAndLogsTheDealBid) {
     std::ifstream in(a.s.paths.lastDealFile(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
     // Once the file can be written again it holds the deal in hand.
-    a.s.paths.replaceFile = ReplaceFileWhole;
+    a.s.paths.replaceLastDeal = SwapFileWhole;
     Deal(a.s);
     EXPECT_TRUE(a.s.heldDeal.saved);
     EXPECT_EQ(a.log.logged.back(), a.log.bid.back());

@@ -49,7 +49,7 @@ pid_t StartWriter(const std::filesystem::path& file, const std::vector<std::stri
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     for (long i = 0; times == 0 || i < times; ++i)
-        if (!ReplaceFileWhole(file, texts[static_cast<size_t>(i) % texts.size()]).ok()) _exit(2);
+        if (!SwapFileWhole(file, texts[static_cast<size_t>(i) % texts.size()]).ok()) _exit(2);
     _exit(0);
 }
 
@@ -84,7 +84,7 @@ TEST(FileWrite, ReadersAndAKilledWriterOnlyEverSeeAWholeFile) {
     EXPECT_TRUE(left == longer || left == shorter) << left.size();
     // What the killed writer left beside the file is never taken for it.
     const std::string next = Text('N', 56);
-    ASSERT_TRUE(ReplaceFileWhole(file, next).ok());
+    ASSERT_TRUE(SwapFileWhole(file, next).ok());
     EXPECT_EQ(ReadAll(file), next);
 }
 
@@ -92,7 +92,7 @@ TEST(FileWrite, TwoWritersAtOnceLeaveOneWholeFileAndNothingElse) {
     TempDir dir;
     const auto file = dir.path() / "hand.hnd";
     const std::string first = Text('A', 56), second = Text('B', 30);
-    ASSERT_TRUE(ReplaceFileWhole(file, "start").ok());
+    ASSERT_TRUE(SwapFileWhole(file, "start").ok());
     const pid_t a = StartWriter(file, {first}, 400);
     const pid_t b = StartWriter(file, {second}, 400);
     ASSERT_GT(a, 0);
@@ -143,7 +143,7 @@ TEST(FileWrite, EachTextReadsBackExactlyAndAnOpenReaderKeepsTheOldOne) {
         std::ifstream before(file, std::ios::binary);
         const bool hadFile = before.is_open();
         const std::string old = ReadAll(file);
-        ASSERT_TRUE(ReplaceFileWhole(file, text).ok());
+        ASSERT_TRUE(SwapFileWhole(file, text).ok());
         EXPECT_EQ(ReadAll(file), text);
         if (hadFile) {
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(before), {}), old);
@@ -161,7 +161,7 @@ TEST(FileWrite, AFolderOfTheFilesNameStaysAndTheWriteFails) {
     const auto file = dir.path() / "hand.hnd";
     std::filesystem::create_directory(file);
     std::ofstream(file / "inside") << "kept";
-    EXPECT_FALSE(ReplaceFileWhole(file, Text('A', 56)).ok());
+    EXPECT_FALSE(SwapFileWhole(file, Text('A', 56)).ok());
     EXPECT_EQ(ReadAll(file / "inside"), "kept");
     EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
 }
