@@ -17,6 +17,7 @@
 #include "model/helpers.h"
 #include "model/version.h"
 #include "table/side_windows.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -148,7 +149,7 @@ void EndOfAuction(Session& s, int token) {
         DisableModifyCommand(c);
     g.helpKey = "START PLAY";
     s.run.auctionStopped = true;
-    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    HideCalls(s.table);
     s.ui().tableChanged();
     if (g.contractText != "Pass" && !s.settings.stepByStep) PlayCard(s);
 }
@@ -252,7 +253,7 @@ void Bid(Session& s) {
             RestoreGameState(g, takeback.game);
             a.passCount = takeback.passCount;
             SetGibForSide(s);
-            s.table.callPictures[g.currentSeat].visible = false;
+            HideCallOf(s.table, g.currentSeat);
             if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
             HighlightSeat(s, g.currentSeat, true);
             if (g.allHuman || g.currentSeat == human) {

@@ -3,6 +3,7 @@
 #include "flow/pacing.h"
 #include "flow/session.h"
 #include "model/version.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -58,8 +59,8 @@ void AnnounceContract(Session& s) {
         suffix = g.doubled ? " " + mw.doubledLine : " ";
         if (g.redoubled) suffix += " " + mw.redoubledLine;
     }
-    s.table.caption = prefix + level + " " + strainWord + suffix;
-    s.table.status[PanelAnnouncement] = level + " " + strainWord + suffix;
+    Announce(s.table, prefix + level + " " + strainWord + suffix,
+             level + " " + strainWord + suffix);
     v.closeSideWindow(SideWindow::Estimates);
     v.tableChanged();
 }

@@ -22,6 +22,9 @@
 #include "model/last_deal.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "table/table_controls.h"
+#include "table/table_holder.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -31,7 +34,7 @@ void StopRunning(Session& s) {
     s.run.playStopped = true;
     s.run.auctionStopped = true;
     s.biddingBox.visible = false;
-    for (LabelModel& l : s.table.seatLabels) l.visible = true;
+    ShowSeatNames(s.table);
     s.ui().tableChanged();
 }
 
@@ -98,8 +101,7 @@ void AnnounceDealer(Session& s) {
         panel = dealer + w.dealerWord + " - " + caller;
     else
         panel = w.dealerWord + dealer + " - " + caller;
-    s.table.caption = ProductTitle() + " - " + panel;
-    s.table.status[PanelAnnouncement] = panel;
+    Announce(s.table, ProductTitle() + " - " + panel, panel);
     s.ui().tableChanged();
 }
 
@@ -173,7 +175,7 @@ void Deal(Session& s) {
         EnableConditionedCommands(c);
         return;
     }
-    g.dealStatusText = s.table.status[PanelAnnouncement];
+    g.dealStatusText = StatusOf(s.table, PanelAnnouncement);
     AnnounceDealer(s);
     // A game loaded from the list during a pause here replaces this deal.
     if (s.settings.allowTakeback) Delay(s, 0.5);
@@ -193,7 +195,7 @@ void Deal(Session& s) {
     ShowOrHideCommands(s);
     g.helpKey = "START BID";
     s.run.dealInProgress = true;
-    s.table.status[PanelAnnouncement] = g.dealStatusText;
+    SetStatus(s.table, PanelAnnouncement, g.dealStatusText);
     s.ui().tableChanged();
     if (!s.settings.stepByStep) Bid(s);
 }
@@ -202,7 +204,7 @@ void ReDeal(Session& s) {
     Game& g = s.game;
     if (s.run.distributingCards) return;
     // A deal that cannot be read leaves the table and the commands as they were.
-    const TableModel tableBefore = s.table;
+    const TableHolder tableBefore(s.table);
     const Game gameBefore = g;
     CommandStates& c = s.commands;
     const CommandStates commandsBefore = c;
@@ -223,13 +225,13 @@ void ReDeal(Session& s) {
     if (g.humanSeatPlusOne == 0) DisableModifyCommand(c);
     TakeForcedSeats(g);
     AnnounceDealer(s);
-    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : s.table.status[PanelAnnouncement];
+    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : StatusOf(s.table, PanelAnnouncement);
     g.setSeatRing(g.dealer);
 
     const Status loaded = LoadLastDeal(s);
     if (!loaded.ok()) {
         // Nothing changes: whatever ran goes on.
-        s.table = tableBefore;
+        tableBefore.restore(s.table);
         auto onChange = c.onChange;
         const bool decodingFailed = FileExists(s.paths.lastDealFile());
         const bool deal = c.button("Deal"), conditioned = c.button("Conditioned");

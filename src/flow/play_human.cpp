@@ -14,6 +14,9 @@
 #include "play/suit_card.h"
 #include "table/side_windows.h"
 #include "table/suit_division.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -52,15 +55,9 @@ std::string RankText(Language lang, RankIndex r) {
 }
 
 void OfferHint(Session& s, Seat seat) {
-    ButtonModel& hint = s.table.playButtons[BtnHint];
-    hint.enabled = hint.visible = true;
-    hint.caption = s.words().playCardFromCaption + s.words().seatNames[seat];
-}
-
-void SetSeatFaces(Session& s, Seat seat, bool enabled) {
-    for (SuitIndex x = 0; x < 4; ++x)
-        for (const MaybeRank& c : s.game.hands[seat][x])
-            if (c.has()) s.table.cards[ImageOf(x, c.value())].enabled = enabled;
+    OfferPlayButton(s.table, BtnHint);
+    SetPlayButtonCaption(s.table, BtnHint,
+                         s.words().playCardFromCaption + s.words().seatNames[seat]);
 }
 
 }  // namespace
@@ -137,20 +134,16 @@ Card HumanChoosesCard(Session& s, Seat seat) {
         in.markedCard = -1;
         return Card::None();
     };
-    for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
-    s.table.tableAreaEnabled = true;
-    SetSeatFaces(s, seat, true);
+    OpenCardTurn(s.table, g, seat);
     const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
     const SuitIndex led = t.position > 0 ? t.suitLed : NoSuit;
     in.cardChosen = false;
     in.chosenSuit = in.chosenRank = -1;
     in.awaitedSeat = seat;
     OfferHint(s, seat);
-    ButtonModel& prob = s.table.playButtons[BtnProb];
-    prob.visible = true;
-    prob.enabled = t.position == 0 && (g.declarerSeat == seat || g.partnerSeat == g.declarerSeat);
-    ButtonModel& show = s.table.playButtons[BtnShowPlay];
-    show.visible = show.enabled = true;
+    OfferPlayButton(s.table, BtnProb,
+                    t.position == 0 && (g.declarerSeat == seat || g.partnerSeat == g.declarerSeat));
+    OfferPlayButton(s.table, BtnShowPlay);
     s.ui().tableChanged();
 
     for (;;) {
@@ -183,18 +176,14 @@ Card HumanChoosesCard(Session& s, Seat seat) {
                          ProductTitle())) {
         card = Card{engine.suit, engine.rank};
     }
-    for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) {
-        s.table.playButtons[b].enabled = false;
-        s.table.playButtons[b].visible = false;
-    }
+    HidePlayButtons(s.table, {BtnHint, BtnProb, BtnShowPlay});
     if (!s.settings.showPlayedCards) ClosePlayedCards(s);
-    show.caption = ShowPlayClosedCaption(s.language());
+    SetPlayButtonCaption(s.table, BtnShowPlay, ShowPlayClosedCaption(s.language()));
     in.playedCardsShown = false;
     in.awaitedSeat = NoSeat;
     // The keyboard cursor's mark goes with the turn: its card leaves the hand.
     in.markedCard = -1;
-    SetSeatFaces(s, seat, false);
-    s.table.tableAreaEnabled = false;
+    CloseCardTurn(s.table, g, seat);
     s.ui().tableChanged();
     return stopped() ? Card::None() : card;
 }
@@ -222,8 +211,7 @@ void PressCardHint(Session& s) {
     if (in.chosenSuit < 0) return;  // nothing to play: the turn waits on
     in.markedCard = -1;
     in.cardChosen = true;
-    ButtonModel& hint = s.table.playButtons[BtnHint];
-    hint.enabled = hint.visible = false;
+    HidePlayButtons(s.table, {BtnHint});
     s.ui().tableChanged();
 }
 
@@ -234,22 +222,21 @@ void PressShowPlay(Session& s) {
         ShowPlayedCards(s, 13);
     else
         ClosePlayedCards(s);
-    s.table.playButtons[BtnShowPlay].caption = in.playedCardsShown
-                                                   ? ShowPlayOpenCaption(s.language())
-                                                   : ShowPlayClosedCaption(s.language());
+    SetPlayButtonCaption(s.table, BtnShowPlay,
+                         in.playedCardsShown ? ShowPlayOpenCaption(s.language())
+                                             : ShowPlayClosedCaption(s.language()));
     s.ui().tableChanged();
 }
 
 void PressClaim(Session& s) {
     s.run.playPaced = !s.run.playPaced;
-    s.table.buttonPicture["Claim"] = s.run.playPaced ? 12 : 27;
+    SetToolbarPicture(s.table, "Claim", s.run.playPaced ? 12 : 27);
     s.ui().tableChanged();
 }
 
 void PressSuitDivision(Session& s) {
     Game& g = s.game;
-    const ButtonModel& prob = s.table.playButtons[BtnProb];
-    if (!prob.visible || !prob.enabled || s.cardInput.awaitedSeat < 0) return;
+    if (!PlayButtonOffered(s.table, BtnProb) || s.cardInput.awaitedSeat < 0) return;
     FillSideSuitLengths(g);
     s.suitDivision.caption = SuitDivisionCaption(s.language(), g.currentSeat);
     s.suitDivision.text = SuitDivisionReport(g, s.language());

@@ -55,8 +55,6 @@ void PressClaim(Session& s);
 // Puts a played card back into the seat's hand in play, in rank order.
 void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank);
 
-// The back picture that stands for the card a seat gives up at trick t.
-int BackOf(const Game& g, Seat seat, int trick);
 // The card's face moves to the seat's spot on the table; the back that stood
 // for it at trick `trickNumber` goes.
 void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank);

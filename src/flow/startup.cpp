@@ -7,6 +7,7 @@
 #include "flow/session.h"
 #include "model/file_probe.h"
 #include "model/numbers.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -100,8 +101,8 @@ void SetRunStartValues(Session& s) {
     s.run.playPaced = false;
     s.run.auctionStopped = true;
     s.game.helpKey = "Main window";
-    s.table.cardBack = s.settings.cardBack;
-    s.table.tableColor = SwapRedBlue(static_cast<uint32_t>(s.settings.desktopColor));
+    SetCardBack(s.table, s.settings.cardBack);
+    SetTableColor(s.table, s.settings.desktopColor);
 }
 
 }  // namespace quorv

@@ -13,6 +13,7 @@
 #include "scoring/pairs_board.h"
 #include "scoring/score_deal.h"
 #include "table/side_windows.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -157,7 +158,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
         ClosedRoomFromFile(s, d, openDeclarer, openPoints);
     } else {
         s.run.playPaced = true;
-        s.table.buttonPicture["Claim"] = 12;
+        SetToolbarPicture(s.table, "Claim", 12);
         const bool played = PlayOtherTable(s);
         // A new deal, redeal or load made meanwhile owns the table now.
         if (mark.stale(s.run)) return true;

@@ -9,6 +9,7 @@
 #include "responder.h"
 #include "scripted_engines.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -11,6 +11,7 @@
 #include "flow/session.h"
 #include "responder.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -7,6 +7,7 @@
 #include "flow/table_reset.h"
 #include "model/file_probe.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

@@ -6,6 +6,7 @@
 #include "flow/session.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using quorv::test::SetHands;
