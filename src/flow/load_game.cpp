@@ -37,7 +37,7 @@ bool LoadGame(Session& s) {
     const LoaderTexts& t = LoaderTextsFor(s.language());
     SetBusy(s.table, true);
     const GameListEntry& row = entries[f.selectedGameIndex];
-    ParsedGame p = ParseGame(f.store, row.startLine, s.language(), g.pendingDealer, &row);
+    ParsedGame p = ParseListedGame(f.store, row, s.language(), g.pendingDealer);
     SetBusy(s.table, false);
     auto say = [&](const std::string& m) { s.view->message(m, ProductTitle()); };
     for (const std::string& m : p.messages) say(m);
