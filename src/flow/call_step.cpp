@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "files/pbn_save.h"
-#include "flow/evaluation_labels.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "model/auction_record.h"
 #include "model/evaluation.h"
 #include "model/numbers.h"

@@ -1,8 +1,8 @@
 #include "flow/commit_deal.h"
 
-#include "flow/evaluation_labels.h"
 #include "flow/last_deal_file.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "model/evaluation.h"
 #include "model/hand_editor.h"
 #include "model/last_deal.h"

@@ -1,6 +1,5 @@
 #include "flow/deal_flow.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "flow/auction_loop.h"
@@ -20,10 +19,10 @@
 #include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/last_deal.h"
-#include "model/numbers.h"
 #include "model/version.h"
 #include "table/table_controls.h"
 #include "table/table_holder.h"
+#include "table/table_texts.h"
 #include "table/window_bar.h"
 
 namespace quorv {
@@ -79,28 +78,8 @@ void TakeForcedSeats(Game& g) {
     }
 }
 
-std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber) {
-    const std::string head = answer.substr(0, 4);
-    bool blank = true;
-    for (char ch : head)
-        if (ch != ' ' && ch != '\t') blank = false;
-    if (head.empty() || blank) return std::nullopt;
-    const double value = Val(head) - 1;
-    if (!std::isfinite(value) || value > maxNumber) return std::nullopt;
-    const int64_t n = RoundHalfEven(value);
-    return n < 0 ? 0 : static_cast<int>(n);
-}
-
 void AnnounceDealer(Session& s) {
-    const Game& g = s.game;
-    const Words& w = s.words();
-    const std::string& dealer = w.seatNames[g.dealer];
-    const std::string caller = w.seatNames[g.firstCaller] + w.toCallWord;
-    std::string panel;
-    if (s.language() == Language::French)
-        panel = dealer + w.dealerWord + " - " + caller;
-    else
-        panel = w.dealerWord + dealer + " - " + caller;
+    const std::string panel = DealerPanelText(s.game, s.language());
     Announce(s.table, ProductTitle() + " - " + panel, panel);
     s.ui().tableChanged();
 }
@@ -125,14 +104,8 @@ void Deal(Session& s) {
     int& number = random ? g.randomDealNumber : g.conditionedDealNumber;
     if (ask) {
         ask = false;
-        const Language lang = s.language();
-        const char* prompt = lang == Language::Italian  ? "Numero della mano ? "
-                             : lang == Language::French ? "Numéro de donne ? "
-                                                        : "Deal number ? ";
-        const char* title = lang == Language::Italian  ? "Introdurre il numero della mano"
-                            : lang == Language::French ? "Introduire le numéro s'il vous plaît"
-                                                       : "Input deal number";
-        const auto answer = s.ui().askText(prompt, title, std::to_string(number));
+        const auto answer = s.ui().askText(DealNumberPrompt(s.language()),
+                                           DealNumberTitle(s.language()), std::to_string(number));
         if (!answer) return;
         const auto parsed = ParseDealNumberAnswer(
             *answer, random ? g.maxRandomDealNumber : g.maxConditionedDealNumber);

@@ -19,12 +19,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-std::string PlayingCaption(Language lang) {
-    return lang == Language::Italian  ? "Sto giocando gli altri tavoli"
-           : lang == Language::French ? "Je joue les autres tables"
-                                      : "Playing other tables";
-}
-
 bool SpeechOn(Session& s) { return s.view->hasWaveOut() && s.settings.speechOn; }
 
 void ShowScoreWindow(Session& s) {
@@ -70,7 +64,7 @@ bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark
     Game& g = s.game;
     const Language lang = s.language();
     ScoreBook& b = s.score;
-    b.caption = PlayingCaption(lang);
+    b.caption = PlayingOtherTablesCaption(lang);
     SetBusy(s.table, true);
     for (int we = 0; we < 3; ++we)
         for (int they = 0; they < 3; ++they) {

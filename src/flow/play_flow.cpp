@@ -12,6 +12,7 @@
 #include "table/side_windows.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
+#include "table/table_texts.h"
 #include "table/window_bar.h"
 
 namespace quorv {
@@ -53,11 +54,7 @@ void PlayCard(Session& s) {
     ContractFromText contract;
     const bool parsed = ParseContractText(g.contractText, contract);
     if (!s.run.pbnViewerOn && !parsed) {
-        const Language lang = s.language();
-        s.ui().message(lang == Language::Italian  ? "Nessun contratto da giocare"
-                       : lang == Language::French ? "Pas de contrat à jouer"
-                                                  : "No contract to play",
-                       ProductTitle());
+        s.ui().message(NoContractText(s.language()), ProductTitle());
         return;
     }
     // The deal comes back from the last-deal file; a file that cannot be read

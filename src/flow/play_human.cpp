@@ -16,43 +16,12 @@
 #include "table/suit_division.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
+#include "table/table_texts.h"
 #include "table/window_bar.h"
 
 namespace quorv {
 
 namespace {
-
-std::string ShowPlayClosedCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "&C. giocate";
-        case Language::French:
-            return "Cartes jo&uèes";
-        default:
-            return "Show pla&y";
-    }
-}
-
-std::string ShowPlayOpenCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "Nasc&ondi";
-        case Language::French:
-            return "Cac&her";
-        default:
-            return "Hide pla&y";
-    }
-}
-
-std::string RankText(Language lang, RankIndex r) {
-    static const char* kEn[] = {"A", "K", "Q", "J"};
-    static const char* kFr[] = {"A", "R", "D", "V"};
-    static const char* kIt[] = {"A", "R", "D", "F"};
-    if (r <= Jack) {
-        return lang == Language::French ? kFr[r] : lang == Language::Italian ? kIt[r] : kEn[r];
-    }
-    return std::to_string(FaceValue(r));
-}
 
 void OfferHint(Session& s, Seat seat) {
     OfferPlayButton(s.table, BtnHint);
@@ -93,34 +62,6 @@ bool CardsDiffer(const Game& game, const EngineAdvice& engine, int suit, int ran
     const bool significant =
         c <= engine.opponentsSuitLength[suit] || e <= engine.opponentsSuitLength[engine.suit];
     return significant && (engine.suit != suit || (e != c && !equivalent));
-}
-
-std::string RecommendedCardQuestion(Language lang, int suit, int rank) {
-    const std::string& suitWord = WordsFor(lang).callWords[suit + 1];
-    const std::string card = "    " + RankText(lang, rank);
-    switch (lang) {
-        case Language::French:
-            return "Quorvantile jouerait \n\n" + card + " de " + suitWord +
-                   "  \n\nconfirmez-vous votre choix ?";
-        case Language::Italian:
-            return "Quorvantile giocherebbe \n\n" + card + " di " + suitWord +
-                   "  \n\nconfermi la tua carta ?";
-        default:
-            return "Quorvantile would play \n\n" + card + " of " + suitWord +
-                   "  \n\nconfirm your card ?";
-    }
-}
-
-std::string MustFollowText(Language lang, SuitIndex suitLed) {
-    const std::string& word = WordsFor(lang).callWords[suitLed + 1];
-    switch (lang) {
-        case Language::French:
-            return "voulez vous jouer " + word;
-        case Language::Italian:
-            return "devi giocare " + word;
-        default:
-            return "you must play " + word;
-    }
 }
 
 Card HumanChoosesCard(Session& s, Seat seat) {

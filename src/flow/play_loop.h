@@ -38,10 +38,6 @@ EngineAdvice AskEngineOnCopy(Session& s);
 // Whether the human's card and the engine's differ enough to ask (significant,
 // not equivalent), judged on the state of the human's seat.
 bool CardsDiffer(const Game& g, const EngineAdvice& engine, int suit, int rank);
-// The recommendation question.
-std::string RecommendedCardQuestion(Language lang, int suit, int rank);
-// The refusal of a card that does not follow suit.
-std::string MustFollowText(Language lang, SuitIndex suitLed);
 
 // The buttons of the human's turn.
 void PressCardHint(Session& s);

@@ -1,8 +1,9 @@
 #include "flow/table_display.h"
 
 #include "flow/auction_loop.h"
-#include "flow/evaluation_labels.h"
 #include "flow/session.h"
+#include "model/evaluation.h"
+#include "table/evaluation_labels.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
 #include "table/window_bar.h"
@@ -18,6 +19,16 @@ void Changed(Session& s) { s.view->tableChanged(); }
 TableScene SceneOf(Session& s) {
     return {s.table,          s.geometry, s.game, s.settings.cardsTopDown, s.settings.largeCards,
             s.run.playStopped};
+}
+
+void UpdateEvaluationLabels(Session& s) {
+    FillEvaluationLabels(s.table, s.game, s.language(), s.settings.decimalSeparator);
+    Changed(s);
+}
+
+void EvaluateHands(Session& s, bool withFit) {
+    EvaluateRows(s.game, withFit);
+    UpdateEvaluationLabels(s);
 }
 
 void RedrawTable(Session& s) {

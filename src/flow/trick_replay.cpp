@@ -1,8 +1,6 @@
 #include "flow/trick_replay.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "flow/session.h"
 #include "flow/table_display.h"

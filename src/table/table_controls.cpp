@@ -106,7 +106,7 @@ bool AllHandsShown(const TableModel& t) { return t.showAll; }
 
 void SetCardBack(TableModel& t, int cardBack) { t.cardBack = cardBack; }
 
-void SetTableColor(TableModel& t, int desktopColor) {
+void UseTableColor(TableModel& t, int desktopColor) {
     t.tableColor = SwapRedBlue(static_cast<uint32_t>(desktopColor));
 }
 

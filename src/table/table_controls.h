@@ -63,7 +63,7 @@ bool AllHandsShown(const TableModel& t);
 // The card back and the table colour (0xBBGGRR as the settings keep it) in
 // force, before anything is painted with them.
 void SetCardBack(TableModel& t, int cardBack);
-void SetTableColor(TableModel& t, int desktopColor);
+void UseTableColor(TableModel& t, int desktopColor);
 
 // The captions of the language in force: the status bar's labels, the West
 // seat button, Show play and Suit division, the seat names.

@@ -12,6 +12,7 @@
 #include "responder.h"
 #include "support/fake_view.h"
 #include "table/table_model.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 namespace {

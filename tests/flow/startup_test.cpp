@@ -8,6 +8,7 @@
 #include "model/file_probe.h"
 #include "support/fake_view.h"
 #include "table/table_model.h"
+#include "table/table_texts.h"
 
 using namespace quorv;
 

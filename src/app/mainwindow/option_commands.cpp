@@ -9,6 +9,7 @@
 #include "flow/pacing.h"
 #include "flow/startup.h"
 #include "table/table_controls.h"
+#include "table/table_texts.h"
 #include "table/window_bar.h"
 
 namespace quorv {

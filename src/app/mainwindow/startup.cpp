@@ -12,6 +12,7 @@
 #include "flow/table_reset.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
+#include "table/table_texts.h"
 #include "table/window_bar.h"
 
 namespace quorv {
