@@ -551,7 +551,30 @@ std::string_view TrimSpaces(std::string_view s) {
 
 // Table tags have a column list for a value and data lines after them.
 bool IsTableTag(std::string_view name) {
-    return name.size() >= 5 && name.substr(name.size() - 5) == "Table";
+    return name.size() >= 5 && std::memcmp(name.data() + name.size() - 5, "Table", 5) == 0;
+}
+
+// A name equal to a literal, length first: most names differ there.
+template <size_t N>
+inline bool Is(std::string_view name, const char (&literal)[N]) {
+    return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
+
+// `[Name "value"]` alone on a trimmed line, the value without a backslash or
+// a quote: most tag lines. TagCursor reads such a line as this one tag.
+inline bool PlainTag(std::string_view t, std::string_view& name, std::string_view& value) {
+    const size_t n = t.size();
+    if (n < 6 || t[0] != '[' || t[n - 1] != ']' || t[n - 2] != '"') return false;
+    size_t i = 1;
+    while (i < n && t[i] != ' ' && t[i] != '\t' && t[i] != '"' && t[i] != ']') ++i;
+    if (i == 1 || i + 3 > n || t[i] != ' ' || t[i + 1] != '"') return false;
+    const size_t vb = i + 2, ve = n - 2;
+    if (vb > ve || std::memchr(t.data() + vb, '"', ve - vb) ||
+        std::memchr(t.data() + vb, '\\', ve - vb))
+        return false;
+    name = t.substr(1, i - 1);
+    value = t.substr(vb, ve - vb);
+    return true;
 }
 
 }  // namespace
@@ -651,55 +674,55 @@ struct Scan {
         // By the first letter, then the whole name.
         switch (n[0]) {
             case 'S':
-                if (n == "Score")
+                if (Is(n, "Score"))
                     fit(ColScore, v, 8);
-                else if (n == "ScoreIMP")
+                else if (Is(n, "ScoreIMP"))
                     fit(ColScoreImp, v, 6);
-                else if (n == "ScoreRubber")
+                else if (Is(n, "ScoreRubber"))
                     fit(ColScoreRubber, v, 20);
-                else if (n == "South")
+                else if (Is(n, "South"))
                     set(ColSouth, v);
                 break;
             case 'H':
-                if (n == "HomeTeam") team(ColHome, v);
+                if (Is(n, "HomeTeam")) team(ColHome, v);
                 break;
             case 'C':
-                if (n == "Contract") fit(ColContract, v, 5);
+                if (Is(n, "Contract")) fit(ColContract, v, 5);
                 break;
             case 'D':
-                if (n == "Declarer") {
+                if (Is(n, "Declarer")) {
                     fit(ColDeclarer, v, 1);
-                } else if (n == "Dealer") {
+                } else if (Is(n, "Dealer")) {
                     if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
-                } else if (n == "Deal") {
+                } else if (Is(n, "Deal")) {
                     row()[ColDeal].assign(v);
                     setCells |= 1u << ColDeal;
                 }
                 break;
             case 'R':
-                if (n == "Result")
+                if (Is(n, "Result"))
                     fit(ColResult, v, v.size() > 2 ? 5 : 2);
-                else if (n == "Round")
+                else if (Is(n, "Round"))
                     fit(ColRound, v, 2);
                 break;
             case 'V':
-                if (n == "VisitTeam") {
+                if (Is(n, "VisitTeam")) {
                     team(ColVisit, v);
-                } else if (n == "Vulnerable") {
+                } else if (Is(n, "Vulnerable")) {
                     if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
                 }
                 break;
             case 'B':
-                if (n == "Board") fit(ColBoard, v, 4);
+                if (Is(n, "Board")) fit(ColBoard, v, 4);
                 break;
             case 'W':
-                if (n == "West") set(ColWest, v);
+                if (Is(n, "West")) set(ColWest, v);
                 break;
             case 'N':
-                if (n == "North") set(ColNorth, v);
+                if (Is(n, "North")) set(ColNorth, v);
                 break;
             case 'E':
-                if (n == "East") set(ColEast, v);
+                if (Is(n, "East")) set(ColEast, v);
                 break;
             default:
                 break;
@@ -709,6 +732,10 @@ struct Scan {
     // One line of the text; `where` places it (its index, or its first byte),
     // `next` places the line after it.
     void line(std::string_view text, uint64_t where, uint64_t next) {
+        // Most lines of a game are its auction and play: nothing to list.
+        if (inGame && !inTable && !text.empty() && text[0] != '[' && text[0] != ' ' &&
+            text[0] != '\t')
+            return;
         std::string_view trimmed = TrimBlanks(text);
         if (inTable) {
             if (!trimmed.empty() && trimmed[0] != '[') {
@@ -724,11 +751,29 @@ struct Scan {
         if (trimmed[0] == '%') return;
         if (!inGame) beginRow(where);
         if (trimmed[0] != '[') return;
+        std::string_view name, value;
+        if (PlainTag(trimmed, name, value)) {
+            tagSeen = true;
+            if (Is(name, "Deal")) {
+                if (!value.empty() && value[0] == '#') {
+                    hashDeal = true;
+                } else if (!value.empty()) {
+                    lastDeal.assign(value);
+                }
+            } else if (IsTableTag(name)) {
+                keepTable = Is(name, "ScoreTable");
+                if (keepTable) tableHead = value;
+                inTable = true;
+                return;
+            }
+            tag(name, value);
+            return;
+        }
         TagCursor cursor(trimmed);
         bool table = false, dealOnLine = false;
         while (cursor.next()) {
-            std::string_view name = cursor.name();
-            if (name == "Deal") {
+            name = cursor.name();
+            if (Is(name, "Deal")) {
                 const std::string_view v = cursor.value();
                 if (!v.empty() && v[0] == '#') {
                     hashDeal = true;
@@ -741,7 +786,7 @@ struct Scan {
             if (table) continue;
             tagSeen = true;
             if (IsTableTag(name)) {
-                keepTable = name == "ScoreTable";
+                keepTable = Is(name, "ScoreTable");
                 if (keepTable) tableHead = cursor.value();
                 inTable = table = true;
                 continue;
@@ -929,10 +974,18 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
                     at = 3;
             }
             const size_t from = at;
-            while (at < have && CutLine(buf.data(), have, at, last, keepComments, kept, cut)) {
-                std::string_view text = cut.comment
-                                            ? std::string_view(kept)
-                                            : std::string_view(buf.data() + at, cut.end - at);
+            const char* const b = buf.data();
+            while (at < have) {
+                // A line ended by LF or CR LF, without a comment: most lines.
+                const size_t stop = LineStop(b, have, at);
+                if (stop + 1 < have &&
+                    (b[stop] == '\n' || (b[stop] == '\r' && b[stop + 1] == '\n'))) {
+                    cut = {stop, stop + (b[stop] == '\n' ? 1 : 2), false};
+                } else if (!CutLine(b, have, at, last, keepComments, kept, cut)) {
+                    break;
+                }
+                std::string_view text =
+                    cut.comment ? std::string_view(kept) : std::string_view(b + at, cut.end - at);
                 if (latin) {
                     decoded.clear();
                     AppendWindows1252(decoded, text);
