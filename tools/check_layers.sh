@@ -30,6 +30,16 @@ allowed() {  # folder, header
   return 1
 }
 
+# The table model is read by the table layer's own .cpp files and the table
+# widget (app/table); the rest writes it through the table layer's functions,
+# so a change of the model recompiles no loop and no dialog.
+reads_table_model() {  # path under the root
+  case "$1" in
+    table/*.cpp | app/table/*) return 0 ;;
+  esac
+  return 1
+}
+
 bad=0 checked=0
 while IFS= read -r file; do
   rel=${file#"$ROOT"/}
@@ -38,6 +48,10 @@ while IFS= read -r file; do
   checked=$((checked + 1))
   while IFS=: read -r line header; do
     target=${header%%/*}
+    if [ "$header" = "table/table_model.h" ] && ! reads_table_model "$rel"; then
+      echo "src/$rel:$line: only table/*.cpp and app/table may include $header"
+      bad=1
+    fi
     [ -n "${ALLOWED[$target]+x}" ] || continue
     if ! allowed "$folder" "$header"; then
       echo "src/$rel:$line: $folder may not include $header"

@@ -4,7 +4,6 @@
 #include "flow/call_step.h"
 #include "flow/commands.h"
 #include "flow/contract_announcement.h"
-#include "flow/evaluation_labels.h"
 #include "flow/gib_link.h"
 #include "flow/pacing.h"
 #include "flow/pbn_viewer.h"
@@ -12,11 +11,14 @@
 #include "flow/session.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
+#include "flow/table_display.h"
 #include "model/auction_record.h"
 #include "model/evaluation.h"
 #include "model/helpers.h"
 #include "model/version.h"
 #include "table/side_windows.h"
+#include "table/table_controls.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 
@@ -148,7 +150,7 @@ void EndOfAuction(Session& s, int token) {
         DisableModifyCommand(c);
     g.helpKey = "START PLAY";
     s.run.auctionStopped = true;
-    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    HideCalls(s.table);
     s.ui().tableChanged();
     if (g.contractText != "Pass" && !s.settings.stepByStep) PlayCard(s);
 }
@@ -156,28 +158,6 @@ void EndOfAuction(Session& s, int token) {
 }  // namespace
 
 bool GameRunning(const Session& s) { return !s.run.auctionStopped || !s.run.playStopped; }
-
-std::string RecommendedBidQuestion(Language lang, Call recommended) {
-    std::string call;
-    if (recommended.isBid()) {
-        call = std::to_string(recommended.bidLevel()) + " " +
-               WordsFor(lang).callWords[recommended.strain];
-    } else {
-        static const char* kEn[] = {"pass", "double", "redouble"};
-        static const char* kFr[] = {"passe", "contre", "surcontre"};
-        static const char* kIt[] = {"passo", "contro", "surcontro"};
-        const int i = recommended.isDouble() ? 1 : recommended.isRedouble() ? 2 : 0;
-        call = lang == Language::French ? kFr[i] : lang == Language::Italian ? kIt[i] : kEn[i];
-    }
-    switch (lang) {
-        case Language::French:
-            return "Quorvantile recommandation est " + call + "\nconfirmez-vous votre choix ?";
-        case Language::Italian:
-            return "Quorvantile liciterebbe " + call + "\nconfermi la tua licita ?";
-        default:
-            return "recommended bid was " + call + "\nconfirm your bid ?";
-    }
-}
 
 void AwaitHumanCall(Session& s) {
     Game& g = s.game;
@@ -252,7 +232,7 @@ void Bid(Session& s) {
             RestoreGameState(g, takeback.game);
             a.passCount = takeback.passCount;
             SetGibForSide(s);
-            s.table.callPictures[g.currentSeat].visible = false;
+            HideCallOf(s.table, g.currentSeat);
             if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
             HighlightSeat(s, g.currentSeat, true);
             if (g.allHuman || g.currentSeat == human) {

@@ -18,9 +18,6 @@ void Bid(Session& s);
 // Step (step by step) or offers Takeback right after the human's call.
 void AwaitHumanCall(Session& s);
 
-// The recommendation question for a call the human made differently.
-std::string RecommendedBidQuestion(Language lang, Call recommended);
-
 // True while an auction or a play runs.
 bool GameRunning(const Session& s);
 

@@ -2,6 +2,7 @@
 
 #include "flow/call_step.h"
 #include "flow/session.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -16,10 +17,7 @@ void Answer(Session& s, Call c, bool isBid) {
 }
 
 void HideStepButtons(Session& s) {
-    for (PlayButton b : {BtnStep, BtnTakeback}) {
-        s.table.playButtons[b].visible = false;
-        s.table.playButtons[b].enabled = false;
-    }
+    HidePlayButtons(s.table, {BtnStep, BtnTakeback});
     s.ui().tableChanged();
 }
 
@@ -64,12 +62,7 @@ void PressBidHint(Session& s) {
 }
 
 void ShowStepButtons(Session& s, bool offerTakeback) {
-    ButtonModel& takeback = s.table.playButtons[BtnTakeback];
-    takeback.caption = s.words().takebackCaption;
-    takeback.visible = takeback.enabled = offerTakeback;
-    ButtonModel& step = s.table.playButtons[BtnStep];
-    step.caption = s.words().goOnCaption;
-    step.visible = step.enabled = true;
+    OfferStepButtons(s.table, s.words().goOnCaption, s.words().takebackCaption, offerTakeback);
     s.ui().tableChanged();
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "files/pbn_save.h"
-#include "flow/evaluation_labels.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "model/auction_record.h"
 #include "model/evaluation.h"
 #include "model/numbers.h"
 #include "model/version.h"
+#include "table/table_controls.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -22,8 +24,7 @@ void ResetAuctionOnTable(Session& s) {
     EngineContext engine = EngineContextOf(s);
     s.engines.resetAuction(engine);
     CopySavePlayers(s.saveTags, s.game);
-    s.table.caption = ProductTitle();
-    s.table.status[PanelAnnouncement] = s.game.dealStatusText;
+    Announce(s.table, ProductTitle(), s.game.dealStatusText);
     s.ui().tableChanged();
 }
 
@@ -175,7 +176,7 @@ int TeamColumnOf(const Game& g, Seat seat) {
 
 void HighlightSeat(Session& s, Seat seat, bool on) {
     if (seat < 0 || seat > 3) return;
-    s.table.seatLabels[seat].highlighted = on;
+    HighlightSeatName(s.table, seat, on);
     s.ui().tableChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "flow/hand_editor.h"
 #include "flow/session.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -46,7 +47,7 @@ bool TableKeyPressed(Session& s, int key) {
         in.cardChosen = true;
         return false;  // Enter also reaches the focused control
     }
-    if (!s.table.tableAreaEnabled) return false;
+    if (!TableAreaEnabled(s.table)) return false;
     int step = 1, wrap = 0;
     if (key == kKeyShift || key == kKeyPageUp || key == kKeyHome) {
         step = -1;

@@ -1,12 +1,15 @@
 #include "flow/commit_deal.h"
 
-#include "flow/evaluation_labels.h"
 #include "flow/last_deal_file.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "model/evaluation.h"
 #include "model/hand_editor.h"
 #include "model/last_deal.h"
 #include "model/version.h"
+#include "table/editor_table.h"
+#include "table/table_controls.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -24,9 +27,8 @@ bool CommitEditedDeal(Session& s) {
     SortSuitsByLength(g);
     EvaluateHands(s, false);
 
-    TableModel& t = s.table;
-    for (auto& b : t.seatButtons) b.enabled = false;
-    t.setHandAreas(false, false);
+    EnableSeatButtons(s.table, false);
+    SetHandAreas(s.table, false, false);
     CommandStates& c = s.commands;
     EnableReDealCommand(c);
     EnableBidCommand(c);
@@ -37,14 +39,14 @@ bool CommitEditedDeal(Session& s) {
     EnableEditCommand(c);
     EnableCardLayoutCommands(c);
     EnableCardSizeCommands(c);
-    t.buttonPicture["Modify"] = 8;
+    SetToolbarPicture(s.table, "Modify", 8);
 
     // A game loaded while cards were being moved ends the mode too.
     s.editor.modifyMode = false;
     s.cardInput.modifyMode = false;
     if (s.editor.open) {
         s.editor.open = false;
-        for (LabelModel& l : t.seatLabels) l.backColor = t.tableColor;
+        UnmarkEditSeats(s.table);
     }
     s.view->tableChanged();
     return true;

@@ -3,6 +3,7 @@
 #include "flow/session.h"
 #include "model/constrained_search.h"
 #include "model/version.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -12,11 +13,11 @@ namespace {
 struct Busy {
     Session& s;
     explicit Busy(Session& session) : s(session) {
-        s.table.busy = true;
+        SetBusy(s.table, true);
         s.ui().tableChanged();
     }
     ~Busy() {
-        s.table.busy = false;
+        SetBusy(s.table, false);
         s.ui().tableChanged();
     }
 };
@@ -30,12 +31,13 @@ bool RunConstrainedSearch(Session& s) {
     {
         Busy busy(s);
         // No events are dispatched during the search: only the caption follows it.
-        r = SearchConstrainedDeal(g.constraints, g.dealer, g.bestLineIsNS, s.rng,
-                                  TableDraws{s.randomTable, g.randomIndex}, [&](int loop, float) {
-                                      s.table.caption = ProductTitle() + " - " +
-                                                        texts.captionPrefix + std::to_string(loop);
-                                      s.ui().tableChanged();
-                                  });
+        r = SearchConstrainedDeal(
+            g.constraints, g.dealer, g.bestLineIsNS, s.rng,
+            TableDraws{s.randomTable, g.randomIndex}, [&](int loop, float) {
+                SetCaption(s.table,
+                           ProductTitle() + " - " + texts.captionPrefix + std::to_string(loop));
+                s.ui().tableChanged();
+            });
         if (r.limitReached) {
             std::string text = "\n";
             for (const char* line : texts.limitLines) text += std::string("\n") + line;

@@ -1,6 +1,5 @@
 #include "flow/deal_flow.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "flow/auction_loop.h"
@@ -20,8 +19,11 @@
 #include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/last_deal.h"
-#include "model/numbers.h"
 #include "model/version.h"
+#include "table/table_controls.h"
+#include "table/table_holder.h"
+#include "table/table_texts.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -31,7 +33,7 @@ void StopRunning(Session& s) {
     s.run.playStopped = true;
     s.run.auctionStopped = true;
     s.biddingBox.visible = false;
-    for (LabelModel& l : s.table.seatLabels) l.visible = true;
+    ShowSeatNames(s.table);
     s.ui().tableChanged();
 }
 
@@ -76,30 +78,9 @@ void TakeForcedSeats(Game& g) {
     }
 }
 
-std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber) {
-    const std::string head = answer.substr(0, 4);
-    bool blank = true;
-    for (char ch : head)
-        if (ch != ' ' && ch != '\t') blank = false;
-    if (head.empty() || blank) return std::nullopt;
-    const double value = Val(head) - 1;
-    if (!std::isfinite(value) || value > maxNumber) return std::nullopt;
-    const int64_t n = RoundHalfEven(value);
-    return n < 0 ? 0 : static_cast<int>(n);
-}
-
 void AnnounceDealer(Session& s) {
-    const Game& g = s.game;
-    const Words& w = s.words();
-    const std::string& dealer = w.seatNames[g.dealer];
-    const std::string caller = w.seatNames[g.firstCaller] + w.toCallWord;
-    std::string panel;
-    if (s.language() == Language::French)
-        panel = dealer + w.dealerWord + " - " + caller;
-    else
-        panel = w.dealerWord + dealer + " - " + caller;
-    s.table.caption = ProductTitle() + " - " + panel;
-    s.table.status[PanelAnnouncement] = panel;
+    const std::string panel = DealerPanelText(s.game, s.language());
+    Announce(s.table, ProductTitle() + " - " + panel, panel);
     s.ui().tableChanged();
 }
 
@@ -123,14 +104,8 @@ void Deal(Session& s) {
     int& number = random ? g.randomDealNumber : g.conditionedDealNumber;
     if (ask) {
         ask = false;
-        const Language lang = s.language();
-        const char* prompt = lang == Language::Italian  ? "Numero della mano ? "
-                             : lang == Language::French ? "Numéro de donne ? "
-                                                        : "Deal number ? ";
-        const char* title = lang == Language::Italian  ? "Introdurre il numero della mano"
-                            : lang == Language::French ? "Introduire le numéro s'il vous plaît"
-                                                       : "Input deal number";
-        const auto answer = s.ui().askText(prompt, title, std::to_string(number));
+        const auto answer = s.ui().askText(DealNumberPrompt(s.language()),
+                                           DealNumberTitle(s.language()), std::to_string(number));
         if (!answer) return;
         const auto parsed = ParseDealNumberAnswer(
             *answer, random ? g.maxRandomDealNumber : g.maxConditionedDealNumber);
@@ -173,7 +148,7 @@ void Deal(Session& s) {
         EnableConditionedCommands(c);
         return;
     }
-    g.dealStatusText = s.table.status[PanelAnnouncement];
+    g.dealStatusText = StatusOf(s.table, PanelAnnouncement);
     AnnounceDealer(s);
     // A game loaded from the list during a pause here replaces this deal.
     if (s.settings.allowTakeback) Delay(s, 0.5);
@@ -193,7 +168,7 @@ void Deal(Session& s) {
     ShowOrHideCommands(s);
     g.helpKey = "START BID";
     s.run.dealInProgress = true;
-    s.table.status[PanelAnnouncement] = g.dealStatusText;
+    SetStatus(s.table, PanelAnnouncement, g.dealStatusText);
     s.ui().tableChanged();
     if (!s.settings.stepByStep) Bid(s);
 }
@@ -202,7 +177,7 @@ void ReDeal(Session& s) {
     Game& g = s.game;
     if (s.run.distributingCards) return;
     // A deal that cannot be read leaves the table and the commands as they were.
-    const TableModel tableBefore = s.table;
+    const TableHolder tableBefore(s.table);
     const Game gameBefore = g;
     CommandStates& c = s.commands;
     const CommandStates commandsBefore = c;
@@ -223,13 +198,13 @@ void ReDeal(Session& s) {
     if (g.humanSeatPlusOne == 0) DisableModifyCommand(c);
     TakeForcedSeats(g);
     AnnounceDealer(s);
-    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : s.table.status[PanelAnnouncement];
+    g.dealStatusText = g.dealFromPbn ? "game from PBN file" : StatusOf(s.table, PanelAnnouncement);
     g.setSeatRing(g.dealer);
 
     const Status loaded = LoadLastDeal(s);
     if (!loaded.ok()) {
         // Nothing changes: whatever ran goes on.
-        s.table = tableBefore;
+        tableBefore.restore(s.table);
         auto onChange = c.onChange;
         const bool decodingFailed = FileExists(s.paths.lastDealFile());
         const bool deal = c.button("Deal"), conditioned = c.button("Conditioned");

@@ -18,10 +18,6 @@ void Deal(Session& s);
 // `ReDeal`: lays out the deal of the last-deal file again and waits for Bid.
 void ReDeal(Session& s);
 
-// The deal-number prompt's answer: the number to store (one below the deal to
-// make), or nothing when the answer is empty or out of range.
-std::optional<int> ParseDealNumberAnswer(const std::string& answer, int maxNumber);
-
 // The dealer and first caller chosen in the Set dealer dialog take their
 // seats; each is used once.
 void TakeForcedSeats(Game& g);

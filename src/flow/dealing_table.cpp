@@ -5,14 +5,15 @@
 #include "model/dealing.h"
 #include "model/deck_draw.h"
 #include "model/version.h"
+#include "table/table_cards.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
 namespace {
 
 void AnnounceDealName(Session& s) {
-    s.table.caption = ProductTitle() + " - " + s.game.dealName;
-    s.table.status[PanelAnnouncement] = s.game.dealName;
+    Announce(s.table, ProductTitle() + " - " + s.game.dealName, s.game.dealName);
     s.ui().tableChanged();
 }
 
@@ -57,21 +58,7 @@ bool DealToHands(Session& s, bool animate) {
     const bool wasDistributing = s.run.distributingCards;
     s.run.distributingCards = true;
     for (int k = 0; k < 13; ++k) {
-        for (int j = 0; j < 4; ++j) {
-            Seat seat = (g.dealer + 1 + j) % 4;
-            int picture = kFirstBack + 4 * k + j;
-            CardPicture& back = s.table.cards[picture];
-            const TablePoint& area = geo.handOrigin[seat];
-            back.rect.left = area.left + 200 * k;
-            // East and South backs share their lower edge with the hand area.
-            back.rect.top = (seat == East || seat == South)
-                                ? area.top + geo.handAreaHeight - geo.cardHeight
-                                : area.top;
-            back.rect.width = geo.cardWidth;
-            back.rect.height = geo.cardHeight;
-            back.visible = true;
-            s.table.raise(picture);
-        }
+        DealBackRound(s.table, geo, g, k);
         s.ui().tableChanged();
         if (animate && s.settings.allowTakeback) Delay(s, 0.005);
         if (s.ui().hasWaveOut() && s.settings.speechOn && !s.run.dealInProgress) {

@@ -12,6 +12,7 @@
 #include "model/version.h"
 #include "play/apply_card.h"
 #include "play/other_table.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -22,7 +23,7 @@ constexpr const char* kNotWritten = "GIB request not written - own engine used";
 double Now(Session& s) { return s.ui().now(); }
 
 void SetStatus(Session& s, const std::string& text) {
-    s.table.status[PanelAnnouncement] = text;
+    SetStatus(s.table, PanelAnnouncement, text);
     s.ui().tableChanged();
 }
 

@@ -9,6 +9,8 @@
 #include "model/hand_editor.h"
 #include "model/version.h"
 #include "table/editor_table.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -98,7 +100,7 @@ void EditorRandom(Session& s) {
     const Seat seat = ed.editSeat;
     const auto given = RandomFill(ed, s.game, [&s] { return s.rng.below(52); });
     if (!given.empty()) LayoutSeat(s, seat, 0);
-    if (ed.editCardsPerSeat[seat] == 13) s.table.handAreaEnabled[seat] = false;
+    if (ed.editCardsPerSeat[seat] == 13) EnableHandArea(s.table, seat, false);
     if (ed.complete())
         CommitEditedDeal(s);
     else
@@ -108,7 +110,7 @@ void EditorRandom(Session& s) {
 void EditorReset(Session& s) {
     HandEditor& ed = s.editor;
     for (int card : ResetSeat(ed, s.game)) PutOnSuitPile(s.table, s.geometry, card);
-    s.table.handAreaEnabled[ed.editSeat] = true;
+    EnableHandArea(s.table, ed.editSeat, true);
     Changed(s);
 }
 
@@ -135,11 +137,7 @@ void EndModifyMode(Session& s) {
     if (!s.editor.modifyMode && !s.cardInput.modifyMode) return;
     s.editor.modifyMode = false;
     s.cardInput.modifyMode = false;
-    TableModel& t = s.table;
-    for (ButtonModel& b : t.seatButtons) b.enabled = false;
-    t.setHandAreas(false, false);
-    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = false;
-    t.buttonPicture["Modify"] = 8;
+    LeaveModifyTable(s.table);
     CommandStates& c = s.commands;
     EnableCardLayoutCommands(c);
     EnableCardSizeCommands(c);
@@ -150,7 +148,6 @@ void EndModifyMode(Session& s) {
 
 void Modify(Session& s) {
     Game& g = s.game;
-    TableModel& t = s.table;
     HandEditor& ed = s.editor;
     if (!ed.modifyMode && GameRunning(s)) {
         // The cards move under a running auction or play: it stops, as for a new deal.
@@ -167,9 +164,6 @@ void Modify(Session& s) {
     if (!ed.modifyMode) {
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
-        t.caption = s.words().continuePrompt;
-        t.status[PanelAnnouncement] = s.words().continuePrompt;
-        for (ButtonModel& b : t.seatButtons) b.enabled = true;
         g.helpKey = "MODIFY";
         CommandStates& c = s.commands;
         DisableBidCommand(c);
@@ -183,9 +177,7 @@ void Modify(Session& s) {
         DisableCardSizeCommands(c);
         DisableLoadPbnCommand(c);
         DisableSavePbnCommand(c);
-        t.buttonPicture["Modify"] = kModifyPicture;
-        t.handAreaEnabled.fill(false);
-        for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
+        LayOutModifyTable(s.table, s.words().continuePrompt, kModifyPicture);
         Changed(s);
         return;
     }
@@ -193,7 +185,7 @@ void Modify(Session& s) {
     const std::vector<std::string> refusals = HandCountMessages(g, s.language());
     for (const std::string& text : refusals) Tell(s, text);
     if (!refusals.empty()) return;
-    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = false;
+    EnableFaces(s.table, false);
     ed.modifyMode = false;
     s.cardInput.modifyMode = false;
     AnnounceDealer(s);
@@ -201,8 +193,7 @@ void Modify(Session& s) {
         // Not taken: the mode stays on.
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
-        for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
-        t.caption = t.status[PanelAnnouncement] = s.words().continuePrompt;
+        KeepModifyTable(s.table, s.words().continuePrompt);
         Changed(s);
     }
 }
@@ -211,11 +202,7 @@ void StartModifyDrag(Session& s, int picture) {
     if (picture < 0 || picture >= kFirstBack) return;
     HandEditor& ed = s.editor;
     ed.modifySourceSeat = HolderOf(s.game, picture / 13, picture % 13);
-    for (int i = 1; i <= 3; ++i) {
-        const Seat seat = ((ed.modifySourceSeat + i) % 4 + 4) % 4;
-        s.table.handAreaShown[seat] = true;
-        s.table.handAreaEnabled[seat] = true;
-    }
+    OpenOtherHands(s.table, ed.modifySourceSeat);
     Changed(s);
 }
 
@@ -233,7 +220,7 @@ void DropOnHandArea(Session& s, int picture, Seat seat) {
             LayoutSeat(s, seat, 1);
             LayoutSeat(s, source, 1);
         }
-        s.table.setHandAreas(false, false);
+        SetHandAreas(s.table, false, false);
         Changed(s);
         return;
     }

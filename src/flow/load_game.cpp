@@ -4,6 +4,8 @@
 #include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "model/version.h"
+#include "table/table_controls.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -33,10 +35,10 @@ bool LoadGame(Session& s) {
     if (f.selectedGameIndex < 0 || f.selectedGameIndex >= static_cast<int>(entries.size()))
         return false;
     const LoaderTexts& t = LoaderTextsFor(s.language());
-    s.table.busy = true;
+    SetBusy(s.table, true);
     const GameListEntry& row = entries[f.selectedGameIndex];
     ParsedGame p = ParseListedGame(f.store, row, s.language(), g.pendingDealer);
-    s.table.busy = false;
+    SetBusy(s.table, false);
     auto say = [&](const std::string& m) { s.view->message(m, ProductTitle()); };
     for (const std::string& m : p.messages) say(m);
     if (p.fatal) return false;
@@ -54,7 +56,7 @@ bool LoadGame(Session& s) {
         g.dealFromPbn = true;
     else if (ScoringKindOf(s.settings) == ScoringKind::Teams)
         say(t.notForDuplicate);
-    for (auto& label : s.table.evalLabels) label.visible = false;
+    HideEvaluationLabels(s.table);
     CommandStates& c = s.commands;
     DisableEditCommand(c);
     DisableDealCommand(c);

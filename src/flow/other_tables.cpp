@@ -3,8 +3,8 @@
 #include <string>
 
 #include "flow/call_step.h"
-#include "flow/evaluation_labels.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "model/file_probe.h"
 #include "model/version.h"
 #include "play/other_table.h"

@@ -3,6 +3,7 @@
 #include "flow/session.h"
 #include "model/help_page.h"
 #include "model/helpers.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -20,11 +21,10 @@ void SetCommentItEn(Session& s, std::string& it, std::string& en) {
 
 void ShowComment(Session& s) {
     if (s.game.commentText.empty() || !s.settings.showComments) return;
-    s.table.comment.text = s.game.commentText;
-    s.table.comment.visible = true;
+    ShowComment(s.table, s.game.commentText);
     s.ui().tableChanged();
     Delay(s, 2);
-    s.table.comment.visible = false;
+    HideComment(s.table);
     s.ui().tableChanged();
 }
 

@@ -11,18 +11,13 @@
 #include "scoring/contract_score.h"
 #include "scoring/score_deal.h"
 #include "table/side_windows.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-std::string PlayingCaption(Language lang) {
-    return lang == Language::Italian  ? "Sto giocando gli altri tavoli"
-           : lang == Language::French ? "Je joue les autres tables"
-                                      : "Playing other tables";
-}
 
 bool SpeechOn(Session& s) { return s.view->hasWaveOut() && s.settings.speechOn; }
 
@@ -69,8 +64,8 @@ bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark
     Game& g = s.game;
     const Language lang = s.language();
     ScoreBook& b = s.score;
-    b.caption = PlayingCaption(lang);
-    s.table.busy = true;
+    b.caption = PlayingOtherTablesCaption(lang);
+    SetBusy(s.table, true);
     for (int we = 0; we < 3; ++we)
         for (int they = 0; they < 3; ++they) {
             const int table = 3 * we + they + 1;
@@ -79,7 +74,7 @@ bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark
             const bool played = PlayOtherTable(s, {we, they});
             s.view->dispatchPending(0);
             if (mark.stale(s.run)) {
-                s.table.busy = false;
+                SetBusy(s.table, false);
                 return false;
             }
             tables.push_back(OtherTableRow(g, lang, table, played));
@@ -93,7 +88,7 @@ bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark
                 (IsNorthSouth(g.declarerSeat) ? "NS " : "EW ") + std::to_string(declaring);
             s.log->appendDeal(s);
         }
-    s.table.busy = false;
+    SetBusy(s.table, false);
     return true;
 }
 
@@ -137,7 +132,7 @@ void CloseBoard(Session& s, const DealScore& d, PairsBoardOutcome& o) {
         o.topScore)
         s.view->say("topscore", lang);
     AddPairsBoard(s.score, o);
-    s.table.status[PanelScore] = PairsScorePanel(s.score, o);
+    SetStatus(s.table, PanelScore, PairsScorePanel(s.score, o));
     if (SpeechOn(s)) s.view->effect("suono4");
     g.contractText = d.savedContractText;
     s.view->tableChanged();

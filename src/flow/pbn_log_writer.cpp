@@ -3,20 +3,21 @@
 #include "flow/session.h"
 #include "model/version.h"
 #include "model/words.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
 void PbnLog::appendDeal(Session& s) {
-    s.table.busy = true;
+    SetBusy(s.table, true);
     Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_(), &end_);
-    s.table.busy = false;
+    SetBusy(s.table, false);
     if (st.ok()) {
         ++written_;
         return;
     }
     ++failed_;
     std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
-    s.table.status[PanelAnnouncement] = text;
+    SetStatus(s.table, PanelAnnouncement, text);
     s.view->tableChanged();
     if (!failureShown_) s.view->message(text, ProductTitle());
     failureShown_ = true;

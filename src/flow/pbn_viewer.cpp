@@ -24,6 +24,10 @@
 #include "model/version.h"
 #include "play/apply_card.h"
 #include "table/side_windows.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/table_holder.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -32,12 +36,12 @@ namespace {
 // What the table, the game and the commands were before a replay that finds
 // the last-deal file refused: all of it comes back.
 struct Before {
-    TableModel table;
+    TableHolder table;
     Game game;
     CommandStates commands;
     explicit Before(const Session& s) : table(s.table), game(s.game), commands(s.commands) {}
     void restore(Session& s) const {
-        s.table = table;
+        table.restore(s.table);
         s.game = game;
         auto onChange = s.commands.onChange;
         s.commands = commands;
@@ -56,19 +60,10 @@ bool StepWait(Session& s, bool takeback, StopTest stopped) {
     return !stopped();
 }
 
-// Both replays show the players' names under the seats, the seat labels plain.
-void ShowPlayerNames(Session& s) {
-    for (Seat seat = 0; seat < 4; ++seat) {
-        LabelModel& name = s.table.evalLabels[seat];
-        name.text = s.game.tags.playerNames[seat];
-        name.visible = true;
-        s.table.seatLabels[seat].highlighted = false;
-        s.table.seatLabels[seat].visible = true;
-    }
-}
-
 // The seat's cards lie face down: what the takeback gives back goes under its backs.
-bool HiddenSeat(Session& s, Seat seat) { return !SeatIsOpen(SceneOf(s), seat) && !s.table.showAll; }
+bool HiddenSeat(Session& s, Seat seat) {
+    return !SeatIsOpen(SceneOf(s), seat) && !AllHandsShown(s.table);
+}
 
 // Takeback in the replay: trick t's cards go back into the hands in play; its
 // record, the trick counts and the play-time tables stay as they are.
@@ -82,40 +77,20 @@ void PutTrickBack(Session& s, int t) {
         PutCardBack(g, seat, suit, rank);
         if (s.layoutHandInPlay)
             for (SuitIndex x = 0; x < 4; ++x) s.layoutHandInPlay(s, seat, x);
-        if (HiddenSeat(s, seat)) {
-            s.table.cards[ImageOf(suit, rank)].visible = false;
-            s.table.cards[BackOf(g, seat, t)].visible = true;
-        }
+        if (HiddenSeat(s, seat)) LayFaceDown(s.table, g, seat, suit, rank, t);
     }
     s.ui().tableChanged();
 }
 
 void CloseTrick(Session& s, int t) {
     Game& g = s.game;
-    const TrickRecord& rec = g.trickRecords[t - 1];
-    for (Seat seat = 0; seat < 4; ++seat) {
-        if (rec.suitBySeat[seat] < 0 || rec.rankBySeat[seat] < 0) break;
-        CardPicture& face = s.table.cards[ImageOf(rec.suitBySeat[seat], rec.rankBySeat[seat])];
-        face.visible = false;
-        face.rect.left = s.geometry.packLeft;
-        face.rect.top = s.geometry.packTop + 2000;
-    }
-    const Seat winner = rec.winningSeat;
-    if (IsNorthSouth(winner)) {
-        g.tricksNS += 1;
-        s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
-    } else {
-        g.tricksEW += 1;
-        s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
-    }
-    const Seat human = g.humanSeat();
-    PlaceQuittedTrick(s.table, s.geometry, t,
-                      human >= 0 && (winner == human || winner == PartnerOf(human)));
+    (IsNorthSouth(g.trickRecords[t - 1].winningSeat) ? g.tricksNS : g.tricksEW) += 1;
+    QuitReplayedTrick(s.table, s.geometry, g, t);
     s.ui().tableChanged();
 }
 
 void ShowResultCaption(Session& s) {
-    s.table.caption = ResultCaption(StoredResultOf(s.game), s.language());
+    SetCaption(s.table, ResultCaption(StoredResultOf(s.game), s.language()));
     s.ui().tableChanged();
 }
 
@@ -140,8 +115,7 @@ void ViewAuction(Session& s) {
     DisableModifyCommand(c);
     DisableClaimCommand(c);
     EnableShowCommand(c);
-    for (int i = 0; i < kFirstBack; ++i)
-        s.table.cards[i].visible = s.table.cards[i].enabled = false;
+    HideFaces(s.table);
 
     if (!LoadLastDeal(s).ok()) {
         before.restore(s);
@@ -152,7 +126,7 @@ void ViewAuction(Session& s) {
     DealToHands(s, false);
     g.contractStrain = -1;
     if (s.redrawTable) s.redrawTable(s);
-    ShowPlayerNames(s);
+    ShowPlayerNames(s.table, s.game.tags.playerNames);
     g.setSeatRing(g.firstCaller);
     g.callCount = 0;
 
@@ -187,9 +161,10 @@ void ViewAuction(Session& s) {
     }
 
     const Language lang = s.language();
-    if (!g.contractText.empty()) s.table.caption = StoredContractCaption(lang) + g.contractText;
+    if (!g.contractText.empty()) SetCaption(s.table, StoredContractCaption(lang) + g.contractText);
     if (g.contractText != "Pass") {
-        s.table.caption += StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat];
+        SetCaption(s.table, CaptionOf(s.table) + StoredDeclarerCaption(lang) +
+                                s.words().seatNames[g.declarerSeat]);
         EnablePlayCommand(c);
     } else {
         DisablePlayCommand(c);
@@ -201,7 +176,7 @@ void ViewAuction(Session& s) {
     EnableShowCommand(c);
     if (g.humanSeatPlusOne == 0) EnableModifyCommand(c);
     g.helpKey = "VIEWER";
-    for (CallPicture& p : s.table.callPictures) p.visible = false;
+    HideCalls(s.table);
     // Over as a finished auction is, so the commands that wait for one see it.
     s.run.auctionStopped = true;
     s.ui().tableChanged();
@@ -216,15 +191,15 @@ bool ViewPlay(Session& s, int fromTrick) {
     fromTrick = std::clamp(fromTrick, 1, 13);
 
     if (!g.contractText.empty())
-        s.table.caption = StoredContractCaption(lang) + g.contractText +
-                          StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat];
-    s.table.status[PanelAnnouncement] = "Playing " + g.contractText;
+        SetCaption(s.table, StoredContractCaption(lang) + g.contractText +
+                                StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat]);
+    SetStatus(s.table, PanelAnnouncement, "Playing " + g.contractText);
     g.helpKey = "VIEWER";
-    s.table.handAreaShown.fill(false);
-    for (CallPicture& picture : s.table.callPictures) picture.visible = false;
-    ShowPlayerNames(s);
+    HideHandAreas(s.table);
+    HideCalls(s.table);
+    ShowPlayerNames(s.table, s.game.tags.playerNames);
     g.tricksNS = g.tricksEW = 0;
-    s.table.status[PanelTricksNS] = s.table.status[PanelTricksEW] = "0";
+    ZeroTrickCounts(s.table);
     g.lengthInPlayBySlot = g.lengthBySlot;
     g.handsInPlay = g.hands;
     g.dummySeat = NextSeat(g.openingLeader);

@@ -10,6 +10,10 @@
 #include "model/last_deal.h"
 #include "model/version.h"
 #include "table/side_windows.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/table_texts.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -23,24 +27,19 @@ bool PlayOnTable(const Session& s) {
 
 void LayOutBeforePlay(Session& s) {
     Game& g = s.game;
-    TableModel& t = s.table;
     CommandStates& c = s.commands;
-    for (int i = 0; i < kFirstBack; ++i) {
-        t.cards[i].enabled = false;
-        t.cards[i].visible = false;
-    }
+    HideFaces(s.table);
     // The turn that was awaited, its keyboard mark and its drop target go with it.
     s.cardInput.awaitedSeat = NoSeat;
     s.cardInput.markedCard = -1;
-    t.tableAreaEnabled = false;
+    EnableTableArea(s.table, false);
     g.setSeatRing(g.dealer);
     g.resetForPlayCard();
     g.tricksNS = g.tricksEW = 0;
-    t.status[PanelTricksNS] = "0";
-    t.status[PanelTricksEW] = "0";
+    ZeroTrickCounts(s.table);
     DealToHands(s, false);
     ClosePlayedCards(s);
-    t.buttonPicture["Claim"] = 12;
+    SetToolbarPicture(s.table, "Claim", 12);
     DisableClaimCommand(c);
     if (g.humanSeatPlusOne == 0) {
         DisableShowCommand(c);
@@ -55,11 +54,7 @@ void PlayCard(Session& s) {
     ContractFromText contract;
     const bool parsed = ParseContractText(g.contractText, contract);
     if (!s.run.pbnViewerOn && !parsed) {
-        const Language lang = s.language();
-        s.ui().message(lang == Language::Italian  ? "Nessun contratto da giocare"
-                       : lang == Language::French ? "Pas de contrat à jouer"
-                                                  : "No contract to play",
-                       ProductTitle());
+        s.ui().message(NoContractText(s.language()), ProductTitle());
         return;
     }
     // The deal comes back from the last-deal file; a file that cannot be read
@@ -70,7 +65,7 @@ void PlayCard(Session& s) {
         return;
     }
     s.run.playPaced = true;
-    s.table.buttonPicture["Claim"] = 12;
+    SetToolbarPicture(s.table, "Claim", 12);
     s.run.playStopped = true;
     EnableReDealCommand(c);
     EnableShowCommand(c);
@@ -78,10 +73,7 @@ void PlayCard(Session& s) {
     DisableCommandsWhileRunning(c);
     // Modify would change the strain and the hands under the running play.
     DisableModifyCommand(c);
-    for (int i = 0; i < kFirstBack; ++i) {
-        s.table.cards[i].enabled = false;
-        s.table.cards[i].visible = false;
-    }
+    HideFaces(s.table);
     g.setSeatRing(g.dealer);
     if (s.run.pbnViewerOn) {
         // The loaded play, its ranks and counts stay for the replay.
@@ -126,7 +118,7 @@ void PlayCard(Session& s) {
     EnableDealCommand(c);
     EnableConditionedCommands(c);
     // Offered again as before the play: every hand is face up.
-    if (g.humanSeatPlusOne == 0 || s.table.showAll) EnableModifyCommand(c);
+    if (g.humanSeatPlusOne == 0 || AllHandsShown(s.table)) EnableModifyCommand(c);
     s.ui().tableChanged();
 }
 

@@ -14,53 +14,19 @@
 #include "play/suit_card.h"
 #include "table/side_windows.h"
 #include "table/suit_division.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/table_texts.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
 namespace {
 
-std::string ShowPlayClosedCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "&C. giocate";
-        case Language::French:
-            return "Cartes jo&uèes";
-        default:
-            return "Show pla&y";
-    }
-}
-
-std::string ShowPlayOpenCaption(Language lang) {
-    switch (lang) {
-        case Language::Italian:
-            return "Nasc&ondi";
-        case Language::French:
-            return "Cac&her";
-        default:
-            return "Hide pla&y";
-    }
-}
-
-std::string RankText(Language lang, RankIndex r) {
-    static const char* kEn[] = {"A", "K", "Q", "J"};
-    static const char* kFr[] = {"A", "R", "D", "V"};
-    static const char* kIt[] = {"A", "R", "D", "F"};
-    if (r <= Jack) {
-        return lang == Language::French ? kFr[r] : lang == Language::Italian ? kIt[r] : kEn[r];
-    }
-    return std::to_string(FaceValue(r));
-}
-
 void OfferHint(Session& s, Seat seat) {
-    ButtonModel& hint = s.table.playButtons[BtnHint];
-    hint.enabled = hint.visible = true;
-    hint.caption = s.words().playCardFromCaption + s.words().seatNames[seat];
-}
-
-void SetSeatFaces(Session& s, Seat seat, bool enabled) {
-    for (SuitIndex x = 0; x < 4; ++x)
-        for (const MaybeRank& c : s.game.hands[seat][x])
-            if (c.has()) s.table.cards[ImageOf(x, c.value())].enabled = enabled;
+    OfferPlayButton(s.table, BtnHint);
+    SetPlayButtonCaption(s.table, BtnHint,
+                         s.words().playCardFromCaption + s.words().seatNames[seat]);
 }
 
 }  // namespace
@@ -98,34 +64,6 @@ bool CardsDiffer(const Game& game, const EngineAdvice& engine, int suit, int ran
     return significant && (engine.suit != suit || (e != c && !equivalent));
 }
 
-std::string RecommendedCardQuestion(Language lang, int suit, int rank) {
-    const std::string& suitWord = WordsFor(lang).callWords[suit + 1];
-    const std::string card = "    " + RankText(lang, rank);
-    switch (lang) {
-        case Language::French:
-            return "Quorvantile jouerait \n\n" + card + " de " + suitWord +
-                   "  \n\nconfirmez-vous votre choix ?";
-        case Language::Italian:
-            return "Quorvantile giocherebbe \n\n" + card + " di " + suitWord +
-                   "  \n\nconfermi la tua carta ?";
-        default:
-            return "Quorvantile would play \n\n" + card + " of " + suitWord +
-                   "  \n\nconfirm your card ?";
-    }
-}
-
-std::string MustFollowText(Language lang, SuitIndex suitLed) {
-    const std::string& word = WordsFor(lang).callWords[suitLed + 1];
-    switch (lang) {
-        case Language::French:
-            return "voulez vous jouer " + word;
-        case Language::Italian:
-            return "devi giocare " + word;
-        default:
-            return "you must play " + word;
-    }
-}
-
 Card HumanChoosesCard(Session& s, Seat seat) {
     Game& g = s.game;
     CardInput& in = s.cardInput;
@@ -137,20 +75,16 @@ Card HumanChoosesCard(Session& s, Seat seat) {
         in.markedCard = -1;
         return Card::None();
     };
-    for (int i = 0; i < kCardPictures; ++i) s.table.cards[i].enabled = false;
-    s.table.tableAreaEnabled = true;
-    SetSeatFaces(s, seat, true);
+    OpenCardTurn(s.table, g, seat);
     const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
     const SuitIndex led = t.position > 0 ? t.suitLed : NoSuit;
     in.cardChosen = false;
     in.chosenSuit = in.chosenRank = -1;
     in.awaitedSeat = seat;
     OfferHint(s, seat);
-    ButtonModel& prob = s.table.playButtons[BtnProb];
-    prob.visible = true;
-    prob.enabled = t.position == 0 && (g.declarerSeat == seat || g.partnerSeat == g.declarerSeat);
-    ButtonModel& show = s.table.playButtons[BtnShowPlay];
-    show.visible = show.enabled = true;
+    OfferPlayButton(s.table, BtnProb,
+                    t.position == 0 && (g.declarerSeat == seat || g.partnerSeat == g.declarerSeat));
+    OfferPlayButton(s.table, BtnShowPlay);
     s.ui().tableChanged();
 
     for (;;) {
@@ -183,18 +117,14 @@ Card HumanChoosesCard(Session& s, Seat seat) {
                          ProductTitle())) {
         card = Card{engine.suit, engine.rank};
     }
-    for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) {
-        s.table.playButtons[b].enabled = false;
-        s.table.playButtons[b].visible = false;
-    }
+    HidePlayButtons(s.table, {BtnHint, BtnProb, BtnShowPlay});
     if (!s.settings.showPlayedCards) ClosePlayedCards(s);
-    show.caption = ShowPlayClosedCaption(s.language());
+    SetPlayButtonCaption(s.table, BtnShowPlay, ShowPlayClosedCaption(s.language()));
     in.playedCardsShown = false;
     in.awaitedSeat = NoSeat;
     // The keyboard cursor's mark goes with the turn: its card leaves the hand.
     in.markedCard = -1;
-    SetSeatFaces(s, seat, false);
-    s.table.tableAreaEnabled = false;
+    CloseCardTurn(s.table, g, seat);
     s.ui().tableChanged();
     return stopped() ? Card::None() : card;
 }
@@ -222,8 +152,7 @@ void PressCardHint(Session& s) {
     if (in.chosenSuit < 0) return;  // nothing to play: the turn waits on
     in.markedCard = -1;
     in.cardChosen = true;
-    ButtonModel& hint = s.table.playButtons[BtnHint];
-    hint.enabled = hint.visible = false;
+    HidePlayButtons(s.table, {BtnHint});
     s.ui().tableChanged();
 }
 
@@ -234,22 +163,21 @@ void PressShowPlay(Session& s) {
         ShowPlayedCards(s, 13);
     else
         ClosePlayedCards(s);
-    s.table.playButtons[BtnShowPlay].caption = in.playedCardsShown
-                                                   ? ShowPlayOpenCaption(s.language())
-                                                   : ShowPlayClosedCaption(s.language());
+    SetPlayButtonCaption(s.table, BtnShowPlay,
+                         in.playedCardsShown ? ShowPlayOpenCaption(s.language())
+                                             : ShowPlayClosedCaption(s.language()));
     s.ui().tableChanged();
 }
 
 void PressClaim(Session& s) {
     s.run.playPaced = !s.run.playPaced;
-    s.table.buttonPicture["Claim"] = s.run.playPaced ? 12 : 27;
+    SetToolbarPicture(s.table, "Claim", s.run.playPaced ? 12 : 27);
     s.ui().tableChanged();
 }
 
 void PressSuitDivision(Session& s) {
     Game& g = s.game;
-    const ButtonModel& prob = s.table.playButtons[BtnProb];
-    if (!prob.visible || !prob.enabled || s.cardInput.awaitedSeat < 0) return;
+    if (!PlayButtonOffered(s.table, BtnProb) || s.cardInput.awaitedSeat < 0) return;
     FillSideSuitLengths(g);
     s.suitDivision.caption = SuitDivisionCaption(s.language(), g.currentSeat);
     s.suitDivision.text = SuitDivisionReport(g, s.language());

@@ -14,6 +14,10 @@
 #include "play/apply_card.h"
 #include "play/suit_card.h"
 #include "table/side_windows.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/table_layout.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -87,7 +91,7 @@ bool ExposeDummy(Session& s, int token) {
 // while every hand is shown.
 bool FaceUpToHuman(const Session& s, Seat seat) {
     const Game& g = s.game;
-    if (s.table.showAll) return true;
+    if (AllHandsShown(s.table)) return true;
     const Seat human = g.humanSeat();
     if (g.humanSeatPlusOne == 0 || g.allHuman || seat == human) return true;
     if (seat == g.dummySeat && g.dummyVisible) return true;
@@ -108,10 +112,7 @@ void TakeTrickBack(Session& s) {
         PutCardBack(g, seat, suit, rank);
         if (s.layoutHandInPlay)
             for (SuitIndex x = 0; x < 4; ++x) s.layoutHandInPlay(s, seat, x);
-        if (!FaceUpToHuman(s, seat)) {
-            s.table.cards[ImageOf(suit, rank)].visible = false;
-            s.table.cards[BackOf(g, seat, g.trickNumber)].visible = true;
-        }
+        if (!FaceUpToHuman(s, seat)) LayFaceDown(s.table, g, seat, suit, rank, g.trickNumber);
         t.rankBySeat[seat] = -1;
         t.suitBySeat[seat] = -1;
     }
@@ -126,17 +127,12 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
     const TrickRecord& t = g.trickRecords[trick - 1];
     if (s.run.playPaced) Delay(s, 0.5);
     if (Stopped(s.run, token)) return false;
-    for (Seat seat = 0; seat < 4; ++seat)
-        if (t.suitBySeat[seat] >= 0 && t.rankBySeat[seat] >= 0)
-            s.table.cards[ImageOf(t.suitBySeat[seat], t.rankBySeat[seat])].visible = false;
+    HideTrickFaces(s.table, t);
     const Seat winner = GatherTrick(g);
     if (winner < 0) return false;
     if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono2");
     nextLeader = winner;
-    if (winner == East || winner == West)
-        s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
-    else
-        s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
+    ShowTrickWon(s.table, winner, g.tricksNS, g.tricksEW);
     // Without a human seat no trick lies in the raised row.
     const Seat ours = g.allHuman ? East : g.humanSeat();
     const bool raised = ours >= 0 && (winner == ours || winner == PartnerOf(ours));
@@ -156,35 +152,18 @@ bool NoPauseAfterCard(const Game& g) {
 
 }  // namespace
 
-int BackOf(const Game& g, Seat seat, int trick) {
-    return kFirstBack + 4 * (trick - 1) + (seat - g.dealer - 1 + 8) % 4;
-}
-
 void TurnExposedHandFaceUp(Session& s) {
     Game& g = s.game;
     const Seat human = g.humanSeat();
     const bool humanIsDummy = human == g.dummySeat;
     const Seat exposed = humanIsDummy ? g.declarerSeat : g.dummySeat;
     if (!humanIsDummy && exposed == human) return;
-    for (int i = 0; i < 52; ++i) {
-        const Seat owner = (g.dealer + 1 + i) % 4;
-        if (owner == exposed) s.table.cards[kFirstBack + i].visible = false;
-    }
-    for (SuitIndex x = 0; x < 4; ++x)
-        for (const MaybeRank& c : g.hands[exposed][x])
-            if (c.has()) s.table.cards[ImageOf(x, c.value())].visible = true;
+    TurnHandFaceUp(s.table, g, exposed);
     s.ui().tableChanged();
 }
 
 void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank) {
-    Game& g = s.game;
-    CardPicture& face = s.table.cards[ImageOf(suit, rank)];
-    face.rect.left = s.geometry.trickSpot[seat].left;
-    face.rect.top = s.geometry.trickSpot[seat].top;
-    face.visible = true;
-    face.enabled = false;
-    s.table.raise(ImageOf(suit, rank));
-    s.table.cards[BackOf(g, seat, g.trickNumber)].visible = false;
+    PlayCardToSpot(s.table, s.geometry, s.game, seat, suit, rank);
     s.ui().tableChanged();
 }
 
@@ -218,8 +197,7 @@ void PlayOutHand(Session& s) {
     s.run.playStopped = false;
     const int token = ++s.run.playRun;
     g.trickNumber = 0;
-    s.table.status[PanelTricksNS].clear();
-    s.table.status[PanelTricksEW].clear();
+    ClearTrickCounts(s.table);
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
     for (Seat seat = 0; seat < 4; ++seat)

@@ -38,10 +38,6 @@ EngineAdvice AskEngineOnCopy(Session& s);
 // Whether the human's card and the engine's differ enough to ask (significant,
 // not equivalent), judged on the state of the human's seat.
 bool CardsDiffer(const Game& g, const EngineAdvice& engine, int suit, int rank);
-// The recommendation question.
-std::string RecommendedCardQuestion(Language lang, int suit, int rank);
-// The refusal of a card that does not follow suit.
-std::string MustFollowText(Language lang, SuitIndex suitLed);
 
 // The buttons of the human's turn.
 void PressCardHint(Session& s);
@@ -55,8 +51,6 @@ void PressClaim(Session& s);
 // Puts a played card back into the seat's hand in play, in rank order.
 void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank);
 
-// The back picture that stands for the card a seat gives up at trick t.
-int BackOf(const Game& g, Seat seat, int trick);
 // The card's face moves to the seat's spot on the table; the back that stood
 // for it at trick `trickNumber` goes.
 void MoveCardToTable(Session& s, Seat seat, SuitIndex suit, RankIndex rank);

@@ -9,6 +9,7 @@
 #include "model/helpers.h"
 #include "model/numbers.h"
 #include "scoring/rubber.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -38,7 +39,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
     }
     b.runningScore += static_cast<float>(plus ? d.dealScore : -d.dealScore);
     std::string running = NumberText(b.runningScore);
-    s.table.status[PanelScore] = running;
+    SetStatus(s.table, PanelScore, running);
     b.sheet += Fit(running, 6) + kCrLf;
     // The rubber summary's pause, taken once the deal's line is whole: a deal
     // started during it finds this one scored and logged with its own hands.
@@ -83,7 +84,7 @@ void ShowRubberScores(Session& s) {
 
 void ResetScore(Session& s) {
     ResetScoreBook(s.score, s.game);
-    s.table.status[PanelScore] = "0";
+    SetStatus(s.table, PanelScore, "0");
     s.view->tableChanged();
 }
 
@@ -95,7 +96,7 @@ void ResetPairsSeries(Session& s) {
     b.mitchellEwTotals.clear();
     b.seriesTop = 0;
     b.seriesImpAverage = 0;
-    s.table.status[PanelScore] = "0";
+    SetStatus(s.table, PanelScore, "0");
     s.view->tableChanged();
 }
 

@@ -4,6 +4,8 @@
 
 namespace quorv {
 
-Session::Session() : scoringModes(ProgramScoringModes()) {}
+Session::Session() : table(tableHeld.model()), scoringModes(ProgramScoringModes()) {}
+
+Session::~Session() = default;
 
 }  // namespace quorv

@@ -22,11 +22,13 @@
 #include "settings/settings.h"
 #include "table/bidding_box.h"
 #include "table/table_geometry.h"
-#include "table/table_model.h"
+#include "table/table_holder.h"
+#include "table/table_ids.h"
 
 namespace quorv {
 
 class ScoringMode;  // flow/scoring_mode.h
+struct TableModel;  // table/table_model.h: the window and the table layer read it
 
 // The session's scoring modes, one per kind of the play options; Session()
 // wires the program's own, a test may put its own in their place.
@@ -38,13 +40,21 @@ struct ScoringModes {
 
 struct Session {
     Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
     Game game;
     RunState run;  // stop flags, run tokens, waits: shared with the window
     Settings settings;
     RandomTable randomTable;
     Rng rng;  // the general generator: every draw other than the deal table
-    TableModel table;
+
+    TableHolder tableHeld;  // always one, from Session() on
+    // What the table shows. The loops write it through the table layer's
+    // functions (table/window_bar.h, table/table_controls.h, ...), so a change
+    // of the model recompiles none of them.
+    TableModel& table;
     TableGeometry geometry;
     CommandStates commands;
     Paths paths;

@@ -2,6 +2,7 @@
 
 #include "flow/pacing.h"
 #include "flow/session.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -25,9 +26,7 @@ bool ShowCall(Session& s, const std::function<bool()>& stopped) {
     const Call c = g.lastCallBySeat[seat];
     if (c.isNone()) return true;
     if (SoundOn(s) && !SaySentence(s, CallSentence(c, s.language()), stopped)) return false;
-    auto& picture = s.table.callPictures[seat];
-    picture.call = c;
-    picture.visible = true;
+    ShowCallOf(s.table, seat, c);
     s.ui().tableChanged();
     return true;
 }

@@ -24,17 +24,6 @@ std::optional<std::string> CommandLineFile(const std::string& commandLine);
 // True when the command-line file exists and its name ends in "PBN" in any case.
 bool CommandLineOpensViewer(const std::string& file, const FileProbe& probe = ProbeFile);
 
-// The Delay prompt's answer: the first four characters read as a number,
-// rounded half to even and held to 0..10; an empty answer keeps `current`.
-int ParseDelayAnswer(const std::string& answer, int current);
-
-// Texts of the language in force.
-std::string ExitQuestion(Language lang);
-// The caption of mnuViewerON: the command that undoes the viewer's state.
-std::string ViewerCaption(bool viewerOn, Language lang);
-std::string DelayTitle(Language lang);
-std::string DelayPrompt(Language lang);
-
 // The folders of the program's pictures, sounds, tunes and help pages that are
 // missing or hold no file (calls.bmp is looked for in the program folder).
 std::vector<std::filesystem::path> MissingResourceFolders(const std::filesystem::path& programDir);

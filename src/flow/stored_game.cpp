@@ -5,6 +5,7 @@
 #include "model/version.h"
 #include "play/stored_play.h"
 #include "table/side_windows.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -14,10 +15,7 @@ void NoGameInMemory(Session& s) {
     s.view->message(std::string("\n\n") + NoGameInMemoryText(s.language()), ProductTitle());
 }
 
-void ShowCaption(Session& s, const std::string& caption) {
-    s.table.caption = caption;
-    s.table.status[PanelAnnouncement] = caption;
-}
+void ShowCaption(Session& s, const std::string& caption) { Announce(s.table, caption, caption); }
 
 }  // namespace
 
@@ -37,7 +35,7 @@ bool RestoreGame(Session& s) {
     if (!g.contractText.empty()) ShowCaption(s, StoredContractCaption(lang) + g.contractText);
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     if (g.contractText != "Pass")
-        ShowCaption(s, s.table.caption + StoredDeclarerCaption(lang) + g.declarerName);
+        ShowCaption(s, CaptionOf(s.table) + StoredDeclarerCaption(lang) + g.declarerName);
     s.view->tableChanged();
     return true;
 }
@@ -64,7 +62,7 @@ void ShowGameResult(Session& s) {
         return;
     }
     if (s.settings.showPlaySummary) ShowPlayedCards(s, 13);
-    s.table.status[PanelAnnouncement] = StoredResultLine(g, lang);
+    SetStatus(s.table, PanelAnnouncement, StoredResultLine(g, lang));
     s.view->tableChanged();
 }
 

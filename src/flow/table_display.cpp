@@ -1,8 +1,12 @@
 #include "flow/table_display.h"
 
 #include "flow/auction_loop.h"
-#include "flow/evaluation_labels.h"
 #include "flow/session.h"
+#include "model/evaluation.h"
+#include "table/evaluation_labels.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -15,6 +19,16 @@ void Changed(Session& s) { s.view->tableChanged(); }
 TableScene SceneOf(Session& s) {
     return {s.table,          s.geometry, s.game, s.settings.cardsTopDown, s.settings.largeCards,
             s.run.playStopped};
+}
+
+void UpdateEvaluationLabels(Session& s) {
+    FillEvaluationLabels(s.table, s.game, s.language(), s.settings.decimalSeparator);
+    Changed(s);
+}
+
+void EvaluateHands(Session& s, bool withFit) {
+    EvaluateRows(s.game, withFit);
+    UpdateEvaluationLabels(s);
 }
 
 void RedrawTable(Session& s) {
@@ -38,11 +52,11 @@ void Command1_Click(Session& s, Seat index) {
 }
 
 void LargeSmall(Session& s, const WindowMetrics& m) {
-    for (CardPicture& c : s.table.cards) c.visible = false;
-    s.table.busy = true;
+    HideAllCards(s.table);
+    SetBusy(s.table, true);
     s.settings.largeCards = !s.settings.largeCards;
     SizeCards(s.table, s.geometry, s.settings.largeCards);
-    s.table.busy = false;
+    SetBusy(s.table, false);
     SetPositions(SceneOf(s), m);
     RedrawTable(s);
     if (!s.run.playStopped) {
@@ -54,14 +68,14 @@ void LargeSmall(Session& s, const WindowMetrics& m) {
 void TopDown(Session& s) {
     bool& topDown = s.settings.cardsTopDown;
     topDown = !topDown;
-    s.table.buttonPicture["TopDown"] = topDown ? 17 : 18;
-    s.table.buttonTooltip["TopDown"] = LayoutButtonText(topDown, s.language());
+    SetToolbarPicture(s.table, "TopDown", topDown ? 17 : 18);
+    SetToolbarTooltip(s.table, "TopDown", LayoutButtonText(topDown, s.language()));
     LayoutAllHands(SceneOf(s));
     Changed(s);
 }
 
 void ShowCards(Session& s) {
-    if (s.table.showAll) {
+    if (AllHandsShown(s.table)) {
         if (s.game.humanSeatPlusOne != 0) DisableModifyCommand(s.commands);
     } else {
         if (!GameRunning(s)) EnableModifyCommand(s.commands);

@@ -1,6 +1,6 @@
 // The table's session half: the scene of the session for the layout of
-// table/table_layout, and the redraws and view toggles that also sound, keep
-// the settings, set the commands and tell the window.
+// table/table_layout, the evaluation labels of table/evaluation_labels, and the redraws and view
+// toggles that also sound, keep the settings, set the commands and tell the window.
 #pragma once
 
 #include "model/types.h"
@@ -14,6 +14,10 @@ struct Session;
 TableScene SceneOf(Session& s);
 
 void RedrawTable(Session& s);
+// The rows of model/evaluation.h and the four evaluation labels.
+void EvaluateHands(Session& s, bool withFit);
+// Shows the labels of the seats whose hands the user sees, hides the others.
+void UpdateEvaluationLabels(Session& s);
 // Form_Resize: the table laid out again for the window's new size.
 void FormResize(Session& s, const WindowMetrics& m);
 // A click on a seat button switches that side's vulnerability.

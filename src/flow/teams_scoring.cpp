@@ -13,25 +13,13 @@
 #include "scoring/pairs_board.h"
 #include "scoring/score_deal.h"
 #include "table/side_windows.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-struct TeamsTexts {
-    const char* closedRoom;
-    const char* resultFromFile;
-    const char* closedPassedOut;
-};
-
-const TeamsTexts& TeamsTextsFor(Language lang) {
-    static const TeamsTexts kIt{"In sala chiusa", "(risultato da file .pbn)", "tutti passano"};
-    static const TeamsTexts kFr{"Salle fermée:", "(résultat de fichier .pbn)", "tous passent"};
-    static const TeamsTexts kEn{"Closed room:", "(result from .pbn file)", "passed out"};
-    return lang == Language::Italian ? kIt : lang == Language::French ? kFr : kEn;
-}
 
 bool SameSide(Seat a, Seat b) { return (a - b) % 2 == 0; }
 const char* SidePrefix(Seat declarer) { return IsNorthSouth(declarer) ? "NS " : "EW "; }
@@ -47,19 +35,17 @@ void ClosedRoomFromFile(Session& s, DealScore& d, Seat openDeclarer, int openPoi
     Game& g = s.game;
     const Language lang = s.language();
     const ResultTexts& t = *d.texts;
-    const TeamsTexts& tt = TeamsTextsFor(lang);
     const auto& seatNames = s.words().seatNames;
     ShowGameResult(s);
     const GameListEntry& e = s.pbn.list.entries[s.pbn.selectedGameIndex];
     const std::string& r = e.result;
     const int closed = e.score;
-    std::string text = std::string(tt.closedRoom) + "\n" + tt.resultFromFile + "\n" + r + kCrLf;
+    std::string text = ClosedRoomFileText(lang, r);
     if (r != "Pass")
         text += "declarer: " + seatNames[e.declarer] + kCrLf + std::to_string(closed) + kCrLf;
     const int difference = RoomDifference(SameSide(e.declarer, openDeclarer), openPoints, closed);
     d.dealScore = ImpFromPoints(difference);
-    text += "\n" + std::to_string(difference) + t.differencePoints + "\n" +
-            std::to_string(d.dealScore) + " IMPs";
+    text += RoomDifferenceText(lang, difference, d.dealScore);
     Message(s, text, std::string(t.duplicateSummaryTitle) + " (.PBN file)");
     std::string& sheet = s.score.sheet;
     if (r != "Pass") {
@@ -83,7 +69,6 @@ void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPo
     Game& g = s.game;
     const Language lang = s.language();
     const ResultTexts& t = *d.texts;
-    const TeamsTexts& tt = TeamsTextsFor(lang);
     std::string& sheet = s.score.sheet;
     std::string text;
     int closed = 0;
@@ -92,25 +77,17 @@ void SimulatedClosedRoom(Session& s, DealScore& d, Seat openDeclarer, int openPo
         const int over = (ns ? g.tricksNS : g.tricksEW) + g.contract.level - 13;
         const bool vul = !g.seatNotVulnerable[ns ? North : East];
         closed = ComputeScore(g.contract, g.doubled, g.redoubled, over, vul, false).total();
-        text = std::string(t.closedRoomPlayed) + kCrLf + std::to_string(g.contract.bidLevel()) +
-               " " + s.words().callWords[g.contract.strain] + kCrLf;
-        if (g.doubled) text += t.doubled;
-        if (g.redoubled) text += t.redoubled;
-        // The result lines of the sentence, without its contract line.
-        const std::string sentence = ResultSentence(lang, g, over);
-        text += sentence.substr(sentence.find(kCrLf) + 2);
-        text += kCrLf + std::to_string(closed) + t.duplicatePoints + kCrLf + kCrLf;
+        text = ClosedRoomPlayedText(lang, g, over, closed);
         AppendFitted(sheet, ContractResultText(lang, g, over, closed), 15);
         AppendFitted(sheet, g.declarerName, 7);
     } else {
-        text = std::string(tt.closedRoom) + "\n" + tt.closedPassedOut + "\n";
+        text = ClosedRoomPassedOutText(lang);
         AppendFitted(sheet, t.passedOut, 22);
     }
     const bool same = SameSide(g.declarerSeat, openDeclarer);
     const int difference = RoomDifference(same, openPoints, closed);
-    text += "\n" + std::to_string(difference) + t.differencePoints;
     d.dealScore = ImpFromPoints(difference);
-    text += "\n" + std::to_string(d.dealScore) + " IMPs";
+    text += RoomDifferenceText(lang, difference, d.dealScore);
     Message(s, text, t.duplicateSummaryTitle);
 
     GameTags& tags = g.tags;
@@ -157,7 +134,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
         ClosedRoomFromFile(s, d, openDeclarer, openPoints);
     } else {
         s.run.playPaced = true;
-        s.table.buttonPicture["Claim"] = 12;
+        SetToolbarPicture(s.table, "Claim", 12);
         const bool played = PlayOtherTable(s);
         // A new deal, redeal or load made meanwhile owns the table now.
         if (mark.stale(s.run)) return true;

@@ -1,12 +1,11 @@
 #include "flow/trick_replay.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 #include "flow/session.h"
 #include "flow/table_display.h"
 #include "play/apply_card.h"
+#include "table/table_cards.h"
 
 namespace quorv {
 
@@ -30,7 +29,6 @@ bool TrickPlayable(const Game& g, const TrickRecord& t, Seat leader) {
 void goto_play(Session& s, int kount_max) {
     Game& g = s.game;
     const int last = std::min(kount_max, 13);
-    const Seat human = g.humanSeat();
     g.trickNumber = 1;
     while (g.trickNumber <= last) {
         const int trick = g.trickNumber;
@@ -48,26 +46,12 @@ void goto_play(Session& s, int kount_max) {
             const RankIndex rank = t.rankBySeat[seat];
             RemovePlayedCard(g, seat, suit, rank);
             if (s.layoutHandInPlay) s.layoutHandInPlay(s, seat, suit);
-            s.table.cards[kFirstBack + 4 * (trick - 1) + (seat - g.dealer + 7) % 4].visible = false;
+            HidePicture(s.table, BackOf(g, seat, trick));
             JudgeTrickCard(g, t, seat, suit, rank, j == 0);
         }
 
-        for (Seat seat = 0; seat < 4; ++seat) {
-            CardPicture& face = s.table.cards[ImageOf(t.suitBySeat[seat], t.rankBySeat[seat])];
-            face.visible = false;
-            face.rect.left = s.geometry.packLeft;
-            face.rect.top = s.geometry.packTop + 2000;
-        }
-        const Seat winner = t.winningSeat;
-        if (winner == North || winner == South) {
-            g.tricksNS += 1;
-            s.table.status[PanelTricksNS] = std::to_string(g.tricksNS);
-        } else {
-            g.tricksEW += 1;
-            s.table.status[PanelTricksEW] = std::to_string(g.tricksEW);
-        }
-        PlaceQuittedTrick(s.table, s.geometry, trick,
-                          human >= 0 && (winner == human || winner == PartnerOf(human)));
+        (IsNorthSouth(t.winningSeat) ? g.tricksNS : g.tricksEW) += 1;
+        QuitReplayedTrick(s.table, s.geometry, g, trick);
         g.trickNumber += 1;
     }
     s.ui().tableChanged();

@@ -224,4 +224,56 @@ std::string SummaryWindow::joined() const {
     return text[4] + kCrLf + text[0] + text[1] + "----------" + kCrLf + text[2] + text[3];
 }
 
+namespace {
+
+struct TeamsTexts {
+    const char* closedRoom;
+    const char* resultFromFile;
+    const char* closedPassedOut;
+};
+
+const TeamsTexts& TeamsTextsFor(Language lang) {
+    static const TeamsTexts kIt{"In sala chiusa", "(risultato da file .pbn)", "tutti passano"};
+    static const TeamsTexts kFr{"Salle fermée:", "(résultat de fichier .pbn)", "tous passent"};
+    static const TeamsTexts kEn{"Closed room:", "(result from .pbn file)", "passed out"};
+    return lang == Language::Italian ? kIt : lang == Language::French ? kFr : kEn;
+}
+
+}  // namespace
+
+std::string ClosedRoomPlayedText(Language lang, const Game& g, int overUnder, int closedPoints) {
+    const ResultTexts& t = ResultTextsFor(lang);
+    std::string text = std::string(t.closedRoomPlayed) + kCrLf +
+                       std::to_string(g.contract.bidLevel()) + " " +
+                       WordsFor(lang).callWords[g.contract.strain] + kCrLf;
+    if (g.doubled) text += t.doubled;
+    if (g.redoubled) text += t.redoubled;
+    // The result lines of the sentence, without its contract line.
+    const std::string sentence = ResultSentence(lang, g, overUnder);
+    text += sentence.substr(sentence.find(kCrLf) + 2);
+    text += kCrLf + std::to_string(closedPoints) + t.duplicatePoints + kCrLf + kCrLf;
+    return text;
+}
+
+std::string ClosedRoomPassedOutText(Language lang) {
+    const TeamsTexts& tt = TeamsTextsFor(lang);
+    return std::string(tt.closedRoom) + "\n" + tt.closedPassedOut + "\n";
+}
+
+std::string ClosedRoomFileText(Language lang, const std::string& result) {
+    const TeamsTexts& tt = TeamsTextsFor(lang);
+    return std::string(tt.closedRoom) + "\n" + tt.resultFromFile + "\n" + result + kCrLf;
+}
+
+std::string RoomDifferenceText(Language lang, int difference, int imps) {
+    return "\n" + std::to_string(difference) + ResultTextsFor(lang).differencePoints + "\n" +
+           std::to_string(imps) + " IMPs";
+}
+
+std::string PlayingOtherTablesCaption(Language lang) {
+    return lang == Language::Italian  ? "Sto giocando gli altri tavoli"
+           : lang == Language::French ? "Je joue les autres tables"
+                                      : "Playing other tables";
+}
+
 }  // namespace quorv

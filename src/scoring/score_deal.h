@@ -35,6 +35,15 @@ std::string ContractResultText(Language lang, const Game& g, int overUnder, int 
 std::string ResultSentence(Language lang, const Game& g, int overUnder);
 // Words spoken for the result, in order; "" stands for the half-second pause.
 std::vector<std::string> SpokenResult(Language lang, const Game& g, int overUnder);
+// The teams comparison's closed room, for its message: played (the contract
+// and its result for `closedPoints`), passed out, or the file's result; then
+// the difference with the open room and its IMPs.
+std::string ClosedRoomPlayedText(Language lang, const Game& g, int overUnder, int closedPoints);
+std::string ClosedRoomPassedOutText(Language lang);
+std::string ClosedRoomFileText(Language lang, const std::string& result);
+std::string RoomDifferenceText(Language lang, int difference, int imps);
+// The score window's caption while the pairs mode plays the other tables.
+std::string PlayingOtherTablesCaption(Language lang);
 // The vulnerability word of the sheet.
 std::string SheetVulnerability(const ResultTexts& t, const Game& g);
 

@@ -1,5 +1,9 @@
 #include "table/editor_table.h"
 
+#include "table/table_controls.h"
+#include "table/table_model.h"
+#include "table/window_bar.h"
+
 namespace quorv {
 
 namespace {
@@ -57,6 +61,34 @@ void LayOutPackAfterEdit(TableModel& t, const TableGeometry& geo) {
     }
     for (ButtonModel& b : t.seatButtons) b.enabled = false;
     t.setHandAreas(false, false);
+}
+
+void LayOutModifyTable(TableModel& t, const std::string& prompt, int modifyPicture) {
+    Announce(t, prompt, prompt);
+    EnableSeatButtons(t, true);
+    t.buttonPicture["Modify"] = modifyPicture;
+    t.handAreaEnabled.fill(false);
+    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
+}
+
+void KeepModifyTable(TableModel& t, const std::string& prompt) {
+    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = true;
+    Announce(t, prompt, prompt);
+}
+
+void LeaveModifyTable(TableModel& t) {
+    EnableSeatButtons(t, false);
+    t.setHandAreas(false, false);
+    for (int i = 0; i < kFirstBack; ++i) t.cards[i].enabled = false;
+    t.buttonPicture["Modify"] = 8;
+}
+
+void OpenOtherHands(TableModel& t, Seat source) {
+    for (int i = 1; i <= 3; ++i) {
+        const Seat seat = ((source + i) % 4 + 4) % 4;
+        t.handAreaShown[seat] = true;
+        t.handAreaEnabled[seat] = true;
+    }
 }
 
 }  // namespace quorv

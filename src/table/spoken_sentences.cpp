@@ -35,6 +35,23 @@ Sentence DealerSentence(Seat dealer, Language lang) {
 
 Sentence DummySentence(Seat dummy, Language lang) { return {"morto", SeatName(dummy, lang)}; }
 
+Sentence ContractSentence(Call contract, bool doubled, bool redoubled, Seat declarer,
+                          Language lang) {
+    const int strain = contract.strain >= 0 && contract.strain <= 4 ? contract.strain : 0;
+    const bool oneLevelSuit = contract.level == LevelCodeOf(1) && strain >= 1;
+    const char* strainPrefix = lang == Language::English && oneLevelSuit ? "SS" : "S";
+    Sentence w = {"sigioca", "ilcontr", std::to_string(LevelOfCode(contract.level)),
+                  strainPrefix + std::to_string(strain)};
+    if (doubled) w.push_back("doubled");
+    if (redoubled) w.push_back("redoubld");
+    const std::string& leader = SeatName(NextSeat(declarer), lang);
+    if (lang == Language::French)
+        w.insert(w.end(), {"declared", SeatName(declarer, lang), "", leader, "leader"});
+    else
+        w.insert(w.end(), {"declarer", SeatName(declarer, lang), "leader", leader});
+    return w;
+}
+
 Sentence ResultSentence(Call contract, bool doubled, bool redoubled, Seat declarer, int overUnder,
                         Language lang) {
     Sentence w = {"giocava", std::to_string(contract.bidLevel()), StrainWord(contract, lang)};

@@ -21,6 +21,11 @@ Sentence CallSentence(Call c, Language lang);
 Sentence DealerSentence(Seat dealer, Language lang);
 // "morto" and the dummy's name.
 Sentence DummySentence(Seat dummy, Language lang);
+// The contract announced: its level and strain, doubled or redoubled, the
+// declarer and the opening leader; in French the declarer, a pause, then the
+// leader.
+Sentence ContractSentence(Call contract, bool doubled, bool redoubled, Seat declarer,
+                          Language lang);
 // The spoken result of a played deal: the contract, then made, overtricks or
 // down by `overUnder` (tricks above the contract, negative when down).
 Sentence ResultSentence(Call contract, bool doubled, bool redoubled, Seat declarer, int overUnder,

@@ -4,6 +4,7 @@
 
 #include "model/game.h"
 #include "model/numbers.h"
+#include "table/table_model.h"
 
 namespace quorv {
 

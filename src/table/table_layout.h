@@ -9,10 +9,10 @@
 
 #include "model/types.h"
 #include "table/table_geometry.h"
-#include "table/table_model.h"
 
 namespace quorv {
 
+struct TableModel;
 struct Game;
 
 // The table as its layout sees it: the model it writes, the geometry, the

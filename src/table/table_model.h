@@ -8,17 +8,9 @@
 #include <string>
 
 #include "model/types.h"
+#include "table/table_ids.h"
 
 namespace quorv {
-
-constexpr int kTwipsPerPixel = 15;  // at 96 dpi
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int PixelsToTwips(int px) { return px * kTwipsPerPixel; }
-
-// Colours in the model are 0xRRGGBB; the settings file keeps the 0xBBGGRR form.
-constexpr uint32_t SwapRedBlue(uint32_t c) {
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
 
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -54,24 +46,6 @@ struct ButtonModel {
     bool visible = true;
     bool enabled = true;
     uint32_t backColor = 0xC0C0C0;
-};
-
-enum PlayButton { BtnHint, BtnStep, BtnTakeback, BtnProb, BtnShowPlay, kPlayButtons };
-
-// The panels of the status bar, left to right. The labels show captions of the
-// language in force; the game writes the others.
-enum StatusPanel {
-    PanelAnnouncement,  // the deal, the contract, a mode prompt or a message
-    PanelVulnerabilityLabel,
-    PanelVulnerability,
-    PanelTricksNSLabel,
-    PanelTricksNS,
-    PanelTricksEWLabel,
-    PanelTricksEW,
-    PanelScoreLabel,
-    PanelScore,   // the running score
-    PanelViewer,  // "Viewer" or "Play"
-    kStatusPanels
 };
 
 struct TableModel {

@@ -15,6 +15,8 @@
 #include "play/apply_card.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_cards.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

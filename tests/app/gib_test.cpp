@@ -27,6 +27,7 @@
 #include "settings/settings_file.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

@@ -12,6 +12,7 @@
 #include "dialog_app.h"
 #include "flow/commands.h"
 #include "support/deals.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using test::DialogApp;

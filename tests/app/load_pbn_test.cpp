@@ -24,6 +24,7 @@
 #include "model/version.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

@@ -14,6 +14,7 @@
 #include "settings/captions.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

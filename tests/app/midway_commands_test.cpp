@@ -15,6 +15,7 @@
 #include "dialog_app.h"
 #include "flow/play_flow.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using test::DialogApp;

@@ -12,6 +12,7 @@
 #include "dialog_app.h"
 #include "model/help_page.h"
 #include "model/helpers.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using test::DialogApp;

@@ -10,6 +10,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

@@ -45,6 +45,7 @@
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

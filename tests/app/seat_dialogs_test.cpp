@@ -16,6 +16,7 @@
 #include "flow/commands.h"
 #include "model/help_page.h"
 #include "model/helpers.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using test::DialogApp;

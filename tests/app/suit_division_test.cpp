@@ -19,6 +19,7 @@
 #include "model/words.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

@@ -12,6 +12,7 @@
 #include "flow/table_display.h"
 #include "support/fake_view.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

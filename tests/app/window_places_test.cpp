@@ -19,6 +19,7 @@
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 #include "table/table_geometry.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

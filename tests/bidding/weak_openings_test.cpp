@@ -4,7 +4,7 @@
 
 #include "bidding/routines.h"
 #include "bidding_fixture.h"
-#include "flow/evaluation_labels.h"
+#include "flow/table_display.h"
 #include "model/numbers.h"
 
 namespace quorv::test {

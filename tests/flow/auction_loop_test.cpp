@@ -9,6 +9,8 @@
 #include "responder.h"
 #include "scripted_engines.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 namespace {

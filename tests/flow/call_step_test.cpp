@@ -5,6 +5,7 @@
 #include "flow/system_selection.h"
 #include "scripted_engines.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -6,6 +6,7 @@
 #include "flow/session.h"
 #include "scripted_engines.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -7,6 +7,7 @@
 #include "support/deals.h"
 #include "support/fake_view.h"
 #include "table/dealer_choices.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

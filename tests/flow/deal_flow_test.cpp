@@ -11,6 +11,8 @@
 #include "flow/session.h"
 #include "responder.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 namespace {

@@ -13,6 +13,7 @@
 #include "model/last_deal.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

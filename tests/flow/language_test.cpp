@@ -4,6 +4,7 @@
 
 #include "settings/captions.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using quorv::test::TestSession;

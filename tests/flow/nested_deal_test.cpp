@@ -14,6 +14,7 @@
 #include "flow/load_game.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -8,6 +8,7 @@
 #include "flow/session.h"
 #include "flow/startup.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

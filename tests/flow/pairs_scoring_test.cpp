@@ -5,6 +5,7 @@
 #include "flow/deal_flow.h"
 #include "flow/score_flow.h"
 #include "scoring/contract_score.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -11,6 +11,7 @@
 #include "files/pbn_text.h"
 #include "model/file_write.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using namespace quorv::test;

@@ -19,6 +19,8 @@
 #include "model/last_deal.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_cards.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -10,6 +10,9 @@
 #include "scripted_engines.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_cards.h"
+#include "table/table_model.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 namespace {

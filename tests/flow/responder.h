@@ -10,6 +10,7 @@
 
 #include "flow/bidding_box.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv::test {
 

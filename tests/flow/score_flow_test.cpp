@@ -6,6 +6,7 @@
 #include "flow/scoring_mode.h"
 #include "scoring/score_deal.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using quorv::test::TestSession;

@@ -12,6 +12,7 @@
 #include "flow/gib_console.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv::test {
 

@@ -12,6 +12,7 @@
 #include "model/auction_record.h"
 #include "support/fake_view.h"
 #include "table/music_playlist.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -7,6 +7,8 @@
 #include "flow/table_reset.h"
 #include "model/file_probe.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
+#include "table/table_texts.h"
 
 using namespace quorv;
 

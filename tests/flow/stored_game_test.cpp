@@ -1,6 +1,7 @@
 #include "flow/stored_game.h"
 
 #include "comparison_fixture.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

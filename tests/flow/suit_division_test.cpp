@@ -11,6 +11,7 @@
 #include "flow/session.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -6,6 +6,7 @@
 #include "flow/table_display.h"
 #include "model/dealing.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 

@@ -4,6 +4,7 @@
 
 #include "comparison_fixture.h"
 #include "scoring/contract_score.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

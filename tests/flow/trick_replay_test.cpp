@@ -10,6 +10,7 @@
 #include "flow/table_display.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -7,6 +7,7 @@
 #include "flow/contract_announcement.h"
 #include "flow/session.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using quorv::test::TestSession;

@@ -11,6 +11,7 @@
 #include "model/helpers.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using quorv::test::HandText;

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/evaluation_labels.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 using quorv::test::SetHands;

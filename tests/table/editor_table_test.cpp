@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table/table_model.h"
+
 namespace quorv {
 namespace {
 

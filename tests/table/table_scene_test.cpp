@@ -5,6 +5,7 @@
 #include "table/bidding_box.h"
 #include "table/evaluation_labels.h"
 #include "table/table_layout.h"
+#include "table/table_model.h"
 
 namespace quorv {
 namespace {

@@ -7,6 +7,7 @@
 #include "app/table/card_pictures.h"
 #include "flow/session.h"
 #include "model/words.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -92,7 +93,7 @@ void frmOptions::Image5_Click(int index) {
 void frmOptions::cmdOK_Click() {
     if (selection_ != s_.settings.cardBack && selection_ >= 0 && selection_ <= 8) {
         s_.settings.cardBack = selection_;
-        s_.table.cardBack = selection_;
+        SetCardBack(s_.table, selection_);
         s_.view->tableChanged();
     }
     if (save_) save_();

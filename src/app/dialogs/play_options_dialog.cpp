@@ -16,6 +16,7 @@
 #include "model/numbers.h"
 #include "model/version.h"
 #include "model/words.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -270,7 +271,7 @@ void frmOptions3::showForGameType() {
 
 void frmOptions3::resetRunningScore() {
     s_.score.runningScore = 0;
-    s_.table.status[PanelScore] = "0";
+    SetStatus(s_.table, PanelScore, "0");
     s_.view->tableChanged();
 }
 

@@ -15,6 +15,7 @@
 #include "model/helpers.h"
 #include "model/words.h"
 #include "table/side_windows.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -114,15 +115,12 @@ void frmSetContract::cmdOK_Click() {
     ++s.run.auctionRun;
     ++s.run.playRun;
     s.biddingBox.visible = false;
-    for (LabelModel& l : s.table.seatLabels) l.visible = true;
+    ShowSeatNames(s.table);
 
     ResetAuctionOnTable(s);
     // No call of an abandoned auction stays on the table or in the auction window.
-    for (CallPicture& p : s.table.callPictures) p.visible = false;
     // Nor the turn it was waiting on: the seat's highlight and the buttons of its wait.
-    for (LabelModel& l : s.table.seatLabels) l.highlighted = false;
-    for (ButtonModel& b : s.table.playButtons) b.visible = b.enabled = false;
-    s.table.tableAreaEnabled = false;
+    ClearAuctionFromTable(s.table);
     if (s.settings.showAuctionWindow)
         ShowAuction(s, kWholeAuction);
     else

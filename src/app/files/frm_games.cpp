@@ -25,6 +25,7 @@
 #include "model/helpers.h"
 #include "model/version.h"
 #include "table/table_geometry.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -295,10 +296,10 @@ bool frmGames::Form_Load(const std::filesystem::path& file) {
         return true;
     }
     ReadGameFile read;
-    s_.table.busy = true;
+    SetBusy(s_.table, true);
     ReadGameFileWithProgress(read, file, s_.settings.showPbnComments, this, progressAfterMs,
                              onReadTick);
-    s_.table.busy = false;
+    SetBusy(s_.table, false);
     if (read.cancelled) return false;
     if (!read.status.ok()) {
         s_.view->message(read.status.error, ProductTitle());

@@ -7,6 +7,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/startup.h"
 #include "model/file_probe.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 

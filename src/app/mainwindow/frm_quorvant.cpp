@@ -19,6 +19,7 @@
 #include "app/table/table_widget.h"
 #include "flow/startup.h"
 #include "flow/table_display.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -134,7 +135,7 @@ void frmQuorvant::setButtonPicture(const std::string& key, int picture) {
     QAction* a = button(key);
     if (!a) return;
     pictures_[key] = picture;
-    session_.table.buttonPicture[key] = picture;
+    SetToolbarPicture(session_.table, key, picture);
     a->setIcon(ToolbarPicture(picture));
 }
 
@@ -200,15 +201,16 @@ void frmQuorvant::syncCommandStates() {
 void frmQuorvant::syncFromModel() {
     const TableModel& t = session_.table;
     for (int i = 0; i < kStatusPanels; ++i)
-        panels_[i]->setText(QString::fromStdString(t.status[i]));
-    for (const auto& [key, picture] : t.buttonPicture)
+        panels_[i]->setText(QString::fromStdString(StatusOf(t, StatusPanel(i))));
+    for (const auto& [key, picture] : ToolbarPictures(t))
         if (pictures_.count(key) && pictures_[key] != picture) setButtonPicture(key, picture);
-    for (const auto& [key, tip] : t.buttonTooltip)
+    for (const auto& [key, tip] : ToolbarTooltips(t))
         if (QAction* a = button(key)) a->setToolTip(QString::fromStdString(tip));
     for (int i = 0; i < kStatusPanels; ++i)
-        if (t.statusWidth[i] > 0) panels_[i]->setMinimumWidth(TwipsToPixels(t.statusWidth[i]));
-    setWindowTitle(QString::fromStdString(t.caption));
-    if (t.busy)
+        if (const int width = StatusWidth(t, StatusPanel(i)); width > 0)
+            panels_[i]->setMinimumWidth(TwipsToPixels(width));
+    setWindowTitle(QString::fromStdString(CaptionOf(t)));
+    if (IsBusy(t))
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();

@@ -9,6 +9,7 @@
 #include "flow/settings_io.h"
 #include "flow/startup.h"
 #include "settings/captions.h"
+#include "table/table_texts.h"
 
 namespace quorv {
 

@@ -8,6 +8,9 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/pacing.h"
 #include "flow/startup.h"
+#include "table/table_controls.h"
+#include "table/table_texts.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -61,8 +64,7 @@ void frmQuorvant::mnuClaim_Click() {
     run.playPaced = !run.playPaced;
     setButtonPicture("Claim", run.playPaced ? 12 : 27);
     setChecked("mnuClaim", !run.playPaced);
-    const ButtonModel& hint = session_.table.playButtons[BtnHint];
-    if (hint.enabled && hint.visible && hooks.focusHint) hooks.focusHint();
+    if (PlayButtonOffered(session_.table, BtnHint) && hooks.focusHint) hooks.focusHint();
 }
 
 void frmQuorvant::mnuSpeaking_Click() {
@@ -111,7 +113,7 @@ void frmQuorvant::mnuPBNcomments_Click() {
 void frmQuorvant::mnuViewerON_Click() {
     Session& s = session_;
     s.run.pbnViewerOn = !s.run.pbnViewerOn;
-    s.table.status[PanelViewer] = s.run.pbnViewerOn ? "Viewer" : "Play";
+    SetStatus(s.table, PanelViewer, s.run.pbnViewerOn ? "Viewer" : "Play");
     menuItem("mnuViewerON")
         ->setText(QString::fromStdString(ViewerCaption(s.run.pbnViewerOn, s.language())));
     syncFromModel();

@@ -11,6 +11,7 @@
 #include "flow/play_loop.h"
 #include "flow/table_display.h"
 #include "table/suit_division.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -129,8 +130,7 @@ void WirePlayCommands(frmQuorvant& w) {
     };
     // The hint button takes the focus when a turn offers it.
     w.hooks.afterSync.push_back([&w, offered = false]() mutable {
-        const ButtonModel& hint = w.session().table.playButtons[BtnHint];
-        const bool now = hint.visible && hint.enabled;
+        const bool now = PlayButtonOffered(w.session().table, BtnHint);
         if (now && !offered && w.hooks.focusHint) w.hooks.focusHint();
         offered = now;
     });

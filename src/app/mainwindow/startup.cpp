@@ -10,6 +10,10 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/table_reset.h"
+#include "table/table_cards.h"
+#include "table/table_controls.h"
+#include "table/table_texts.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -35,7 +39,7 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     loadSettings();
 
     setWindowTitle(QString::fromStdString(ProgramTitle()));
-    s.table.caption = ProgramTitle();
+    SetCaption(s.table, ProgramTitle());
     resize(TwipsToPixels(9765), TwipsToPixels(7425));
     const QSize screen = ScreenTwips(this);
     move(TwipsToPixels(screen.width() / 2 - 9765 / 2),
@@ -60,27 +64,14 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
 
     s.randomTable.fill();
 
-    TableModel& t = s.table;
-    for (PlayButton b : {BtnStep, BtnTakeback, BtnHint, BtnProb, BtnShowPlay})
-        t.playButtons[b].visible = false;
-    for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) t.playButtons[b].enabled = false;
-    t.comment.visible = false;
-    for (Seat seat = 0; seat < 4; ++seat) {
-        t.evalLabels[seat].visible = false;
-        t.callPictures[seat].visible = false;
-        t.seatLabels[seat].backColor = t.tableColor;
-        t.evalLabels[seat].backColor = t.tableColor;
-        t.seatLabels[seat].visible = false;
-    }
-    t.comment.backColor = t.tableColor;
-    t.setHandAreas(false, false);
+    ClearTableAtStart(s.table);
 
     ResetTable(s);
 
     // The table starts without cards; the first Deal lays out the pack.
-    for (auto& c : t.cards) c.visible = false;
-    t.cardBack = o.cardBack;
-    for (auto& b : t.seatButtons) b.visible = true;
+    HideAllCards(s.table);
+    SetCardBack(s.table, o.cardBack);
+    ShowSeatButtons(s.table);
 
     for (const char* key : {"Exit", "BidOptions", "PlayOptions"}) s.commands.setButton(key, true);
     EnableLoadPbnCommand(s.commands);
@@ -130,7 +121,7 @@ void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewe
     if (!file || !CommandLineOpensViewer(*file)) return;
     menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
     s.run.pbnViewerOn = true;
-    s.table.status[PanelViewer] = "Viewer";
+    SetStatus(s.table, PanelViewer, "Viewer");
     saveSettings();
     DisableDealCommand(s.commands);
     DisableConditionedCommands(s.commands);

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/table_display.h"
+#include "table/table_controls.h"
 
 namespace quorv {
 
@@ -38,10 +39,10 @@ void frmQuorvant::wireViewCommands() {
     });
     onButton("TopDown", topDown);
     onMenu("mnuShow", [&s, showCards] {
-        if (!s.table.showAll) showCards();
+        if (!AllHandsShown(s.table)) showCards();
     });
     onMenu("mnuHide", [&s, showCards] {
-        if (s.table.showAll) showCards();
+        if (AllHandsShown(s.table)) showCards();
     });
     onButton("Show", showCards);
     onMenu("mnuDesktop", [this] {

@@ -310,13 +310,7 @@ QRect SideWindows::dummyOnScreen() const {
     if (!table || !table->isVisible()) return {};
     const Game& g = s_.game;
     if (g.dummySeat < 0 || g.dummySeat > 3) return {};
-    QRect cards;
-    for (SuitIndex suit = 0; suit < 4; ++suit)
-        for (MaybeRank rank : g.handsInPlay[g.dummySeat][suit]) {
-            if (!rank.has()) continue;
-            const CardPicture& c = s_.table.cards[ImageOf(suit, rank.value())];
-            if (c.visible) cards |= table->toPixels(c.rect);
-        }
+    const QRect cards = table->faceUpCardsInPlay(g.dummySeat);
     if (cards.isEmpty()) return {};
     return QRect(table->mapToGlobal(cards.topLeft()), cards.size());
 }

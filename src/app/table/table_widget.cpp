@@ -8,6 +8,7 @@
 #include "flow/session.h"
 #include "flow/table_display.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
 
 namespace quorv {
 
@@ -94,6 +95,17 @@ void TableWidget::sync() {
         b->setVisible(m.visible && m.rect.width > 0);
     }
     update();
+}
+
+QRect TableWidget::faceUpCardsInPlay(Seat seat) const {
+    QRect cards;
+    for (SuitIndex suit = 0; suit < 4; ++suit)
+        for (MaybeRank rank : s_.game.handsInPlay[seat][suit]) {
+            if (!rank.has()) continue;
+            const CardPicture& c = s_.table.cards[ImageOf(suit, rank.value())];
+            if (c.visible) cards |= Px(c.rect);
+        }
+    return cards;
 }
 
 int TableWidget::pictureAt(QPoint p) const {

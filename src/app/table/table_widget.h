@@ -9,11 +9,12 @@
 
 #include "app/table/call_strip.h"
 #include "app/table/card_pictures.h"
-#include "table/table_model.h"
+#include "table/table_ids.h"
 
 namespace quorv {
 
 struct Session;
+struct Rect;  // table/table_model.h
 
 class TableWidget : public QWidget {
     Q_OBJECT
@@ -31,6 +32,8 @@ class TableWidget : public QWidget {
     int pictureAt(QPoint p) const;
     // A model rectangle (twips) in the widget's pixels.
     QRect toPixels(const Rect& r) const { return Px(r); }
+    // Where the faces shown of the cards a seat still holds lie, in the widget's pixels.
+    QRect faceUpCardsInPlay(Seat seat) const;
     // The picture being dragged, or -1.
     int draggedPicture() const { return dragged_; }
 
