@@ -31,7 +31,16 @@ void TrickRecord::clearCards() {
 }
 
 void Game::clearAuctionRecord() {
-    for (auto& e : auction) e = AuctionEntry{};
+    // Field by field: no entry is made and moved for each of the 320.
+    static_assert(sizeof(AuctionEntry) == 4 * sizeof(int) + sizeof(std::string),
+                  "a new field of AuctionEntry is cleared here too");
+    for (auto& e : auction) {
+        e.seat = NoSeat;
+        e.level = -1;
+        e.callText.clear();
+        e.strain = -1;
+        e.levelCode = -1;
+    }
 }
 
 void Game::clearTrickCards() {
