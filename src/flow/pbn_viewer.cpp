@@ -227,6 +227,7 @@ bool ViewPlay(Session& s, int fromTrick) {
     s.table.status[PanelTricksNS] = s.table.status[PanelTricksEW] = "0";
     g.lengthInPlayBySlot = g.lengthBySlot;
     g.handsInPlay = g.hands;
+    g.syncRanksInPlay();
     g.dummySeat = NextSeat(g.openingLeader);
     g.dummyVisible = false;
 

@@ -25,6 +25,13 @@ struct Holding {
 Holding HoldingOf(const Game& g, Seat seat, SuitIndex x) {
     Holding h;
     const Seat partner = PartnerOf(seat);
+    const unsigned mine = g.ranksInPlay[seat][x], theirs = g.ranksInPlay[partner][x];
+    if (((mine | theirs) & Game::kRanksTwice) == 0) {
+        h.ranks = mine | theirs;
+        h.twice = mine & theirs;
+        h.length = std::max(Len(g, seat, x), Len(g, partner, x));
+        return h;
+    }
     for (Seat s : {seat, partner}) {
         const auto& cards = g.handsInPlay[s][x];
         const int n = std::min(Len(g, s, x), 13);

@@ -63,8 +63,28 @@ play::CardOwners PlainOwners(const Game& g) {
     return o;
 }
 
-// Every seat and suit of the position: the views, the estimates and the owners.
+// The kept sets of ranks against sets made again from the hands in play.
+void ExpectRanksAsRebuilt(const Game& g, const char* where) {
+    Game fresh = g;
+    fresh.syncRanksInPlay();
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex x = 0; x < 4; ++x) {
+            unsigned ranks = 0;
+            for (int p = 0; p < g.lengthInPlay(seat, x); ++p) {
+                const unsigned bit = 1u << g.handsInPlay[seat][x][p].value();
+                if (ranks & bit) ranks |= Game::kRanksTwice;
+                ranks |= bit;
+            }
+            ASSERT_EQ(fresh.ranksInPlay[seat][x], ranks) << where;
+            ASSERT_EQ(g.ranksInPlay[seat][x], ranks)
+                << where << " seat " << seat << " suit " << x << " trick " << g.trickNumber;
+        }
+}
+
+// Every seat and suit of the position: the kept ranks, the views, the
+// estimates and the owners.
 void ExpectTablesAsRebuilt(const Game& g, const char* where) {
+    ExpectRanksAsRebuilt(g, where);
     for (Seat seat = 0; seat < 4; ++seat)
         for (SuitIndex x = 0; x < 4; ++x) {
             ASSERT_TRUE(SameView(play::PartnershipSuitView(g, seat, x), PlainView(g, seat, x)))
@@ -124,27 +144,40 @@ TEST(Estimates, TrickInProgressTakesItsCardsOut) {
     }
 }
 
-// A rank in both hands never comes from a deal; the view lists it twice and
-// the estimates read that view.
+// A rank in both hands, or twice in one hand, never comes from a deal; the
+// view lists it twice and the estimates read that view.
 TEST(Estimates, RankHeldTwiceIsListedTwice) {
-    test::EngineRig rig;
-    test::SetUpPlay(rig.ctx, test::MakeRandomDeal(3));
-    Game& g = rig.game;
-    g.contractStrain = StrainNotrump;
-    g.trickNumber = 1;
-    for (Seat seat : {North, South}) {
-        g.handsInPlay[seat][Spades] = {};
-        g.handsInPlay[seat][Spades][0] = MaybeRank(Ace);
-        g.handsInPlay[seat][Spades][1] = MaybeRank(King);
-        g.lengthInPlayBySlot[seat][g.slotOfSuit[seat][Spades]] = 2;
+    struct Case {
+        const char* name;
+        std::vector<int> north, south;  // spades
+        std::vector<int> view;
+    };
+    const Case cases[] = {
+        {"in both hands", {Ace, King}, {Ace, King}, {Ace, Ace, King, King}},
+        {"twice in one hand", {Ace, Ace, Jack}, {King}, {Ace, Ace, King, Jack}},
+    };
+    for (const Case& c : cases) {
+        test::EngineRig rig;
+        test::SetUpPlay(rig.ctx, test::MakeRandomDeal(3));
+        Game& g = rig.game;
+        g.contractStrain = StrainNotrump;
+        g.trickNumber = 1;
+        for (const auto& [seat, ranks] : {std::pair{North, c.north}, std::pair{South, c.south}}) {
+            g.handsInPlay[seat][Spades] = {};
+            for (size_t p = 0; p < ranks.size(); ++p)
+                g.handsInPlay[seat][Spades][p] = MaybeRank(ranks[p]);
+            g.lengthInPlayBySlot[seat][g.slotOfSuit[seat][Spades]] = static_cast<int>(ranks.size());
+        }
+        g.syncRanksInPlay();
+        const PartnershipSuit v = play::PartnershipSuitView(g, North, Spades);
+        EXPECT_EQ(v.length, std::max(c.north.size(), c.south.size())) << c.name;
+        for (size_t i = 0; i < 13; ++i)
+            EXPECT_TRUE(i < c.view.size() ? v.cards[i] == c.view[i] : !v.cards[i].has())
+                << c.name << " place " << i;
+        g.setSeatRing(North);
+        g.play.opponentsSuitLength = play::OwnersForCurrentSeat(g).opponentsSuitLength;
+        ExpectTablesAsRebuilt(g, c.name);
     }
-    const PartnershipSuit v = play::PartnershipSuitView(g, North, Spades);
-    EXPECT_EQ(v.length, 2);
-    EXPECT_TRUE(v.cards[0] == Ace && v.cards[1] == Ace && v.cards[2] == King &&
-                v.cards[3] == King && !v.cards[4].has());
-    g.setSeatRing(North);
-    g.play.opponentsSuitLength = play::OwnersForCurrentSeat(g).opponentsSuitLength;
-    ExpectTablesAsRebuilt(g, "spades twice");
 }
 
 }  // namespace
