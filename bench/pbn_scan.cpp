@@ -1,5 +1,5 @@
-// Reads a PBN file into its game list and reports the games, the speed and the
-// peak memory as a multiple of the file's size:
+// Lists the games of a PBN file as the game list window does and reports the games, the speed and
+// the peak memory as a multiple of the file's size:
 //   pbn_scan FILE
 #include <sys/resource.h>
 
@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
     }
     auto start = std::chrono::steady_clock::now();
     quorv::PbnLineStore store;
-    quorv::Status st = store.readFile(argv[1], true);
+    quorv::GameList list;
+    quorv::Status st = quorv::ReadGameList(argv[1], true, store, list);
     if (!st.ok()) {
         std::fprintf(stderr, "%s\n", st.error.c_str());
         return 1;
     }
-    quorv::GameList list = quorv::ScanGames(store);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("games: %zu\n", list.rows.size());

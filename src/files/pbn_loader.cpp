@@ -198,6 +198,8 @@ struct Walk {
     ParsedGame& p;
     int i;  // the next line
     const LoaderTexts& texts;
+    // What a look back for a deal finds above the store's first line.
+    std::string dealAbove = "#";
 
     // The data lines of a section: up to a tag line or the end of the game,
     // neither of which is taken.
@@ -330,7 +332,7 @@ struct Walk {
                 if (tag.name == "Deal" && !tag.value.empty() && tag.value[0] != '#')
                     return tag.value;
         }
-        return "#";
+        return dealAbove;
     }
 
     void skipTable() {
@@ -366,11 +368,34 @@ bool TakeDeal(ParsedGame& p, const std::string& deal, Seat pendingDealer, const 
 
 }  // namespace
 
+namespace {
+
+ParsedGame ParseGameFrom(const PbnLineStore& store, int start, Language lang, Seat pendingDealer,
+                         const GameListEntry* row, std::string dealAbove);
+
+}  // namespace
+
 ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat pendingDealer,
                      const GameListEntry* row) {
+    return ParseGameFrom(store, start, lang, pendingDealer, row, "#");
+}
+
+ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, Language lang,
+                           Seat pendingDealer) {
+    if (!store.listed()) return ParseGame(store, row.startLine, lang, pendingDealer, &row);
+    PbnLineStore game;
+    store.readListedGame(row, game);
+    return ParseGameFrom(game, 0, lang, pendingDealer, &row,
+                         row.dealBefore.empty() ? std::string("#") : row.dealBefore);
+}
+
+namespace {
+
+ParsedGame ParseGameFrom(const PbnLineStore& store, int start, Language lang, Seat pendingDealer,
+                         const GameListEntry* row, std::string dealAbove) {
     const LoaderTexts& t = LoaderTextsFor(lang);
     ParsedGame p;
-    Walk w{store, p, start, t};
+    Walk w{store, p, start, t, std::move(dealAbove)};
     while (w.i < store.lineCount() && !p.fatal) {
         std::string_view line = store.line(w.i);
         p.text += std::string(line) + "\r\n";
@@ -469,6 +494,8 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat p
     }
     return p;
 }
+
+}  // namespace
 
 CheckedPlay CheckPlay(const ParsedGame& p, StrainCode trumpStrain, Language lang) {
     CheckedPlay out;

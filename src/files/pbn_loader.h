@@ -60,6 +60,10 @@ struct ParsedGame {
 // list row when one is given.
 ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
                      Seat pendingDealer = NoSeat, const GameListEntry* row = nullptr);
+// The game of a row of the list: read from the store's lines, or from the
+// file again for a store left by ReadGameList.
+ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, Language lang,
+                           Seat pendingDealer = NoSeat);
 
 // The play lines kept up to the first card that is not held or not legal; a
 // message for that card.

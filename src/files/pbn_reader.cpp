@@ -20,7 +20,7 @@
 
 namespace quorv {
 
-PbnLineStore::~PbnLineStore() { unmap(); }
+PbnLineStore::~PbnLineStore() { clear(); }
 
 void PbnLineStore::unmap() {
     if (map_) munmap(map_, mapLength_);
@@ -30,6 +30,10 @@ void PbnLineStore::unmap() {
 
 void PbnLineStore::clear() {
     unmap();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    listed_ = false;
+    latin_ = false;
     owned_.clear();
     text_ = {};
     starts_.clear();
@@ -43,6 +47,10 @@ void PbnLineStore::swap(PbnLineStore& o) {
     std::swap(map_, o.map_);
     std::swap(mapLength_, o.mapLength_);
     std::swap(text_, o.text_);
+    std::swap(listed_, o.listed_);
+    std::swap(fd_, o.fd_);
+    std::swap(latin_, o.latin_);
+    std::swap(keepComments_, o.keepComments_);
     // Decoded text moved with its string; a short one changed address.
     if (!map_) text_ = owned_;
     if (!o.map_) o.text_ = o.owned_;
@@ -80,34 +88,53 @@ bool IsRemark(std::string_view line) {
 }
 
 void GameRows::push_back(const GameListRow& row) {
-    starts_.push_back(text_.size());
-    for (const std::string& cell : row) {
-        const size_t at = text_.size();
-        text_.append(cell.data(), cell.size()).push_back('\0');
-        // A NUL in a cell would end it early.
-        if (std::memchr(cell.data(), '\0', cell.size()))
-            std::replace(text_.begin() + static_cast<std::ptrdiff_t>(at), text_.end() - 1, '\0',
-                         ' ');
+    size_t need = 0;
+    for (const std::string& cell : row) need += cell.size() + 1;
+    if (need > room_) {
+        const size_t size = std::max(kBlockBytes, need);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        next_ = blocks_.back().get();
+        room_ = size;
     }
+    char* at = next_;
+    starts_.push_back(at);
+    for (const std::string& cell : row) {
+        const size_t n = cell.size();
+        std::memcpy(at, cell.data(), n);
+        // A NUL in a cell would end it early.
+        if (std::memchr(at, '\0', n)) std::replace(at, at + n, '\0', ' ');
+        at[n] = '\0';
+        at += n + 1;
+    }
+    next_ = at;
+    room_ -= need;
 }
 
 std::string_view GameRows::cell(size_t row, int column) const {
     if (row >= starts_.size() || column < 0 || column >= kGameListColumns) return {};
-    size_t at = starts_[row];
-    for (int c = 0; c < column; ++c) at = text_.find('\0', at) + 1;
-    return std::string_view(text_.data() + at, text_.find('\0', at) - at);
+    const char* at = starts_[row];
+    for (int c = 0; c < column; ++c) at += std::strlen(at) + 1;
+    return std::string_view(at);
 }
 
 GameListRow GameRows::operator[](size_t row) const {
     GameListRow out;
     if (row >= starts_.size()) return out;
-    size_t at = starts_[row];
+    const char* at = starts_[row];
     for (std::string& cell : out) {
-        const size_t end = text_.find('\0', at);
-        cell.assign(text_, at, end - at);
-        at = end + 1;
+        const size_t n = std::strlen(at);
+        cell.assign(at, n);
+        at += n + 1;
     }
     return out;
+}
+
+bool operator==(const GameRows& a, const GameRows& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t r = 0; r < a.size(); ++r)
+        for (int c = 0; c < kGameListColumns; ++c)
+            if (a.cell(r, c) != b.cell(r, c)) return false;
+    return true;
 }
 
 void PbnLineStore::read(std::string bytes, bool keepComments) {
@@ -175,12 +202,16 @@ void AdviseHugePages(std::vector<T>& v) {
     if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
 }
 
+constexpr size_t kUndecided = ~size_t{0};
+
 // Where the line after a line end at `i` starts: LF, CR LF (CRs doubled by a
-// conversion too) and a CR alone each end one line.
-inline size_t LineEndSpan(const char* buf, size_t n, size_t i) {
+// conversion too) and a CR alone each end one line. kUndecided when that
+// depends on text after `n` that is still to come (`last` false).
+inline size_t LineEndSpan(const char* buf, size_t n, size_t i, bool last = true) {
     if (i >= n || buf[i] == '\n') return i + 1;
     size_t k = i;
     while (k < n && buf[k] == '\r') ++k;
+    if (k == n && !last) return kUndecided;
     return k < n && buf[k] == '\n' ? k + 1 : i + 1;
 }
 
@@ -217,8 +248,57 @@ void PbnLineStore::addLine(uint32_t start, std::string_view text, bool& pending)
     }
 }
 
-bool PbnLineStore::split(bool keepComments, ReadProgress* progress) {
-    size_t in = text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+namespace {
+
+// One line of `buf` from `at`: its text is buf[at, end), or for a line with a
+// comment (`comment` true) the text left in `kept`; `next` is where the line
+// after it starts. A comment that spans lines makes one line holding LFs;
+// comments not kept leave their "{" and those LFs. False when the line may
+// go on past `n`, in text still to come (`last` false).
+struct LineCut {
+    size_t end = 0, next = 0;
+    bool comment = false;
+};
+bool CutLine(const char* buf, size_t n, size_t at, bool last, bool keepComments, std::string& kept,
+             LineCut& cut) {
+    const size_t i = LineStop(buf, n, at);
+    if (i >= n && !last) return false;
+    if (i >= n || buf[i] != '{') {
+        const size_t next = LineEndSpan(buf, n, i, last);
+        if (next == kUndecided) return false;
+        cut = {i, std::min(next, n), false};
+        return true;
+    }
+    // A line with a comment: read character by character, and on across
+    // line ends while the comment lasts.
+    kept.clear();
+    bool inside = false;
+    size_t in = at;
+    for (;;) {
+        size_t end = in;
+        while (end < n && buf[end] != '\n' && buf[end] != '\r') ++end;
+        if (end >= n && !last) return false;
+        for (size_t k = in; k < end; ++k) {
+            const char c = buf[k];
+            if (!inside || keepComments) kept += c;
+            if (c == '{')
+                inside = true;
+            else if (c == '}')
+                inside = false;
+        }
+        in = LineEndSpan(buf, n, end, last);
+        if (in == kUndecided) return false;
+        if (!inside || end >= n) break;
+        kept += '\n';
+    }
+    cut = {0, std::min(in, n), true};
+    return true;
+}
+
+}  // namespace
+
+bool PbnLineStore::split(bool keepComments, ReadProgress* progress, bool skipBom) {
+    size_t in = skipBom && text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     const char* buf = text_.data();
     const size_t n = text_.size();
     // Reserved pages are only touched as lines are stored.
@@ -227,43 +307,22 @@ bool PbnLineStore::split(bool keepComments, ReadProgress* progress) {
     std::string changed;
     bool pending = true;
     uint32_t untilCheck = 0;
+    LineCut cut;
     while (in < n) {
         if (progress && ++untilCheck == 65536) {
             untilCheck = 0;
             if (progress->cancel) return false;
             progress->reach(2, static_cast<double>(in) / static_cast<double>(n));
         }
-        // The line's end, or the first '{' in it.
-        const size_t i = LineStop(buf, n, in);
-        if (i >= n || buf[i] != '{') {
-            const size_t length = i - in;
-            addLine(static_cast<uint32_t>(in), text_.substr(in, length), pending);
-            in = LineEndSpan(buf, n, i);
-            continue;
+        CutLine(buf, n, in, true, keepComments, changed, cut);
+        if (!cut.comment) {
+            addLine(static_cast<uint32_t>(in), text_.substr(in, cut.end - in), pending);
+        } else {
+            asideLines_.push_back(lineCount());
+            addLine(kAside | static_cast<uint32_t>(in), changed, pending);
+            aside_.push_back(changed);
         }
-        // A line with a comment: read character by character, and on across
-        // line ends while the comment lasts.
-        changed.clear();
-        const auto start = static_cast<uint32_t>(in);
-        bool inside = false;
-        for (;;) {
-            size_t end = in;
-            while (end < n && buf[end] != '\n' && buf[end] != '\r') ++end;
-            for (size_t k = in; k < end; ++k) {
-                const char c = buf[k];
-                if (!inside || keepComments) changed += c;
-                if (c == '{')
-                    inside = true;
-                else if (c == '}')
-                    inside = false;
-            }
-            in = LineEndSpan(buf, n, end);
-            if (!inside || end >= n) break;
-            changed += '\n';
-        }
-        asideLines_.push_back(lineCount());
-        addLine(kAside | start, changed, pending);
-        aside_.push_back(changed);
+        in = cut.next;
     }
     return true;
 }
@@ -291,12 +350,13 @@ bool StartsWithTagLine(const std::filesystem::path& path) {
     return bytes.empty() || HoldsTagLine(bytes);
 }
 
-Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
-                              ReadProgress* progress) {
-    clear();
+namespace {
+
+// Opens a file for reading: a regular file, not too large. The failures name it.
+Status OpenForReading(const std::filesystem::path& path, int& fd, size_t& size) {
     const std::string name = path.string();
     // Not blocking: a FIFO would otherwise wait here for a writer.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Status::Fail("cannot open " + name + ": " + Why());
     struct stat st {};
     if (fstat(fd, &st) != 0) {
@@ -309,13 +369,25 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
         return Status::Fail(S_ISDIR(st.st_mode) ? name + " is a folder, not a file"
                                                 : name + " is not a regular file");
     }
-    size_t size = static_cast<size_t>(st.st_size);
-    if (size > kMaxFileBytes || size >= kAside) {
+    size = static_cast<size_t>(st.st_size);
+    if (size > PbnLineStore::kMaxFileBytes || size >= 0x80000000u) {
         ::close(fd);
         return Status::Fail(name + " is too large: more than " +
-                            std::to_string(kMaxFileBytes >> 20) + " MB");
+                            std::to_string(PbnLineStore::kMaxFileBytes >> 20) + " MB");
     }
     fcntl(fd, F_SETFL, 0);
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
+                              ReadProgress* progress) {
+    clear();
+    const std::string name = path.string();
+    int fd = -1;
+    size_t size = 0;
+    if (Status st = OpenForReading(path, fd, size); !st.ok()) return st;
     // The file is read into memory of our own, on huge pages where the system
     // allows: fewer page faults than mapping the file, and a file that changes
     // while it is read cannot pull pages away under us.
@@ -479,7 +551,30 @@ std::string_view TrimSpaces(std::string_view s) {
 
 // Table tags have a column list for a value and data lines after them.
 bool IsTableTag(std::string_view name) {
-    return name.size() >= 5 && name.substr(name.size() - 5) == "Table";
+    return name.size() >= 5 && std::memcmp(name.data() + name.size() - 5, "Table", 5) == 0;
+}
+
+// A name equal to a literal, length first: most names differ there.
+template <size_t N>
+inline bool Is(std::string_view name, const char (&literal)[N]) {
+    return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
+}
+
+// `[Name "value"]` alone on a trimmed line, the value without a backslash or
+// a quote: most tag lines. TagCursor reads such a line as this one tag.
+inline bool PlainTag(std::string_view t, std::string_view& name, std::string_view& value) {
+    const size_t n = t.size();
+    if (n < 6 || t[0] != '[' || t[n - 1] != ']' || t[n - 2] != '"') return false;
+    size_t i = 1;
+    while (i < n && t[i] != ' ' && t[i] != '\t' && t[i] != '"' && t[i] != ']') ++i;
+    if (i == 1 || i + 3 > n || t[i] != ' ' || t[i + 1] != '"') return false;
+    const size_t vb = i + 2, ve = n - 2;
+    if (vb > ve || std::memchr(t.data() + vb, '"', ve - vb) ||
+        std::memchr(t.data() + vb, '\\', ve - vb))
+        return false;
+    name = t.substr(1, i - 1);
+    value = t.substr(vb, ve - vb);
+    return true;
 }
 
 }  // namespace
@@ -521,16 +616,27 @@ struct Scan {
     std::string lastRound;
     std::string tableHead;
     std::vector<std::string> tableRows;
-    int startLine = 0;
+    uint64_t start = 0;     // the game's first line: its index, or its byte for a file
+    bool bytes = false;     // the lines are placed by their bytes in a file
     uint32_t setCells = 0;  // the cells this game's tags set
     bool tagSeen = false;   // a block without a tag (a note, a torn start) is no game
 
     GameListRow& row() { return turns[current]; }
     const GameListRow& previous() const { return turns[1 - current]; }
 
-    void beginRow(int line) {
+    // A table's data lines, up to the next tag line or the end of the game;
+    // kept for a ScoreTable.
+    bool inTable = false, keepTable = false;
+    // The nearest Deal value that is neither empty nor "#", as the loader
+    // looks back for one; the one before the game; a "#" deal in the game.
+    std::string lastDeal = "#", lineDeal, dealBefore;
+    bool hashDeal = false;
+
+    void beginRow(uint64_t where) {
         inGame = true;
-        startLine = line;
+        start = where;
+        hashDeal = false;
+        dealBefore = lastDeal;
         setCells = 0;
         tagSeen = false;
         tableHead.clear();
@@ -568,62 +674,130 @@ struct Scan {
         // By the first letter, then the whole name.
         switch (n[0]) {
             case 'S':
-                if (n == "Score")
+                if (Is(n, "Score"))
                     fit(ColScore, v, 8);
-                else if (n == "ScoreIMP")
+                else if (Is(n, "ScoreIMP"))
                     fit(ColScoreImp, v, 6);
-                else if (n == "ScoreRubber")
+                else if (Is(n, "ScoreRubber"))
                     fit(ColScoreRubber, v, 20);
-                else if (n == "South")
+                else if (Is(n, "South"))
                     set(ColSouth, v);
                 break;
             case 'H':
-                if (n == "HomeTeam") team(ColHome, v);
+                if (Is(n, "HomeTeam")) team(ColHome, v);
                 break;
             case 'C':
-                if (n == "Contract") fit(ColContract, v, 5);
+                if (Is(n, "Contract")) fit(ColContract, v, 5);
                 break;
             case 'D':
-                if (n == "Declarer") {
+                if (Is(n, "Declarer")) {
                     fit(ColDeclarer, v, 1);
-                } else if (n == "Dealer") {
+                } else if (Is(n, "Dealer")) {
                     if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
-                } else if (n == "Deal") {
+                } else if (Is(n, "Deal")) {
                     row()[ColDeal].assign(v);
                     setCells |= 1u << ColDeal;
                 }
                 break;
             case 'R':
-                if (n == "Result")
+                if (Is(n, "Result"))
                     fit(ColResult, v, v.size() > 2 ? 5 : 2);
-                else if (n == "Round")
+                else if (Is(n, "Round"))
                     fit(ColRound, v, 2);
                 break;
             case 'V':
-                if (n == "VisitTeam") {
+                if (Is(n, "VisitTeam")) {
                     team(ColVisit, v);
-                } else if (n == "Vulnerable") {
+                } else if (Is(n, "Vulnerable")) {
                     if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
                 }
                 break;
             case 'B':
-                if (n == "Board") fit(ColBoard, v, 4);
+                if (Is(n, "Board")) fit(ColBoard, v, 4);
                 break;
             case 'W':
-                if (n == "West") set(ColWest, v);
+                if (Is(n, "West")) set(ColWest, v);
                 break;
             case 'N':
-                if (n == "North") set(ColNorth, v);
+                if (Is(n, "North")) set(ColNorth, v);
                 break;
             case 'E':
-                if (n == "East") set(ColEast, v);
+                if (Is(n, "East")) set(ColEast, v);
                 break;
             default:
                 break;
         }
     }
 
-    void endRow() {
+    // One line of the text; `where` places it (its index, or its first byte),
+    // `next` places the line after it.
+    void line(std::string_view text, uint64_t where, uint64_t next) {
+        // Most lines of a game are its auction and play: nothing to list.
+        if (inGame && !inTable && !text.empty() && text[0] != '[' && text[0] != ' ' &&
+            text[0] != '\t')
+            return;
+        std::string_view trimmed = TrimBlanks(text);
+        if (inTable) {
+            if (!trimmed.empty() && trimmed[0] != '[') {
+                if (keepTable && trimmed[0] != '%') tableRows.emplace_back(text);
+                return;
+            }
+            inTable = false;
+        }
+        if (trimmed.empty()) {
+            if (inGame) endRow(next);
+            return;
+        }
+        if (trimmed[0] == '%') return;
+        if (!inGame) beginRow(where);
+        if (trimmed[0] != '[') return;
+        std::string_view name, value;
+        if (PlainTag(trimmed, name, value)) {
+            tagSeen = true;
+            if (Is(name, "Deal")) {
+                if (!value.empty() && value[0] == '#') {
+                    hashDeal = true;
+                } else if (!value.empty()) {
+                    lastDeal.assign(value);
+                }
+            } else if (IsTableTag(name)) {
+                keepTable = Is(name, "ScoreTable");
+                if (keepTable) tableHead = value;
+                inTable = true;
+                return;
+            }
+            tag(name, value);
+            return;
+        }
+        TagCursor cursor(trimmed);
+        bool table = false, dealOnLine = false;
+        while (cursor.next()) {
+            name = cursor.name();
+            if (Is(name, "Deal")) {
+                const std::string_view v = cursor.value();
+                if (!v.empty() && v[0] == '#') {
+                    hashDeal = true;
+                } else if (!v.empty() && !dealOnLine) {
+                    lineDeal.assign(v);
+                    dealOnLine = true;
+                }
+            }
+            // The tags after a table's are only looked at for their deal.
+            if (table) continue;
+            tagSeen = true;
+            if (IsTableTag(name)) {
+                keepTable = Is(name, "ScoreTable");
+                if (keepTable) tableHead = cursor.value();
+                inTable = table = true;
+                continue;
+            }
+            tag(name, cursor.value());
+        }
+        if (dealOnLine) lastDeal.swap(lineDeal);
+    }
+
+    // The game ends before `end` (a line index, or a byte).
+    void endRow(uint64_t end) {
         inGame = false;
         if (!tagSeen) return;
         GameListRow& r = row();
@@ -666,7 +840,13 @@ struct Scan {
             }
         }
         GameListEntry& e = out.entries.emplace_back();
-        e.startLine = startLine;
+        if (bytes) {
+            e.textStart = start;
+            e.textEnd = end;
+            if (hashDeal) e.dealBefore = dealBefore;
+        } else {
+            e.startLine = static_cast<int>(start);
+        }
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
         if (dealOfItsOwn || anotherTable) e.deal = r[ColDeal];
@@ -696,9 +876,7 @@ struct Scan {
 
 GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
     Scan scan;
-    // A row takes about 150 bytes: room for more costs no memory until used,
-    // a regrowth copies the whole list.
-    scan.out.rows.reserve(store.gameStarts().size(), 256);
+    scan.out.rows.reserve(store.gameStarts().size());
     scan.out.entries.reserve(store.gameStarts().size());
     AdviseHugePages(scan.out.entries);
     int n = store.lineCount();
@@ -707,36 +885,166 @@ GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
             if (progress->cancel) break;
             progress->reach(3, static_cast<double>(i) / static_cast<double>(n));
         }
-        std::string_view trimmed = TrimBlanks(store.line(i));
-        if (trimmed.empty()) {
-            if (scan.inGame) scan.endRow();
-            continue;
-        }
-        if (trimmed[0] == '%') continue;
-        if (!scan.inGame) scan.beginRow(i);
-        if (trimmed[0] != '[') continue;
-        TagCursor cursor(trimmed);
-        while (cursor.next()) {
-            scan.tagSeen = true;
-            std::string_view name = cursor.name();
-            if (IsTableTag(name)) {
-                bool keep = name == "ScoreTable";
-                if (keep) scan.tableHead = cursor.value();
-                // The rows run to the next tag line or the end of the game.
-                while (i + 1 < n) {
-                    std::string_view next = store.line(i + 1);
-                    std::string_view nt = TrimBlanks(next);
-                    if (nt.empty() || nt[0] == '[') break;
-                    if (keep && !IsRemark(next)) scan.tableRows.emplace_back(next);
-                    ++i;
-                }
-                break;
-            }
-            scan.tag(name, cursor.value());
-        }
+        scan.line(store.line(i), static_cast<uint64_t>(i), static_cast<uint64_t>(i) + 1);
     }
-    if (scan.inGame) scan.endRow();
+    if (scan.inGame) scan.endRow(static_cast<uint64_t>(n));
     return std::move(scan.out);
+}
+
+namespace {
+
+// Reads up to `want` bytes at `at`; what was read, or -1 on a failure.
+ssize_t ReadAt(int fd, char* to, size_t want, uint64_t at) {
+    for (;;) {
+        const ssize_t r = ::pread(fd, to, want, static_cast<off_t>(at));
+        if (r < 0 && errno == EINTR) continue;
+        return r;
+    }
+}
+
+enum class Pass { Listed, NotUtf8, Cancelled, Failed };
+
+}  // namespace
+
+Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
+                    GameList& list, ReadProgress* progress, size_t pieceBytes) {
+    store.clear();
+    list = GameList{};
+    const std::string name = path.string();
+    int fd = -1;
+    size_t size = 0;
+    if (Status st = OpenForReading(path, fd, size); !st.ok()) return st;
+    // A UTF-16 or UTF-32 text is decoded whole, as readFile decodes it.
+    char head[4];
+    const ssize_t headBytes = ReadAt(fd, head, sizeof head, 0);
+    if (headBytes > 0 && DecodeWideText(std::string_view(head, static_cast<size_t>(headBytes)))) {
+        ::close(fd);
+        Status st = store.readFile(path, keepComments, progress);
+        if (st.ok()) list = ScanGames(store, progress);
+        if (progress && progress->cancel) {
+            store.clear();
+            list = GameList{};
+            return Status::Fail("cancelled");
+        }
+        return st;
+    }
+
+    // The file a piece at a time: the lines whole in the piece are listed, the
+    // rest goes to the front of the next. A line longer than the piece makes
+    // it grow. A file found not to be UTF-8 is read again as Windows-1252.
+    std::string buf(std::max<size_t>(pieceBytes, 1), '\0');
+    std::string kept, decoded, why;
+    Scan scan;
+    double progressFrom = 0;
+    const auto pass = [&](bool latin) {
+        scan = Scan{};
+        scan.bytes = true;
+        // A game takes some hundreds of bytes: the room reserved costs no
+        // memory until used.
+        scan.out.rows.reserve(size / 256 + 16);
+        scan.out.entries.reserve(size / 256 + 16);
+        uint64_t base = 0, read = 0;  // the file's byte at buf[0]; the bytes read
+        size_t have = 0, at = 0;
+        bool last = false, bomLooked = latin;
+        LineCut cut;
+        while (!last || at < have) {
+            if (progress && progress->cancel) return Pass::Cancelled;
+            if (at > 0) {
+                std::memmove(buf.data(), buf.data() + at, have - at);
+                base += at;
+                have -= at;
+                at = 0;
+            }
+            if (have == buf.size()) buf.resize(buf.size() * 2);
+            if (!last) {
+                const ssize_t r = ReadAt(fd, buf.data() + have,
+                                         std::min<uint64_t>(buf.size() - have, size - read), read);
+                if (r < 0) {
+                    why = Why();
+                    return Pass::Failed;
+                }
+                have += static_cast<size_t>(r);
+                read += static_cast<uint64_t>(r);
+                last = r == 0 || read >= size;
+            }
+            if (!bomLooked) {
+                if (have < 3 && !last) continue;
+                bomLooked = true;
+                if (std::string_view(buf.data(), std::min<size_t>(have, 3)) == "\xEF\xBB\xBF")
+                    at = 3;
+            }
+            const size_t from = at;
+            const char* const b = buf.data();
+            while (at < have) {
+                // A line ended by LF or CR LF, without a comment: most lines.
+                const size_t stop = LineStop(b, have, at);
+                if (stop + 1 < have &&
+                    (b[stop] == '\n' || (b[stop] == '\r' && b[stop + 1] == '\n'))) {
+                    cut = {stop, stop + (b[stop] == '\n' ? 1 : 2), false};
+                } else if (!CutLine(b, have, at, last, keepComments, kept, cut)) {
+                    break;
+                }
+                std::string_view text =
+                    cut.comment ? std::string_view(kept) : std::string_view(b + at, cut.end - at);
+                if (latin) {
+                    decoded.clear();
+                    AppendWindows1252(decoded, text);
+                    text = decoded;
+                }
+                scan.line(text, base + at, base + cut.next);
+                at = cut.next;
+            }
+            if (!latin && !IsValidUtf8(std::string_view(buf.data() + from, at - from)))
+                return Pass::NotUtf8;
+            if (progress && size > 0)
+                progress->reachWhole(progressFrom + (1 - progressFrom) * static_cast<double>(read) /
+                                                        static_cast<double>(size));
+        }
+        if (scan.inGame) scan.endRow(base + have);
+        return Pass::Listed;
+    };
+    bool latin = false;
+    Pass result = pass(false);
+    if (result == Pass::NotUtf8) {
+        // The bar goes on from where the first reading stopped.
+        if (progress) progressFrom = static_cast<double>(progress->done.load()) / kProgressSteps;
+        latin = true;
+        result = pass(true);
+    }
+    if (result != Pass::Listed) {
+        ::close(fd);
+        return Status::Fail(result == Pass::Cancelled ? "cancelled"
+                                                      : "cannot read " + name + ": " + why);
+    }
+    list = std::move(scan.out);
+    store.listed_ = true;
+    store.fd_ = fd;
+    store.latin_ = latin;
+    store.keepComments_ = keepComments;
+    return Status::Ok();
+}
+
+void PbnLineStore::readListedGame(const GameListEntry& game, PbnLineStore& out) const {
+    out.clear();
+    if (!listed_ || fd_ < 0 || game.textEnd <= game.textStart) return;
+    std::string bytes(game.textEnd - game.textStart, '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ReadAt(fd_, bytes.data() + got, bytes.size() - got, game.textStart + got);
+        if (r < 0) return;
+        if (r == 0) break;
+        got += static_cast<size_t>(r);
+    }
+    bytes.resize(got);
+    if (latin_) {
+        AppendWindows1252(out.owned_, bytes);
+    } else {
+        out.owned_ = std::move(bytes);
+    }
+    if (out.owned_.size() >= kAside) out.owned_.resize(kAside - 1);
+    out.text_ = out.owned_;
+    // The game's bytes start at a line: a byte-order mark there is text.
+    out.split(keepComments_, nullptr, false);
 }
 
 }  // namespace quorv

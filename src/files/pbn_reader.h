@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,13 +29,25 @@ struct ReadProgress {
     std::function<void(uint64_t)> onStep;
     // `part` (0 to 1) of quarter `quarter` (0 to 3) done.
     void reach(int quarter, double part) {
-        const auto steps = static_cast<uint64_t>((quarter + std::clamp(part, 0.0, 1.0)) *
-                                                 static_cast<double>(kProgressSteps / 4));
+        reachSteps(static_cast<uint64_t>((quarter + std::clamp(part, 0.0, 1.0)) *
+                                         static_cast<double>(kProgressSteps / 4)));
+    }
+    // `part` (0 to 1) of the whole work done.
+    void reachWhole(double part) {
+        reachSteps(static_cast<uint64_t>(std::clamp(part, 0.0, 1.0) *
+                                         static_cast<double>(kProgressSteps)));
+    }
+
+  private:
+    void reachSteps(uint64_t steps) {
         if (steps <= done.load()) return;
         done = steps;
         if (onStep) onStep(steps);
     }
 };
+
+struct GameListEntry;
+struct GameList;
 
 // The lines of a file, decoded to UTF-8, without their line ends. A comment
 // in braces that spans lines is one line holding its inner LF characters; with
@@ -66,14 +79,32 @@ class PbnLineStore {
     // remark, at the start or after an empty line.
     const std::vector<int>& gameStarts() const { return gameStarts_; }
 
+    // True for a store left by ReadGameList: it holds no lines, only the file
+    // its games are read from again one at a time.
+    bool listed() const { return listed_; }
+    // The lines of a game of a listed store, from its first line to the empty
+    // line that ends it, decoded as the whole file was; `out` is left empty
+    // when the bytes cannot be read again.
+    void readListedGame(const GameListEntry& game, PbnLineStore& out) const;
+
   private:
+    friend Status ReadGameList(const std::filesystem::path& path, bool keepComments,
+                               PbnLineStore& store, GameList& list, ReadProgress* progress,
+                               size_t pieceBytes);
     // A line is read where it stands in the text, up to the next line's start;
     // a line that needed changes (comments, stray CRs) is kept aside, its
     // start marked by the high bit.
     static constexpr uint32_t kAside = 0x80000000u;
-    bool split(bool keepComments, ReadProgress* progress = nullptr);
+    bool split(bool keepComments, ReadProgress* progress = nullptr, bool skipBom = true);
     void addLine(uint32_t start, std::string_view text, bool& pending);
     void unmap();
+    // The text of a listed store: the file, kept open so that it stays the
+    // file listed, read as Windows-1252 when `latin_`; or a decoded wide text
+    // held in `owned_`.
+    bool listed_ = false;
+    int fd_ = -1;
+    bool latin_ = false;
+    bool keepComments_ = true;
     std::string owned_;    // decoded text
     void* map_ = nullptr;  // or the file itself, mapped
     size_t mapLength_ = 0;
@@ -154,34 +185,40 @@ enum GameListColumn {
 };
 using GameListRow = std::array<std::string, kGameListColumns>;
 
-// The rows of a game list, their cells kept one after the other in one block
-// of text: a row costs its text and a few bytes, whatever the number of rows.
+// The rows of a game list, their cells kept one after the other in blocks of
+// text that never move: a row costs its text and a few bytes, whatever the
+// number of rows, and a growing list copies nothing.
 class GameRows {
   public:
+    GameRows() = default;
+    GameRows(GameRows&&) = default;
+    GameRows& operator=(GameRows&&) = default;
     size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
-    void reserve(size_t rows, size_t bytesPerRow = 0) {
-        starts_.reserve(rows);
-        text_.reserve(rows * bytesPerRow);
-    }
+    void reserve(size_t rows) { starts_.reserve(rows); }
     void push_back(const GameListRow& row);
     // One cell; "" outside the list.
     std::string_view cell(size_t row, int column) const;
     // The row's cells, copied.
     GameListRow operator[](size_t row) const;
-    size_t textBytes() const { return text_.size(); }
-    friend bool operator==(const GameRows& a, const GameRows& b) {
-        return a.starts_ == b.starts_ && a.text_ == b.text_;
-    }
+    friend bool operator==(const GameRows& a, const GameRows& b);
 
   private:
-    std::string text_;  // every cell followed by a NUL
-    std::vector<size_t> starts_;
+    static constexpr size_t kBlockBytes = size_t{1} << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;  // every cell followed by a NUL
+    char* next_ = nullptr;                         // where the next row goes
+    size_t room_ = 0;                              // left in the last block
+    std::vector<const char*> starts_;
 };
 
 // What the scoring and the loader need of each game.
 struct GameListEntry {
-    int startLine = 0;      // the game's first line in the store
+    int startLine = 0;  // the game's first line in the store
+    // For a store left by ReadGameList: the game's bytes in the file, from its
+    // first line to the line end of the empty line that ends it; and the
+    // nearest Deal value before it, for a game whose deal is "#".
+    uint64_t textStart = 0, textEnd = 0;
+    std::string dealBefore;
     Seat declarer = North;  // the declarer seat used for the score's sign
     int score = 0;          // declaring side's score, rounded half to even
     std::string deal;       // the Deal value, the game's own or the one before it
@@ -201,5 +238,14 @@ struct GameList {
 // game state; each game is scored with its own vulnerability. A cancelled
 // scan stops early with what it has.
 GameList ScanGames(const PbnLineStore& store, ReadProgress* progress = nullptr);
+
+// Lists the games of a file as ScanGames lists them from a store filled by
+// readFile, reading the file a piece at a time and keeping none of its text:
+// `store` is left holding the file, each game read again when it is loaded
+// (readListedGame). Fails, with both left empty, as readFile does; progress
+// is the part of the file read.
+Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
+                    GameList& list, ReadProgress* progress = nullptr,
+                    size_t pieceBytes = size_t{256} << 10);
 
 }  // namespace quorv

@@ -283,8 +283,6 @@ std::optional<std::string> DecodeWideText(std::string_view bytes) {
     return out;
 }
 
-namespace {
-
 // Windows-1252: 0x80..0x9F hold extra characters, the rest is ISO-8859-1.
 void AppendWindows1252(std::string& out, std::string_view bytes) {
     static const char16_t kHigh[32] = {
@@ -300,6 +298,8 @@ void AppendWindows1252(std::string& out, std::string_view bytes) {
         AppendUtf8(out, c < 0xA0 ? kHigh[c - 0x80] : c);
     }
 }
+
+namespace {
 
 // The width of a text's units by its byte-order mark (2 or 4; 0 for none),
 // and whether it is big-endian.

@@ -50,6 +50,9 @@ std::optional<std::string> DecodeWideText(std::string_view bytes);
 // A UTF-16 or UTF-32 text with its byte-order mark decoded; valid UTF-8 as it
 // stands (a byte-order mark dropped); anything else read as Windows-1252.
 std::string DecodeText(std::string_view bytes);
+// Appends the bytes read as Windows-1252, as DecodeText reads a text that is
+// not UTF-8.
+void AppendWindows1252(std::string& out, std::string_view bytes);
 bool IsValidUtf8(std::string_view bytes);
 
 enum class TextDecoding { Utf8, Decoded, Cancelled };

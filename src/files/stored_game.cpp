@@ -56,8 +56,7 @@ std::optional<ParsedGame> StoredGameOfDeal(const PbnFiles& pbn, int index, Langu
     const auto& entries = pbn.list.entries;
     if (index < 0 || index >= static_cast<int>(entries.size())) return std::nullopt;
     // Read as the loader read it: the tags the game leaves out come from its row.
-    ParsedGame p =
-        ParseGame(pbn.store, entries[index].startLine, lang, onTable.dealer, &entries[index]);
+    ParsedGame p = ParseListedGame(pbn.store, entries[index], lang, onTable.dealer);
     if (p.fatal || !p.dealRead || !p.dealOk) return std::nullopt;
     Game dealt;
     dealt.dealer = onTable.dealer;

@@ -35,7 +35,7 @@ bool LoadGame(Session& s) {
     const LoaderTexts& t = LoaderTextsFor(s.language());
     s.table.busy = true;
     const GameListEntry& row = entries[f.selectedGameIndex];
-    ParsedGame p = ParseGame(f.store, row.startLine, s.language(), g.pendingDealer, &row);
+    ParsedGame p = ParseListedGame(f.store, row, s.language(), g.pendingDealer);
     s.table.busy = false;
     auto say = [&](const std::string& m) { s.view->message(m, ProductTitle()); };
     for (const std::string& m : p.messages) say(m);

@@ -142,3 +142,33 @@ TEST_F(GameListTest, ACellOfBlanksDrawsNothing) {
         }
     EXPECT_GT(blanks, 0);
 }
+
+// A game clicked is read again from the file: a Windows-1252 file with lone
+// CR line ends and a comment across lines, whose second game repeats the
+// first's deal with "#", loads as the list showed it; a file changed on disk
+// after it was listed still loads the game listed.
+TEST_F(GameListTest, AClickedGameIsReadAgainFromTheFileAsListed) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Board \"1\"]\r[West \"Jos\xE9\"]\r[Dealer \"N\"]\r[Deal \"" << kDeals[1]
+            << "\"]\r{a note\r\rover lines}\r[Contract \"4S\"]\r[Declarer \"S\"]\r\r"
+            << "[Board \"2\"]\r[West \"Ren\xE9\"]\r[Dealer \"N\"]\r[Deal \"#\"]\r"
+            << "[Contract \"3NT\"]\r[Declarer \"N\"]\r";
+    }
+    s.settings.showGameData = true;
+    frmGames w(s);
+    w.Form_Load(file);
+    ASSERT_EQ(w.rowCount(), 2);
+    EXPECT_EQ(w.cellText(1, 4), QString::fromUtf8("Ren\xC3\xA9 "));
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << "[Board \"9\"]\r\n";
+    w.ListView1_ItemClick(1);
+    EXPECT_TRUE(t.view.messages.empty());
+    EXPECT_EQ(s.game.tags.playerNames[West], "Ren\xC3\xA9");
+    EXPECT_EQ(test::HandText(s.game, East), "982.JT43.Q65.A87");
+    w.ListView1_ItemClick(0);
+    EXPECT_EQ(s.game.tags.playerNames[West], "Jos\xC3\xA9");
+    const QString text = w.gameData()->txtBox()->toPlainText();
+    EXPECT_TRUE(text.contains("{a note\n\nover lines}")) << text.toStdString();
+    w.gameData()->close();
+}

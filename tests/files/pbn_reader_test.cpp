@@ -7,10 +7,12 @@
 #include <fstream>
 #include <string>
 
+#include "files/pbn_loader.h"
 #include "files/pbn_text.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
+using namespace std::string_literals;
 
 namespace {
 
@@ -302,4 +304,165 @@ TEST(PbnLineStore, ProgressMovesWhileAFileNotUtf8IsDecodedAndCancelStopsIt) {
     EXPECT_EQ(stopped.lineCount(), 0);
     EXPECT_LT(cancelled.done.load(), 2 * quarter);
     EXPECT_GT(heard, 0);
+}
+
+namespace {
+
+// A hand table's ranks, -1 for no card ("no card" equals nothing).
+std::vector<int> Cells(const HandTable& hands) {
+    std::vector<int> out;
+    for (const auto& seat : hands)
+        for (const auto& suit : seat)
+            for (MaybeRank r : suit) out.push_back(r.valueOr(-1));
+    return out;
+}
+
+// The games of a file listed a piece at a time, each read again from the
+// file, against the store that holds the whole text.
+void ExpectListedAsWhole(const std::string& name, const std::string& bytes, bool keepComments,
+                         size_t piece) {
+    const std::string where =
+        name + (keepComments ? ", comments kept" : "") + ", piece " + std::to_string(piece);
+    test::TempDir dir;
+    const auto file = dir.path() / "games.pbn";
+    std::ofstream(file, std::ios::binary) << bytes;
+    PbnLineStore whole;
+    whole.read(bytes, keepComments);
+    const GameList want = ScanGames(whole);
+
+    PbnLineStore store;
+    GameList got;
+    ASSERT_TRUE(ReadGameList(file, keepComments, store, got, nullptr, piece).ok()) << where;
+    EXPECT_EQ(got.rows, want.rows) << where;
+    ASSERT_EQ(got.entries.size(), want.entries.size()) << where;
+    for (size_t k = 0; k < want.entries.size(); ++k) {
+        const std::string at = where + ", game " + std::to_string(k + 1);
+        const GameListEntry &a = got.entries[k], &b = want.entries[k];
+        EXPECT_EQ(a.deal, b.deal) << at;
+        EXPECT_EQ(a.dealer, b.dealer) << at;
+        EXPECT_EQ(a.declarer, b.declarer) << at;
+        EXPECT_EQ(a.score, b.score) << at;
+        EXPECT_EQ(a.result, b.result) << at;
+        EXPECT_EQ(a.scoreTableHead, b.scoreTableHead) << at;
+        EXPECT_EQ(a.scoreTableRows, b.scoreTableRows) << at;
+        const ParsedGame p = ParseListedGame(store, a, Language::English, South);
+        const ParsedGame q = ParseGame(whole, b.startLine, Language::English, South, &b);
+        EXPECT_EQ(p.text, q.text) << at;
+        EXPECT_EQ(p.annotation, q.annotation) << at;
+        EXPECT_EQ(p.messages, q.messages) << at;
+        EXPECT_EQ(p.playerNames, q.playerNames) << at;
+        EXPECT_EQ(p.event, q.event) << at;
+        EXPECT_EQ(p.contract, q.contract) << at;
+        EXPECT_EQ(p.dealRead, q.dealRead) << at;
+        EXPECT_EQ(p.dealOk, q.dealOk) << at;
+        EXPECT_EQ(p.dealSeat, q.dealSeat) << at;
+        EXPECT_EQ(Cells(p.hands), Cells(q.hands)) << at;
+        EXPECT_EQ(p.calls, q.calls) << at;
+        EXPECT_EQ(p.playLines, q.playLines) << at;
+    }
+}
+
+}  // namespace
+
+TEST(PbnGameList, AFileListedInPiecesGivesTheGamesOfItsWholeText) {
+    const std::string deal1 =
+        "N:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+    const std::string deal2 =
+        "E:AKQJ.T98.765.432 T98.765.432.AKQJ 765.432.AKQJ.T98 432.AKQJ.T98.765";
+    // CR LF throughout; the other line ends are made from it.
+    const std::string crlf =
+        "% PBN 1.0\r\n[Event \"Caf\xC3\xA9\"]\r\n[Board \"1\"]\r\n[West \"Jos\xC3\xA9\"]\r\n"
+        "[Dealer \"N\"]\r\n[Deal \"" +
+        deal1 +
+        "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n"
+        "[Auction \"N\"]\r\n1S Pass 4S Pass\r\nPass Pass\r\n[Play \"W\"]\r\nHA H2 H3 H4\r\n"
+        "{a note\r\non two lines\r\n\r\nwith an empty one} [Score \"NS 420\"]\r\n\r\n  \t\r\n"
+        "% between\r\n{alone}\r\n\r\n"
+        "[Event \"#\"][Board \"2\"]\r\n[Deal \"#\"]\r\n[Contract \"3NT\"] {x} [Result \"8\"]\r\n"
+        "[ScoreTable \"Rank\\2R;Score\"][Deal \"" +
+        deal2 +
+        "\"]\r\n1 NS 400\r\n%left out\r\n2 EW 50\r\n\r\n\r\n"
+        "[Board \"3\"][Vulnerable \"All\"]\r\n[Deal \"#\"]\r\n[Declarer \"W\"]\r\n"
+        "[Contract \"2H\"]\r\n[Result \"9\"]\r\n";
+    const auto with = [&](const std::string& eol) {
+        std::string out;
+        for (size_t i = 0; i < crlf.size(); ++i) {
+            if (crlf.compare(i, 2, "\r\n") == 0) {
+                out += eol;
+                ++i;
+            } else {
+                out += crlf[i];
+            }
+        }
+        return out;
+    };
+    // A Windows-1252 byte late in the file: the whole file is read as
+    // Windows-1252, the UTF-8 of its first game too.
+    const std::string latin = crlf + "\r\n[Board \"4\"]\r\n[West \"Jos\xE9\"]\r\n";
+    const std::pair<const char*, std::string> forms[] = {
+        {"CR LF", crlf},
+        {"LF", with("\n")},
+        {"CR", with("\r")},
+        {"CR CR LF", with("\r\r\n")},
+        {"last line ended by CR CR", crlf + "[Board \"9\"]\r\r"},
+        {"byte-order mark", "\xEF\xBB\xBF" + crlf},
+        {"byte-order mark inside", crlf + "\r\n\xEF\xBB\xBF[Board \"5\"]\r\n[Board \"6\"]\r\n"},
+        {"Windows-1252", latin},
+        {"Windows-1252, LF", with("\n") + "\n[Board \"4\"]\n[West \"Jos\xE9\"]"},
+        {"comment open to the end", crlf + "\r\n[Board \"7\"] {open\r\nto the end\r\n"},
+        {"NUL in a name", crlf + "\r\n[West \"a\0b\"]\r\n"s},
+        {"UTF-16", Wide(with("\n"), 2, false)},
+        {"empty", ""},
+    };
+    for (const auto& [name, bytes] : forms)
+        for (bool keep : {true, false})
+            for (size_t piece :
+                 {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{64}, size_t{256} << 10})
+                ExpectListedAsWhole(name, bytes, keep, piece);
+}
+
+TEST(PbnGameList, ProgressFollowsTheBytesReadAndCancelStopsTheReading) {
+    test::TempDir dir;
+    const auto file = dir.path() / "games.pbn";
+    std::string bytes;
+    while (bytes.size() < (size_t{1} << 20))
+        bytes += "[Board \"1\"]\r\n[West \"Jos\xC3\xA9\"]\r\n[Contract \"1NT\"]\r\n\r\n";
+    bytes += "[West \"Jos\xE9\"]\r\n";  // read again as Windows-1252
+    std::ofstream(file, std::ios::binary) << bytes;
+
+    ReadProgress progress;
+    std::vector<uint64_t> steps;
+    progress.onStep = [&](uint64_t v) { steps.push_back(v); };
+    PbnLineStore store;
+    GameList list;
+    ASSERT_TRUE(ReadGameList(file, true, store, list, &progress, 64 << 10).ok());
+    EXPECT_TRUE(store.listed());
+    ASSERT_FALSE(list.rows.empty());
+    EXPECT_EQ(list.rows[0][ColWest], "Jos\xC3\x83\xC2\xA9 ");
+    EXPECT_GE(steps.size(), 16u) << "the bar moves with each piece";
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_EQ(steps.back(), kProgressSteps);
+
+    ReadProgress cancelled;
+    cancelled.onStep = [&](uint64_t v) {
+        if (v > kProgressSteps / 4) cancelled.cancel = true;
+    };
+    const Status st = ReadGameList(file, true, store, list, &cancelled, 64 << 10);
+    EXPECT_EQ(st.error, "cancelled");
+    EXPECT_FALSE(store.listed());
+    EXPECT_TRUE(list.rows.empty());
+    EXPECT_LT(cancelled.done.load(), kProgressSteps / 2);
+}
+
+TEST(PbnGameList, AFileThatCannotBeListedSaysWhatTheStoreSays) {
+    test::TempDir dir;
+    const std::filesystem::path paths[] = {dir.path() / "none.pbn", dir.path()};
+    for (const auto& path : paths) {
+        PbnLineStore store, whole;
+        GameList list;
+        const Status st = ReadGameList(path, true, store, list);
+        EXPECT_FALSE(st.ok()) << path;
+        EXPECT_EQ(st.error, whole.readFile(path, true).error) << path;
+        EXPECT_FALSE(store.listed());
+    }
 }

@@ -152,8 +152,7 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
             finished = true;
             return;
         }
-        out.status = out.store.readFile(file, keepComments, &progress);
-        if (out.status.ok()) out.list = ScanGames(out.store, &progress);
+        out.status = ReadGameList(file, keepComments, out.store, out.list, &progress);
         finished = true;
     });
     QProgressDialog dialog(QString::fromStdString("Reading " + file.string()), "Cancel", 0,
