@@ -44,10 +44,19 @@ namespace {
 inline uint8_t CardOfValue(float u) { return static_cast<uint8_t>(52.0 * static_cast<double>(u)); }
 
 // The walk of the draw, `cardAt(cell)` giving each cell's card.
-template <class CardAt>
-int DrawWalk(int dealNumber, Deck& deck, const CardAt& cardAt) {
+// The cell before the first one a deal reads.
+int StartCell(int dealNumber) {
     int index = static_cast<int>((static_cast<int64_t>(dealNumber) * 99) % kRandomTableSize);
     if (index < 0) index += kRandomTableSize;
+    return index;
+}
+
+// The seat of deck block j.
+Seat SeatOfBlock(Seat dealer, int j) { return ((dealer + 1 + j) % 4 + 4) % 4; }
+
+template <class CardAt>
+int DrawWalk(int dealNumber, Deck& deck, const CardAt& cardAt) {
+    int index = StartCell(dealNumber);
     // Walk the table and keep each card the first time it comes; a repeat is
     // written and then overwritten, which saves a hard-to-predict branch.
     uint64_t used = 0;
@@ -72,11 +81,84 @@ int DrawWalk(int dealNumber, Deck& deck, const CardAt& cardAt) {
 }  // namespace
 
 DeckDrawer::DeckDrawer(const RandomTable& table) {
-    for (int i = 0; i < kRandomTableSize; ++i) card_[i] = CardOfValue(table.values[i]);
+    for (int i = 0; i < kRandomTableSize; ++i) {
+        card_[i] = CardOfValue(table.values[i]);
+        maskBit_[i] = static_cast<uint8_t>(MaskBitOf(card_[i]));
+    }
+    for (int i = 0; i < kRandomTableSize; ++i) {
+        uint64_t cards = 0;
+        for (int k = 0; k < kWindow; ++k)
+            cards |= uint64_t{1} << maskBit_[(i + k) % kRandomTableSize];
+        window_[i] = cards;
+    }
 }
 
 int DeckDrawer::draw(int dealNumber, Deck& deck) const {
     return DrawWalk(dealNumber, deck, [this](int cell) { return card_[cell]; });
+}
+
+void DeckDrawer::drawHands(int dealNumber, Seat dealer, HandMasks& hands) const {
+    // The walk of draw(), a window of cells at a time: while the cards new in
+    // a window cannot complete the block being dealt, they all go to it
+    // whatever their order; the window that completes a block is read card by
+    // card. The fourth block is the cards left, so the walk ends with the
+    // third.
+    constexpr uint64_t kAllCards = 0x1FFF1FFF1FFF1FFFu;
+    int index = StartCell(dealNumber);
+    HandMasks blocks{};
+    uint64_t used = 0, cards = 0;
+    int count = 0;
+    // One lap meets every card of the table; a table still short of cards
+    // after two is left to the walk of draw(), which knows how it ends.
+    int windows = 2 * kRandomTableSize / kWindow;
+    for (int block = 0; block < 3; ++block) {
+        const int blockEnd = 13 * (block + 1);
+        for (;;) {
+            if (--windows < 0) {
+                Deck deck;
+                draw(dealNumber, deck);
+                hands = HandMasksOfDeck(deck, dealer);
+                return;
+            }
+            const int next = index + 1 == kRandomTableSize ? 0 : index + 1;
+            const uint64_t fresh = window_[next] & ~used;
+            const int n = CardCount(fresh);
+            if (count + n >= blockEnd) break;
+            cards |= fresh;
+            used |= fresh;
+            count += n;
+            index += kWindow;
+            if (index >= kRandomTableSize) index -= kRandomTableSize;
+        }
+        // Card by card, without a branch on each: the cards after the block's
+        // last go to the next block.
+        uint64_t after = 0;
+        for (int k = 0; k < kWindow; ++k) {
+            if (++index == kRandomTableSize) index = 0;
+            const uint64_t bit = uint64_t{1} << maskBit_[index];
+            const uint64_t fresh = bit & ~used;
+            const uint64_t inBlock =
+                fresh & (uint64_t{0} - static_cast<uint64_t>(count < blockEnd));
+            cards |= inBlock;
+            after |= fresh ^ inBlock;
+            used |= bit;
+            count += fresh != 0;
+        }
+        blocks[block] = cards;
+        cards = after;
+    }
+    blocks[3] = kAllCards & ~(blocks[0] | blocks[1] | blocks[2]);
+    for (int j = 0; j < 4; ++j) hands[SeatOfBlock(dealer, j)] = blocks[j];
+}
+
+HandMasks HandMasksOfDeck(const Deck& deck, Seat dealer) {
+    HandMasks hands{};
+    for (int j = 0; j < 4; ++j) {
+        uint64_t cards = 0;
+        for (int k = 0; k < kCardsPerSeat; ++k) cards |= MaskOf(deck[k + 13 * j]);
+        hands[SeatOfBlock(dealer, j)] = cards;
+    }
+    return hands;
 }
 
 int DrawDeck(const RandomTable& table, int dealNumber, Deck& deck) {

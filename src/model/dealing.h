@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/hand_masks.h"
 #include "model/random.h"
 #include "model/types.h"
 
@@ -24,10 +25,24 @@ class DeckDrawer {
     // Fills `deck` with random deal `dealNumber` (the draw starts after cell
     // dealNumber x 99 mod 10000 and wraps). Returns the last cell read.
     int draw(int dealNumber, Deck& deck) const;
+    // The hands of the same deal laid out from `dealer`, straight into bit
+    // sets: the hands draw() and FillHandTables give. For a caller that deals
+    // many and keeps few: the deck and last cell of a deal it keeps come from
+    // draw() with the same number.
+    void drawHands(int dealNumber, Seat dealer, HandMasks& hands) const;
+
+    // Cells read at a time by drawHands.
+    static constexpr int kWindow = 8;
 
   private:
     std::array<uint8_t, kRandomTableSize> card_{};
+    std::array<uint8_t, kRandomTableSize> maskBit_{};
+    // The cards of cells c .. c + kWindow - 1 (wrapping), as one set.
+    std::array<uint64_t, kRandomTableSize> window_{};
 };
+
+// The hands of a deck laid out from `dealer` (block j to seat dealer + 1 + j).
+HandMasks HandMasksOfDeck(const Deck& deck, Seat dealer);
 
 // True when the deck holds 52 distinct codes 0..51.
 bool IsFullDeck(const Deck& deck);

@@ -5,12 +5,17 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/hand_masks.h"
 
 namespace quorv {
 
 // The four HandEvaluation rows from the hands and what the auction has shown.
 // withFit: the bidding has found a trump fit for the side (short suits count more).
 void EvaluateRows(Game& g, bool withFit);
+// The same rows for hands given as bit sets, into `rows`: g gives only what
+// the auction has shown and the bidding settings, not the hands.
+void EvaluateHands(const Game& g, const HandMasks& hands, bool withFit,
+                   std::array<HandEvaluation, 4>& rows);
 
 // Losers of one suit of a seat's full hand, 0 to 3 in steps of 0.5.
 float SuitLosers(const Game& g, Seat seat, SuitIndex suit);
