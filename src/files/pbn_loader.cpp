@@ -385,6 +385,17 @@ ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, 
     if (!store.listed()) return ParseGame(store, row.startLine, lang, pendingDealer, &row);
     PbnLineStore game;
     store.readListedGame(row, game);
+    // A file changed in place since it was listed may hold another game at
+    // these bytes now: it is refused, neither its deal nor the row's laid out.
+    if (row.dealBefore.empty()) {
+        const GameList again = ScanGames(game);
+        if (again.entries.empty() || again.entries[0].deal != row.deal) {
+            ParsedGame refused;
+            refused.fatal = true;
+            refused.messages.emplace_back(LoaderTextsFor(lang).noDeal);
+            return refused;
+        }
+    }
     return ParseGameFrom(game, 0, lang, pendingDealer, &row,
                          row.dealBefore.empty() ? std::string("#") : row.dealBefore);
 }

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "files/pbn_text.h"
 #include "model/numbers.h"
@@ -87,14 +89,25 @@ bool IsRemark(std::string_view line) {
     return !t.empty() && t[0] == '%';
 }
 
+void GameRows::FreeBlock::operator()(char* p) const { std::free(p); }
+
 void GameRows::push_back(const GameListRow& row) {
     size_t need = 0;
     for (const std::string& cell : row) need += cell.size() + 1;
     if (need > room_) {
-        const size_t size = std::max(kBlockBytes, need);
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
-        next_ = blocks_.back().get();
-        room_ = size;
+        // A short list takes a small block; a long one blocks of huge pages,
+        // which spare the page faults of filling them.
+        constexpr size_t kSmall = size_t{64} << 10, kHuge = size_t{2} << 20;
+        const size_t block = blocks_.size() < 4 ? kSmall : 2 * kHuge;
+        const size_t size = (std::max(block, need) + kHuge - 1) / kHuge * kHuge;
+        char* p =
+            static_cast<char*>(block == kSmall && need <= kSmall ? std::malloc(kSmall)
+                                                                 : std::aligned_alloc(kHuge, size));
+        if (!p) throw std::bad_alloc();
+        if (block != kSmall || need > kSmall) madvise(p, size, MADV_HUGEPAGE);
+        blocks_.emplace_back(p);
+        next_ = p;
+        room_ = block == kSmall && need <= kSmall ? kSmall : size;
     }
     char* at = next_;
     starts_.push_back(at);
@@ -943,6 +956,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         // memory until used.
         scan.out.rows.reserve(size / 256 + 16);
         scan.out.entries.reserve(size / 256 + 16);
+        AdviseHugePages(scan.out.entries);
         uint64_t base = 0, read = 0;  // the file's byte at buf[0]; the bytes read
         size_t have = 0, at = 0;
         bool last = false, bomLooked = latin;

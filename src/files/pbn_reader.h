@@ -204,10 +204,12 @@ class GameRows {
     friend bool operator==(const GameRows& a, const GameRows& b);
 
   private:
-    static constexpr size_t kBlockBytes = size_t{1} << 20;
-    std::vector<std::unique_ptr<char[]>> blocks_;  // every cell followed by a NUL
-    char* next_ = nullptr;                         // where the next row goes
-    size_t room_ = 0;                              // left in the last block
+    struct FreeBlock {
+        void operator()(char* p) const;
+    };
+    std::vector<std::unique_ptr<char, FreeBlock>> blocks_;  // every cell followed by a NUL
+    char* next_ = nullptr;                                  // where the next row goes
+    size_t room_ = 0;                                       // left in the last block
     std::vector<const char*> starts_;
 };
 

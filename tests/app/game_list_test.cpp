@@ -172,3 +172,30 @@ TEST_F(GameListTest, AClickedGameIsReadAgainFromTheFileAsListed) {
     EXPECT_TRUE(text.contains("{a note\n\nover lines}")) << text.toStdString();
     w.gameData()->close();
 }
+
+// A file rewritten in place after it was listed, another deal now at the
+// listed game's bytes: the click refuses it instead of laying that deal out.
+TEST_F(GameListTest, AGameRewrittenInPlaceIsNotLaidOutAsTheListedOne) {
+    Write(2);
+    frmGames w(s);
+    w.Form_Load(file);
+    ASSERT_EQ(w.rowCount(), 2);
+    w.ListView1_ItemClick(0);
+    ASSERT_TRUE(t.view.messages.empty());
+    const std::string shown = test::HandText(s.game, North);
+    {
+        // Same length, so every offset still falls on a game.
+        std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+        std::string bytes((std::istreambuf_iterator<char>(io)), {});
+        const size_t at = bytes.find(kDeals[0]);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 2, "W:");
+        io.clear();
+        io.seekp(0);
+        io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(io.good());
+    }
+    w.ListView1_ItemClick(1);
+    EXPECT_FALSE(t.view.messages.empty());
+    EXPECT_EQ(test::HandText(s.game, North), shown);
+}
