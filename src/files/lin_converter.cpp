@@ -28,6 +28,28 @@ std::vector<std::string> Fields(std::string_view v) {
     }
 }
 
+// The same as Fields, as views into `v`, into `out`.
+void FieldViews(std::string_view v, std::vector<std::string_view>& out) {
+    out.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = v.find(',', start);
+        if (comma == std::string_view::npos) {
+            out.push_back(v.substr(start));
+            return;
+        }
+        out.push_back(v.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+// Upper(s) into `out`, whose room is used again.
+void AssignUpper(std::string& out, std::string_view s) {
+    out.assign(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
 std::string Upper(std::string_view s) {
     std::string out(s);
     // ASCII letters only: a byte of a UTF-8 sequence stays as it is.
@@ -224,8 +246,10 @@ void LinConverter::mainLoop(const std::vector<std::string>& names) {
 
 void LinConverter::startBoard() {
     st_.cardCount = 0;
-    st_.playList.fill("");
-    st_.noteList.fill("");
+    // Only the entries the board before set hold anything.
+    st_.playList.fill({});
+    for (int k = 0; k <= noteHigh_; ++k) st_.noteList[k].clear();
+    noteHigh_ = 0;
     st_.callList.clear();
     st_.linHands.fill("");
     st_.bidCounter = 0;
@@ -352,7 +376,7 @@ void LinConverter::applyItem(const LinItem& item) {
             if (st_.cardCount >= 52)
                 ++droppedCards_;
             else
-                st_.playList[++st_.cardCount] = Upper(v);
+                st_.playList[++st_.cardCount] = v;
             break;
         case LinKeyCode('m', 'c'):
             st_.cardCount = 0;
@@ -409,9 +433,10 @@ void LinConverter::itemVg(std::string_view v) {
 }
 
 void LinConverter::itemPn(std::string_view v) {
-    const std::vector<std::string> f = Fields(v);
+    std::vector<std::string_view>& f = fields_;
+    FieldViews(v, f);
     for (size_t i = 0; i < st_.playerNameList.size(); ++i)
-        st_.playerNameList[i] = i < f.size() ? f[i] : f.back();
+        st_.playerNameList[i].assign(i < f.size() ? f[i] : f.back());
     const size_t first = st_.pwSeen && st_.roomValue != "Open" ? 4 : 0;
     st_.southPlayer = st_.playerNameList[first];
     st_.westPlayer = st_.playerNameList[first + 1];
@@ -452,8 +477,9 @@ void LinConverter::itemMd(std::string_view v) {
         st_.boardOpen = true;
         st_.resultIndex = ++mdBoards_;
     }
-    const std::vector<std::string> f = Fields(v);
-    for (size_t i = 0; i < 3; ++i) st_.linHands[i] = Upper(i < f.size() ? f[i] : f.back());
+    std::vector<std::string_view>& f = fields_;
+    FieldViews(v, f);
+    for (size_t i = 0; i < 3; ++i) AssignUpper(st_.linHands[i], i < f.size() ? f[i] : f.back());
     std::string& first = st_.linHands[0];
     if (!first.empty()) {
         switch (first[0]) {
@@ -488,6 +514,7 @@ void LinConverter::itemComment(const LinItem& item) {
         return;
     }
     if (st_.cardCount >= 53) return;
+    noteHigh_ = std::max(noteHigh_, st_.cardCount + 1);
     std::string& note = st_.noteList[st_.cardCount + 1];
     note += ' ';
     note += item.value;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/lin_reader.h"
@@ -109,8 +110,10 @@ struct LinConverterState {
     std::string currentLinName;
     std::string pbnName;
 
-    std::vector<std::string> callList;     // entry 0 = the dealer's call
-    std::array<std::string, 53> playList;  // entries 1 to 52 in playing order
+    std::vector<std::string> callList;  // entry 0 = the dealer's call
+    // Entries 1 to 52 in playing order, as the LIN text has them (capitals or
+    // not): views into the text of the file being read.
+    std::array<std::string_view, 53> playList;
     std::array<std::string, 54> noteList;  // entry k: the comment met before card k (1 to 53)
     LinHands linHands;
     std::array<std::string, 8> playerNameList;
@@ -254,7 +257,12 @@ class LinConverter {
     int mdBoards_ = 0;
     bool firstBoardOfOutput_ = true;
     int droppedCalls_ = 0, droppedCards_ = 0;
-    LinResult result_;  // of the board being written
+    LinResult result_;   // of the board being written
+    int noteHigh_ = 53;  // the last entry of the notes a board may have set
+    std::vector<std::string_view> fields_;
+    std::string dealText_;
+    std::optional<LinCardHolders> holding_;  // of the board being written, once its hands are whole
+    std::vector<Seat> holders_;
     // Kept from one file to the next.
     std::string bytes_;
     LinText text_;

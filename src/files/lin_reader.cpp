@@ -13,37 +13,25 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// The 22 keys the converter knows, all of two small letters.
+constexpr std::string_view kKnownKeys[] = {"vg", "rs", "pn", "qx", "mb", "md", "pc", "bt",
+                                           "ah", "nt", "cr", "at", "pg", "mc", "sv", "it",
+                                           "mp", "pw", "ls", "ws", "hs", "ob"};
+
+// Whether a pair of small letters is a known key, by (first - 'a') * 26 + second - 'a'.
+constexpr auto kKnownPair = [] {
+    std::array<bool, 26 * 26> known{};
+    for (std::string_view k : kKnownKeys) known[(k[0] - 'a') * 26 + (k[1] - 'a')] = true;
+    return known;
+}();
+
 // The code of one of the 22 keys the converter knows, else 0.
-int KnownKeyCode(std::string_view key) {
+inline int KnownKeyCode(std::string_view key) {
     if (key.size() != 2) return 0;
-    const int code = LinKeyCode(key[0], key[1]);
-    switch (code) {
-        case LinKeyCode('v', 'g'):
-        case LinKeyCode('r', 's'):
-        case LinKeyCode('p', 'n'):
-        case LinKeyCode('q', 'x'):
-        case LinKeyCode('m', 'b'):
-        case LinKeyCode('m', 'd'):
-        case LinKeyCode('p', 'c'):
-        case LinKeyCode('b', 't'):
-        case LinKeyCode('a', 'h'):
-        case LinKeyCode('n', 't'):
-        case LinKeyCode('c', 'r'):
-        case LinKeyCode('a', 't'):
-        case LinKeyCode('p', 'g'):
-        case LinKeyCode('m', 'c'):
-        case LinKeyCode('s', 'v'):
-        case LinKeyCode('i', 't'):
-        case LinKeyCode('m', 'p'):
-        case LinKeyCode('p', 'w'):
-        case LinKeyCode('l', 's'):
-        case LinKeyCode('w', 's'):
-        case LinKeyCode('h', 's'):
-        case LinKeyCode('o', 'b'):
-            return code;
-        default:
-            return 0;
-    }
+    const unsigned a = static_cast<unsigned char>(key[0]) - 'a';
+    const unsigned b = static_cast<unsigned char>(key[1]) - 'a';
+    if (a >= 26 || b >= 26 || !kKnownPair[a * 26 + b]) return 0;
+    return LinKeyCode(key[0], key[1]);
 }
 
 // A key of two letters, known or not (an, st, rh ...).
@@ -52,6 +40,17 @@ bool IsPairKey(std::string_view key) {
 }
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The high bit of each of the eight bytes that is below 0x20 or is 0x7F; a
+// byte above a flagged one may be flagged wrongly, the lowest flagged never.
+uint64_t ControlBytes(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    const uint64_t below20 = (w - kOnes * 0x20) & ~w & kHigh;
+    const uint64_t x = w ^ (kOnes * 0x7F);
+    const uint64_t is7F = (x - kOnes) & ~x & kHigh;
+    return below20 | is7F;
+}
 
 // The text of `bytes` with the control bytes dropped, decoded: a view into
 // the store.
@@ -61,10 +60,31 @@ std::string_view DecodeLinText(std::string_view bytes, LinTextStore& store) {
     std::string& kept = store.kept;
     kept.resize(bytes.size());
     char* to = kept.data();
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        *to = c;
-        to += !((u < 0x20 && c != '\t') || u == 0x7F);
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (end - from >= 8) {
+        // Eight bytes at a time up to the first control byte (the lowest byte
+        // flagged is always one), which alone is looked at.
+        uint64_t w;
+        std::memcpy(&w, from, 8);
+        std::memcpy(to, from, 8);  // `to` never passes `from`
+        const uint64_t flagged = ControlBytes(w);
+        if (flagged == 0) {
+            from += 8;
+            to += 8;
+            continue;
+        }
+        const int first = __builtin_ctzll(flagged) / 8;
+        from += first;
+        to += first;
+        *to = *from;
+        to += *from == '\t';
+        ++from;
+    }
+    for (; from < end; ++from) {
+        const auto u = static_cast<unsigned char>(*from);
+        *to = *from;
+        to += !((u < 0x20 && u != '\t') || u == 0x7F);
     }
     kept.resize(static_cast<size_t>(to - kept.data()));
     std::string_view text(kept);
@@ -101,9 +121,20 @@ void ReadLinItems(std::string_view bytes, LinText& out) {
         const void* at = from < n ? std::memchr(base + from, '|', n - from) : nullptr;
         return at ? static_cast<size_t>(static_cast<const char*>(at) - base) : n;
     };
+    // Most keys have two letters and most values a few bytes: looked at in
+    // place before memchr is asked.
+    const auto valueBar = [&](size_t from) {
+        const size_t near = std::min(n, from + 16);
+        for (size_t i = from; i < near; ++i)
+            if (base[i] == '|') return i;
+        return bar(near);
+    };
     size_t pos = 0;
     while (pos < n) {
-        const size_t keyEnd = bar(pos);
+        const size_t keyEnd =
+            pos + 2 < n && base[pos + 2] == '|' && base[pos] != '|' && base[pos + 1] != '|'
+                ? pos + 2
+                : bar(pos);
         if (keyEnd == n) {
             // Text after the last "|" is dropped; anything but blanks there is
             // a cut file.
@@ -112,7 +143,7 @@ void ReadLinItems(std::string_view bytes, LinText& out) {
         }
         const std::string_view key = text.substr(pos, keyEnd - pos);
         const int code = KnownKeyCode(key);
-        const size_t valueEnd = bar(keyEnd + 1);
+        const size_t valueEnd = valueBar(keyEnd + 1);
         const std::string_view value =
             valueEnd == n ? std::string_view() : text.substr(keyEnd + 1, valueEnd - keyEnd - 1);
         // Out of step (a stray or lost "|"): what stands where a key should
@@ -170,6 +201,16 @@ void ParseLinBids(std::vector<std::string>& callList, int& bidCounter, std::stri
 
 void CompleteFourthHand(LinHands& hands) {
     static constexpr std::string_view kRanks = "AKQJT98765432";
+    // The place of each rank character in kRanks, either case; -1 for the rest.
+    static const auto kRankBit = [] {
+        std::array<int8_t, 256> bit;
+        bit.fill(-1);
+        for (size_t r = 0; r < kRanks.size(); ++r) {
+            bit[static_cast<unsigned char>(kRanks[r])] = static_cast<int8_t>(r);
+            bit[static_cast<unsigned char>(Lower(kRanks[r]))] = static_cast<int8_t>(r);
+        }
+        return bit;
+    }();
     // The cards still out of each suit, one bit per rank.
     std::array<unsigned, 4> left;
     left.fill((1u << kRanks.size()) - 1);
@@ -181,17 +222,19 @@ void CompleteFourthHand(LinHands& hands) {
                 suit = s;
                 continue;
             }
-            const size_t at = kRanks.find(Upper(c));
-            if (at != std::string_view::npos) left[suit] &= ~(1u << at);
+            const int at = kRankBit[static_cast<unsigned char>(c)];
+            if (at >= 0) left[suit] &= ~(1u << at);
         }
     static const char kLetters[] = "SHDC";
-    hands[3].clear();
+    char out[4 + 52];
+    size_t n = 0;
     for (int s = 0; s < 4; ++s) {
         if (left[s] == 0) continue;
-        hands[3] += kLetters[s];
+        out[n++] = kLetters[s];
         for (size_t r = 0; r < kRanks.size(); ++r)
-            if (left[s] & (1u << r)) hands[3] += kRanks[r];
+            if (left[s] & (1u << r)) out[n++] = kRanks[r];
     }
+    hands[3].assign(out, n);
 }
 
 bool FindCardHolder(const LinHands& hands, std::string_view card, Seat& holder) {
@@ -257,13 +300,22 @@ bool LinCardHolders::find(std::string_view card, Seat& holder) const {
 
 std::string LinHandToPbn(std::string_view hand) {
     std::string out;
+    AppendLinHandToPbn(out, hand);
+    return out;
+}
+
+void AppendLinHandToPbn(std::string& out, std::string_view hand) {
+    // At most three dots are added besides the hand's own characters.
+    const size_t at = out.size();
+    out.resize(at + hand.size() + 3);
+    char* p = out.data() + at;
     int n = 0;
     for (char c : hand) {
         switch (c) {
             case ' ':
             case 'H':
             case 'h':
-                out += '.';
+                *p++ = '.';
                 ++n;
                 break;
             case 'S':
@@ -271,24 +323,18 @@ std::string LinHandToPbn(std::string_view hand) {
                 break;
             case 'D':
             case 'd':
-                if (n < 2) {
-                    out.append(2 - n, '.');
-                    n = 2;
-                }
+                for (; n < 2; ++n) *p++ = '.';
                 break;
             case 'C':
             case 'c':
-                if (n < 3) {
-                    out.append(3 - n, '.');
-                    n = 3;
-                }
+                for (; n < 3; ++n) *p++ = '.';
                 break;
             default:
-                out += c;
+                *p++ = c;
         }
     }
-    if (n < 3) out.append(3 - n, '.');
-    return out;
+    for (; n < 3; ++n) *p++ = '.';
+    out.resize(static_cast<size_t>(p - out.data()));
 }
 
 int LinNumber(std::string_view text) {

@@ -83,6 +83,8 @@ class LinCardHolders {
 
 // A LIN hand in PBN form: spades, hearts, diamonds, clubs split by dots.
 std::string LinHandToPbn(std::string_view hand);
+// The same appended to `out`.
+void AppendLinHandToPbn(std::string& out, std::string_view hand);
 
 // The number at the start of a text ("12,Board" gives 12), rounded half to
 // even; 0 when there is none. Kept within +-1000000.

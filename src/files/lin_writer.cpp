@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -17,6 +18,54 @@ namespace {
 constexpr size_t kNamePartLength = 60;
 
 std::string UpToDot(const std::string& name) { return name.substr(0, name.find('.')); }
+
+// The place of a rank in "AKQJT98765432" and of a suit letter in "SHDC"; -1
+// for any other character.
+struct CardPlaces {
+    std::array<int8_t, 256> rank, suit;
+    constexpr CardPlaces() : rank(), suit() {
+        for (auto& r : rank) r = -1;
+        for (auto& x : suit) x = -1;
+        constexpr std::string_view kRanks = "AKQJT98765432", kSuits = "SHDC";
+        for (size_t i = 0; i < kRanks.size(); ++i)
+            rank[static_cast<unsigned char>(kRanks[i])] = static_cast<int8_t>(i);
+        for (size_t i = 0; i < kSuits.size(); ++i)
+            suit[static_cast<unsigned char>(kSuits[i])] = static_cast<int8_t>(i);
+    }
+};
+constexpr CardPlaces kCardPlaces;
+
+int RankPlace(char c) { return kCardPlaces.rank[static_cast<unsigned char>(c)]; }
+int SuitPlace(char c) { return kCardPlaces.suit[static_cast<unsigned char>(c)]; }
+
+char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string UpperText(std::string_view t) {
+    std::string out(t);
+    for (char& c : out) c = UpperChar(c);
+    return out;
+}
+
+// A card of the play list in capitals: a view of `room` for a card of two
+// characters, which are all a hand can hold; any other text as it is.
+std::string_view CardText(std::string_view card, std::array<char, 2>& room) {
+    if (card.size() != 2) return card;
+    room = {UpperChar(card[0]), UpperChar(card[1])};
+    return {room.data(), 2};
+}
+
+bool AsciiOnly(std::string_view t) {
+    const char* p = t.data();
+    const char* const end = p + t.size();
+    uint64_t any = 0;
+    for (; end - p >= 8; p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        any |= w;
+    }
+    for (; p < end; ++p) any |= static_cast<unsigned char>(*p);
+    return (any & 0x8080808080808080ull) == 0;
+}
 
 }  // namespace
 
@@ -214,15 +263,45 @@ void LinConverter::finishFile() {
 
 void LinConverter::writeLine(std::string_view line) {
     if (!out_) return;
-    AppendUtf8AsLatin1(out_->pending, line);
+    if (AsciiOnly(line))
+        out_->pending += line;
+    else
+        AppendUtf8AsLatin1(out_->pending, line);
     out_->pending += "\r\n";
     if (out_->pending.size() >= kFlushAt) out_->flush();
 }
 
 void LinConverter::writeTag(std::string_view name, std::string_view value) {
-    tagLine_.clear();
-    AppendPbnTagText(tagLine_, name, value);
-    writeLine(tagLine_);
+    if (!out_) return;
+    // The tag line as AppendPbnTagText makes it, written straight out when the
+    // value is ASCII (which stands as it is in Latin-1) with nothing to escape
+    // or drop; the names are the program's own.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0; c < 0x80; ++c) plain[c] = c != '\r' && c != '\n' && c != '"' && c != '\\';
+        return plain;
+    }();
+    bool plain = true;
+    for (const char c : value) plain &= kPlain[static_cast<unsigned char>(c)];
+    if (!plain) {
+        tagLine_.clear();
+        AppendPbnTagText(tagLine_, name, value);
+        writeLine(tagLine_);
+        return;
+    }
+    std::string& out = out_->pending;
+    const size_t at = out.size();
+    out.resize(at + name.size() + value.size() + 7);
+    char* p = out.data() + at;
+    *p++ = '[';
+    std::memcpy(p, name.data(), name.size());
+    p += name.size();
+    *p++ = ' ';
+    *p++ = '"';
+    std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    std::memcpy(p, "\"]\r\n", 4);
+    if (out.size() >= kFlushAt) out_->flush();
 }
 
 void LinConverter::keepBuffer(Output& o) {
@@ -263,6 +342,7 @@ void LinConverter::print_all() {
     print_dealer();
     print_deal();
     if (st_.resultIndex > 0) {
+        holding_.emplace(st_.linHands);
         result_ = ParseLinResult(resultText());
         if (result_.kind == LinResult::Unreadable)
             problem(boardName() + ": result \"" + resultText() + "\" not read");
@@ -296,16 +376,16 @@ void LinConverter::print_all() {
 void LinConverter::print_header() {
     // "#" repeats the value of the board before; the first board of a file
     // writes its values as they are.
-    auto repeat = [&](const std::string& value, std::string& previous) {
-        std::string v = !firstBoardOfOutput_ && value == previous ? "#" : value;
+    auto repeat = [&](const std::string& value, std::string& previous) -> std::string_view {
+        if (!firstBoardOfOutput_ && value == previous) return "#";
         previous = value;
-        return v;
+        return value;
     };
     writeTag("Event", repeat(st_.eventValue, st_.previousEvent));
     writeTag("Site", repeat(st_.siteValue, st_.previousSite));
     writeTag("Date", repeat(st_.dateValue, st_.previousDate));
     auto optional = [&](const char* tag, const std::string& value, std::string& previous) {
-        const std::string v = repeat(value, previous);
+        const std::string_view v = repeat(value, previous);
         if (!value.empty()) writeTag(tag, v);
     };
     optional("Section", st_.sectionValue, st_.previousSection);
@@ -330,8 +410,12 @@ void LinConverter::print_dealer() { writeTag("Dealer", st_.dealerLetter); }
 void LinConverter::print_deal() {
     writeTag("Vulnerable", st_.vulnerabilityValue);
     CompleteFourthHand(st_.linHands);
-    std::string deal = "S:";
-    for (int h = 0; h < 4; ++h) deal += (h ? " " : "") + LinHandToPbn(st_.linHands[h]);
+    std::string& deal = dealText_;
+    deal = "S:";
+    for (int h = 0; h < 4; ++h) {
+        if (h) deal += ' ';
+        AppendLinHandToPbn(deal, st_.linHands[h]);
+    }
     writeTag("Deal", deal);
     writeTag("Scoring", "IMP");
 }
@@ -398,9 +482,13 @@ void LinConverter::print_auction() {
     const std::vector<std::string>& calls = st_.callList;
     if (calls.empty() || calls[0].empty()) return;
     writeTag("Auction", st_.dealerLetter);
+    std::string& line = tagLine_;
     for (size_t i = 0; i < calls.size() && !calls[i].empty(); i += 4) {
-        std::string line;
-        for (size_t j = i; j < i + 4; ++j) line += (j < calls.size() ? calls[j] : "") + " ";
+        line.clear();
+        for (size_t j = i; j < i + 4; ++j) {
+            if (j < calls.size()) line += calls[j];
+            line += ' ';
+        }
         writeLine(line);
     }
 }
@@ -415,27 +503,28 @@ void LinConverter::print_play() {
         letter = SeatLetter(leader);
     } else if (result_.kind != LinResult::PassedOut) {
         // No contract known: the first card names the leader.
-        if (FindCardHolder(st_.linHands, cards[1], leader)) letter = SeatLetter(leader);
+        if (FindCardHolder(st_.linHands, UpperText(cards[1]), leader)) letter = SeatLetter(leader);
     }
 
     // The cards kept: each held, played once, one per seat in a trick.
-    const LinCardHolders holding(st_.linHands);
-    std::vector<Seat> holders;
+    const LinCardHolders& holding = *holding_;
+    std::vector<Seat>& holders = holders_;
+    holders.clear();
     std::array<bool, 52> played{};
     int seatsInTrick = 0;
     std::string cut;
     for (int k = 1; k <= 52 && !cards[k].empty(); ++k) {
-        const std::string& card = cards[k];
+        std::array<char, 2> room;
+        const std::string_view card = CardText(cards[k], room);
         Seat h = North;
-        const size_t rank = card.size() == 2 ? std::string_view("AKQJT98765432").find(card[1])
-                                             : std::string_view::npos;
-        if (!holding.find(card, h) || rank == std::string_view::npos) {
-            cut = card + " is in no hand";
+        const int rank = card.size() == 2 ? RankPlace(card[1]) : -1;
+        if (!holding.find(card, h) || rank < 0) {
+            cut = UpperText(card) + " is in no hand";
             break;
         }
-        const size_t index = std::string_view("SHDC").find(card[0]) * 13 + rank;
+        const size_t index = static_cast<size_t>(SuitPlace(card[0]) * 13 + rank);
         if (played[index]) {
-            cut = card + " is played twice";
+            cut = std::string(card) + " is played twice";
             break;
         }
         if ((k - 1) % 4 == 0) seatsInTrick = 0;
@@ -456,16 +545,35 @@ void LinConverter::print_play() {
     st_.noteCounter = 0;
     int lines = 0;
     for (int first = 1; first <= n; first += 4) {
-        std::array<std::string, 4> column;
-        column.fill("-");
+        // The card of each column from the leader, and its note number.
+        std::array<int, 4> card{}, note{};
         for (int k = first; k < first + 4 && k <= n; ++k) {
-            std::string text = cards[k];
-            if (!st_.noteList[k].empty()) text += " =" + std::to_string(++st_.noteCounter) + "=";
-            column[(holders[k - 1] - leader + 4) % 4] = text;
+            const int column = (holders[k - 1] - leader + 4) % 4;
+            card[column] = k;
+            note[column] = st_.noteList[k].empty() ? 0 : ++st_.noteCounter;
         }
-        std::string line;
-        for (const std::string& c : column) line += c + " ";
-        writeLine(line);
+        // Every card kept is two characters, every note number one or two
+        // digits (at most 53 notes).
+        char line[4 * 8];
+        char* p = line;
+        for (int c = 0; c < 4; ++c) {
+            if (card[c] == 0) {
+                *p++ = '-';
+            } else {
+                const std::string_view text = cards[card[c]];
+                *p++ = UpperChar(text[0]);
+                *p++ = UpperChar(text[1]);
+                if (note[c] > 0) {
+                    *p++ = ' ';
+                    *p++ = '=';
+                    if (note[c] >= 10) *p++ = static_cast<char>('0' + note[c] / 10);
+                    *p++ = static_cast<char>('0' + note[c] % 10);
+                    *p++ = '=';
+                }
+            }
+            *p++ = ' ';
+        }
+        writeLine(std::string_view(line, static_cast<size_t>(p - line)));
         ++lines;
     }
     if (lines < 13)
@@ -491,23 +599,24 @@ int LinConverter::TricksOfPlay(const LinResult& contract) const {
                           ? -1
                           : static_cast<int>(std::string_view("SHDC").find(contract.strain));
     std::array<bool, 52> played{};
-    const LinCardHolders holding(st_.linHands);
+    const LinCardHolders& holding = *holding_;
     Seat leader = NextSeat(declarer);
     int taken = 0;
     for (int trick = 0; trick < 13; ++trick) {
         Seat winner = NoSeat;
         int bestSuit = -1, bestRank = 99;
         for (int k = 0; k < 4; ++k) {
-            const std::string& card = st_.playList[static_cast<size_t>(trick * 4 + k + 1)];
+            std::array<char, 2> room;
+            const std::string_view card =
+                CardText(st_.playList[static_cast<size_t>(trick * 4 + k + 1)], room);
             Seat holder = NoSeat;
             if (!holding.find(card, holder)) return -1;
-            const size_t suit = std::string_view("SHDC").find(card[0]);
-            const size_t rank = std::string_view("AKQJT98765432").find(card[1]);
-            if (suit == std::string_view::npos || rank == std::string_view::npos) return -1;
+            const int s = SuitPlace(card[0]), r = RankPlace(card[1]);
+            if (s < 0 || r < 0) return -1;
             // Each seat in turn from the leader, each card once.
-            if (holder != (leader + k) % 4 || played[suit * 13 + rank]) return -1;
-            played[suit * 13 + rank] = true;
-            const int s = static_cast<int>(suit), r = static_cast<int>(rank);
+            const size_t index = static_cast<size_t>(s * 13 + r);
+            if (holder != (leader + k) % 4 || played[index]) return -1;
+            played[index] = true;
             const bool beats = winner == NoSeat || (s == bestSuit && r < bestRank) ||
                                (s == trump && bestSuit != trump);
             if (beats) winner = holder, bestSuit = s, bestRank = r;

@@ -1,6 +1,7 @@
 #include "model/file_write.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,9 +31,35 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::string Reason() { return std::strerror(errno); }
 
+int SwapNames(const char* a, const char* b) {
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
+
+// Puts `temp` in the place of `file`. Swapping the names and then removing the
+// old file is the same as renaming over it, but a rename over an existing file
+// makes ext4 write the new file's blocks out at once (auto_da_alloc), which
+// costs far more than the write itself.
+bool TakePlace(const std::string& temp, const std::filesystem::path& file, NameSwap swap) {
+    if (swap(temp.c_str(), file.c_str()) == 0) {
+        if (::unlink(temp.c_str()) == 0 || errno != EISDIR) return true;
+        // A folder of that name stays where it was, as a rename would leave it.
+        const int why = errno;
+        swap(temp.c_str(), file.c_str());
+        errno = why;
+        return false;
+    }
+    // No file yet, or a file system that cannot swap.
+    return ::rename(temp.c_str(), file.c_str()) == 0;
+}
+
 }  // namespace
 
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes) {
+    return ReplaceFileWholeWith(SwapNames, file, bytes);
+}
+
+Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
+                            std::string_view bytes) {
     std::string name = file.string() + ".XXXXXX";
     std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
@@ -54,7 +81,7 @@ Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view byte
         ok = false;
         why = Reason();
     }
-    if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+    if (ok && !TakePlace(temp, file, swap)) {
         ok = false;
         why = Reason();
     }

@@ -391,6 +391,52 @@ TEST(LinConverter, FaultyPlayIsCutAndReported) {
     }
 }
 
+TEST(LinConverter, SmallLetterCardsAreWrittenInCapitals) {
+    LinRun r;
+    const std::string cards = "pc|ST|pc|S3|pc|S2|pc|SJ|pc|HA|pc|H9|";
+    std::string small = cards;
+    for (char& c : small)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    r.put("big.lin", Md() + kAuction + cards + "mc|13|");
+    r.put("small.lin", Md() + kAuction + small + "mc|13|");
+    r.put("cut.lin", Md() + kAuction + "pc|st|pc|s10|");
+    r.convertAll();
+    EXPECT_EQ(r.lines("small.pbn"), r.lines("big.pbn"));
+    EXPECT_TRUE(Has(r.lines("small.pbn"), "ST S3 S2 SJ ")) << r.read("small.pbn");
+    EXPECT_NE(r.report().find("cut.lin: board 1: play cut before card 2 (S10 is in no hand)"),
+              std::string::npos)
+        << r.report();
+}
+
+TEST(LinConverter, NotesOfABoardNeverReachTheNext) {
+    LinRun r;
+    r.put("t.lin", Md() + kAuction + "pc|ST|pc|S3|nt|first|pc|S2|pc|SJ|pc|SA|nt|second|mc|13|" +
+                       Md('3') + kAuction + "pc|ST|pc|S3|pc|S2|pc|SJ|pc|SA|mc|13|");
+    r.load("t.lin");
+    const auto first = Game(r.lines("t.pbn"), 1), second = Game(r.lines("t.pbn"), 2);
+    EXPECT_TRUE(Has(first, "[Note \"1: first\"]"));
+    EXPECT_TRUE(Has(first, "[Note \"2: second\"]"));
+    ASSERT_FALSE(second.empty());
+    for (const std::string& l : second) EXPECT_EQ(l.find("Note"), std::string::npos) << l;
+    for (const std::string& l : second) EXPECT_EQ(l.find('='), std::string::npos) << l;
+}
+
+TEST(LinConverter, TagValuesAreEscapedAndWrittenInLatin1) {
+    struct Case {
+        std::string event, line;
+    };
+    for (const Case& c :
+         {Case{"Club night", "[Event \"Club night\"]"},
+          Case{"The \"Open\"", "[Event \"The \\\"Open\\\"\"]"}, Case{"a\\b", "[Event \"a\\\\b\"]"},
+          Case{"Caf\xC3\xA9 \"x\"", "[Event \"Caf\xE9 \\\"x\\\"\"]"},
+          Case{"\xE2\x82\xAC cup", "[Event \"? cup\"]"}}) {
+        LinRun r;
+        r.put("t.lin", "vg|" + c.event + ",Final,I,5,5,,,,|" + Md() + kAuction);
+        r.load("t.lin");
+        EXPECT_TRUE(Has(r.lines("t.pbn"), c.line)) << c.event << "\n" << r.read("t.pbn");
+    }
+}
+
 TEST(LinConverter, CardsPastTheFiftySecondAreDroppedAndTold) {
     LinRun r;
     std::string cards;

@@ -42,6 +42,26 @@ TEST(LinItems, TextIsUtf8OrWindows1252) {
     EXPECT_EQ(ReadLinItems("pn|Zo\xEB \x80|").items.at(0).value, "Zo\xC3\xAB \xE2\x82\xAC");
 }
 
+TEST(LinItems, ControlBytesAreDroppedWhereverTheyStand) {
+    // Each control byte alone, two or three together and a tab among them, at
+    // every place of a long value: only the tab stays.
+    const std::string name = "Winifred Oakenshield-Smythe \xC3\xA9";
+    for (const std::string& bytes : {std::string("\n"), std::string("\r\n"),
+                                     std::string("\x01\t\x7F"), std::string("\x1F\x00", 2)}) {
+        for (size_t at = 0; at <= name.size(); ++at) {
+            if (at > 0 && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) continue;
+            std::string value = name;
+            value.insert(at, bytes);
+            std::string kept = name;
+            if (bytes.find('\t') != std::string::npos) kept.insert(at, "\t");
+            const LinText t = ReadLinItems("pn|" + value + "|mb|1C|");
+            ASSERT_EQ(t.items.size(), 2u);
+            EXPECT_EQ(t.items[0].value, kept) << "at " << at;
+            EXPECT_EQ(t.items[1].value, "1C");
+        }
+    }
+}
+
 TEST(LinBids, CallTexts) {
     struct Case {
         const char* value;
