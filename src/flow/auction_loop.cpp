@@ -91,6 +91,8 @@ bool SettleHumanCall(Session& s, const Game& callSnapshot, bool engineCallWasLeg
 }
 
 struct TakebackSnapshot {
+    // Made by copying: as an aggregate the whole game would be zeroed first.
+    TakebackSnapshot(const Game& g, int passes) : game(g), passCount(passes) {}
     Game game;
     int passCount = 0;
 };

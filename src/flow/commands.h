@@ -2,7 +2,9 @@
 // menu items that run the same command, switched together.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,11 +22,27 @@ class CommandStates {
     // Called after every change, so a window can follow.
     std::function<void()> onChange;
 
+    // The buttons and menu items the commands below switch, by their place in
+    // the tables of commands.cpp (kButtonCount, kMenuCount long).
+    static constexpr int kButtonCount = 18;
+    static constexpr int kMenuCount = 15;
+    // One command: its button and its menu items, then onChange.
+    void switchCommand(int button, std::initializer_list<int> menus, bool on);
+
   private:
-    // Looked up by the names' text, with no string made: the loops switch
-    // them many times a deal.
-    std::map<std::string, bool, std::less<>> buttons_;
-    std::map<std::string, bool, std::less<>> menus_;
+    // The loops switch these many times a deal: a flag each, no name looked
+    // up. Any other name is kept by its text.
+    std::array<bool, kButtonCount> buttons_ = Enabled<kButtonCount>();
+    std::array<bool, kMenuCount> menus_ = Enabled<kMenuCount>();
+    std::map<std::string, bool, std::less<>> otherButtons_;
+    std::map<std::string, bool, std::less<>> otherMenus_;
+
+    template <int N>
+    static constexpr std::array<bool, N> Enabled() {
+        std::array<bool, N> a{};
+        a.fill(true);
+        return a;
+    }
 };
 
 void EnableDealCommand(CommandStates& c);

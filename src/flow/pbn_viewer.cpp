@@ -202,6 +202,7 @@ bool ViewPlay(Session& s, int fromTrick) {
     ZeroTrickCounts(s.table);
     g.lengthInPlayBySlot = g.lengthBySlot;
     g.handsInPlay = g.hands;
+    g.syncRanksInPlay();
     g.dummySeat = NextSeat(g.openingLeader);
     g.dummyVisible = false;
 

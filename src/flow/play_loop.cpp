@@ -182,7 +182,7 @@ void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
         if (!cards[p].has()) {
             cards[p] = carried;
             g.lengthInPlayBySlot[seat][g.slotOfSuit[seat][suit]] += 1;
-            return;
+            break;
         }
         if (cards[p].value() > carried) {
             const int lower = cards[p].value();
@@ -190,6 +190,7 @@ void PutCardBack(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
             carried = lower;
         }
     }
+    g.syncRanksInPlay(seat, suit);
 }
 
 void PlayOutHand(Session& s) {
@@ -200,6 +201,7 @@ void PlayOutHand(Session& s) {
     ClearTrickCounts(s.table);
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
+    g.syncRanksInPlay();
     for (Seat seat = 0; seat < 4; ++seat)
         for (SuitIndex x = 0; x < 4; ++x) {
             g.minSuitLengthInPlay[seat][x] = g.shown[seat].shownMinLength[x];

@@ -1,5 +1,7 @@
 #include "model/game.h"
 
+#include <algorithm>
+
 namespace quorv {
 
 const char* ShapeToken(ShapeClass s) {
@@ -31,7 +33,34 @@ void TrickRecord::clearCards() {
 }
 
 void Game::clearAuctionRecord() {
-    for (auto& e : auction) e = AuctionEntry{};
+    // Field by field: no entry is made and moved for each of the 320.
+    static_assert(sizeof(AuctionEntry) == 4 * sizeof(int) + sizeof(std::string),
+                  "a new field of AuctionEntry is cleared here too");
+    for (auto& e : auction) {
+        e.seat = NoSeat;
+        e.level = -1;
+        e.callText.clear();
+        e.strain = -1;
+        e.levelCode = -1;
+    }
+}
+
+void Game::syncRanksInPlay(Seat seat, SuitIndex suit) {
+    const auto& cards = handsInPlay[seat][suit];
+    const int n = std::min(lengthInPlay(seat, suit), 13);
+    unsigned ranks = 0, twice = 0;
+    for (int p = 0; p < n; ++p)
+        if (cards[p].has()) {
+            const unsigned bit = 1u << cards[p].value();
+            twice |= ranks & bit;
+            ranks |= bit;
+        }
+    ranksInPlay[seat][suit] = static_cast<uint16_t>(ranks | (twice != 0 ? kRanksTwice : 0));
+}
+
+void Game::syncRanksInPlay() {
+    for (Seat seat = 0; seat < 4; ++seat)
+        for (SuitIndex suit = 0; suit < 4; ++suit) syncRanksInPlay(seat, suit);
 }
 
 void Game::clearTrickCards() {
@@ -103,6 +132,7 @@ void Game::resetForPlayCard() {
 void Game::resetForPlayOutHand() {
     handsInPlay = hands;
     lengthInPlayBySlot = lengthBySlot;
+    syncRanksInPlay();
     for (Seat s = 0; s < 4; ++s) {
         for (SuitIndex x = 0; x < 4; ++x) {
             minSuitLengthInPlay[s][x] = shown[s].shownMinLength[x];

@@ -73,6 +73,7 @@ struct TrickRecord {
 
 using HandTable = std::array<std::array<std::array<MaybeRank, 13>, 4>, 4>;  // seat, suit, position
 using SeatSuitInts = std::array<std::array<int, 4>, 4>;
+using SeatSuitRanks = std::array<std::array<uint16_t, 4>, 4>;  // seat, suit: bit r for rank r
 
 struct Game {
     // The deal.
@@ -83,6 +84,11 @@ struct Game {
     SeatSuitInts suitOrder{{{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}}};
     SeatSuitInts slotOfSuit{{{0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}, {0, 1, 2, 3}}};
     SeatSuitInts lengthInPlayBySlot{};
+    // handsInPlay as sets of ranks, for the play engine's suit views: kept by
+    // syncRanksInPlay wherever the hands in play change. kRanksTwice marks a
+    // holding with a rank twice (never dealt), which is read from the cards.
+    SeatSuitRanks ranksInPlay{};
+    static constexpr uint16_t kRanksTwice = 0x8000;
 
     std::array<HandEvaluation, 4> eval{};
     std::array<SeatInference, 4> shown{};
@@ -194,6 +200,10 @@ struct Game {
     void setSeatRing(Seat s);  // currentSeat and its ring
     void clearAuctionRecord();
     void clearTrickCards();
+    // ranksInPlay made again from handsInPlay and the lengths in play: every
+    // seat and suit, or one.
+    void syncRanksInPlay();
+    void syncRanksInPlay(Seat seat, SuitIndex suit);
     void recomputeDealNumberSum() {
         dealNumberSum = randomDealNumber + conditionedDealNumber + editedDealNumber;
     }

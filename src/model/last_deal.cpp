@@ -144,8 +144,11 @@ Result<std::string> LastDealText(const Game& g, Language lang) {
     out += zones + eol;
     out += VulnerabilityText(g, lang, false) + eol;
     out += VulnerabilityText(g, lang, true) + eol;
-    for (int i = 0; i < 52; ++i)
-        out += PrintNumber(g.deck[i] ^ Mask(kHandFileMaskBase, *sum, i)) + " " + eol;
+    out.reserve(out.size() + 52 * 16);
+    for (int i = 0; i < 52; ++i) {
+        AppendPrintNumber(out, g.deck[i] ^ Mask(kHandFileMaskBase, *sum, i));
+        out += " \r\n";
+    }
     return out;
 }
 

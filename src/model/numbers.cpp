@@ -1,5 +1,6 @@
 #include "model/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -77,7 +78,19 @@ std::string Right(std::string_view text, int64_t length) {
     return std::string(text.substr(text.size() - static_cast<size_t>(length)));
 }
 
-std::string PrintNumber(int64_t n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+std::string PrintNumber(int64_t n) {
+    std::string out;
+    AppendPrintNumber(out, n);
+    return out;
+}
+
+void AppendPrintNumber(std::string& out, int64_t n) {
+    char digits[24];
+    digits[0] = ' ';
+    const auto end = std::to_chars(digits + 1, digits + sizeof digits, n).ptr;
+    const char* start = n < 0 ? digits + 1 : digits;
+    out.append(start, static_cast<size_t>(end - start));
+}
 
 std::string NumberText(double x) {
     if (x == std::floor(x) && std::fabs(x) < 1e15) return std::to_string(static_cast<int64_t>(x));

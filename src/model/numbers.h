@@ -25,6 +25,8 @@ std::string Left(std::string_view text, int64_t length);
 std::string Right(std::string_view text, int64_t length);
 // A whole number with a leading blank when not negative (the print form of numbers).
 std::string PrintNumber(int64_t n);
+// PrintNumber(n) appended to `out`.
+void AppendPrintNumber(std::string& out, int64_t n);
 // The text of a number as the program shows it: no trailing zeros, "." separator.
 std::string NumberText(double x);
 // Format a number with a picture such as "#####", "#0.0", "00%", "0.00".

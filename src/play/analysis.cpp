@@ -109,9 +109,16 @@ int CountEntries(const Game& g, Seat h, SuitIndex x) {
     return n;
 }
 
-void SuitTrace(EngineContext& s, const char* prefix, SuitIndex x) {
-    SetCommentTrace(s.game, prefix, WordsFor(s.language()).callWords[x + 1]);
-}
+// The analysis writes its traces one over the other: only the last one is
+// left in the comment, so it is kept here and written once at the end.
+struct LastTrace {
+    const char* prefix = nullptr;
+    SuitIndex suit = -1;
+    void operator()(const char* p, SuitIndex x) {
+        prefix = p;
+        suit = x;
+    }
+};
 
 void RecordFinesse(PlayState& a, SuitIndex x, int kind) {
     if (!a.hasFinesse) {
@@ -144,11 +151,16 @@ CardOwners OwnersForCurrentSeat(const Game& g) {
         o.opponentsSuitLength[x] =
             g.cardsLeftInSuit[x] - Len(g, g.currentSeat, x) - Len(g, g.partnerSeat, x);
         const int out = std::min(g.cardsLeftInSuit[x], 13);
-        for (const auto& [seat, mark] : marks)
-            for (int p = 0; p < Len(g, seat, x); ++p) {
-                const MaybeRank rel = RelAt(g, seat, x, p);
-                if (rel.has() && rel.value() < out) o.topCardOwner[x][rel.value()] = mark;
+        const auto& rel = g.relativeRank[x];
+        for (const auto& [seat, mark] : marks) {
+            const auto& cards = g.handsInPlay[seat][x];
+            const int n = std::min(Len(g, seat, x), 13);
+            for (int p = 0; p < n; ++p) {
+                if (!cards[p].has()) continue;
+                const int r = rel[cards[p].value()];
+                if (r >= 0 && r < out) o.topCardOwner[x][r] = mark;
             }
+        }
     }
     return o;
 }
@@ -158,11 +170,7 @@ void AnalyseHand(EngineContext& s) {
     PlayState& a = g.play;
     const Seat me = g.currentSeat, partner = g.partnerSeat;
     const int trump = TrumpSuit(g);
-    Trace(s, "***");
-    {
-        std::string it = "analisi della mano di: " + WordsFor(s.language()).seatNames[me], en;
-        SetCommentItEn(s, it, en);
-    }
+    LastTrace traced;
 
     a.avoidLeadSuit.fill(0);
     for (auto& row : a.entries) row.fill(0);
@@ -192,7 +200,7 @@ void AnalyseHand(EngineContext& s) {
         if (!a.hasClosedSuit) {
             a.hasClosedSuit = true;
             a.closedSuit = x;
-            SuitTrace(s, "palo chiuso: ", x);
+            traced("palo chiuso: ", x);
         } else {
             a.hasSecondClosedSuit = true;
             if (a.opponentsSuitLength[x] < a.opponentsSuitLength[a.closedSuit]) {
@@ -201,7 +209,7 @@ void AnalyseHand(EngineContext& s) {
             } else {
                 a.secondClosedSuit = x;
             }
-            SuitTrace(s, "secondo palo chiuso: ", x);
+            traced("secondo palo chiuso: ", x);
         }
     }
 
@@ -239,7 +247,7 @@ void AnalyseHand(EngineContext& s) {
             }
         }
     }
-    if (a.hasCriticalSuit) SuitTrace(s, "palo critico: ", a.criticalSuit);
+    if (a.hasCriticalSuit) traced("palo critico: ", a.criticalSuit);
 
     // Lead flags and finesses.
     a.finesseSuit = a.secondFinesseSuit = -1;
@@ -261,7 +269,7 @@ void AnalyseHand(EngineContext& s) {
             (T(0) == 1 && Theirs(T(1)) && b >= 2 && mine >= 2) ||
             (Theirs(T(0)) && T(1) == 1 && Theirs(T(2)) && b >= 2)) {
             a.avoidLeadSuit[x] = 1;
-            SuitTrace(s, "non giocare: ", x);
+            traced("non giocare: ", x);
         }
         if (pl >= 3) {
             bool split = Ours(T(0)) && Ours(T(1)) && T(0) + T(1) == 3;
@@ -276,7 +284,7 @@ void AnalyseHand(EngineContext& s) {
                 opp == 4 && T(0) == 1 && T(1) == 1 && Theirs(T(2)) && Theirs(T(3)) && Theirs(T(4));
             if (e || f || gg || h || i) {
                 a.avoidLeadSuit[x] = 1;
-                SuitTrace(s, "sicurezza - non giocare: ", x);
+                traced("sicurezza - non giocare: ", x);
             }
         }
         int oursSoFar = 0;
@@ -284,12 +292,12 @@ void AnalyseHand(EngineContext& s) {
             if (Ours(T(h))) ++oursSoFar;
             if (T(h + 1) == 1 && Theirs(T(h)) && R > 0) {
                 a.avoidLeadSuit[x] = 1;
-                SuitTrace(s, "forchetta - non giocare: ", x);
+                traced("forchetta - non giocare: ", x);
                 break;
             }
             if (T(h + 1) == -1 && Ours(T(h)) && T(h + 2) == 1 && opp > h + 2) {
                 a.avoidLeadSuit[x] = 1;
-                SuitTrace(s, "forchetta - non giocare: ", x);
+                traced("forchetta - non giocare: ", x);
                 RecordFinesse(a, x, 0);
                 break;
             }
@@ -297,7 +305,7 @@ void AnalyseHand(EngineContext& s) {
                 g.maxSuitLengthInPlay[g.lhoSeat][x] > 0 &&
                 g.minSuitLengthInPlay[g.rhoSeat][x] < 4 && mine > 0 &&
                 Len(g, partner, x) > h + 1 - oursSoFar && h < b - 1) {
-                SuitTrace(s, "possibile expasse a: ", x);
+                traced("possibile expasse a: ", x);
                 RecordFinesse(a, x, -1);
                 break;
             }
@@ -314,18 +322,26 @@ void AnalyseHand(EngineContext& s) {
         if (!a.hasDevelopSuit) {
             a.hasDevelopSuit = true;
             a.developSuit = x;
-            SuitTrace(s, "palo da sviluppare: ", x);
+            traced("palo da sviluppare: ", x);
         } else {
             a.hasSecondDevelopSuit = true;
             if (a.partnershipSuitLength[a.developSuit] < a.partnershipSuitLength[x]) {
                 a.secondDevelopSuit = a.developSuit;
                 a.developSuit = x;
-                SuitTrace(s, "palo più lungo da sviluppare: ", x);
+                traced("palo più lungo da sviluppare: ", x);
             } else {
                 a.secondDevelopSuit = x;
             }
         }
     }
+
+    // The "***" line and the seat's heading come first; a suit traced after
+    // them is what the comment shows.
+    const Words& words = WordsFor(s.language());
+    if (traced.prefix)
+        SetCommentTrace(g, traced.prefix, words.callWords[traced.suit + 1]);
+    else
+        SetCommentTrace(g, "analisi della mano di: ", words.seatNames[me]);
 }
 
 }  // namespace quorv::play

@@ -4,7 +4,9 @@
 
 namespace quorv {
 
-void RemovePlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
+namespace {
+
+void TakeOut(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
     auto& cards = g.handsInPlay[seat][suit];
     int& length = g.lengthInPlayBySlot[seat][g.slotOfSuit[seat][suit]];
     for (int p = 0; p < 13; ++p) {
@@ -21,6 +23,13 @@ void RemovePlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
             }
         }
     }
+}
+
+}  // namespace
+
+void RemovePlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank) {
+    TakeOut(g, seat, suit, rank);
+    g.syncRanksInPlay(seat, suit);
 }
 
 bool HoldsCard(const Game& g, Seat seat, SuitIndex suit, RankIndex rank) {

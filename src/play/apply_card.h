@@ -13,7 +13,8 @@ struct TrickRecord;
 // Takes the card out of the seat's hand in play: the lower cards move up one
 // place and the suit's length in play drops by one. For a card the seat does
 // not hold the first lower card goes instead (nothing when all are higher);
-// an empty suit gets length -1. Callers pass only held cards.
+// an empty suit gets length -1. Callers pass only held cards. The seat's
+// ranksInPlay of the suit follow.
 void RemovePlayedCard(Game& g, Seat seat, SuitIndex suit, RankIndex rank);
 
 // True when the seat still holds the card in play.

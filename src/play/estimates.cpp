@@ -11,29 +11,118 @@
 
 namespace quorv::play {
 
-PartnershipSuit PartnershipSuitView(const Game& g, Seat seat, SuitIndex x) {
+namespace {
+
+// A partnership's holding of a suit as sets of ranks: the ranks are 0..12, so
+// reading a set upwards is their sort. `twice` holds a rank in both hands
+// (never in a real deal), which a sort would list twice.
+struct Holding {
+    unsigned ranks = 0;
+    unsigned twice = 0;
+    int length = 0;  // the longer hand
+};
+
+Holding HoldingOf(const Game& g, Seat seat, SuitIndex x) {
+    Holding h;
     const Seat partner = PartnerOf(seat);
-    // The two holdings as sets of ranks: the ranks are 0..12, so reading the
-    // set upwards is their sort. A rank in both hands (never in a real deal)
-    // is counted twice, as a sort would.
-    unsigned ranks = 0, twice = 0;
-    for (Seat h : {seat, partner})
-        for (int p = 0; p < Len(g, h, x); ++p)
-            if (const MaybeRank c = CardAt(g, h, x, p); c.has()) {
-                const unsigned bit = 1u << c.value();
-                twice |= ranks & bit;
-                ranks |= bit;
-            }
-    PartnershipSuit v;
-    v.cards.fill(MaybeRank::None());
-    int n = 0;
-    for (unsigned left = ranks; left != 0 && n < 13; left &= left - 1) {
-        const int r = __builtin_ctz(left);
-        v.cards[n++] = MaybeRank(r);
-        if ((twice >> r) & 1u && n < 13) v.cards[n++] = MaybeRank(r);
+    const unsigned mine = g.ranksInPlay[seat][x], theirs = g.ranksInPlay[partner][x];
+    if (((mine | theirs) & Game::kRanksTwice) == 0) {
+        h.ranks = mine | theirs;
+        h.twice = mine & theirs;
+        h.length = std::max(Len(g, seat, x), Len(g, partner, x));
+        return h;
     }
-    v.length = std::max(Len(g, seat, x), Len(g, partner, x));
+    for (Seat s : {seat, partner}) {
+        const auto& cards = g.handsInPlay[s][x];
+        const int n = std::min(Len(g, s, x), 13);
+        for (int p = 0; p < n; ++p)
+            if (const MaybeRank c = cards[p]; c.has()) {
+                const unsigned bit = 1u << c.value();
+                h.twice |= h.ranks & bit;
+                h.ranks |= bit;
+            }
+    }
+    h.length = std::max(Len(g, seat, x), Len(g, partner, x));
+    return h;
+}
+
+PartnershipSuit ViewOf(const Holding& h) {
+    PartnershipSuit v;
+    int n = 0;
+    if (h.twice == 0) {
+        for (unsigned left = h.ranks; left != 0; left &= left - 1)
+            v.cards[n++] = MaybeRank(__builtin_ctz(left));
+    } else {
+        for (unsigned left = h.ranks; left != 0 && n < 13; left &= left - 1) {
+            const int r = __builtin_ctz(left);
+            v.cards[n++] = MaybeRank(r);
+            if ((h.twice >> r) & 1u && n < 13) v.cards[n++] = MaybeRank(r);
+        }
+    }
+    v.length = h.length;
     return v;
+}
+
+// A side suit's relative ranks with the cards of the trick in progress taken
+// out, one rank at a time: what SideSuitSureTricks makes of its whole table.
+class RanksOutsideTrick {
+  public:
+    RanksOutsideTrick(const Game& g, SuitIndex suit) : rel_(g.relativeRank[suit]) {
+        if (g.trickNumber < 1 || g.trickNumber > 13) return;
+        const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+        for (Seat q = 0; q < 4; ++q)
+            if (t.suitBySeat[q] == suit && t.rankBySeat[q] >= 0)
+                played_[count_++] = t.rankBySeat[q];
+    }
+    // A card of the trick is out (-1); any other loses one place for each card
+    // of the trick above it, down to -1 at most.
+    int operator()(int r) const {
+        int above = 0;
+        for (int i = 0; i < count_; ++i) {
+            if (played_[i] == r) return -1;
+            above += played_[i] < r;
+        }
+        const int v = rel_[r];
+        return v < 0 ? v : std::max(v - above, -1);
+    }
+
+  private:
+    const std::array<int, 13>& rel_;
+    std::array<int, 4> played_{};
+    int count_ = 0;
+};
+
+// SideSuitSureTricks over a holding without a rank held twice, its cards read
+// from the set of ranks.
+float SideSuitSureTricksOf(const Game& g, SuitIndex suit, int n, unsigned ranks) {
+    const RanksOutsideTrick above(g, suit);
+    // The card at a position, highest first; none past the last.
+    auto nth = [&](int pos) {
+        unsigned left = ranks;
+        for (int i = 0; i < pos && left != 0; ++i) left &= left - 1;
+        return left != 0 ? above(__builtin_ctz(left)) : 99;
+    };
+    int t = 0;
+    unsigned left = ranks;
+    for (int i = 1; i <= n && i <= 13; ++i) {
+        if (left == 0 || above(__builtin_ctz(left)) != i - 1) break;
+        left &= left - 1;
+        t = i;
+    }
+    const int opp = g.play.opponentsSuitLength[suit];
+    if (t >= opp) return static_cast<float>(n);
+    if (n < 4 || nth(2) != 2) return static_cast<float>(t);
+    if (opp <= 4) return static_cast<float>(n);
+    int h4 = nth(3);
+    if (h4 > 4) return 3;
+    if (h4 == 4) return 3.5f;
+    return static_cast<float>(n);
+}
+
+}  // namespace
+
+PartnershipSuit PartnershipSuitView(const Game& g, Seat seat, SuitIndex x) {
+    return ViewOf(HoldingOf(g, seat, x));
 }
 
 float SideSuitSureTricks(const Game& g, SuitIndex suit, int n,
@@ -119,7 +208,10 @@ float PossibleTricksInSuit(const Game& g, Seat seat, SuitIndex suit) {
 }
 
 float SureTricksInSuit(const Game& g, Seat seat, SuitIndex suit) {
-    const PartnershipSuit v = PartnershipSuitView(g, seat, suit);
+    const Holding h = HoldingOf(g, seat, suit);
+    if (suit != TrumpSuit(g) && h.twice == 0)
+        return SideSuitSureTricksOf(g, suit, h.length, h.ranks);
+    const PartnershipSuit v = ViewOf(h);
     if (suit == TrumpSuit(g)) return TrumpSuitSureTricks(g, suit, v.length, v.cards);
     return SideSuitSureTricks(g, suit, v.length, v.cards);
 }

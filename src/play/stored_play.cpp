@@ -15,6 +15,7 @@ bool ReplayStoredPlay(Game& g, const ContractFromText& c,
     g.tricksNS = g.tricksEW = 0;
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
+    g.syncRanksInPlay();
     Seat leader = g.openingLeader;
     g.dummySeat = NextSeat(g.openingLeader);
     g.dummyVisible = false;

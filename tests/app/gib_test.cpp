@@ -180,6 +180,7 @@ struct Link : ::testing::Test {
         g.openingLeader = East;
         g.handsInPlay = g.hands;
         g.lengthInPlayBySlot = g.lengthBySlot;
+        g.syncRanksInPlay();
         g.trickNumber = 1;
         g.trickRecords[0] = TrickRecord{};
         g.trickRecords[0].leader = East;

@@ -87,4 +87,34 @@ TEST(CommandStates, RepeatingAnOperationChangesNothing) {
     EXPECT_EQ(changes, 3);
 }
 
+// The commands' own names are kept as flags, any other name by its text; a
+// button and a menu item of the same name are two things, and a copy keeps both.
+TEST(CommandStates, NamesOutsideTheCommandsAreKeptByText) {
+    CommandStates c;
+    c.setButton("Exit", false);
+    c.setButton("Rotate", false);
+    c.setMenu("mnuRotate", false);
+    c.setMenu("Deal", false);
+    EXPECT_FALSE(c.button("Exit"));
+    EXPECT_FALSE(c.button("Rotate"));
+    EXPECT_TRUE(c.menu("Rotate"));
+    EXPECT_FALSE(c.menu("mnuRotate"));
+    EXPECT_TRUE(c.button("mnuRotate"));
+    EXPECT_FALSE(c.menu("Deal"));
+    EXPECT_TRUE(c.button("Deal")) << "the menu item named Deal is not the Deal button";
+    EXPECT_TRUE(c.button("Rotat")) << "a name is matched whole";
+    c.setButton("Deal", false);
+    c.setMenu("mnuShow", false);
+    const CommandStates copy = c;
+    c.setButton("Rotate", true);
+    c.setButton("Deal", true);
+    EXPECT_FALSE(copy.button("Rotate"));
+    EXPECT_FALSE(copy.button("Deal"));
+    EXPECT_FALSE(copy.menu("mnuShow"));
+    EXPECT_TRUE(c.button("Rotate"));
+    EXPECT_TRUE(c.button("Deal"));
+    EnableShowCommand(c);
+    EXPECT_TRUE(c.menu("mnuShow")) << "a menu set by name is the command's own";
+}
+
 }  // namespace

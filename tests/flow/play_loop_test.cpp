@@ -292,6 +292,48 @@ TEST_F(PlayFixture, TakebackOfATrickRestoresTheHand) {
     EXPECT_EQ(scored, 0);
 }
 
+// The engine reads the hands in play as kept sets of ranks: they are the
+// sets made again from the cards at every card, after every takeback and
+// when the deal ends.
+void ExpectRanksKept(const Game& g, const char* where) {
+    Game fresh = g;
+    fresh.syncRanksInPlay();
+    EXPECT_EQ(g.ranksInPlay, fresh.ranksInPlay) << where << ", trick " << g.trickNumber;
+}
+
+TEST_F(PlayFixture, KeptRanksFollowEveryCardAndTakeback) {
+    contract(Call::Bid(4, 1), North);
+    s.settings.allowTakeback = true;
+    int checked = 0, takebacks = 0;
+    auto engine = s.engines.chooseCard;
+    s.engines.chooseCard = test::CardScript([&](EngineContext& ss, int& suit, int& rank) {
+        ExpectRanksKept(ss.game, "before a card");
+        ++checked;
+        const Card card = engine(ss);
+        suit = card.suit;
+        rank = card.rank;
+    });
+    // Each of the first five tricks is taken back once and played again.
+    for (int t = 0; t < 5; ++t) {
+        human.stepActions.push_back([&] {
+            ExpectRanksKept(g, "trick complete");
+            ++takebacks;
+            PressTakeback(s);
+        });
+        human.stepActions.push_back([&] {
+            ExpectRanksKept(g, "trick played again");
+            PressStep(s);
+        });
+    }
+    PlayOutHand(s);
+    EXPECT_EQ(takebacks, 5);
+    EXPECT_EQ(scored, 1);
+    EXPECT_GE(checked, 40);
+    ExpectRanksKept(g, "the deal played");
+    for (const auto& seat : g.ranksInPlay)
+        for (uint16_t ranks : seat) EXPECT_EQ(ranks, 0);
+}
+
 TEST_F(PlayFixture, ClaimPlaysTheRestAtFullSpeed) {
     contract(Call::Bid(4, 1), North);
     g.humanSeatPlusOne = South + 1;  // the human is dummy: declarer's cards are the human's
@@ -586,13 +628,18 @@ TEST(PutCardBack, KeepsTheSuitOrdered) {
     SetHands(g, kDeal);
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
+    g.syncRanksInPlay();
     const auto before = g.handsInPlay;
-    for (RankIndex r : {0, 3, 5}) {  // ace, jack, nine of spades
+    const uint16_t ranksBefore = g.ranksInPlay[North][Spades];
+    EXPECT_EQ(ranksBefore, 0b1111111);  // A K Q J T 9 8
+    for (RankIndex r : {0, 3, 5}) {     // ace, jack, nine of spades
         RemovePlayedCard(g, North, Spades, r);
+        EXPECT_EQ(g.ranksInPlay[North][Spades], ranksBefore & ~(1u << r));
         PutCardBack(g, North, Spades, r);
         for (int p = 0; p < 13; ++p)
             EXPECT_TRUE(g.handsInPlay[North][Spades][p].same(before[North][Spades][p]));
         EXPECT_EQ(g.lengthInPlay(North, Spades), 7);
+        EXPECT_EQ(g.ranksInPlay[North][Spades], ranksBefore);
     }
 }
 

@@ -43,6 +43,7 @@ struct Replay : ::testing::Test {
         g.clearTrickCards();
         g.handsInPlay = g.hands;
         g.lengthInPlayBySlot = g.lengthBySlot;
+        g.syncRanksInPlay();
         g.tricksNS = g.tricksEW = 0;
         s.table.status[PanelTricksNS] = s.table.status[PanelTricksEW] = "0";
         g.trickNumber = 0;

@@ -72,6 +72,22 @@ TEST(GameReset, DealResetClearsAuctionAndTrickCardsOnly) {
     EXPECT_TRUE(g.hands[0][0][0].has());
 }
 
+// Every entry of a cleared record is a fresh entry, whatever it held.
+TEST(GameReset, ClearedAuctionEntriesAreFreshEntries) {
+    Game g;
+    for (int i = 0; i < kAuctionEntries; ++i)
+        g.auction[i] = {i % 4, 1 + i % 7, std::string(1 + i % 40, 'x'), i % 6, i % 38};
+    g.clearAuctionRecord();
+    const AuctionEntry fresh;
+    for (const auto& e : g.auction) {
+        ASSERT_EQ(e.seat, fresh.seat);
+        ASSERT_EQ(e.level, fresh.level);
+        ASSERT_EQ(e.callText, fresh.callText);
+        ASSERT_EQ(e.strain, fresh.strain);
+        ASSERT_EQ(e.levelCode, fresh.levelCode);
+    }
+}
+
 TEST(GameReset, ResetAuctionWritesItsRow) {
     Game g = Dirty();
     g.resetAuction();

@@ -73,3 +73,17 @@ TEST(Numbers, FormatPictures) {
                   Row{0.057, "00%", "06%"}, Row{1.005, "0.00", "1.00"}, Row{12, "0", "12"}})
         EXPECT_EQ(FormatNumber(r.x, r.pic), r.expect) << r.x << " " << r.pic;
 }
+
+TEST(Numbers, PrintFormHasABlankForNumbersNotNegative) {
+    struct Row {
+        int64_t n;
+        const char* expect;
+    };
+    for (Row r : {Row{0, " 0"}, Row{7, " 7"}, Row{-7, "-7"}, Row{1234567, " 1234567"},
+                  Row{INT64_MAX, " 9223372036854775807"}, Row{INT64_MIN, "-9223372036854775808"}}) {
+        EXPECT_EQ(PrintNumber(r.n), r.expect) << r.n;
+        std::string out = "x";
+        AppendPrintNumber(out, r.n);
+        EXPECT_EQ(out, std::string("x") + r.expect) << r.n;
+    }
+}
