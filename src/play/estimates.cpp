@@ -92,6 +92,20 @@ class RanksOutsideTrick {
     int count_ = 0;
 };
 
+// The sure tricks of a suit of `n` cards whose top `t` are winners against
+// `opp` cards of the opponents; `place(pos)` is the place among the cards
+// still out of the card at `pos`, highest first.
+template <class Place>
+float SureTricksOfTop(int n, int t, int opp, const Place& place) {
+    if (t >= opp) return static_cast<float>(n);
+    if (n < 4 || place(2) != 2) return static_cast<float>(t);
+    if (opp <= 4) return static_cast<float>(n);
+    const int h4 = place(3);
+    if (h4 > 4) return 3;
+    if (h4 == 4) return 3.5f;
+    return static_cast<float>(n);
+}
+
 // SideSuitSureTricks over a holding without a rank held twice, its cards read
 // from the set of ranks.
 float SideSuitSureTricksOf(const Game& g, SuitIndex suit, int n, unsigned ranks) {
@@ -109,14 +123,7 @@ float SideSuitSureTricksOf(const Game& g, SuitIndex suit, int n, unsigned ranks)
         left &= left - 1;
         t = i;
     }
-    const int opp = g.play.opponentsSuitLength[suit];
-    if (t >= opp) return static_cast<float>(n);
-    if (n < 4 || nth(2) != 2) return static_cast<float>(t);
-    if (opp <= 4) return static_cast<float>(n);
-    int h4 = nth(3);
-    if (h4 > 4) return 3;
-    if (h4 == 4) return 3.5f;
-    return static_cast<float>(n);
+    return SureTricksOfTop(n, t, g.play.opponentsSuitLength[suit], nth);
 }
 
 }  // namespace
@@ -127,33 +134,17 @@ PartnershipSuit PartnershipSuitView(const Game& g, Seat seat, SuitIndex x) {
 
 float SideSuitSureTricks(const Game& g, SuitIndex suit, int n,
                          const std::array<MaybeRank, 13>& holding) {
-    std::array<int, 13> above = g.relativeRank[suit];
-    if (g.trickNumber >= 1 && g.trickNumber <= 13) {
-        const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
-        for (Seat q = 0; q < 4; ++q) {
-            if (t.suitBySeat[q] != suit || t.rankBySeat[q] < 0) continue;
-            above[t.rankBySeat[q]] = -1;
-            for (int r = t.rankBySeat[q] + 1; r < 13; ++r)
-                if (above[r] >= 0) above[r] -= 1;
-        }
-    }
+    const RanksOutsideTrick above(g, suit);
     auto count = [&](int pos) {
         MaybeRank c = pos < 13 ? holding[pos] : MaybeRank::None();
-        return c.has() ? above[c.value()] : 99;
+        return c.has() ? above(c.value()) : 99;
     };
     int t = 0;
     for (int i = 1; i <= n && i <= 13; ++i) {
         if (count(i - 1) != i - 1) break;
         t = i;
     }
-    const int opp = g.play.opponentsSuitLength[suit];
-    if (t >= opp) return static_cast<float>(n);
-    if (n < 4 || count(2) != 2) return static_cast<float>(t);
-    if (opp <= 4) return static_cast<float>(n);
-    int h4 = count(3);
-    if (h4 > 4) return 3;
-    if (h4 == 4) return 3.5f;
-    return static_cast<float>(n);
+    return SureTricksOfTop(n, t, g.play.opponentsSuitLength[suit], count);
 }
 
 float TrumpSuitSureTricks(const Game& g, SuitIndex suit, int n,

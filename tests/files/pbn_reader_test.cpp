@@ -16,6 +16,20 @@ using namespace std::string_literals;
 
 namespace {
 
+// The text with each CR LF made `eol`.
+std::string WithLineEnds(const std::string& crlf, const std::string& eol) {
+    std::string out;
+    for (size_t i = 0; i < crlf.size(); ++i) {
+        if (crlf.compare(i, 2, "\r\n") == 0) {
+            out += eol;
+            ++i;
+        } else {
+            out += crlf[i];
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> Lines(const PbnLineStore& s) {
     std::vector<std::string> out;
     for (int i = 0; i < s.lineCount(); ++i) out.emplace_back(s.line(i));
@@ -184,18 +198,7 @@ TEST(PbnLineStore, EveryLineEndAndWideEncodingGivesTheSameGames) {
     const std::string crlf =
         "% PBN\r\n[Event \"a\"]\r\n[Board \"1\"]\r\n[West \"Jos\xE9\"]\r\n\r\n"
         "[Event \"b\"]\r\n[Board \"2\"]\r\n{a note\r\non two lines}\r\n\r\n[Board \"3\"]\r\n";
-    auto with = [&](const std::string& eol) {
-        std::string out;
-        for (size_t i = 0; i < crlf.size(); ++i) {
-            if (crlf.compare(i, 2, "\r\n") == 0) {
-                out += eol;
-                ++i;
-            } else {
-                out += crlf[i];
-            }
-        }
-        return out;
-    };
+    const auto with = [&](const std::string& eol) { return WithLineEnds(crlf, eol); };
     const GameList want = Scan(crlf);
     ASSERT_EQ(want.rows.size(), 3u);
     EXPECT_EQ(want.rows[0][ColWest], "Jos\xC3\xA9 ");
@@ -384,18 +387,7 @@ TEST(PbnGameList, AFileListedInPiecesGivesTheGamesOfItsWholeText) {
         "\"]\r\n1 NS 400\r\n%left out\r\n2 EW 50\r\n\r\n\r\n"
         "[Board \"3\"][Vulnerable \"All\"]\r\n[Deal \"#\"]\r\n[Declarer \"W\"]\r\n"
         "[Contract \"2H\"]\r\n[Result \"9\"]\r\n";
-    const auto with = [&](const std::string& eol) {
-        std::string out;
-        for (size_t i = 0; i < crlf.size(); ++i) {
-            if (crlf.compare(i, 2, "\r\n") == 0) {
-                out += eol;
-                ++i;
-            } else {
-                out += crlf[i];
-            }
-        }
-        return out;
-    };
+    const auto with = [&](const std::string& eol) { return WithLineEnds(crlf, eol); };
     // A Windows-1252 byte late in the file: the whole file is read as
     // Windows-1252, the UTF-8 of its first game too.
     const std::string latin = crlf + "\r\n[Board \"4\"]\r\n[West \"Jos\xE9\"]\r\n";
