@@ -23,23 +23,25 @@ namespace {
 
 // The phases, in the order of the columns of kCommandRows.
 enum Phase {
-    StartUp,          // the program just started, nothing dealt
-    Dealt,            // a deal on the table, waiting for Bid (step by step)
-    HumanToCall,      // the auction waits for South's call in the bidding box
-    StepBeforeACall,  // the auction waits at Step before a computer's call
-    BetweenCalls,     // the auction pauses between computer calls
-    HumanToPlay,      // the play waits for South's card
-    BetweenCards,     // the play pauses between computer cards
-    Scored,           // the deal played out and scored
-    ViewerGame,       // a game of a PBN file laid out in the viewer
-    Editor,           // the hand editor open
-    ModifyMode,       // modify mode on (no human seat)
+    StartUp,            // the program just started, nothing dealt
+    Dealt,              // a deal on the table, waiting for Bid (step by step)
+    HumanToCall,        // the auction waits for South's call in the bidding box
+    StepBeforeACall,    // the auction waits at Step before a computer's call
+    BetweenCalls,       // the auction pauses between computer calls
+    HumanToPlay,        // the play waits for South's card
+    BetweenCards,       // the play pauses between computer cards
+    Scored,             // the deal played out and scored
+    ViewerGame,         // a game of a PBN file laid out in the viewer
+    Editor,             // the hand editor open
+    ModifyMode,         // modify mode on (no human seat)
+    CallsWithoutHuman,  // the auction pauses between calls, no human seat
     kPhases
 };
 
-const char* const kPhaseNames[kPhases] = {
-    "StartUp",      "Dealt",  "HumanToCall", "StepBeforeACall", "BetweenCalls", "HumanToPlay",
-    "BetweenCards", "Scored", "ViewerGame",  "Editor",          "ModifyMode"};
+const char* const kPhaseNames[kPhases] = {"StartUp",         "Dealt",        "HumanToCall",
+                                          "StepBeforeACall", "BetweenCalls", "HumanToPlay",
+                                          "BetweenCards",    "Scored",       "ViewerGame",
+                                          "Editor",          "ModifyMode",   "CallsWithoutHuman"};
 
 // A command: its state in each phase, '+' enabled and '-' disabled, one
 // character per phase in the order of Phase; its toolbar button (empty: none)
@@ -51,40 +53,41 @@ struct CommandRow {
 };
 
 // Columns:  StartUp, Dealt, HumanToCall, StepBeforeACall, BetweenCalls,
-// HumanToPlay, BetweenCards, Scored, ViewerGame, Editor, ModifyMode.
+// HumanToPlay, BetweenCards, Scored, ViewerGame, Editor, ModifyMode,
+// CallsWithoutHuman.
 const CommandRow kCommandRows[] = {
-    {"+------+---", "Deal", {"mnuDealRandom"}},
-    {"+------+---", "Conditioned", {"mnuConditioned", "mnuChangeConstraints"}},
-    {"++--+++++--", "ReDeal", {"mnuReDeal"}},
-    {"-+------+--", "Bid", {"mnuStartBid"}},
-    {"-------++--", "Play", {"mnuStartPlay"}},
-    {"-----++----", "Claim", {"mnuClaim"}},
-    {"++------+--", "Edit", {"mnuEdit"}},
-    {"++-----+++-", "Human", {"mnuHuman"}},
-    {"----------+", "Modify", {"mnuModify"}},
+    {"+------+----", "Deal", {"mnuDealRandom"}},
+    {"+------+----", "Conditioned", {"mnuConditioned", "mnuChangeConstraints"}},
+    {"++--+++++--+", "ReDeal", {"mnuReDeal"}},
+    {"-+------+---", "Bid", {"mnuStartBid"}},
+    {"-------++---", "Play", {"mnuStartPlay"}},
+    {"-----++-----", "Claim", {"mnuClaim"}},
+    {"++------+---", "Edit", {"mnuEdit"}},
+    {"++-----+++--", "Human", {"mnuHuman"}},
+    {"----------+-", "Modify", {"mnuModify"}},
     // Show switches the button and "Show cards", never "Hide cards".
-    {"-++++++-+--", "Show", {"mnuShow"}},
-    {"+++++++++++", "", {"mnuHide"}},
+    {"-++++++-+---", "Show", {"mnuShow"}},
+    {"++++++++++++", "", {"mnuHide"}},
     // LoadPBN and SavePBN switch the buttons only.
-    {"++++++++++-", "LoadPBN", {}},
-    {"++++++++++-", "SavePBN", {}},
-    {"+++++++++++", "", {"mnuLoadPBN", "mnuSavePBN"}},
-    {"+++++++++--", "TopDown", {"mnuTopDown", "mnuLeftRight"}},
-    {"+++++++++--", "LargeSmall", {"mnuLargeCards", "mnuSmallCards"}},
+    {"++++++++++-+", "LoadPBN", {}},
+    {"++++++++++-+", "SavePBN", {}},
+    {"++++++++++++", "", {"mnuLoadPBN", "mnuSavePBN"}},
+    {"+++++++++--+", "TopDown", {"mnuTopDown", "mnuLeftRight"}},
+    {"+++++++++--+", "LargeSmall", {"mnuLargeCards", "mnuSmallCards"}},
     // Commands no phase switches.
-    {"+++++++++++", "Print", {"mnuPrint"}},
-    {"+++++++++++", "SetDealer", {"mnuSetDealer"}},
-    {"+++++++++++", "SetContract", {"mnuSetContract"}},
-    {"+++++++++++", "BidOptions", {"mnuBidOptions"}},
-    {"+++++++++++", "PlayOptions", {"mnuPlayOptions"}},
-    {"+++++++++++", "Decks", {"mnuDecks"}},
-    {"+++++++++++", "Desktop", {"mnuDesktop"}},
-    {"+++++++++++", "Speaking", {"mnuSpeaking"}},
-    {"+++++++++++", "Music", {"mnuMusic"}},
-    {"+++++++++++", "Viewer", {"mnuViewerON"}},
-    {"+++++++++++", "Help", {"mnuHelpFile"}},
-    {"+++++++++++", "Exit", {"mnuExit"}},
-    {"+++++++++++",
+    {"++++++++++++", "Print", {"mnuPrint"}},
+    {"++++++++++++", "SetDealer", {"mnuSetDealer"}},
+    {"++++++++++++", "SetContract", {"mnuSetContract"}},
+    {"++++++++++++", "BidOptions", {"mnuBidOptions"}},
+    {"++++++++++++", "PlayOptions", {"mnuPlayOptions"}},
+    {"++++++++++++", "Decks", {"mnuDecks"}},
+    {"++++++++++++", "Desktop", {"mnuDesktop"}},
+    {"++++++++++++", "Speaking", {"mnuSpeaking"}},
+    {"++++++++++++", "Music", {"mnuMusic"}},
+    {"++++++++++++", "Viewer", {"mnuViewerON"}},
+    {"++++++++++++", "Help", {"mnuHelpFile"}},
+    {"++++++++++++", "Exit", {"mnuExit"}},
+    {"++++++++++++",
      "",
      {"mnuConvert",
       "mnuRecBid",
@@ -170,9 +173,10 @@ struct PhasePump : Pump {
 };
 
 // Deals, bids and plays deals until one reaches the phase `at` names.
-Offer DuringADeal(const std::function<bool(Session&)>& at) {
+Offer DuringADeal(const std::function<bool(Session&)>& at, bool human = true) {
     App app(StepByStep);
     Open(app);
+    if (!human) app.s.game.humanSeatPlusOne = 0;
     Offer read;
     PhasePump pump(app, read, [&app, &at] { return at(app.s); });
     for (int tries = 0; tries < 20 && !pump.done; ++tries) {
@@ -274,6 +278,12 @@ Offer Reach(Phase phase) {
             EXPECT_TRUE(app.s.editor.modifyMode);
             return Read(*app.w);
         }
+        case CallsWithoutHuman:
+            return DuringADeal(
+                [](Session& s) {
+                    return Auction(s) && !s.run.waitingForUser && s.game.callCount > 0;
+                },
+                false);
         case kPhases:
             break;
     }
