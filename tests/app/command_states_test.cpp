@@ -161,9 +161,8 @@ void Open(App& app, const std::string& commandLine = "") {
         app.files->addRecentFile((app.dir.path() / name).string());
 }
 
-// A pump for a deal with South at the table: Step waits answered, South's
-// calls passed and its cards taken from the hint, and `read` the first time
-// `when` holds.
+// A pump for a deal: Step waits answered, the human's calls passed and its
+// cards taken from the hint, and `read` taken the first time `at` holds.
 struct PhasePump : Pump {
     PhasePump(App& app, Offer& read, std::function<bool()> at) : Pump(app.view, app.s, *app.w) {
         passing = hinting = true;
@@ -183,7 +182,7 @@ Offer DuringADeal(const std::function<bool(Session&)>& at, bool human = true) {
         app.w->button("Deal")->trigger();
         if (!pump.done) app.w->button("Bid")->trigger();
         if (!pump.done && app.s.game.contractText != "Pass") app.w->button("Play")->trigger();
-        // A deal the player ended (or scored) leaves Deal on for the next one.
+        // Every deal that ends offers Deal again; without it no other can start.
         if (!pump.done && !app.w->button("Deal")->isEnabled()) break;
     }
     EXPECT_TRUE(pump.done) << "the phase was never reached";
