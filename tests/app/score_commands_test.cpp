@@ -224,6 +224,7 @@ TEST(ScoreCommands, ADealsRubberSummaryShowsEveryLineWhole) {
         s.settings.language = c.lang;
         s.settings.showScoreSummary = false;
         Game& g = s.game;
+        s.score.rubber.gameNS = c.nsVulnerable;  // the rubber's game, and the deal dealt so
         g.seatNotVulnerable = {!c.nsVulnerable, true, !c.nsVulnerable, true};
         g.contract = Call::Bid(4, 2);  // hearts
         g.declarerSeat = South;
