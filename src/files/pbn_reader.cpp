@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -169,32 +170,24 @@ std::string Why() { return std::strerror(errno); }
 // How much of a file is read before it is known to hold a tag line.
 constexpr size_t kFirstLook = size_t{1} << 20;
 
-// [Name "value"] and nothing else on the line (blanks aside).
-bool IsPlainTagLine(std::string_view line) {
-    size_t i = 1, n = line.size();
-    if (n < 5 || line[0] != '[' || line[n - 1] != ']') return false;
-    const auto nameChar = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '_';
-    };
-    while (i < n && nameChar(line[i])) ++i;
-    if (i == 1 || i >= n || (line[i] != ' ' && line[i] != '\t')) return false;
-    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= n || line[i] != '"') return false;
-    size_t close = n - 2;
-    while (close > i && (line[close] == ' ' || line[close] == '\t')) --close;
-    return close > i && line[close] == '"';
-}
-
-// True when a line of the text, decoded, is a tag line.
+// True when the text, decoded, holds a tag on the lines where the game list
+// looks for tags: those that start with "[", and those a tag runs on to.
 bool HoldsTagLine(std::string_view bytes) {
     const std::string text = DecodeText(bytes);
+    TagReader tags;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
         const std::string_view line = TrimBlanks(std::string_view(text).substr(at, end - at));
-        if (IsPlainTagLine(line)) return true;
         at = end + 1;
+        if (line.empty()) {
+            tags.reset();
+            continue;
+        }
+        if (line[0] == '{') tags.reset();
+        if (line[0] == '%' || (line[0] != '[' && !tags.pending())) continue;
+        size_t pos = 0;
+        if (tags.next(line, pos)) return true;
     }
     return false;
 }
@@ -216,17 +209,6 @@ void AdviseHugePages(std::vector<T>& v) {
 }
 
 constexpr size_t kUndecided = ~size_t{0};
-
-// Where the line after a line end at `i` starts: LF, CR LF (CRs doubled by a
-// conversion too) and a CR alone each end one line. kUndecided when that
-// depends on text after `n` that is still to come (`last` false).
-inline size_t LineEndSpan(const char* buf, size_t n, size_t i, bool last = true) {
-    if (i >= n || buf[i] == '\n') return i + 1;
-    size_t k = i;
-    while (k < n && buf[k] == '\r') ++k;
-    if (k == n && !last) return kUndecided;
-    return k < n && buf[k] == '\n' ? k + 1 : i + 1;
-}
 
 // The first of LF, CR or "{" from `i` on, or `n`.
 inline size_t LineStop(const char* buf, size_t n, size_t i) {
@@ -263,50 +245,101 @@ void PbnLineStore::addLine(uint32_t start, std::string_view text, bool& pending)
 
 namespace {
 
-// One line of `buf` from `at`: its text is buf[at, end), or for a line with a
-// comment (`comment` true) the text left in `kept`; `next` is where the line
-// after it starts. A comment that spans lines makes one line holding LFs;
-// comments not kept leave their "{" and those LFs. False when the line may
-// go on past `n`, in text still to come (`last` false).
-struct LineCut {
-    size_t end = 0, next = 0;
-    bool comment = false;
-};
-bool CutLine(const char* buf, size_t n, size_t at, bool last, bool keepComments, std::string& kept,
-             LineCut& cut) {
-    const size_t i = LineStop(buf, n, at);
-    if (i >= n && !last) return false;
-    if (i >= n || buf[i] != '{') {
-        const size_t next = LineEndSpan(buf, n, i, last);
-        if (next == kUndecided) return false;
-        cut = {i, std::min(next, n), false};
+// Cuts a text into the store's lines. A line ends at LF, CR LF (CRs doubled
+// by a conversion too) or a CR alone. A line with a comment is read character
+// by character: a comment that spans lines makes one line holding LFs, and
+// comments not kept leave their "{" and those LFs. A "{" inside a quoted
+// value is text.
+class LineCutter {
+  public:
+    struct Cut {
+        size_t end = 0, next = 0;  // the line's text is buf[at, end); the next line starts at next
+        bool changed = false;      // the text is changedText() instead
+    };
+    LineCutter(bool keepComments, const std::atomic<bool>* cancel)
+        : keep_(keepComments), cancel_(cancel) {}
+
+    // One line of buf[0, n) from `at`. False when it may go on past `n`, in
+    // text still to come (`last` false), or when the reading is cancelled.
+    bool cut(const char* buf, size_t n, size_t at, bool last, Cut& cut) {
+        const size_t i = LineStop(buf, n, at);
+        if (i >= n && !last) return false;
+        if (i >= n || buf[i] != '{') {
+            const size_t next = lineEnd(buf, n, i, last);
+            if (next == kUndecided) return false;
+            cut = {i, std::min(next, n), false};
+            return true;
+        }
+        return cutSlowly(buf, n, at, last, cut);
+    }
+    std::string_view changedText() const { return kept_; }
+    // The text moved `by` bytes towards its start.
+    void shift(size_t by) { loneCrsTo_ = loneCrsTo_ > by ? loneCrsTo_ - by : 0; }
+
+  private:
+    static constexpr size_t kUndecided = ~size_t{0};
+
+    // Where the line after a line end at `i` starts; kUndecided when that
+    // depends on text still to come. A run of CRs not ended by LF is a run of
+    // line ends, scanned once: each CR of it then ends its line at once.
+    size_t lineEnd(const char* buf, size_t n, size_t i, bool last) {
+        if (i >= n || buf[i] == '\n') return i + 1;
+        if (i < loneCrsTo_) return i + 1;
+        size_t k = i;
+        while (k < n && buf[k] == '\r') ++k;
+        if (k == n && !last) return kUndecided;
+        if (k < n && buf[k] == '\n') return k + 1;
+        loneCrsTo_ = k;
+        return i + 1;
+    }
+
+    bool cutSlowly(const char* buf, size_t n, size_t at, bool last, Cut& cut) {
+        kept_.clear();
+        bool inside = false, comment = false;
+        size_t in = at, end = at;
+        uint32_t lines = 0;
+        for (;;) {
+            bool quoted = false;  // a value in quotes ends with its line at the latest
+            for (end = in; end < n; ++end) {
+                const char c = buf[end];
+                if (c == '\n' || c == '\r') break;
+                if (!inside || keep_) kept_ += c;
+                if (inside) {
+                    if (c == '}') inside = false;
+                } else if (quoted) {
+                    if (c == '\\' && end + 1 < n && (buf[end + 1] == '"' || buf[end + 1] == '\\')) {
+                        kept_ += buf[++end];
+                    } else if (c == '"') {
+                        quoted = false;
+                    }
+                } else if (c == '"') {
+                    quoted = true;
+                } else if (c == '{') {
+                    inside = comment = true;
+                }
+            }
+            if (end >= n && !last) return false;
+            const size_t line = end;
+            in = lineEnd(buf, n, end, last);
+            if (in == kUndecided) return false;
+            if (!inside || end >= n) {
+                end = line;
+                break;
+            }
+            kept_ += '\n';
+            if (cancel_ && (++lines & 0xFFF) == 0 && cancel_->load(std::memory_order_relaxed))
+                return false;
+        }
+        // A "{" that stood in quotes only: the line as it stands.
+        cut = {comment ? 0 : end, std::min(in, n), comment};
         return true;
     }
-    // A line with a comment: read character by character, and on across
-    // line ends while the comment lasts.
-    kept.clear();
-    bool inside = false;
-    size_t in = at;
-    for (;;) {
-        size_t end = in;
-        while (end < n && buf[end] != '\n' && buf[end] != '\r') ++end;
-        if (end >= n && !last) return false;
-        for (size_t k = in; k < end; ++k) {
-            const char c = buf[k];
-            if (!inside || keepComments) kept += c;
-            if (c == '{')
-                inside = true;
-            else if (c == '}')
-                inside = false;
-        }
-        in = LineEndSpan(buf, n, end, last);
-        if (in == kUndecided) return false;
-        if (!inside || end >= n) break;
-        kept += '\n';
-    }
-    cut = {0, std::min(in, n), true};
-    return true;
-}
+
+    bool keep_;
+    const std::atomic<bool>* cancel_;
+    std::string kept_;
+    size_t loneCrsTo_ = 0;  // buf[.., loneCrsTo_) is a run of CRs not ended by LF
+};
 
 }  // namespace
 
@@ -317,23 +350,24 @@ bool PbnLineStore::split(bool keepComments, ReadProgress* progress, bool skipBom
     // Reserved pages are only touched as lines are stored.
     starts_.reserve(n / 16 + 16);
     AdviseHugePages(starts_);
-    std::string changed;
+    LineCutter cutter(keepComments, progress ? &progress->cancel : nullptr);
     bool pending = true;
     uint32_t untilCheck = 0;
-    LineCut cut;
+    LineCutter::Cut cut;
     while (in < n) {
-        if (progress && ++untilCheck == 65536) {
+        if (progress && ++untilCheck == 4096) {
             untilCheck = 0;
             if (progress->cancel) return false;
             progress->reach(2, static_cast<double>(in) / static_cast<double>(n));
         }
-        CutLine(buf, n, in, true, keepComments, changed, cut);
-        if (!cut.comment) {
+        if (!cutter.cut(buf, n, in, true, cut)) return false;
+        if (!cut.changed) {
             addLine(static_cast<uint32_t>(in), text_.substr(in, cut.end - in), pending);
         } else {
+            const std::string_view changed = cutter.changedText();
             asideLines_.push_back(lineCount());
             addLine(kAside | static_cast<uint32_t>(in), changed, pending);
-            aside_.push_back(changed);
+            aside_.emplace_back(changed);
         }
         in = cut.next;
     }
@@ -465,65 +499,129 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
     return Status::Ok();
 }
 
-bool TagCursor::next() {
-    const std::string_view l = line_;
-    size_t i = pos_, n = l.size();
-    auto blanks = [&] {
-        while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
-    };
+namespace {
+
+constexpr std::array<bool, 256> kNameChar = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return t;
+}();
+
+inline bool NameChar(char c) { return kNameChar[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+bool TagReader::next(std::string_view l, size_t& i) {
+    const size_t n = l.size();
     for (;;) {
-        blanks();
+        while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
         if (i >= n) break;
-        if (l[i] == '{') {
-            size_t close = l.find('}', i);
-            if (close == std::string_view::npos) break;
-            i = close + 1;
-            continue;
-        }
-        if (l[i] != '[') break;
-        ++i;
-        blanks();
-        size_t b = i;
-        while (i < n && l[i] != ' ' && l[i] != '\t' && l[i] != '"' && l[i] != ']') ++i;
-        name_ = l.substr(b, i - b);
-        value_ = {};
-        blanks();
-        if (i < n && l[i] == '"') {
-            size_t vb = ++i;
-            bool escaped = false;
-            // Most values hold no backslash: their end is the next quote.
-            const void* quote = std::memchr(l.data() + i, '"', n - i);
-            const size_t q =
-                quote ? static_cast<size_t>(static_cast<const char*>(quote) - l.data()) : n;
-            if (!std::memchr(l.data() + i, '\\', q - i)) i = q;
-            while (i < n && l[i] != '"') {
-                if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
-                    escaped = true;
-                    ++i;
+        const char c = l[i];
+        switch (state_) {
+            case Outside:
+                if (c == '{') {
+                    const size_t close = l.find('}', i);
+                    i = close == std::string_view::npos ? n : close + 1;
+                    continue;
+                }
+                if (c != '[') {
+                    i = n;  // the rest of the line holds no tag
+                    return false;
                 }
                 ++i;
-            }
-            value_ = l.substr(vb, i - vb);
-            if (escaped) {
-                unescaped_.clear();
-                for (size_t k = 0; k < value_.size(); ++k) {
-                    if (value_[k] == '\\' && k + 1 < value_.size() &&
-                        (value_[k + 1] == '"' || value_[k + 1] == '\\'))
-                        ++k;
-                    unescaped_ += value_[k];
+                state_ = Opened;
+                continue;
+            case Opened: {
+                if (!NameChar(c)) {
+                    state_ = Outside;  // no tag: this character is read again
+                    continue;
                 }
-                value_ = unescaped_;
+                const size_t b = i;
+                while (i < n && NameChar(l[i])) ++i;
+                name_ = l.substr(b, i - b);
+                state_ = Named;
+                continue;
             }
-            if (i < n) ++i;  // the closing quote
+            case Named: {
+                if (c != '"') {
+                    state_ = Outside;
+                    continue;
+                }
+                const size_t vb = ++i;
+                // Most values hold no backslash: their end is the next quote.
+                const void* quote = std::memchr(l.data() + i, '"', n - i);
+                const size_t q =
+                    quote ? static_cast<size_t>(static_cast<const char*>(quote) - l.data()) : n;
+                bool escaped = false;
+                if (std::memchr(l.data() + i, '\\', q - i)) {
+                    while (i < n && l[i] != '"') {
+                        if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
+                            escaped = true;
+                            ++i;
+                        }
+                        ++i;
+                    }
+                } else {
+                    i = q;
+                }
+                if (i >= n) {
+                    state_ = Outside;  // a value not closed on its line: no tag
+                    return false;
+                }
+                value_ = l.substr(vb, i - vb);
+                ++i;
+                if (escaped) {
+                    unescaped_.clear();
+                    for (size_t k = 0; k < value_.size(); ++k) {
+                        if (value_[k] == '\\' && k + 1 < value_.size() &&
+                            (value_[k + 1] == '"' || value_[k + 1] == '\\'))
+                            ++k;
+                        unescaped_ += value_[k];
+                    }
+                    value_ = unescaped_;
+                }
+                state_ = Valued;
+                continue;
+            }
+            case Valued:
+                if (c != ']') {
+                    state_ = Outside;
+                    continue;
+                }
+                ++i;
+                state_ = Outside;
+                return true;
         }
-        while (i < n && l[i] != ']') ++i;
-        if (i < n) ++i;
-        if (name_.empty()) continue;
-        pos_ = i;
-        return true;
     }
-    pos_ = n;
+    // A tag that goes on on the next line keeps what it has read.
+    if (state_ == Named || state_ == Valued) {
+        if (name_.data() != nameKept_.data()) {
+            nameKept_.assign(name_);
+            name_ = nameKept_;
+        }
+        if (state_ == Valued && value_.data() != valueKept_.data()) {
+            valueKept_.assign(value_);
+            value_ = valueKept_;
+        }
+    }
     return false;
+}
+
+bool ReadPlainTag(std::string_view t, std::string_view& name, std::string_view& value) {
+    const size_t n = t.size();
+    if (n < 6 || t[0] != '[' || t[n - 1] != ']' || t[n - 2] != '"') return false;
+    size_t i = 1;
+    while (i < n && NameChar(t[i])) ++i;
+    if (i == 1 || i + 3 > n || t[i] != ' ' || t[i + 1] != '"') return false;
+    const size_t vb = i + 2, ve = n - 2;
+    if (vb > ve || std::memchr(t.data() + vb, '"', ve - vb) ||
+        std::memchr(t.data() + vb, '\\', ve - vb))
+        return false;
+    name = t.substr(1, i - 1);
+    value = t.substr(vb, ve - vb);
+    return true;
 }
 
 std::vector<PbnTag> ParseTagLine(std::string_view line) {
@@ -573,23 +671,6 @@ inline bool Is(std::string_view name, const char (&literal)[N]) {
     return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
 }
 
-// `[Name "value"]` alone on a trimmed line, the value without a backslash or
-// a quote: most tag lines. TagCursor reads such a line as this one tag.
-inline bool PlainTag(std::string_view t, std::string_view& name, std::string_view& value) {
-    const size_t n = t.size();
-    if (n < 6 || t[0] != '[' || t[n - 1] != ']' || t[n - 2] != '"') return false;
-    size_t i = 1;
-    while (i < n && t[i] != ' ' && t[i] != '\t' && t[i] != '"' && t[i] != ']') ++i;
-    if (i == 1 || i + 3 > n || t[i] != ' ' || t[i + 1] != '"') return false;
-    const size_t vb = i + 2, ve = n - 2;
-    if (vb > ve || std::memchr(t.data() + vb, '"', ve - vb) ||
-        std::memchr(t.data() + vb, '\\', ve - vb))
-        return false;
-    name = t.substr(1, i - 1);
-    value = t.substr(vb, ve - vb);
-    return true;
-}
-
 }  // namespace
 
 std::string DeclarerTricks(std::string_view result, Seat declarer) {
@@ -612,6 +693,50 @@ void SetFitted(std::string& cell, std::string_view v, int width) {
     cell += ' ';
 }
 
+// A fingerprint of a run of bytes, the same however the run comes in pieces:
+// four lanes of eight bytes mixed side by side.
+class ByteHash {
+  public:
+    void add(const char* p, size_t n) {
+        length_ += n;
+        if (held_ > 0) {
+            const size_t take = std::min(n, sizeof block_ - held_);
+            std::memcpy(block_ + held_, p, take);
+            held_ += take;
+            p += take;
+            n -= take;
+            if (held_ < sizeof block_) return;
+            mix(block_);
+            held_ = 0;
+        }
+        for (; n >= sizeof block_; p += sizeof block_, n -= sizeof block_) mix(p);
+        std::memcpy(block_, p, n);
+        held_ = n;
+    }
+    uint64_t value() const {
+        ByteHash h = *this;
+        std::memset(h.block_ + held_, 0, sizeof block_ - held_);
+        h.mix(h.block_);
+        uint64_t v = length_;
+        for (const uint64_t lane : h.lanes_) v = std::rotl((v ^ lane) * kMul, 29);
+        return v ^ (v >> 32);
+    }
+
+  private:
+    static constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    void mix(const char* p) {
+        for (size_t k = 0; k < 4; ++k) {
+            uint64_t w;
+            std::memcpy(&w, p + 8 * k, 8);
+            lanes_[k] = std::rotl((lanes_[k] ^ w) * kMul, 31);
+        }
+    }
+    std::array<uint64_t, 4> lanes_{1, 2, 3, 4};
+    char block_[32] = {};
+    size_t held_ = 0;
+    uint64_t length_ = 0;
+};
+
 // The cells a game without the tag takes from the game before it.
 constexpr int kInherited[] = {ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth};
 
@@ -629,8 +754,13 @@ struct Scan {
     std::string lastRound;
     std::string tableHead;
     std::vector<std::string> tableRows;
-    uint64_t start = 0;     // the game's first line: its index, or its byte for a file
-    bool bytes = false;     // the lines are placed by their bytes in a file
+    uint64_t start = 0;  // the game's first line: its index, or its byte for a file
+    bool bytes = false;  // the lines are placed by their bytes in a file
+    // For a file: the bytes in hand from its byte `textBase` on, and the game's
+    // bytes taken into its fingerprint up to `hashedTo`.
+    const char* text = nullptr;
+    uint64_t textBase = 0, hashedTo = 0;
+    ByteHash hash;
     uint32_t setCells = 0;  // the cells this game's tags set
     bool tagSeen = false;   // a block without a tag (a note, a torn start) is no game
 
@@ -642,12 +772,17 @@ struct Scan {
     bool inTable = false, keepTable = false;
     // The nearest Deal value that is neither empty nor "#", as the loader
     // looks back for one; the one before the game; a "#" deal in the game.
-    std::string lastDeal = "#", lineDeal, dealBefore;
+    std::string lastDeal = "#", dealBefore;
     bool hashDeal = false;
+    TagReader tags;
 
     void beginRow(uint64_t where) {
         inGame = true;
         start = where;
+        if (bytes) {
+            hash = ByteHash{};
+            hashedTo = where;
+        }
         hashDeal = false;
         dealBefore = lastDeal;
         setCells = 0;
@@ -747,7 +882,7 @@ struct Scan {
     void line(std::string_view text, uint64_t where, uint64_t next) {
         // Most lines of a game are its auction and play: nothing to list.
         if (inGame && !inTable && !text.empty() && text[0] != '[' && text[0] != ' ' &&
-            text[0] != '\t')
+            text[0] != '\t' && !tags.pending())
             return;
         std::string_view trimmed = TrimBlanks(text);
         if (inTable) {
@@ -758,14 +893,19 @@ struct Scan {
             inTable = false;
         }
         if (trimmed.empty()) {
+            tags.reset();
             if (inGame) endRow(next);
             return;
         }
         if (trimmed[0] == '%') return;
         if (!inGame) beginRow(where);
-        if (trimmed[0] != '[') return;
+        if (trimmed[0] == '{') {
+            tags.reset();  // commentary: no tag goes on through it
+            return;
+        }
+        if (trimmed[0] != '[' && !tags.pending()) return;
         std::string_view name, value;
-        if (PlainTag(trimmed, name, value)) {
+        if (!tags.pending() && ReadPlainTag(trimmed, name, value)) {
             tagSeen = true;
             if (Is(name, "Deal")) {
                 if (!value.empty() && value[0] == '#') {
@@ -782,35 +922,42 @@ struct Scan {
             tag(name, value);
             return;
         }
-        TagCursor cursor(trimmed);
-        bool table = false, dealOnLine = false;
-        while (cursor.next()) {
-            name = cursor.name();
+        size_t pos = 0;
+        bool table = false;
+        while (tags.next(trimmed, pos)) {
+            name = tags.name();
+            value = tags.value();
             if (Is(name, "Deal")) {
-                const std::string_view v = cursor.value();
-                if (!v.empty() && v[0] == '#') {
+                if (!value.empty() && value[0] == '#')
                     hashDeal = true;
-                } else if (!v.empty() && !dealOnLine) {
-                    lineDeal.assign(v);
-                    dealOnLine = true;
-                }
+                else if (!value.empty())
+                    lastDeal.assign(value);
             }
             // The tags after a table's are only looked at for their deal.
             if (table) continue;
             tagSeen = true;
             if (IsTableTag(name)) {
                 keepTable = Is(name, "ScoreTable");
-                if (keepTable) tableHead = cursor.value();
+                if (keepTable) tableHead = value;
                 inTable = table = true;
                 continue;
             }
-            tag(name, cursor.value());
+            tag(name, value);
         }
-        if (dealOnLine) lastDeal.swap(lineDeal);
+        // A table's rows start on the line after its tag.
+        if (table) tags.reset();
+    }
+
+    // The game's bytes in hand up to the file's byte `to` taken into its fingerprint.
+    void hashTo(uint64_t to) {
+        if (!inGame || to <= hashedTo) return;
+        hash.add(text + (hashedTo - textBase), to - hashedTo);
+        hashedTo = to;
     }
 
     // The game ends before `end` (a line index, or a byte).
     void endRow(uint64_t end) {
+        if (bytes) hashTo(end);
         inGame = false;
         if (!tagSeen) return;
         GameListRow& r = row();
@@ -856,10 +1003,11 @@ struct Scan {
         if (bytes) {
             e.textStart = start;
             e.textEnd = end;
-            if (hashDeal) e.dealBefore = dealBefore;
+            e.textHash = hash.value();
         } else {
             e.startLine = static_cast<int>(start);
         }
+        if (hashDeal) e.dealBefore = dealBefore;
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
         if (dealOfItsOwn || anotherTable) e.deal = r[ColDeal];
@@ -946,7 +1094,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     // rest goes to the front of the next. A line longer than the piece makes
     // it grow. A file found not to be UTF-8 is read again as Windows-1252.
     std::string buf(std::max<size_t>(pieceBytes, 1), '\0');
-    std::string kept, decoded, why;
+    std::string decoded, why;
     Scan scan;
     double progressFrom = 0;
     const auto pass = [&](bool latin) {
@@ -960,11 +1108,15 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         uint64_t base = 0, read = 0;  // the file's byte at buf[0]; the bytes read
         size_t have = 0, at = 0;
         bool last = false, bomLooked = latin;
-        LineCut cut;
+        LineCutter cutter(keepComments, progress ? &progress->cancel : nullptr);
+        LineCutter::Cut cut;
+        uint32_t untilCheck = 0;
         while (!last || at < have) {
             if (progress && progress->cancel) return Pass::Cancelled;
             if (at > 0) {
+                scan.hashTo(base + at);
                 std::memmove(buf.data(), buf.data() + at, have - at);
+                cutter.shift(at);
                 base += at;
                 have -= at;
                 at = 0;
@@ -989,17 +1141,19 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
             }
             const size_t from = at;
             const char* const b = buf.data();
+            scan.text = b;
+            scan.textBase = base;
             while (at < have) {
                 // A line ended by LF or CR LF, without a comment: most lines.
                 const size_t stop = LineStop(b, have, at);
                 if (stop + 1 < have &&
                     (b[stop] == '\n' || (b[stop] == '\r' && b[stop + 1] == '\n'))) {
                     cut = {stop, stop + (b[stop] == '\n' ? 1 : 2), false};
-                } else if (!CutLine(b, have, at, last, keepComments, kept, cut)) {
+                } else if (!cutter.cut(b, have, at, last, cut)) {
                     break;
                 }
                 std::string_view text =
-                    cut.comment ? std::string_view(kept) : std::string_view(b + at, cut.end - at);
+                    cut.changed ? cutter.changedText() : std::string_view(b + at, cut.end - at);
                 if (latin) {
                     decoded.clear();
                     AppendWindows1252(decoded, text);
@@ -1007,6 +1161,15 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
                 }
                 scan.line(text, base + at, base + cut.next);
                 at = cut.next;
+                // Cancel is heard inside a piece too, and the bar moves there.
+                if (progress && ++untilCheck == 4096) {
+                    untilCheck = 0;
+                    if (progress->cancel) return Pass::Cancelled;
+                    if (size > 0)
+                        progress->reachWhole(progressFrom + (1 - progressFrom) *
+                                                                static_cast<double>(base + at) /
+                                                                static_cast<double>(size));
+                }
             }
             if (!latin && !IsValidUtf8(std::string_view(buf.data() + from, at - from)))
                 return Pass::NotUtf8;
@@ -1038,18 +1201,20 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     return Status::Ok();
 }
 
-void PbnLineStore::readListedGame(const GameListEntry& game, PbnLineStore& out) const {
+bool PbnLineStore::readListedGame(const GameListEntry& game, PbnLineStore& out) const {
     out.clear();
-    if (!listed_ || fd_ < 0 || game.textEnd <= game.textStart) return;
+    if (!listed_ || fd_ < 0 || game.textEnd <= game.textStart) return false;
     std::string bytes(game.textEnd - game.textStart, '\0');
     size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t r = ReadAt(fd_, bytes.data() + got, bytes.size() - got, game.textStart + got);
-        if (r < 0) return;
-        if (r == 0) break;
+        if (r <= 0) return false;
         got += static_cast<size_t>(r);
     }
-    bytes.resize(got);
+    // The bytes listed, else the file changed since.
+    ByteHash hash;
+    hash.add(bytes.data(), bytes.size());
+    if (hash.value() != game.textHash) return false;
     if (latin_) {
         AppendWindows1252(out.owned_, bytes);
     } else {
@@ -1059,6 +1224,7 @@ void PbnLineStore::readListedGame(const GameListEntry& game, PbnLineStore& out) 
     out.text_ = out.owned_;
     // The game's bytes start at a line: a byte-order mark there is text.
     out.split(keepComments_, nullptr, false);
+    return true;
 }
 
 }  // namespace quorv

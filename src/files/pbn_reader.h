@@ -83,9 +83,10 @@ class PbnLineStore {
     // its games are read from again one at a time.
     bool listed() const { return listed_; }
     // The lines of a game of a listed store, from its first line to the empty
-    // line that ends it, decoded as the whole file was; `out` is left empty
-    // when the bytes cannot be read again.
-    void readListedGame(const GameListEntry& game, PbnLineStore& out) const;
+    // line that ends it, decoded as the whole file was. False, `out` left
+    // empty, when the bytes read are not those listed (the file changed since)
+    // or cannot be read.
+    bool readListedGame(const GameListEntry& game, PbnLineStore& out) const;
 
   private:
     friend Status ReadGameList(const std::filesystem::path& path, bool keepComments,
@@ -129,21 +130,49 @@ inline std::string_view TrimBlanks(std::string_view s) {
 bool IsEmptyLine(std::string_view line);
 bool IsRemark(std::string_view line);
 
-// Walks the tags of a line without copying: `[Name "value"]`, as many as the
-// line holds, blanks and tabs anywhere between the parts, `\"` and `\\`
-// escapes in the value, a comment in braces passed over.
+// The format's tag grammar: "[", a name of letters, digits and "_", a value
+// between double quotes, "]". Blanks, tabs or line ends may stand between the
+// tokens and none is needed; inside the value `\"` and `\\` are escapes and
+// every other character, "{", "}", ";" and "%" too, is text. Between tags a
+// comment in braces is passed over; anything else ends the line's tags. Fed
+// a line at a time, a tag may run over several lines.
+class TagReader {
+  public:
+    // The next tag completed on `line` from `pos` on, continuing a tag begun
+    // on the lines before; false at the end of the line, where a tag begun
+    // waits for the next line. The name and value stay valid until the next call.
+    bool next(std::string_view line, size_t& pos);
+    std::string_view name() const { return name_; }
+    std::string_view value() const { return value_; }
+    // A tag begun and not yet complete.
+    bool pending() const { return state_ != Outside; }
+    // Drops a tag begun: an empty line, or the end of a game.
+    void reset() { state_ = Outside; }
+
+  private:
+    enum State { Outside, Opened, Named, Valued };
+    State state_ = Outside;
+    std::string_view name_, value_;
+    std::string nameKept_, valueKept_, unescaped_;
+};
+
+// `[Name "value"]` alone on a trimmed line, the value without a backslash or
+// a quote: most tag lines, read without the reader; TagReader reads such a
+// line as this one tag.
+bool ReadPlainTag(std::string_view trimmed, std::string_view& name, std::string_view& value);
+
+// The tags of one line, by the grammar, without copying.
 class TagCursor {
   public:
     explicit TagCursor(std::string_view line) : line_(line) {}
-    bool next();
-    std::string_view name() const { return name_; }
-    std::string_view value() const { return value_; }  // valid until the next call
+    bool next() { return reader_.next(line_, pos_); }
+    std::string_view name() const { return reader_.name(); }
+    std::string_view value() const { return reader_.value(); }  // valid until the next call
 
   private:
     std::string_view line_;
     size_t pos_ = 0;
-    std::string_view name_, value_;
-    std::string unescaped_;
+    TagReader reader_;
 };
 
 struct PbnTag {
@@ -217,9 +246,10 @@ class GameRows {
 struct GameListEntry {
     int startLine = 0;  // the game's first line in the store
     // For a store left by ReadGameList: the game's bytes in the file, from its
-    // first line to the line end of the empty line that ends it; and the
-    // nearest Deal value before it, for a game whose deal is "#".
-    uint64_t textStart = 0, textEnd = 0;
+    // first line to the line end of the empty line that ends it, and their
+    // fingerprint, which tells that they are still the bytes listed.
+    uint64_t textStart = 0, textEnd = 0, textHash = 0;
+    // For a game whose deal is "#": the nearest Deal value before it.
     std::string dealBefore;
     Seat declarer = North;  // the declarer seat used for the score's sign
     int score = 0;          // declaring side's score, rounded half to even
