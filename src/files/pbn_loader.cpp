@@ -402,7 +402,7 @@ ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, 
     PbnLineStore game;
     // A file changed in place since it was listed may hold another game at
     // these bytes now: it is refused, neither its deal nor the row's laid out.
-    if (!store.readListedGame(row, game)) {
+    if (!ReadListedGame(store, row, game)) {
         ParsedGame refused;
         refused.fatal = true;
         refused.messages.emplace_back(LoaderTextsFor(lang).fileChanged);

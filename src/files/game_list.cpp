@@ -1,94 +1,19 @@
-#include "files/pbn_reader.h"
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "files/game_list.h"
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "files/pbn_tags.h"
 #include "files/pbn_text.h"
+#include "model/file_read.h"
 #include "model/numbers.h"
 #include "scoring/contract_score.h"
 #include "scoring/score_deal.h"
 
 namespace quorv {
-
-PbnLineStore::~PbnLineStore() { clear(); }
-
-void PbnLineStore::unmap() {
-    if (map_) munmap(map_, mapLength_);
-    map_ = nullptr;
-    mapLength_ = 0;
-}
-
-void PbnLineStore::clear() {
-    unmap();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    listed_ = false;
-    latin_ = false;
-    owned_.clear();
-    text_ = {};
-    starts_.clear();
-    asideLines_.clear();
-    aside_.clear();
-    gameStarts_.clear();
-}
-
-void PbnLineStore::swap(PbnLineStore& o) {
-    std::swap(owned_, o.owned_);
-    std::swap(map_, o.map_);
-    std::swap(mapLength_, o.mapLength_);
-    std::swap(text_, o.text_);
-    std::swap(listed_, o.listed_);
-    std::swap(fd_, o.fd_);
-    std::swap(latin_, o.latin_);
-    std::swap(keepComments_, o.keepComments_);
-    // Decoded text moved with its string; a short one changed address.
-    if (!map_) text_ = owned_;
-    if (!o.map_) o.text_ = o.owned_;
-    starts_.swap(o.starts_);
-    asideLines_.swap(o.asideLines_);
-    aside_.swap(o.aside_);
-    gameStarts_.swap(o.gameStarts_);
-}
-
-std::string_view PbnLineStore::line(int index) const {
-    if (index < 0 || index >= lineCount()) return {};
-    const uint32_t start = starts_[index];
-    if (start & kAside) {
-        auto it = std::lower_bound(asideLines_.begin(), asideLines_.end(), index);
-        return aside_[static_cast<size_t>(it - asideLines_.begin())];
-    }
-    // Up to the next line's start, less the line end; the last line up to
-    // the end of the text, less its line end if it has one.
-    size_t length;
-    if (index + 1 < lineCount()) {
-        length = (starts_[index + 1] & ~kAside) - start - 1;
-    } else {
-        length = text_.size() - start;
-        if (length > 0 && text_[start + length - 1] == '\n') --length;
-    }
-    while (length > 0 && text_[start + length - 1] == '\r') --length;
-    return text_.substr(start, length);
-}
-
-bool IsEmptyLine(std::string_view line) { return TrimBlanks(line).empty(); }
-
-bool IsRemark(std::string_view line) {
-    std::string_view t = TrimBlanks(line);
-    return !t.empty() && t[0] == '%';
-}
 
 void GameRows::FreeBlock::operator()(char* p) const { std::free(p); }
 
@@ -105,7 +30,7 @@ void GameRows::push_back(const GameListRow& row) {
             static_cast<char*>(block == kSmall && need <= kSmall ? std::malloc(kSmall)
                                                                  : std::aligned_alloc(kHuge, size));
         if (!p) throw std::bad_alloc();
-        if (block != kSmall || need > kSmall) madvise(p, size, MADV_HUGEPAGE);
+        if (block != kSmall || need > kSmall) AdviseHugePages(p, size);
         blocks_.emplace_back(p);
         next_ = p;
         room_ = block == kSmall && need <= kSmall ? kSmall : size;
@@ -151,21 +76,7 @@ bool operator==(const GameRows& a, const GameRows& b) {
     return true;
 }
 
-void PbnLineStore::read(std::string bytes, bool keepComments) {
-    clear();
-    if (bytes.size() >= kAside) bytes.resize(kAside - 1);
-    if (auto wide = DecodeWideText(bytes))
-        owned_ = std::move(*wide);
-    else
-        owned_ = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
-    if (owned_.size() >= kAside) owned_.resize(kAside - 1);
-    text_ = owned_;
-    split(keepComments);
-}
-
 namespace {
-
-std::string Why() { return std::strerror(errno); }
 
 // How much of a file is read before it is known to hold a tag line.
 constexpr size_t kFirstLook = size_t{1} << 20;
@@ -192,443 +103,23 @@ bool HoldsTagLine(std::string_view bytes) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
-// The big tables are filled once, front to back: huge pages spare most of
-// the page faults.
 template <class T>
 void AdviseHugePages(std::vector<T>& v) {
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    auto b = reinterpret_cast<uintptr_t>(v.data());
-    uintptr_t e = b + v.capacity() * sizeof(T);
-    b = (b + kHuge - 1) & ~(kHuge - 1);
-    e &= ~(kHuge - 1);
-    if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
-}
-
-constexpr size_t kUndecided = ~size_t{0};
-
-// The first of LF, CR or "{" from `i` on, or `n`.
-inline size_t LineStop(const char* buf, size_t n, size_t i) {
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), brace = _mm_set1_epi8('{');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                                         _mm_cmpeq_epi8(v, brace));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-        if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
-    }
-#endif
-    for (; i < n; ++i)
-        if (buf[i] == '\n' || buf[i] == '\r' || buf[i] == '{') return i;
-    return n;
+    AdviseHugePages(v.data(), v.capacity() * sizeof(T));
 }
 
 }  // namespace
-
-void PbnLineStore::addLine(uint32_t start, std::string_view text, bool& pending) {
-    const auto index = static_cast<int>(starts_.size());
-    starts_.push_back(start);
-    // Games start at the first line that is neither empty nor a remark,
-    // at the start or after an empty line.
-    std::string_view t = TrimBlanks(text);
-    if (t.empty()) {
-        pending = true;
-    } else if (t[0] != '%' && pending) {
-        gameStarts_.push_back(index);
-        pending = false;
-    }
-}
-
-namespace {
-
-// Cuts a text into the store's lines. A line ends at LF, CR LF (CRs doubled
-// by a conversion too) or a CR alone. A line with a comment is read character
-// by character: a comment that spans lines makes one line holding LFs, and
-// comments not kept leave their "{" and those LFs. A "{" inside a quoted
-// value is text.
-class LineCutter {
-  public:
-    struct Cut {
-        size_t end = 0, next = 0;  // the line's text is buf[at, end); the next line starts at next
-        bool changed = false;      // the text is changedText() instead
-    };
-    LineCutter(bool keepComments, const std::atomic<bool>* cancel)
-        : keep_(keepComments), cancel_(cancel) {}
-
-    // One line of buf[0, n) from `at`. False when it may go on past `n`, in
-    // text still to come (`last` false), or when the reading is cancelled.
-    bool cut(const char* buf, size_t n, size_t at, bool last, Cut& cut) {
-        const size_t i = LineStop(buf, n, at);
-        if (i >= n && !last) return false;
-        if (i >= n || buf[i] != '{') {
-            const size_t next = lineEnd(buf, n, i, last);
-            if (next == kUndecided) return false;
-            cut = {i, std::min(next, n), false};
-            return true;
-        }
-        return cutSlowly(buf, n, at, last, cut);
-    }
-    std::string_view changedText() const { return kept_; }
-    // The text moved `by` bytes towards its start.
-    void shift(size_t by) { loneCrsTo_ = loneCrsTo_ > by ? loneCrsTo_ - by : 0; }
-
-  private:
-    static constexpr size_t kUndecided = ~size_t{0};
-
-    // Where the line after a line end at `i` starts; kUndecided when that
-    // depends on text still to come. A run of CRs not ended by LF is a run of
-    // line ends, scanned once: each CR of it then ends its line at once.
-    size_t lineEnd(const char* buf, size_t n, size_t i, bool last) {
-        if (i >= n || buf[i] == '\n') return i + 1;
-        if (i < loneCrsTo_) return i + 1;
-        size_t k = i;
-        while (k < n && buf[k] == '\r') ++k;
-        if (k == n && !last) return kUndecided;
-        if (k < n && buf[k] == '\n') return k + 1;
-        loneCrsTo_ = k;
-        return i + 1;
-    }
-
-    bool cutSlowly(const char* buf, size_t n, size_t at, bool last, Cut& cut) {
-        kept_.clear();
-        bool inside = false, comment = false;
-        size_t in = at, end = at;
-        uint32_t lines = 0;
-        for (;;) {
-            bool quoted = false;  // a value in quotes ends with its line at the latest
-            for (end = in; end < n; ++end) {
-                const char c = buf[end];
-                if (c == '\n' || c == '\r') break;
-                if (!inside || keep_) kept_ += c;
-                if (inside) {
-                    if (c == '}') inside = false;
-                } else if (quoted) {
-                    if (c == '\\' && end + 1 < n && (buf[end + 1] == '"' || buf[end + 1] == '\\')) {
-                        kept_ += buf[++end];
-                    } else if (c == '"') {
-                        quoted = false;
-                    }
-                } else if (c == '"') {
-                    quoted = true;
-                } else if (c == '{') {
-                    inside = comment = true;
-                }
-            }
-            if (end >= n && !last) return false;
-            const size_t line = end;
-            in = lineEnd(buf, n, end, last);
-            if (in == kUndecided) return false;
-            if (!inside || end >= n) {
-                end = line;
-                break;
-            }
-            kept_ += '\n';
-            if (cancel_ && (++lines & 0xFFF) == 0 && cancel_->load(std::memory_order_relaxed))
-                return false;
-        }
-        // A "{" that stood in quotes only: the line as it stands.
-        cut = {comment ? 0 : end, std::min(in, n), comment};
-        return true;
-    }
-
-    bool keep_;
-    const std::atomic<bool>* cancel_;
-    std::string kept_;
-    size_t loneCrsTo_ = 0;  // buf[.., loneCrsTo_) is a run of CRs not ended by LF
-};
-
-}  // namespace
-
-bool PbnLineStore::split(bool keepComments, ReadProgress* progress, bool skipBom) {
-    size_t in = skipBom && text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    const char* buf = text_.data();
-    const size_t n = text_.size();
-    // Reserved pages are only touched as lines are stored.
-    starts_.reserve(n / 16 + 16);
-    AdviseHugePages(starts_);
-    LineCutter cutter(keepComments, progress ? &progress->cancel : nullptr);
-    bool pending = true;
-    uint32_t untilCheck = 0;
-    LineCutter::Cut cut;
-    while (in < n) {
-        if (progress && ++untilCheck == 4096) {
-            untilCheck = 0;
-            if (progress->cancel) return false;
-            progress->reach(2, static_cast<double>(in) / static_cast<double>(n));
-        }
-        if (!cutter.cut(buf, n, in, true, cut)) return false;
-        if (!cut.changed) {
-            addLine(static_cast<uint32_t>(in), text_.substr(in, cut.end - in), pending);
-        } else {
-            const std::string_view changed = cutter.changedText();
-            asideLines_.push_back(lineCount());
-            addLine(kAside | static_cast<uint32_t>(in), changed, pending);
-            aside_.emplace_back(changed);
-        }
-        in = cut.next;
-    }
-    return true;
-}
 
 bool StartsWithTagLine(const std::filesystem::path& path) {
     // Anything but a regular file that can be read is left to the reader,
     // which names what is wrong; a FIFO is never waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return true;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return true;
-    }
-    std::string bytes(kFirstLook, '\0');
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-    }
-    ::close(fd);
-    bytes.resize(got);
+    UniqueFd fd;
+    uint64_t size = 0;
+    if (!OpenForReading(path, UINT64_MAX, fd, size).ok()) return true;
+    std::string bytes(std::min<uint64_t>(size, kFirstLook), '\0');
+    const ssize_t got = ReadAllAt(fd.get(), bytes.data(), bytes.size(), 0);
+    bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return bytes.empty() || HoldsTagLine(bytes);
-}
-
-namespace {
-
-// Opens a file for reading: a regular file, not too large. The failures name it.
-Status OpenForReading(const std::filesystem::path& path, int& fd, size_t& size) {
-    const std::string name = path.string();
-    // Not blocking: a FIFO would otherwise wait here for a writer.
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Status::Fail("cannot open " + name + ": " + Why());
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        const std::string why = Why();
-        ::close(fd);
-        return Status::Fail("cannot read " + name + ": " + why);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Status::Fail(S_ISDIR(st.st_mode) ? name + " is a folder, not a file"
-                                                : name + " is not a regular file");
-    }
-    size = static_cast<size_t>(st.st_size);
-    if (size > PbnLineStore::kMaxFileBytes || size >= 0x80000000u) {
-        ::close(fd);
-        return Status::Fail(name + " is too large: more than " +
-                            std::to_string(PbnLineStore::kMaxFileBytes >> 20) + " MB");
-    }
-    fcntl(fd, F_SETFL, 0);
-    return Status::Ok();
-}
-
-}  // namespace
-
-Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
-                              ReadProgress* progress) {
-    clear();
-    const std::string name = path.string();
-    int fd = -1;
-    size_t size = 0;
-    if (Status st = OpenForReading(path, fd, size); !st.ok()) return st;
-    // The file is read into memory of our own, on huge pages where the system
-    // allows: fewer page faults than mapping the file, and a file that changes
-    // while it is read cannot pull pages away under us.
-    constexpr size_t kHuge = size_t{2} << 20;
-    const size_t length = size + kHuge;
-    void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) {
-        ::close(fd);
-        return Status::Fail("cannot read " + name + ": not enough memory");
-    }
-    auto at = (reinterpret_cast<uintptr_t>(map) + kHuge - 1) & ~(kHuge - 1);
-    char* data = reinterpret_cast<char*>(at);
-    madvise(data, (size + kHuge - 1) & ~(kHuge - 1), MADV_HUGEPAGE);
-    size_t got = 0;
-    bool failed = false;
-    std::string why;
-    while (got < size) {
-        if (progress && progress->cancel) break;
-        const ssize_t r = ::read(fd, data + got, std::min<size_t>(size - got, size_t{8} << 20));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            failed = true;
-            why = Why();
-        }
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-        if (progress) progress->reach(0, static_cast<double>(got) / static_cast<double>(size));
-    }
-    ::close(fd);
-    if (failed || (progress && progress->cancel)) {
-        munmap(map, length);
-        return Status::Fail(failed ? "cannot read " + name + ": " + why : "cancelled");
-    }
-    size = got;
-    std::string_view bytes(data, size);
-    // Valid UTF-8 is read where it lies; anything else is decoded once. A
-    // long decoding still answers Cancel.
-    // About 256 pieces, so that the bar moves and Cancel is heard.
-    const size_t piece = std::max(size_t{256} << 10, size / 256);
-    const TextDecoding decoding = DecodeTextInPieces(
-        bytes, owned_, progress ? &progress->cancel : nullptr, piece, [&](double part) {
-            if (progress) progress->reach(1, part);
-        });
-    if (decoding == TextDecoding::Cancelled) {
-        munmap(map, length);
-        clear();
-        return Status::Fail("cancelled");
-    }
-    if (decoding == TextDecoding::Utf8) {
-        map_ = map;
-        mapLength_ = length;
-        text_ = bytes;
-    } else {
-        munmap(map, length);
-        if (owned_.size() >= kAside) owned_.resize(kAside - 1);
-        text_ = owned_;
-    }
-    if (!split(keepComments, progress)) {
-        clear();
-        return Status::Fail("cancelled");
-    }
-    return Status::Ok();
-}
-
-namespace {
-
-constexpr std::array<bool, 256> kNameChar = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c)
-        t[c] =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    return t;
-}();
-
-inline bool NameChar(char c) { return kNameChar[static_cast<unsigned char>(c)]; }
-
-}  // namespace
-
-bool TagReader::next(std::string_view l, size_t& i) {
-    const size_t n = l.size();
-    for (;;) {
-        while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
-        if (i >= n) break;
-        const char c = l[i];
-        switch (state_) {
-            case Outside:
-                if (c == '{') {
-                    const size_t close = l.find('}', i);
-                    i = close == std::string_view::npos ? n : close + 1;
-                    continue;
-                }
-                if (c != '[') {
-                    i = n;  // the rest of the line holds no tag
-                    return false;
-                }
-                ++i;
-                state_ = Opened;
-                continue;
-            case Opened: {
-                if (!NameChar(c)) {
-                    state_ = Outside;  // no tag: this character is read again
-                    continue;
-                }
-                const size_t b = i;
-                while (i < n && NameChar(l[i])) ++i;
-                name_ = l.substr(b, i - b);
-                state_ = Named;
-                continue;
-            }
-            case Named: {
-                if (c != '"') {
-                    state_ = Outside;
-                    continue;
-                }
-                const size_t vb = ++i;
-                // Most values hold no backslash: their end is the next quote.
-                const void* quote = std::memchr(l.data() + i, '"', n - i);
-                const size_t q =
-                    quote ? static_cast<size_t>(static_cast<const char*>(quote) - l.data()) : n;
-                bool escaped = false;
-                if (std::memchr(l.data() + i, '\\', q - i)) {
-                    while (i < n && l[i] != '"') {
-                        if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
-                            escaped = true;
-                            ++i;
-                        }
-                        ++i;
-                    }
-                } else {
-                    i = q;
-                }
-                if (i >= n) {
-                    state_ = Outside;  // a value not closed on its line: no tag
-                    return false;
-                }
-                value_ = l.substr(vb, i - vb);
-                ++i;
-                if (escaped) {
-                    unescaped_.clear();
-                    for (size_t k = 0; k < value_.size(); ++k) {
-                        if (value_[k] == '\\' && k + 1 < value_.size() &&
-                            (value_[k + 1] == '"' || value_[k + 1] == '\\'))
-                            ++k;
-                        unescaped_ += value_[k];
-                    }
-                    value_ = unescaped_;
-                }
-                state_ = Valued;
-                continue;
-            }
-            case Valued:
-                if (c != ']') {
-                    state_ = Outside;
-                    continue;
-                }
-                ++i;
-                state_ = Outside;
-                return true;
-        }
-    }
-    // A tag that goes on on the next line keeps what it has read.
-    if (state_ == Named || state_ == Valued) {
-        if (name_.data() != nameKept_.data()) {
-            nameKept_.assign(name_);
-            name_ = nameKept_;
-        }
-        if (state_ == Valued && value_.data() != valueKept_.data()) {
-            valueKept_.assign(value_);
-            value_ = valueKept_;
-        }
-    }
-    return false;
-}
-
-bool ReadPlainTag(std::string_view t, std::string_view& name, std::string_view& value) {
-    const size_t n = t.size();
-    if (n < 6 || t[0] != '[' || t[n - 1] != ']' || t[n - 2] != '"') return false;
-    size_t i = 1;
-    while (i < n && NameChar(t[i])) ++i;
-    if (i == 1 || i + 3 > n || t[i] != ' ' || t[i + 1] != '"') return false;
-    const size_t vb = i + 2, ve = n - 2;
-    if (vb > ve || std::memchr(t.data() + vb, '"', ve - vb) ||
-        std::memchr(t.data() + vb, '\\', ve - vb))
-        return false;
-    name = t.substr(1, i - 1);
-    value = t.substr(vb, ve - vb);
-    return true;
-}
-
-std::vector<PbnTag> ParseTagLine(std::string_view line) {
-    std::vector<PbnTag> tags;
-    TagCursor c(line);
-    while (c.next()) tags.push_back({std::string(c.name()), std::string(c.value())});
-    return tags;
 }
 
 bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
@@ -644,11 +135,6 @@ bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
     else
         return false;
     return true;
-}
-
-std::string PbnTagValue(std::string_view line) {
-    std::vector<PbnTag> tags = ParseTagLine(line);
-    return tags.empty() ? std::string() : tags[0].value;
 }
 
 namespace {
@@ -1054,15 +540,6 @@ GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
 
 namespace {
 
-// Reads up to `want` bytes at `at`; what was read, or -1 on a failure.
-ssize_t ReadAt(int fd, char* to, size_t want, uint64_t at) {
-    for (;;) {
-        const ssize_t r = ::pread(fd, to, want, static_cast<off_t>(at));
-        if (r < 0 && errno == EINTR) continue;
-        return r;
-    }
-}
-
 enum class Pass { Listed, NotUtf8, Cancelled, Failed };
 
 }  // namespace
@@ -1072,14 +549,15 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     store.clear();
     list = GameList{};
     const std::string name = path.string();
-    int fd = -1;
-    size_t size = 0;
-    if (Status st = OpenForReading(path, fd, size); !st.ok()) return st;
+    UniqueFd fd;
+    uint64_t size = 0;
+    if (Status st = OpenForReading(path, PbnLineStore::kMaxFileBytes, fd, size); !st.ok())
+        return st;
     // A UTF-16 or UTF-32 text is decoded whole, as readFile decodes it.
     char head[4];
-    const ssize_t headBytes = ReadAt(fd, head, sizeof head, 0);
+    const ssize_t headBytes = ReadAllAt(fd.get(), head, sizeof head, 0);
     if (headBytes > 0 && DecodeWideText(std::string_view(head, static_cast<size_t>(headBytes)))) {
-        ::close(fd);
+        fd.reset();
         Status st = store.readFile(path, keepComments, progress);
         if (st.ok()) list = ScanGames(store, progress);
         if (progress && progress->cancel) {
@@ -1123,10 +601,11 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
             }
             if (have == buf.size()) buf.resize(buf.size() * 2);
             if (!last) {
-                const ssize_t r = ReadAt(fd, buf.data() + have,
-                                         std::min<uint64_t>(buf.size() - have, size - read), read);
+                const ssize_t r =
+                    ReadSomeAt(fd.get(), buf.data() + have,
+                               std::min<uint64_t>(buf.size() - have, size - read), read);
                 if (r < 0) {
-                    why = Why();
+                    why = ErrnoText();
                     return Pass::Failed;
                 }
                 have += static_cast<size_t>(r);
@@ -1145,7 +624,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
             scan.textBase = base;
             while (at < have) {
                 // A line ended by LF or CR LF, without a comment: most lines.
-                const size_t stop = LineStop(b, have, at);
+                const size_t stop = LineCutter::stop(b, have, at);
                 if (stop + 1 < have &&
                     (b[stop] == '\n' || (b[stop] == '\r' && b[stop + 1] == '\n'))) {
                     cut = {stop, stop + (b[stop] == '\n' ? 1 : 2), false};
@@ -1188,42 +667,26 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         latin = true;
         result = pass(true);
     }
-    if (result != Pass::Listed) {
-        ::close(fd);
+    if (result != Pass::Listed)
         return Status::Fail(result == Pass::Cancelled ? "cancelled"
                                                       : "cannot read " + name + ": " + why);
-    }
     list = std::move(scan.out);
-    store.listed_ = true;
-    store.fd_ = fd;
-    store.latin_ = latin;
-    store.keepComments_ = keepComments;
+    store.holdListedFile(std::move(fd), latin, keepComments);
     return Status::Ok();
 }
 
-bool PbnLineStore::readListedGame(const GameListEntry& game, PbnLineStore& out) const {
+bool ReadListedGame(const PbnLineStore& store, const GameListEntry& game, PbnLineStore& out) {
     out.clear();
-    if (!listed_ || fd_ < 0 || game.textEnd <= game.textStart) return false;
+    if (!store.listed() || store.listedFile() < 0 || game.textEnd <= game.textStart) return false;
     std::string bytes(game.textEnd - game.textStart, '\0');
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ReadAt(fd_, bytes.data() + got, bytes.size() - got, game.textStart + got);
-        if (r <= 0) return false;
-        got += static_cast<size_t>(r);
-    }
+    if (ReadAllAt(store.listedFile(), bytes.data(), bytes.size(), game.textStart) !=
+        static_cast<ssize_t>(bytes.size()))
+        return false;
     // The bytes listed, else the file changed since.
     ByteHash hash;
     hash.add(bytes.data(), bytes.size());
     if (hash.value() != game.textHash) return false;
-    if (latin_) {
-        AppendWindows1252(out.owned_, bytes);
-    } else {
-        out.owned_ = std::move(bytes);
-    }
-    if (out.owned_.size() >= kAside) out.owned_.resize(kAside - 1);
-    out.text_ = out.owned_;
-    // The game's bytes start at a line: a byte-order mark there is text.
-    out.split(keepComments_, nullptr, false);
+    out.readPart(std::move(bytes), store.listedAsLatin(), store.keepsComments());
     return true;
 }
 
