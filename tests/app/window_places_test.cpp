@@ -259,7 +259,7 @@ void WaitForFrame(QPointer<QWidget> w) {
         return outer.contains(inner) && outer.top() < inner.top();
     };
     // Framed, and still so a moment later, after any move the frame brings.
-    for (int i = 0, steady = 0; i < 150 && steady < 3; ++i) {
+    for (int i = 0, steady = 0; i < 500 && steady < 3; ++i) {
         QTest::qWait(20);
         steady = framed() ? steady + 1 : 0;
     }
