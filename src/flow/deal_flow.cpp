@@ -14,6 +14,7 @@
 #include "flow/session.h"
 #include "flow/speech.h"
 #include "flow/system_selection.h"
+#include "flow/table_display.h"
 #include "flow/table_reset.h"
 #include "model/dealing.h"
 #include "model/file_probe.h"
@@ -61,6 +62,7 @@ void ShowOrHideCommands(Session& s) {
         EnableShowCommand(c);
     } else {
         DisableShowCommand(c);
+        ShowOpenHandsOnly(s.table);
         EnableModifyCommand(c);
     }
 }

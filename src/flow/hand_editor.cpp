@@ -11,6 +11,7 @@
 #include "table/editor_table.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
+#include "table/window_bar.h"
 
 namespace quorv {
 
@@ -44,6 +45,29 @@ void GiveTo(Session& s, Seat seat, int card) {
         CommitEditedDeal(s);
     else
         Changed(s);
+}
+
+// An auction or a play of this deal has begun or ended.
+bool DealHasGoneOn(const Game& g) {
+    if (g.auction[0].seat >= 0) return true;
+    for (const TrickRecord& t : g.trickRecords)
+        for (Seat seat = 0; seat < 4; ++seat)
+            if (t.suitBySeat[seat] >= 0) return true;
+    return false;
+}
+
+// Moved cards make another deal: the auction and the play of this one go, with
+// their windows, calls and trick counts.
+void ClearDealsCourse(Session& s) {
+    s.ui().closeSideWindow(SideWindow::Auction);
+    s.ui().closeSideWindow(SideWindow::Estimates);
+    s.ui().closeSideWindow(SideWindow::PlayedCards);
+    s.game.resetForDeal();
+    s.game.contract = Call::None();
+    s.game.doubled = s.game.redoubled = false;
+    HideCalls(s.table);
+    HidePlayButtons(s.table, {BtnHint, BtnStep, BtnTakeback, BtnProb, BtnShowPlay});
+    ZeroTrickCounts(s.table);
 }
 
 }  // namespace
@@ -80,6 +104,8 @@ void Edit(Session& s) {
     for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
     g.resetForDeal();
 
+    // No deal is on the table yet: none is named above it.
+    Announce(s.table, ProductTitle(), "");
     LayOutEditTable(s.table, s.geometry);
     s.editor.start();
     s.editor.open = true;
@@ -116,6 +142,7 @@ void EditorReset(Session& s) {
 
 void EditorExit(Session& s) {
     LayOutPackAfterEdit(s.table, s.geometry);
+    Announce(s.table, ProductTitle(), "");
     // The hands stay incomplete with their faces hidden: modify mode could
     // neither show nor complete them, so Modify stays off.
     CommandStates& c = s.commands;
@@ -162,6 +189,7 @@ void Modify(Session& s) {
     // Changed cards are no longer the file's game.
     g.tags.fileGame.reset();
     if (!ed.modifyMode) {
+        if (DealHasGoneOn(g)) ClearDealsCourse(s);
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
         g.helpKey = "MODIFY";
@@ -178,6 +206,8 @@ void Modify(Session& s) {
         DisableLoadPbnCommand(c);
         DisableSavePbnCommand(c);
         LayOutModifyTable(s.table, s.words().continuePrompt, kModifyPicture);
+        // The cards move in the hands as dealt, whatever the table showed.
+        ShowWholeDeal(SceneOf(s));
         Changed(s);
         return;
     }

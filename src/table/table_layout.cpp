@@ -451,6 +451,19 @@ void SwitchShowAll(const TableScene& s) {
     }
 }
 
+void ShowOpenHandsOnly(TableModel& table) { table.showAll = false; }
+
+void ShowWholeDeal(const TableScene& s) {
+    for (int p = kFirstBack; p < kCardPictures; ++p) s.table.cards[p].visible = false;
+    for (Seat seat = 0; seat < 4; ++seat) {
+        for (SuitIndex suit = 0; suit < 4; ++suit) Place(s, seat, suit, Source::Full);
+        const HandTable& hands = s.game.hands;
+        for (SuitIndex su = 0; su < 4; ++su)
+            for (int i = 0; i < 13 && hands[seat][su][i]; ++i)
+                s.table.cards[ImageOf(su, hands[seat][su][i].value())].visible = true;
+    }
+}
+
 std::string LayoutButtonText(bool topDownNow, Language lang) {
     switch (lang) {
         case Language::Italian:

@@ -84,6 +84,12 @@ void ResizeTable(const TableScene& t, const WindowMetrics& m);
 void SizeCards(TableModel& table, const TableGeometry& geometry, bool large);
 // The show-all state switched: every face shown, or the closed seats hidden again.
 void SwitchShowAll(const TableScene& t);
+// The show-all state back to the normal view, no picture changed: a deal with
+// no human seat leaves the next one with a seat its closed hands.
+void ShowOpenHandsOnly(TableModel& table);
+// The whole deal as dealt, face up in the hands: no back, no card on a trick
+// spot or in the row of quitted tricks.
+void ShowWholeDeal(const TableScene& t);
 // The layout button's tooltip after a switch: the layout it would go back to.
 std::string LayoutButtonText(bool topDownNow, Language lang);
 // The table colour (0xBBGGRR as the settings keep it) on the table and its labels.

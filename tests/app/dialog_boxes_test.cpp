@@ -16,7 +16,9 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "app/dialogs/hand_editor_dialog.h"
 #include "app/mainwindow/file_commands.h"
+#include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
 #include "app/table/side_windows_qt.h"
 #include "dialog_app.h"
@@ -262,4 +264,46 @@ TEST(DialogBoxes, ADialogHoldingObjectsStillFitsItsCaptionsAndTitle) {
     EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), CaptionRoom(box) + 1);
     ExpectTitleWhole(d.windowTitle(), d.width());
     d.hide();
+}
+
+// A short message of the program, as the hand editor gives it for a fourteenth
+// card, keeps its title whole in the title bar in every language.
+TEST(DialogBoxes, AShortMessageKeepsItsTitleWhole) {
+    struct Case {
+        Language lang;
+        const char* text;
+    };
+    const Case cases[] = {{Language::English, "West has already 13 cards !"},
+                          {Language::French, "Ouest a déjà 13 cartes !"},
+                          {Language::Italian, "Ovest ha già 13 carte !"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TestSession t;
+        QtView view;
+        frmQuorvant w{t.s};
+        t.s.paths = Paths::At(t.dir.path());
+        t.s.view = &view;
+        view.setOwner(&w);
+        w.attachView(view);
+        w.hooks.endProgram = [](int) {};
+        w.Form_Load("");
+        t.s.settings.language = c.lang;
+        w.show();
+        w.menuItem("mnuEdit")->trigger();
+        auto* editor = w.findChild<frmEdit*>("frmEdit");
+        ASSERT_NE(editor, nullptr);
+        editor->cmdRandom()->click();  // West, the seat chosen first, takes 13 cards
+        int free = 0;
+        while (free < 52 && !editor->cmdCard(free)->isEnabled()) ++free;
+        ASSERT_LT(free, 52);
+        QString text;
+        const std::optional<Seen> seen = Opened(
+            "QMessageBox", [&] { editor->cmdCard(free)->click(); },
+            [&text](QWidget* d) { text = static_cast<QMessageBox*>(d)->text(); });
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_EQ(seen->title.toStdString(), ProductTitle());
+        ExpectTitleWhole(seen->title, seen->width);
+        editor->cmdExit()->click();
+    }
 }

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
+#include "flow/score_flow.h"
 #include "support/fake_view.h"
 #include "table/table_model.h"
 
@@ -133,4 +135,104 @@ TEST(ScoreCommands, ResetScoreClearsTotalsAndTheRunningScorePanel) {
     EXPECT_EQ(boxes[0].text.substr(boxes[0].text.rfind('\n') + 1), "0");
     EXPECT_EQ(boxes[2].text, "0");
     EXPECT_EQ(boxes[3].text, "0");
+}
+
+namespace {
+
+struct SummaryShown {
+    QStringList texts;  // the five boxes
+    QStringList cut;    // what does not show whole, box by box
+    bool opened = false;
+};
+
+// Runs `command` and, once the summary it opens is up, reads every box and
+// measures it against its text in its own font, then presses OK.
+SummaryShown ReadWholeSummary(const std::function<void()>& command) {
+    SummaryShown out;
+    auto read = std::make_shared<std::function<void(int)>>();
+    *read = [&out, read](int tries) {
+        QWidget* dlg = QApplication::activeModalWidget();
+        if (!dlg || dlg->objectName() != "frmSumry") {
+            if (tries < 500) QTimer::singleShot(10, [read, tries] { (*read)(tries + 1); });
+            return;
+        }
+        out.opened = true;
+        std::vector<QRect> places;
+        for (int i = 0; i < 5; ++i) {
+            auto* box = dlg->findChild<QLabel*>(QString("Text1_%1").arg(i));
+            if (!box) {
+                out.cut << QString("no box %1").arg(i);
+                continue;
+            }
+            out.texts << box->text();
+            const QFontMetrics fm(box->font());
+            const QStringList lines = box->text().split('\n');
+            const QString name = QString("box %1: ").arg(i);
+            if (lines.size() * fm.lineSpacing() > box->height() ||
+                box->sizeHint().height() > box->height())
+                out.cut << name + "the last lines";
+            if (box->sizeHint().width() > box->width()) out.cut << name + "the widest line";
+            for (const QString& l : lines)
+                if (!l.contains('\t') && fm.horizontalAdvance(l) > box->width())
+                    out.cut << name + l;
+            if (!dlg->rect().contains(box->geometry())) out.cut << name + "outside the window";
+            for (const QRect& other : places)
+                if (other.intersects(box->geometry())) out.cut << name + "over another box";
+            places.push_back(box->geometry());
+        }
+        for (auto* ok : dlg->findChildren<QPushButton*>()) {
+            for (const QRect& place : places)
+                if (place.intersects(ok->geometry())) out.cut << "OK over a box";
+            if (!dlg->rect().contains(ok->geometry())) out.cut << "OK outside the window";
+            if (ok->text() == "OK") ok->click();
+        }
+    };
+    QTimer::singleShot(0, [read] { (*read)(0); });
+    command();
+    return out;
+}
+
+}  // namespace
+
+// A deal scored in a rubber opens the summary with its result above the
+// columns: every line of every box whole in the three languages, the game's
+// and the rubber's last lines included.
+TEST(ScoreCommands, ADealsRubberSummaryShowsEveryLineWhole) {
+    struct Case {
+        Language lang;
+        bool nsVulnerable;
+        int tricks;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {Language::Italian, false, 11, "si giocava il contratto di 4 cuori", "NS ora in zona"},
+        {Language::Italian, true, 11, "si giocava il contratto di 4 cuori",
+         "di nuovo tutti in prima"},
+        {Language::English, false, 11, "contract was 4 hearts", "next game: vulnerable NS"},
+        {Language::English, true, 11, "contract was 4 hearts", "next game: vulnerable None"},
+        {Language::French, false, 12, "contrat 4 coeur", "prochain partie: NS vulnérables"},
+        {Language::French, true, 12, "contrat 4 coeur", "prochain partie: personne vulnérable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        ScoreApp app;
+        Session& s = app.t.s;
+        s.settings.language = c.lang;
+        s.settings.showScoreSummary = false;
+        Game& g = s.game;
+        g.seatNotVulnerable = {!c.nsVulnerable, true, !c.nsVulnerable, true};
+        g.contract = Call::Bid(4, 2);  // hearts
+        g.declarerSeat = South;
+        g.tricksNS = c.tricks;
+        g.tricksEW = 13 - c.tricks;
+        const SummaryShown shown = ReadWholeSummary([&] { ScoreDeal(s); });
+        ASSERT_TRUE(shown.opened);
+        ASSERT_EQ(shown.texts.size(), 5);
+        EXPECT_TRUE(shown.texts[4].startsWith(QString::fromUtf8(c.first)))
+            << shown.texts[4].toStdString();
+        EXPECT_TRUE(shown.texts[4].endsWith(QString::fromUtf8(c.last)))
+            << shown.texts[4].toStdString();
+        EXPECT_TRUE(shown.cut.isEmpty()) << shown.cut.join(" | ").toStdString();
+    }
 }

@@ -12,10 +12,12 @@
 #include <QTreeView>
 #include <fstream>
 
+#include "app/dialogs/hand_editor_dialog.h"
 #include "app/files/frm_games.h"
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/table_widget.h"
+#include "model/version.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
 #include "table/table_model.h"
@@ -254,5 +256,43 @@ TEST(ViewerApp, ViewPlayFromTrickOfATrumpContractKeepsEveryIndexInSight) {
     EXPECT_EQ(covered, 0) << "first covered index: " << first;
     EXPECT_EQ(s.game.contractStrain, 2);
     EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13);
+    if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
+}
+
+// The contract and result of a replayed game name that game only: the hand
+// editor opened after it, and left by Exit, shows neither in the caption or the
+// status bar.
+TEST(ViewerApp, TheEditorShowsNoResultOfTheViewedGame) {
+    ViewerProgram app;
+    Session& s = app.s;
+    app.w->Form_Load(app.pbn.string());
+    app.w->show();
+    app.clickGame(1);
+    app.w->button("Bid")->trigger();
+    app.w->activateWindow();
+    app.w->button("Play")->trigger();
+    ASSERT_EQ(app.title(), " result: 4S-1 ");
+    auto shows4S = [&app] {
+        return app.title().find("4S") != std::string::npos ||
+               app.w->statusPanel(1)->text().contains("4S");
+    };
+    ASSERT_TRUE(shows4S());
+    // The auction replayed again offers the editor.
+    app.w->button("Bid")->trigger();
+    ASSERT_TRUE(shows4S());
+
+    ASSERT_TRUE(app.w->button("Edit")->isEnabled());
+    app.w->button("Edit")->trigger();
+    auto* editor = app.w->findChild<frmEdit*>("frmEdit");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_FALSE(shows4S()) << app.title() << " / " << app.w->statusPanel(1)->text().toStdString();
+    EXPECT_EQ(app.title(), ProductTitle());
+
+    editor->cmdExit()->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(shows4S()) << app.title() << " / " << app.w->statusPanel(1)->text().toStdString();
+    EXPECT_EQ(app.title(), ProductTitle());
+    EXPECT_EQ(s.table.caption, ProductTitle());
     if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -199,6 +200,14 @@ QMessageBox::StandardButton RunMessageBox(QWidget* parent, QMessageBox::Icon ico
                                           QMessageBox::StandardButtons buttons) {
     QMessageBox box(icon, title, text, buttons, parent);
     SetDialogBoxes(box, true);
+    // The box sizes itself to its text and buttons: a row as wide as the title
+    // bar needs keeps a short message's title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(std::max(0, TitleBarWidth(box) - m.left() - m.right()), 0,
+                                      QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

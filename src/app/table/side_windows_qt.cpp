@@ -353,41 +353,64 @@ void SideWindows::showSummary(const std::string& fallbackText) {
     QFont mono("Courier New");
     mono.setStyleHint(QFont::Monospace);
     mono.setPointSize(11);
+    std::array<QLabel*, 5> box{};
     for (int i = 0; i < 5; ++i) {
         // Text that is read, never typed: labels show every line without scrolling.
-        auto* box = new QLabel(&dlg);
-        box->setObjectName(QString("Text1_%1").arg(i));
-        QRect place = boxes[i];
-        if (i < 2) {
-            // The four lines above the line grow upwards into the empty space
-            // when the font's lines are taller than the box.
-            const int needed = QFontMetrics(mono)
-                                   .boundingRect(QRect(0, 0, 1000, 1000),
-                                                 Qt::AlignLeft | Qt::AlignTop, "0\n0\n0\n0")
-                                   .height() +
-                               2;
-            if (place.height() < needed) place.setTop(place.bottom() + 1 - needed);
-        }
-        box->setGeometry(place);
-        box->setFont(mono);
-        box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        box->setTextFormat(Qt::PlainText);
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        QPalette bp = box->palette();
+        box[i] = new QLabel(&dlg);
+        box[i]->setObjectName(QString("Text1_%1").arg(i));
+        box[i]->setFont(mono);
+        box[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        box[i]->setTextFormat(Qt::PlainText);
+        box[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QPalette bp = box[i]->palette();
         bp.setColor(QPalette::Window, kGrey);
         bp.setColor(QPalette::WindowText, Qt::black);
-        box->setPalette(bp);
+        box[i]->setPalette(bp);
         QString text = QString::fromStdString(any ? w.text[i] : (i == 4 ? fallbackText : ""));
         text.remove(QChar('\r'));
         if (text.endsWith('\n')) text.chop(1);  // the last line break opens no line
-        box->setText(text);
+        box[i]->setText(text);
     }
+    // Each box at least as large as its text in the font it gets: the top
+    // area, the columns above the line and those below it take the room they
+    // need, and what lies below or beside a box that grew moves with it.
+    auto grown = [&box](int i, QRect place) {
+        const QSize need = box[i]->sizeHint();
+        place.setWidth(std::max(place.width(), need.width()));
+        place.setHeight(std::max(place.height(), need.height()));
+        return place;
+    };
+    const QRect top = grown(4, boxes[4]);
+    const int down = top.height() - boxes[4].height();
+    std::array<QRect, 4> column;
+    for (int i = 0; i < 4; ++i) column[i] = grown(i, boxes[i].translated(0, down));
+    // The East-West column keeps its gap to the North-South one.
+    const int gap = boxes[1].left() - boxes[0].right();
+    const int right = std::max(
+        {column[0].right() + gap - boxes[1].left(), column[2].right() + gap - boxes[3].left(), 0});
+    column[1].translate(right, 0);
+    column[3].translate(right, 0);
+    const int above = std::max(column[0].height(), column[1].height()) - boxes[0].height();
+    column[2].translate(0, above);
+    column[3].translate(0, above);
+    const int below = std::max(column[2].height(), column[3].height()) - boxes[2].height();
+    box[4]->setGeometry(top);
+    for (int i = 0; i < 4; ++i) box[i]->setGeometry(column[i]);
+
+    const int lineY = 3840 / 15 + down + above;
+    const int ruleX = 2160 / 15 + right;
+    const QPoint ok(3360 / 15, 4560 / 15 + down + above + below);
+    const int width =
+        std::max({kSummaryWidth / 15, top.right() + 1 + 120 / 15, column[1].right() + 1 + 360 / 15,
+                  column[3].right() + 1 + 360 / 15});
+    const int height = kSummaryHeight / 15 + down + above + below;
+    dlg.setFixedSize(width, height);
     auto* rules = new Rules(&dlg);
     rules->setGeometry(0, 0, dlg.width(), dlg.height());
     rules->setAttribute(Qt::WA_TransparentForMouseEvents);
-    rules->lines = {QLine(120 / 15, 3840 / 15, 4320 / 15, 3840 / 15),
-                    QLine(2160 / 15, 2640 / 15, 2160 / 15, 4560 / 15)};
-    RunSummaryWindow(dlg, s_.settings.scoreWindow);
+    rules->lines = {QLine(120 / 15, lineY, width - 120 / 15, lineY),
+                    QLine(ruleX, 2640 / 15 + down, ruleX, ok.y())};
+    RunSummaryWindow(dlg, s_.settings.scoreWindow, ok + QPoint(width - kSummaryWidth / 15, 0));
 }
 
 void SideWindows::showDivision(const std::string& caption, const std::string& text) {
