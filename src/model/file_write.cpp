@@ -1,16 +1,17 @@
 #include "model/file_write.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "model/file_append.h"
 
@@ -35,6 +36,70 @@ int SwapNames(const char* a, const char* b) {
     return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
 }
 
+constexpr std::string_view kNameLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t kSuffixLetters = 6;
+
+}  // namespace
+
+std::string TemporaryName(const std::filesystem::path& file) {
+    unsigned char draw[kSuffixLetters] = {};
+    if (::getentropy(draw, sizeof draw) != 0) {
+        // Never expected; the exclusive create still keeps the names apart.
+        static std::atomic<unsigned> counter{0};
+        const unsigned long mix = (static_cast<unsigned long>(::getpid()) << 20) ^
+                                  static_cast<unsigned long>(::time(nullptr)) ^ counter++;
+        for (size_t i = 0; i < kSuffixLetters; ++i)
+            draw[i] = static_cast<unsigned char>(mix >> (5 * i));
+    }
+    std::string name = file.string() + ".";
+    for (unsigned char c : draw) name += kNameLetters[c % kNameLetters.size()];
+    return name;
+}
+
+namespace {
+
+constexpr int kNameTries = 100;
+
+// Creates a new file of a temporary name beside `file`, never through a link
+// and never over anything already there. The mode is 0666 less the umask, as
+// open applies it.
+int CreateTemporary(const std::filesystem::path& file, std::string& temp) {
+    for (int i = 0; i < kNameTries; ++i) {
+        temp = TemporaryName(file);
+        const int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A file without a name in the folder of `file` (O_TMPFILE), for file systems
+// that have them: a kill before it is named leaves nothing behind.
+int CreateUnnamed(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Gives the unnamed file open as `fd` a temporary name beside `file`.
+bool NameUnnamed(int fd, const std::filesystem::path& file, std::string& temp) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int i = 0; i < kNameTries; ++i) {
+        temp = TemporaryName(file);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// A replaced file keeps the permissions of the one it replaces (of a link's
+// target, as the user sees it); a new file keeps what open gave it.
+void KeepMode(int fd, const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 0777);
+}
+
 // Puts `temp` in the place of `file`, renaming it over the file, or with
 // `swap` swapping the names and then removing the old file.
 bool TakePlace(const std::string& temp, const std::filesystem::path& file, NameSwap swap) {
@@ -50,6 +115,67 @@ bool TakePlace(const std::string& temp, const std::filesystem::path& file, NameS
     return ::rename(temp.c_str(), file.c_str()) == 0;
 }
 
+// Makes the folder of `file` when it is missing.
+void MakeFolder(const std::filesystem::path& file) {
+    if (!file.has_parent_path()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+}
+
+enum class Written { Named, NoUnnamedFile, Failed };
+
+// Writes the bytes to an unnamed file and names it only then, so that the
+// name exists just from there to the swap.
+Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, std::string& temp,
+                     std::string& why) {
+    int fd = CreateUnnamed(file);
+    if (fd < 0 && errno == ENOENT) {
+        MakeFolder(file);
+        fd = CreateUnnamed(file);
+    }
+    if (fd < 0) return Written::NoUnnamedFile;
+    KeepMode(fd, file);
+    if (!WriteAll(fd, bytes)) {
+        why = Reason();
+        ::close(fd);
+        return Written::Failed;
+    }
+    if (!NameUnnamed(fd, file, temp)) {
+        // No /proc, or a file system that cannot name it: the named way.
+        ::close(fd);
+        return Written::NoUnnamedFile;
+    }
+    if (::close(fd) != 0) {
+        why = Reason();
+        ::unlink(temp.c_str());
+        return Written::Failed;
+    }
+    return Written::Named;
+}
+
+bool WriteNamed(const std::filesystem::path& file, std::string_view bytes, std::string& temp,
+                std::string& why, std::string& createFailure) {
+    int fd = CreateTemporary(file, temp);
+    // The folder is made only when it is missing.
+    if (fd < 0 && errno == ENOENT) {
+        MakeFolder(file);
+        fd = CreateTemporary(file, temp);
+    }
+    if (fd < 0) {
+        createFailure = Reason();
+        return false;
+    }
+    KeepMode(fd, file);
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) why = Reason();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = Reason();
+    }
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
 }  // namespace
 
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes) {
@@ -62,36 +188,59 @@ Status SwapFileWhole(const std::filesystem::path& file, std::string_view bytes) 
 
 Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
                             std::string_view bytes) {
-    std::string name = file.string() + ".XXXXXX";
-    std::vector<char> pattern(name.begin(), name.end());
-    pattern.push_back('\0');
-    int fd = ::mkstemp(pattern.data());
-    // The folder is made only when it is missing.
-    if (fd < 0 && errno == ENOENT && file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        std::copy(name.begin(), name.end(), pattern.begin());
-        fd = ::mkstemp(pattern.data());
+    std::string temp, why;
+    switch (WriteUnnamed(file, bytes, temp, why)) {
+        case Written::Named:
+            break;
+        case Written::Failed:
+            return Status::Fail("cannot write " + file.string() + ": " + why);
+        case Written::NoUnnamedFile: {
+            std::string createFailure;
+            if (!WriteNamed(file, bytes, temp, why, createFailure)) {
+                if (!createFailure.empty())
+                    return Status::Fail("cannot create a file beside " + file.string() + ": " +
+                                        createFailure);
+                return Status::Fail("cannot write " + file.string() + ": " + why);
+            }
+            break;
+        }
     }
-    if (fd < 0)
-        return Status::Fail("cannot create a file beside " + file.string() + ": " + Reason());
-    const std::string temp(pattern.data());
-    ::fchmod(fd, 0644);
-    bool ok = WriteAll(fd, bytes);
-    std::string why = ok ? std::string() : Reason();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
+    if (!TakePlace(temp, file, swap)) {
         why = Reason();
-    }
-    if (ok && !TakePlace(temp, file, swap)) {
-        ok = false;
-        why = Reason();
-    }
-    if (!ok) {
         ::unlink(temp.c_str());
         return Status::Fail("cannot write " + file.string() + ": " + why);
     }
     return Status::Ok();
+}
+
+int RemoveStrayTemporaries(const std::filesystem::path& file, std::chrono::seconds age,
+                           std::chrono::system_clock::time_point now) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string stem = file.filename().string() + ".";
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return 0;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return 0;
+    }
+    const auto oldest = std::chrono::system_clock::to_time_t(now - age);
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name.size() != stem.size() + kSuffixLetters || name.substr(0, stem.size()) != stem)
+            continue;
+        const std::string_view suffix = name.substr(stem.size());
+        if (suffix.find_first_not_of(kNameLetters) != std::string_view::npos) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_mtime >= oldest) continue;
+        // Whatever holds the name by now, unlinking it leaves any file it
+        // points to as it was.
+        if (::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {

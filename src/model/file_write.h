@@ -2,8 +2,10 @@
 // program or a kill never leaves a file half written.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "model/result.h"
@@ -13,6 +15,10 @@ namespace quorv {
 // Replaces `file` whole: the bytes go to a temporary file of a name no other
 // process uses, which then takes the file's place in one step. A failure leaves
 // the old file; a reader sees the whole old file or the whole new one.
+// The file keeps the permissions of the one it replaces; a new file gets 0666
+// less the umask. The temporary file is `file` followed by a dot and six
+// letters or digits; where the file system allows it, it has no name until
+// the bytes are written.
 // On ext4 the rename over the old file also sends the new file's blocks to the
 // disk, so a power cut leaves the old text or the new one.
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes);
@@ -33,6 +39,16 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
 // Appends the bytes to `file` in one write, so two appends never interleave.
 // A write that stops short is taken back.
 Status AppendWhole(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes what a killed writer left beside `file`: files named `file`, a dot
+// and six letters or digits, regular (not links), last written more than
+// `age` before `now`. Nothing else is touched. Returns how many were removed.
+int RemoveStrayTemporaries(const std::filesystem::path& file, std::chrono::seconds age,
+                           std::chrono::system_clock::time_point now);
+
+// `file` followed by a dot and six letters or digits drawn at random: the name
+// of the temporary files above.
+std::string TemporaryName(const std::filesystem::path& file);
 
 // How the program replaces a file of its data folder; tests inject failures.
 using FileReplacer = std::function<Status(const std::filesystem::path&, std::string_view)>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
@@ -87,15 +86,10 @@ bool DecodeCards(const std::array<int32_t, 52>& stored, int32_t base, int32_t su
     return true;
 }
 
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    std::string text(kMaxFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return {};
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes) return {};
-    return text;
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    SmallFile read = ReadSmallFile(file, kMaxFileBytes);
+    if (read.outcome != SmallFileOutcome::Read) return {};
+    return std::move(read.bytes);
 }
 
 std::string EnglishDealName(const LastDealHeader& h) {
@@ -200,7 +194,7 @@ LastDealDecoding DecodeLastDeal(std::string_view text) {
 
 std::optional<LastDealHeader> ReadLastDealHeader(const std::filesystem::path& file) {
     if (!FileExists(file)) return {};
-    auto text = ReadSmallFile(file);
+    auto text = ReadWholeFile(file);
     if (!text) return {};
     auto lines = SplitLines(*text, 2);
     if (lines.size() < 2) return {};
@@ -219,7 +213,7 @@ void TakeDealCounters(Game& g, const std::filesystem::path& file) {
 }
 
 LastDealDecoding ReadLastDealFile(const std::filesystem::path& file) {
-    if (auto text = ReadSmallFile(file)) return DecodeLastDeal(*text);
+    if (auto text = ReadWholeFile(file)) return DecodeLastDeal(*text);
     return {};
 }
 

@@ -31,7 +31,21 @@ struct Paths {
     }
 };
 
-// True when a file can be created in `dir`.
+// True when a file can be created in `dir`. The probe is a new file of a
+// temporary name beside `kWriteProbeName`, removed at once.
+inline constexpr const char* kWriteProbeName = ".quorv-write-test";
 bool FolderWritable(const std::filesystem::path& dir);
+
+// A temporary file of ours is written and renamed within a moment; one this
+// old was left by a killed copy of the program, since a running copy would
+// have had to stall for an hour between creating and renaming it. (A copy
+// stalled that long only fails its save: its file is never touched.)
+inline constexpr std::chrono::seconds kStrayTemporaryAge{3600};
+
+// Removes, at start-up, the temporary files a killed copy left beside
+// hand.hnd and quorv.ini and the write probe of the data folder; returns how
+// many were removed.
+int RemoveStrayTemporaries(const Paths& paths, std::chrono::system_clock::time_point now =
+                                                   std::chrono::system_clock::now());
 
 }  // namespace quorv

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
+#include "model/file_probe.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -198,26 +197,34 @@ SettingsLoad ParseSettings(std::string_view text, const std::string& programFold
 }
 
 SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& programFolder) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        SettingsLoad load;
-        load.settings = DefaultSettings(programFolder);
-        return load;
+    const SmallFile read = ReadSmallFile(file, kMostSettingsBytes);
+    SettingsLoad load;
+    switch (read.outcome) {
+        case SmallFileOutcome::Read:
+            load = ParseSettings(read.bytes, programFolder);
+            break;
+        case SmallFileOutcome::Missing:
+            load.settings = DefaultSettings(programFolder);
+            return load;
+        case SmallFileOutcome::Folder:
+        case SmallFileOutcome::Unreadable:
+            load.settings = DefaultSettings(programFolder);
+            load.fileFound = true;
+            load.error = read.error;
+            return load;
+        case SmallFileOutcome::NotRegular:
+        case SmallFileOutcome::TooLarge:
+            // Never a settings file the program wrote: damaged, and never read.
+            load.fileFound = true;
+            load.damaged = true;
+            break;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream buf;
-    if (in) buf << in.rdbuf();
-    if (!in || in.bad() || std::filesystem::is_directory(file, ec)) {
-        SettingsLoad load;
-        load.settings = DefaultSettings(programFolder);
-        load.fileFound = true;
-        load.error = "cannot read " + file.string();
-        return load;
-    }
-    SettingsLoad load = ParseSettings(buf.str(), programFolder);
     if (load.damaged) {
         load.settings = DefaultSettings(programFolder);
+        // Moves the name only: a FIFO or a device keeps its node, a link its
+        // target, and nothing is opened, written or removed.
         const std::filesystem::path bad = std::filesystem::path(file).concat(".bad");
+        std::error_code ec;
         std::filesystem::rename(file, bad, ec);
         if (!ec) load.setAsideAs = bad;
     }

@@ -43,8 +43,12 @@ void BringWindowsOnScreen(Settings& settings, int left, int top, int width, int 
 std::string FormatSettings(const Settings& settings, int windowStateNow);
 SettingsLoad ParseSettings(std::string_view text, const std::string& programFolder);
 
+// The most bytes a settings file is read to: 211 short lines and a folder.
+constexpr size_t kMostSettingsBytes = 64 * 1024;
+
 // A damaged file is renamed to its name followed by ".bad" and the defaults
-// are used.
+// are used. A FIFO, a device or a file too large to be one of ours is damaged
+// and is not read.
 SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& programFolder);
 // Writes a temporary file beside `file` and renames it over the old one: a
 // failed save leaves the old file whole.

@@ -74,8 +74,9 @@ void Place(const TableScene& s, Seat seat, SuitIndex suit, Source src) {
     if (exact) gap = R(gap);
 
     const Origin o = HandOrigin(s, seat);
-    t.seatLabels[seat].rect.top = o.top - kLabelHeight + 40;
-    t.evalLabels[seat].rect.top = o.top - kLabelHeight + 40;
+    // The labels end where the hand begins: their text is drawn clear of its cards.
+    t.seatLabels[seat].rect.top = o.top - kLabelHeight;
+    t.evalLabels[seat].rect.top = o.top - kLabelHeight;
 
     if (s.topDown) {
         int governing = lengthOf(suit);
@@ -201,8 +202,8 @@ void PlaceHandAreas(TableGeometry& g, TableModel& t, const WindowMetrics& m, boo
 
     for (Seat seat = 0; seat < 4; ++seat) {
         t.handAreas[seat] = {o[seat].left, o[seat].top, aw, ah};
-        t.seatLabels[seat].rect.top = o[seat].top - kLabelHeight + 40;
-        t.evalLabels[seat].rect.top = o[seat].top - kLabelHeight + 40;
+        t.seatLabels[seat].rect.top = o[seat].top - kLabelHeight;
+        t.evalLabels[seat].rect.top = o[seat].top - kLabelHeight;
         t.seatLabels[seat].rect.left = o[seat].left;
         t.evalLabels[seat].rect.left = o[seat].left + 720;
     }

@@ -199,3 +199,30 @@ TEST_F(GameListTest, AGameRewrittenInPlaceIsNotLaidOutAsTheListedOne) {
     EXPECT_FALSE(t.view.messages.empty());
     EXPECT_EQ(test::HandText(s.game, North), shown);
 }
+
+// Numbers of four digits show whole as the list draws them: the width the
+// list's own delegate asks for each number, plain and in the bold of a game
+// already loaded, is no more than the column's.
+TEST_F(GameListTest, FourDigitNumbersAreDrawnWhole) {
+    Write(1100);
+    frmGames w(s);
+    w.reDeal = [] {};
+    w.Form_Load(file);
+    w.show();
+    QTreeView* list = w.list();
+    auto needed = [list](int row) {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.widget = list;
+        return list->itemDelegate()->sizeHint(option, list->model()->index(row, 0)).width();
+    };
+    for (int row : {0, 999, 1000, 1099}) {
+        SCOPED_TRACE(w.cellText(row, 0).toStdString());
+        EXPECT_LE(needed(row), list->columnWidth(0));
+        w.ListView1_ItemClick(row);  // now bold
+        EXPECT_TRUE(list->model()->index(row, 0).data(Qt::FontRole).value<QFont>().bold());
+        EXPECT_LE(needed(row), list->columnWidth(0));
+    }
+}

@@ -9,6 +9,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
+#include "dialog_app.h"
 #include "flow/table_display.h"
 #include "support/fake_view.h"
 #include "table/side_windows.h"
@@ -179,4 +180,51 @@ TEST(TableDrawing, TurnHighlightFitsTheNameAndTheCentreLiesUnderTheTrick) {
     const QRect centre = x.w.tableWidget()->toPixels(t.centre);
     const QPoint inBoth = card.intersected(centre).center();
     EXPECT_EQ(shot.pixelColor(inBoth), QColor(Qt::white));
+}
+
+// The seat names stand above their hands, clear of the cards and whole in
+// their height, at both card sizes, in both layouts and the three languages,
+// in a large window and a small one.
+TEST(TableDrawing, SeatNamesStandClearOfTheirCards) {
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        test::WindowApp<> app([lang](Settings& o) {
+            o.stepByStep = true;
+            o.language = lang;
+        });
+        app.start();
+        app.w->Toolbar1_ButtonClick("Deal");
+        app.w->Toolbar1_ButtonClick("Show");
+        TableWidget* table = app.w->tableWidget();
+        const TableModel& t = app.s.table;
+        const Game& g = app.s.game;
+        QFont bold = table->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        for (QSize size : {QSize(1600, 1150), QSize(1280, 750)}) {
+            app.w->showNormal();
+            app.w->resize(size);
+            app.w->formResize();
+            for (int turn = 0; turn < 4; ++turn) {
+                app.w->Toolbar1_ButtonClick(turn % 2 == 0 ? "LargeSmall" : "TopDown");
+                SCOPED_TRACE(std::to_string(size.width()) +
+                             (app.s.settings.largeCards ? " large" : " small") +
+                             (app.s.settings.cardsTopDown ? " top-down" : " left-right"));
+                for (Seat seat = 0; seat < 4; ++seat) {
+                    const LabelModel& name = t.seatLabels[seat];
+                    ASSERT_TRUE(name.visible);
+                    QRect drawn = table->toPixels(name.rect);
+                    EXPECT_LE(fm.height(), drawn.height()) << name.text;
+                    drawn.setWidth(std::max(
+                        drawn.width(), fm.horizontalAdvance(QString::fromStdString(name.text))));
+                    for (SuitIndex suit = 0; suit < 4; ++suit)
+                        for (int i = 0; i < 13 && g.hands[seat][suit][i]; ++i) {
+                            const int face = ImageOf(suit, g.hands[seat][suit][i].value());
+                            EXPECT_FALSE(drawn.intersects(table->toPixels(t.cards[face].rect)))
+                                << name.text << " over card " << face;
+                        }
+                }
+            }
+        }
+    }
 }

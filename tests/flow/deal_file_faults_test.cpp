@@ -1,5 +1,6 @@
 // The deal bid is the deal played and logged, whatever happens to hand.hnd.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "files/pbn_text.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
+#include "flow/settings_io.h"
 #include "model/last_deal.h"
 #include "support/fake_view.h"
 
@@ -105,6 +107,33 @@ TEST(DealFileFaults, TwoCopiesOnOneFolderEachPlayTheirOwnDeals) {
     // Nothing but the files themselves is left in the folder.
     for (const auto& e : std::filesystem::directory_iterator(first.s.paths.dataDir))
         EXPECT_TRUE(e.path().filename() == "hand.hnd") << e.path();
+}
+
+mode_t ModeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? (st.st_mode & 0777) : 07777;
+}
+
+TEST(DealFileFaults, TheFilesOfASessionKeepTheUsersPermissions) {
+    AutoDeals a;
+    const auto hand = a.s.paths.lastDealFile();
+    const auto ini = a.s.paths.settingsFile();
+    const mode_t mask = ::umask(077);
+    Deal(a.s);
+    const Status saved = SaveSettings(a.s, 0);
+    ::umask(mask);
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    // New files follow the umask, as the log does.
+    EXPECT_EQ(ModeOf(hand), 0600u);
+    EXPECT_EQ(ModeOf(ini), 0600u);
+    // A mode the user gave survives the next deal and the next save.
+    ASSERT_EQ(::chmod(hand.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(ini.c_str(), 0604), 0);
+    Deal(a.s);
+    ASSERT_TRUE(SaveSettings(a.s, 0).ok());
+    EXPECT_EQ(ModeOf(hand), 0640u);
+    EXPECT_EQ(ModeOf(ini), 0604u);
+    EXPECT_EQ(a.s.game.randomDealNumber, 2);
 }
 
 TEST(DealFileFaults, TemporaryNamesAreUniqueAndNeverLeftBehind) {

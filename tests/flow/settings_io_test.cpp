@@ -1,11 +1,13 @@
 #include "flow/settings_io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "settings/settings_fixture.h"
+#include "support/bounded_child.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -107,6 +109,31 @@ TEST(SettingsFile, ADamagedFileIsSetAsideAndTheDefaultsUsed) {
             EXPECT_TRUE(t.view.messages.empty());
         }
     }
+}
+
+TEST(SettingsFile, AFifoAsTheSettingsFileNeitherStopsTheStartNorStaysUnsaid) {
+    TestSession t;
+    const auto file = t.s.paths.settingsFile();
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const auto bad = file.string() + ".bad";
+    const test::ChildEnd end = test::RunBounded([&] {
+        const SettingsLoad load = LoadSettings(t.s);
+        if (!load.damaged) return 1;
+        if (t.s.settings != DefaultSettings(t.s.paths.programDir.string())) return 2;
+        if (t.view.messages.size() != 1) return 3;
+        // The defaults speak English; the message names the file and where it went.
+        const auto& said = t.view.messages[0];
+        if (said.first != "The settings file " + file.string() + " is damaged: it is kept as " +
+                              bad + " and the defaults are used.")
+            return 4;
+        if (said.second != "Quorvantile V5.0") return 5;
+        // The next save writes a settings file of its own in the free name.
+        if (!SaveSettings(t.s, kWindowNormal).ok()) return 6;
+        return 0;
+    });
+    EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
+    EXPECT_EQ(std::filesystem::status(bad).type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
 }  // namespace

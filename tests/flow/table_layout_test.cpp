@@ -87,7 +87,7 @@ TEST(TableGeometry, NarrowWindowNumbers) {
     EXPECT_EQ(t.s.table.playButtons[BtnHint].rect.left, 5921 - 2412 - 600 + 500);
     EXPECT_EQ(t.s.table.playButtons[BtnTakeback].rect.left, 5921 - 2412 - 600 + 1700);
     EXPECT_EQ(t.s.table.comment.rect.left, 5921 - 2412 - 600 - 816);
-    EXPECT_EQ(t.s.table.seatLabels[South].rect.top, 3530 - 255 + 40);
+    EXPECT_EQ(t.s.table.seatLabels[South].rect.top, 3530 - 255);  // clear of the cards
     EXPECT_EQ(t.s.table.evalLabels[South].rect.left, 5921 + 720);
     EXPECT_EQ(t.s.table.callPictures[West].rect, (Rect{4392 - 735, 2765 + 860 - 495, 735, 495}));
 }
@@ -213,7 +213,7 @@ TEST(HandLayout, LeftRightRowsEastFlushSouthClamped) {
     // South: bottom of its area, or 600 above the window's outer bottom edge.
     const int southTop = std::min(g.handOrigin[South].top + 2600 - 1800, 7425 - 1800 - 600);
     EXPECT_EQ(s.table.cards[ImageOf(Spades, 12 - 2)].rect.top, southTop);
-    EXPECT_EQ(s.table.seatLabels[South].rect.top, southTop - 255 + 40);
+    EXPECT_EQ(s.table.seatLabels[South].rect.top, southTop - 255);
     // North: one row with a gap after each suit.
     const int gap = -223;  // (3600 - 1424 - 12 x 237) / 3 = -222.67: the suits overlap
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left,

@@ -2,12 +2,14 @@
 // meet a whole file.
 #include "model/file_write.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -150,7 +152,8 @@ TEST(FileWrite, EachTextReadsBackExactlyAndAnOpenReaderKeepsTheOldOne) {
         }
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0644u);
+        // Made under umask 077, the file stays the user's alone.
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
     }
     ::umask(mask);
     EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
@@ -164,6 +167,165 @@ TEST(FileWrite, AFolderOfTheFilesNameStaysAndTheWriteFails) {
     EXPECT_FALSE(SwapFileWhole(file, Text('A', 56)).ok());
     EXPECT_EQ(ReadAll(file / "inside"), "kept");
     EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
+}
+
+mode_t ModeOf(const std::filesystem::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return 07777;
+    return st.st_mode & 0777;
+}
+
+// The three ways a file is replaced: hand.hnd's swap, the rename of quorv.ini
+// and saved files, and the swap's fall-back where names cannot be swapped.
+const struct {
+    const char* name;
+    Status (*replace)(const std::filesystem::path&, std::string_view);
+} kReplacers[] = {
+    {"swap", SwapFileWhole},
+    {"rename", ReplaceFileWhole},
+    {"swap unsupported",
+     [](const std::filesystem::path& f, std::string_view b) {
+         return ReplaceFileWholeWith(SwapUnsupported, f, b);
+     }},
+};
+
+TEST(FileWrite, AReplacedFileKeepsItsModeAndANewFileTakesTheUmask) {
+    const struct {
+        mode_t umask;
+        mode_t before;  // 0: no file yet
+        mode_t after;
+    } cases[] = {
+        {077, 0, 0600},    {022, 0, 0644},    {002, 0, 0664},    {022, 0600, 0600},
+        {077, 0640, 0640}, {077, 0644, 0644}, {022, 0400, 0400}, {000, 0604, 0604},
+    };
+    for (const auto& r : kReplacers) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(r.name) + " umask " + std::to_string(c.umask) + " before " +
+                         std::to_string(c.before));
+            TempDir dir;
+            const auto file = dir.path() / "hand.hnd";
+            if (c.before) {
+                std::ofstream(file) << "old";
+                ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+            }
+            const mode_t mask = ::umask(c.umask);
+            const Status st = r.replace(file, Text('A', 56));
+            ::umask(mask);
+            ASSERT_TRUE(st.ok()) << st.error;
+            EXPECT_EQ(ModeOf(file), c.after);
+            EXPECT_EQ(ReadAll(file), Text('A', 56));
+            EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
+        }
+    }
+}
+
+TEST(FileWrite, AReplacedLinkTakesTheModeOfWhatItPointedTo) {
+    for (const auto& r : kReplacers) {
+        SCOPED_TRACE(r.name);
+        TempDir dir;
+        const auto target = dir.path() / "elsewhere.ini";
+        std::ofstream(target) << "kept";
+        ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+        const auto file = dir.path() / "quorv.ini";
+        std::filesystem::create_symlink(target, file);
+        ASSERT_TRUE(r.replace(file, "new").ok());
+        EXPECT_EQ(ModeOf(file), 0640u);
+        EXPECT_EQ(ReadAll(file), "new");
+        EXPECT_EQ(ReadAll(target), "kept");
+    }
+}
+
+// Sets the time a file was last written, `ago` before now, without following a link.
+void WrittenAgo(const std::filesystem::path& p, std::chrono::seconds ago) {
+    const auto when = std::chrono::system_clock::now() - ago;
+    const auto secs = std::chrono::system_clock::to_time_t(when);
+    const timespec times[2] = {{secs, 0}, {secs, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
+}
+
+enum class Kind { File, Link, Folder, Fifo };
+
+TEST(FileWrite, OnlyOldRegularFilesOfTheTemporaryPatternAreRemoved) {
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    using std::chrono::seconds;
+    TempDir dir;
+    const auto outside = dir.path() / "outside";
+    std::filesystem::create_directory(outside);
+    const auto victim = outside / "letter.txt";
+    std::ofstream(victim) << "dear";
+    WrittenAgo(victim, hours(48));
+    const auto file = dir.path() / "hand.hnd";
+    const struct {
+        const char* name;
+        Kind kind;
+        seconds age;
+        bool removed;
+    } cases[] = {
+        {"hand.hnd.aB3xYz", Kind::File, hours(48), true},
+        {"hand.hnd.000000", Kind::File, minutes(61), true},
+        {"hand.hnd.ZZZZZZ", Kind::File, minutes(59), false},
+        {"hand.hnd.Qw7Er1", Kind::File, seconds(0), false},
+        {"hand.hnd", Kind::File, hours(48), false},
+        {"hand.hnd.bak", Kind::File, hours(48), false},
+        {"hand.hnd.aB3xY", Kind::File, hours(48), false},
+        {"hand.hnd.aB3xYzz", Kind::File, hours(48), false},
+        {"hand.hnd.aB-xYz", Kind::File, hours(48), false},
+        {"hand.hnd.aB3xY.", Kind::File, hours(48), false},
+        {"Hand.hnd.aB3xYz", Kind::File, hours(48), false},
+        {"xhand.hnd.aB3xYz", Kind::File, hours(48), false},
+        {"hand.hndXaB3xYz", Kind::File, hours(48), false},
+        {"quorv.ini.aB3xYz", Kind::File, hours(48), false},
+        {"hand.hnd.LinkEd", Kind::Link, hours(48), false},
+        {"hand.hnd.Folder", Kind::Folder, hours(48), false},
+        {"hand.hnd.FifoXx", Kind::Fifo, hours(48), false},
+    };
+    for (const auto& c : cases) {
+        const auto p = dir.path() / c.name;
+        switch (c.kind) {
+            case Kind::File:
+                std::ofstream(p) << c.name;
+                break;
+            case Kind::Link:
+                std::filesystem::create_symlink(victim, p);
+                break;
+            case Kind::Folder:
+                std::filesystem::create_directory(p);
+                std::ofstream(p / "inside") << "kept";
+                break;
+            case Kind::Fifo:
+                ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                break;
+        }
+        WrittenAgo(p, c.age);
+    }
+    EXPECT_EQ(RemoveStrayTemporaries(file, hours(1), std::chrono::system_clock::now()), 2);
+    for (const auto& c : cases) {
+        std::error_code ec;
+        EXPECT_EQ(std::filesystem::symlink_status(dir.path() / c.name, ec).type() ==
+                      std::filesystem::file_type::not_found,
+                  c.removed)
+            << c.name;
+    }
+    EXPECT_EQ(ReadAll(victim), "dear");
+    EXPECT_EQ(ReadAll(dir.path() / "hand.hnd.Folder" / "inside"), "kept");
+}
+
+TEST(FileWrite, TheTemporaryNamesAreOfThePatternTheCleanerRemoves) {
+    TempDir dir;
+    const auto file = dir.path() / "quorv.ini";
+    std::set<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        const std::string name = TemporaryName(file);
+        names.insert(name);
+        std::ofstream(name) << "left";
+        WrittenAgo(name, std::chrono::hours(2));
+    }
+    // Drawn at random: two hundred draws give two hundred names.
+    EXPECT_EQ(names.size(), 200u);
+    EXPECT_EQ(RemoveStrayTemporaries(file, std::chrono::hours(1), std::chrono::system_clock::now()),
+              200);
+    EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
 }  // namespace

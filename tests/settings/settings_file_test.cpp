@@ -1,10 +1,12 @@
 #include "settings/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
 #include "settings/settings_fixture.h"
+#include "support/bounded_child.h"
 #include "support/fake_view.h"
 #include "support/file_size_limit.h"
 
@@ -105,6 +107,94 @@ TEST(SettingsFile, MissingFileGivesDefaultsAndWritesNothing) {
     EXPECT_TRUE(load.error.empty());
     EXPECT_EQ(load.settings, DefaultSettings(kProgram));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// What the start-up finds under the settings file's name, made in `dir`.
+enum class Planted { Fifo, LinkToZero, LinkToNull, TooLarge };
+
+void Plant(Planted what, const std::filesystem::path& file) {
+    switch (what) {
+        case Planted::Fifo:
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+            break;
+        case Planted::LinkToZero:
+            std::filesystem::create_symlink("/dev/zero", file);
+            break;
+        case Planted::LinkToNull:
+            std::filesystem::create_symlink("/dev/null", file);
+            break;
+        case Planted::TooLarge: {
+            // Whole lines, each value valid, but a folder no system could hold.
+            Settings o = DefaultSettings(kProgram);
+            o.pbnFolder = std::string(kMostSettingsBytes, 'f');
+            WriteBytes(file, FormatSettings(o, o.windowState));
+            break;
+        }
+    }
+}
+
+TEST(SettingsFile, AFifoADeviceOrAnOutsizedFileIsSetAsideUnreadAndTheDefaultsUsed) {
+    const struct {
+        const char* name;
+        Planted what;
+    } cases[] = {
+        {"FIFO", Planted::Fifo},
+        {"link to /dev/zero", Planted::LinkToZero},
+        {"link to /dev/null", Planted::LinkToNull},
+        {"too large", Planted::TooLarge},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir.path() / "quorv.ini";
+        const auto bad = dir.path() / "quorv.ini.bad";
+        Plant(c.what, file);
+        const test::ChildEnd end = test::RunBounded([&] {
+            const SettingsLoad load = LoadSettings(file, kProgram);
+            if (!load.fileFound || !load.damaged || !load.error.empty()) return 1;
+            if (load.settings != DefaultSettings(kProgram)) return 2;
+            return load.setAsideAs == bad ? 0 : 3;
+        });
+        EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
+        // Only the name moved: the node, the link and what it points to stay.
+        std::error_code ec;
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file, ec)));
+        const auto kept = std::filesystem::symlink_status(bad, ec).type();
+        switch (c.what) {
+            case Planted::Fifo:
+                EXPECT_EQ(kept, std::filesystem::file_type::fifo);
+                break;
+            case Planted::LinkToZero:
+            case Planted::LinkToNull:
+                EXPECT_EQ(kept, std::filesystem::file_type::symlink);
+                EXPECT_TRUE(std::filesystem::is_character_file(bad));
+                break;
+            case Planted::TooLarge:
+                EXPECT_EQ(kept, std::filesystem::file_type::regular);
+                EXPECT_GT(std::filesystem::file_size(bad), kMostSettingsBytes);
+                break;
+        }
+    }
+}
+
+TEST(SettingsFile, AFolderOrARefusedFileIsReportedAndLeftInPlace) {
+    TempDir dir;
+    const auto file = dir.path() / "quorv.ini";
+    std::filesystem::create_directory(file);
+    const SettingsLoad load = LoadSettings(file, kProgram);
+    EXPECT_TRUE(load.fileFound);
+    EXPECT_FALSE(load.damaged);
+    EXPECT_NE(load.error.find(file.string()), std::string::npos) << load.error;
+    EXPECT_EQ(load.settings, DefaultSettings(kProgram));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "quorv.ini.bad"));
+    // A link to nothing is no file at all.
+    const auto dangling = dir.path() / "dangling.ini";
+    std::filesystem::create_symlink(dir.path() / "gone.ini", dangling);
+    const SettingsLoad none = LoadSettings(dangling, kProgram);
+    EXPECT_FALSE(none.fileFound);
+    EXPECT_FALSE(none.damaged);
+    EXPECT_TRUE(std::filesystem::is_symlink(dangling));
 }
 
 struct DamageCase {

@@ -14,6 +14,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <thread>
 
@@ -357,21 +358,36 @@ void frmGames::showRead(const std::filesystem::path& file, ReadGameFile& read) {
 }
 
 void frmGames::fitNumberColumn() {
-    // The longest number, in the bold of a game already loaded; the last
-    // column gives up the room it takes beyond the designed width.
+    // The longest number as the list draws it (the delegate's own measure, in
+    // whole pixels from the text's fractional width), and in the bold of a
+    // game already loaded; the last column gives up the room it takes beyond
+    // the designed width.
     const GameRows& rows = s_.pbn.list.rows;
-    std::string_view longest;
+    int longestRow = -1;
+    size_t longest = 0;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string_view cell = rows.cell(r, 0);
-        if (cell.size() > longest.size()) longest = cell;
+        const size_t size = rows.cell(r, 0).size();
+        if (size > longest) {
+            longest = size;
+            longestRow = static_cast<int>(r);
+        }
     }
-    QFont bold = list_->font();
-    bold.setBold(true);
-    const int margin =
-        list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
-    const int need = QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(
-                         longest.data(), static_cast<qsizetype>(longest.size()))) +
-                     2 * margin;
+    int need = 0;
+    if (longestRow >= 0) {
+        const QModelIndex cell = model_->index(longestRow, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list_);
+        option.font = list_->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.widget = list_;
+        const QString text = cell.data(Qt::DisplayRole).toString();
+        QFont bold = list_->font();
+        bold.setBold(true);
+        const int boldMore =
+            static_cast<int>(std::ceil(QFontMetricsF(bold).horizontalAdvance(text))) -
+            static_cast<int>(std::ceil(QFontMetricsF(list_->font()).horizontalAdvance(text)));
+        need = list_->itemDelegate()->sizeHint(option, cell).width() + std::max(0, boldMore);
+    }
     const int width = std::max(Px(kNumberColumnTwips), need);
     const int grown = width - list_->columnWidth(0);
     list_->setColumnWidth(0, width);

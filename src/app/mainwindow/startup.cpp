@@ -10,6 +10,7 @@
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/table_reset.h"
+#include "model/paths.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
 #include "table/table_texts.h"
@@ -35,6 +36,8 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
     Session& s = session_;
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
+    // What a killed copy left half written is of no use to anyone.
+    RemoveStrayTemporaries(s.paths);
     if (hooks.loadRecentFiles) hooks.loadRecentFiles();
     loadSettings();
 
