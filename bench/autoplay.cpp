@@ -89,6 +89,7 @@ class AutoView : public View {
         return std::string("1");
     }
     void showModal(ModalWindow, const std::string&) override { ++modals; }
+    void showScoreSheet(const ScoreBook&) override { ++modals; }
     bool hasWaveOut() override { return false; }
     void say(const std::string&, Language) override {}
     void effect(const std::string&) override {}
@@ -183,9 +184,9 @@ int main(int argc, char** argv) {
     s.engines.chooseCard = [&playing, card](EngineContext& c) {
         return playing([&] { return card(c); });
     };
-    auto replace = s.paths.replaceFile;
-    s.paths.replaceFile = [&lastDeal, replace](const std::filesystem::path& f,
-                                               std::string_view bytes) {
+    auto replace = s.paths.replaceLastDeal;
+    s.paths.replaceLastDeal = [&lastDeal, replace](const std::filesystem::path& f,
+                                                   std::string_view bytes) {
         return lastDeal([&] { return replace(f, bytes); });
     };
 

@@ -22,6 +22,10 @@ class QtView : public View {
     // The window that shows the side windows and the score windows.
     std::function<void(SideWindow, int)> onSideWindow;
     std::function<void(ModalWindow, const std::string&)> onModal;
+    std::function<void(const ScoreBook&)> onScoreSheet;
+    void showScoreSheet(const ScoreBook& book) override {
+        if (onScoreSheet) onScoreSheet(book);
+    }
     void showSideWindow(SideWindow which, int count) override {
         if (onSideWindow) onSideWindow(which, count);
     }

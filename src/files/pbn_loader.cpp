@@ -22,17 +22,20 @@ const LoaderTexts& LoaderTextsFor(Language lang) {
                                  "dichiarazione non regolare nella licita: ",
                                  "più di quattro carte in una presa: ",
                                  "carta non valida nel gioco: ",
-                                 "carta non regolare nel gioco: "};
-    static const LoaderTexts kFr{"aucun declarant!",
-                                 "on n'a pas assez des cartes !",
-                                 "aucune donne!",
-                                 "\r\naucune partie dans la mémoire",
-                                 "enchère non valable dans la séquence : ",
-                                 "une enchère après la fin de la séquence : ",
-                                 "enchère irrégulière dans la séquence : ",
-                                 "plus de quatre cartes dans une levée : ",
-                                 "carte non valable dans le jeu de la carte : ",
-                                 "carte irrégulière dans le jeu de la carte : "};
+                                 "carta non regolare nel gioco: ",
+                                 "il file è cambiato da quando è stato letto: aprilo di nuovo"};
+    static const LoaderTexts kFr{
+        "aucun declarant!",
+        "on n'a pas assez des cartes !",
+        "aucune donne!",
+        "\r\naucune partie dans la mémoire",
+        "enchère non valable dans la séquence : ",
+        "une enchère après la fin de la séquence : ",
+        "enchère irrégulière dans la séquence : ",
+        "plus de quatre cartes dans une levée : ",
+        "carte non valable dans le jeu de la carte : ",
+        "carte irrégulière dans le jeu de la carte : ",
+        "le fichier a changé depuis qu'il a été lu : ouvrez-le de nouveau"};
     static const LoaderTexts kEn{
         "no dealer!",
         "not enough cards !",
@@ -43,7 +46,8 @@ const LoaderTexts& LoaderTextsFor(Language lang) {
         "call not legal in the auction: ",
         "more than four cards in a trick: ",
         "invalid card in the play: ",
-        "card not legal in the play: "};
+        "card not legal in the play: ",
+        "the file changed since it was listed: open it again"};
     switch (lang) {
         case Language::Italian:
             return kIt;
@@ -198,8 +202,12 @@ struct Walk {
     ParsedGame& p;
     int i;  // the next line
     const LoaderTexts& texts;
-    // What a look back for a deal finds above the store's first line.
-    std::string dealAbove = "#";
+    // The deal before the game, as its list row found it; empty: looked for
+    // in the store's lines before the game.
+    std::string dealAbove;
+    int start = 0;
+    // The last Deal value of the game that is not "#".
+    std::string lastDeal;
 
     // The data lines of a section: up to a tag line or the end of the game,
     // neither of which is taken.
@@ -323,16 +331,23 @@ struct Walk {
         }
     }
 
-    // The nearest earlier Deal value that is not "#".
-    std::string earlierDeal(int from) const {
-        for (int j = from; j >= 0; --j) {
+    // The nearest earlier Deal value that is not "#": in the game, else the
+    // one before it.
+    std::string earlierDeal() const {
+        if (!lastDeal.empty()) return lastDeal;
+        if (!dealAbove.empty()) return dealAbove;
+        TagReader tags;
+        for (int j = start - 1; j >= 0; --j) {
             std::string_view t = TrimBlanks(store.line(j));
             if (t.empty() || t[0] != '[') continue;
-            for (const PbnTag& tag : ParseTagLine(t))
-                if (tag.name == "Deal" && !tag.value.empty() && tag.value[0] != '#')
-                    return tag.value;
+            std::string found;
+            for (size_t pos = 0; tags.next(t, pos);)
+                if (tags.name() == "Deal" && !tags.value().empty() && tags.value()[0] != '#')
+                    found = tags.value();
+            tags.reset();
+            if (!found.empty()) return found;
         }
-        return dealAbove;
+        return "#";
     }
 
     void skipTable() {
@@ -377,27 +392,23 @@ ParsedGame ParseGameFrom(const PbnLineStore& store, int start, Language lang, Se
 
 ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang, Seat pendingDealer,
                      const GameListEntry* row) {
-    return ParseGameFrom(store, start, lang, pendingDealer, row, "#");
+    return ParseGameFrom(store, start, lang, pendingDealer, row, row ? row->dealBefore : "");
 }
 
 ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, Language lang,
                            Seat pendingDealer) {
-    if (!store.listed()) return ParseGame(store, row.startLine, lang, pendingDealer, &row);
+    if (!store.listed())
+        return ParseGameFrom(store, row.startLine, lang, pendingDealer, &row, row.dealBefore);
     PbnLineStore game;
-    store.readListedGame(row, game);
     // A file changed in place since it was listed may hold another game at
     // these bytes now: it is refused, neither its deal nor the row's laid out.
-    if (row.dealBefore.empty()) {
-        const GameList again = ScanGames(game);
-        if (again.entries.empty() || again.entries[0].deal != row.deal) {
-            ParsedGame refused;
-            refused.fatal = true;
-            refused.messages.emplace_back(LoaderTextsFor(lang).noDeal);
-            return refused;
-        }
+    if (!ReadListedGame(store, row, game)) {
+        ParsedGame refused;
+        refused.fatal = true;
+        refused.messages.emplace_back(LoaderTextsFor(lang).fileChanged);
+        return refused;
     }
-    return ParseGameFrom(game, 0, lang, pendingDealer, &row,
-                         row.dealBefore.empty() ? std::string("#") : row.dealBefore);
+    return ParseGameFrom(game, 0, lang, pendingDealer, &row, row.dealBefore);
 }
 
 namespace {
@@ -406,7 +417,8 @@ ParsedGame ParseGameFrom(const PbnLineStore& store, int start, Language lang, Se
                          const GameListEntry* row, std::string dealAbove) {
     const LoaderTexts& t = LoaderTextsFor(lang);
     ParsedGame p;
-    Walk w{store, p, start, t, std::move(dealAbove)};
+    Walk w{store, p, start, t, std::move(dealAbove), start, {}};
+    TagReader tags;
     while (w.i < store.lineCount() && !p.fatal) {
         std::string_view line = store.line(w.i);
         p.text += std::string(line) + "\r\n";
@@ -415,13 +427,14 @@ ParsedGame ParseGameFrom(const PbnLineStore& store, int start, Language lang, Se
         std::string_view trimmed = TrimBlanks(line);
         if (trimmed.empty()) break;
         if (trimmed[0] == '{') {
+            tags.reset();
             p.annotation += std::string(line) + "\r\n";
             continue;
         }
-        if (trimmed[0] != '[') continue;
-        for (const PbnTag& tag : ParseTagLine(trimmed)) {
-            const std::string& n = tag.name;
-            const std::string& v = tag.value;
+        if (trimmed[0] != '[' && !tags.pending()) continue;
+        for (size_t pos = 0; tags.next(trimmed, pos);) {
+            const std::string n(tags.name());
+            const std::string v(tags.value());
             char first = v.empty() ? '\0' : v[0];
             if (n == "West")
                 p.playerNames[West] = v;
@@ -450,8 +463,8 @@ ParsedGame ParseGameFrom(const PbnLineStore& store, int start, Language lang, Se
                 bool ns = false, ew = false;
                 if (ReadVulnerableValue(v, ns, ew)) p.vulnerable = std::array<bool, 2>{ns, ew};
             } else if (n == "Deal") {
-                if (!TakeDeal(p, first == '#' ? w.earlierDeal(w.i - 2) : v, pendingDealer, t))
-                    break;
+                if (first != '#' && !v.empty()) w.lastDeal = v;
+                if (!TakeDeal(p, first == '#' ? w.earlierDeal() : v, pendingDealer, t)) break;
             } else if (n == "Declarer") {
                 if (first == '#') {
                     p.messages.push_back("no declarer");

@@ -25,6 +25,8 @@ struct LoaderTexts {
     const char* moreThanFourCards;
     const char* invalidCard;
     const char* cardNotLegal;
+    // A game clicked whose bytes are no longer those listed.
+    const char* fileChanged;
 };
 const LoaderTexts& LoaderTextsFor(Language lang);
 
@@ -61,7 +63,9 @@ struct ParsedGame {
 ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
                      Seat pendingDealer = NoSeat, const GameListEntry* row = nullptr);
 // The game of a row of the list: read from the store's lines, or from the
-// file again for a store left by ReadGameList.
+// file again for a store left by ReadGameList, refused (fatal, with the
+// message that the file changed) when its bytes are not those listed. A "#"
+// deal takes the deal the row found before the game.
 ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, Language lang,
                            Seat pendingDealer = NoSeat);
 

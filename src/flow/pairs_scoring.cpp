@@ -21,9 +21,7 @@ constexpr const char* kCrLf = "\r\n";
 
 bool SpeechOn(Session& s) { return s.view->hasWaveOut() && s.settings.speechOn; }
 
-void ShowScoreWindow(Session& s) {
-    s.view->showModal(ModalWindow::ScoreSummary, s.score.headings + kCrLf + s.score.sheet);
-}
+void ShowScoreWindow(Session& s) { s.view->showScoreSheet(s.score); }
 
 // The human's table, logged as table 0, and the sheet's headings.
 void LogHumanTable(Session& s, const DealScore& d) {

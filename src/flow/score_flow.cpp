@@ -51,7 +51,7 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
         if (g.bid.phase != BiddingPhase::NotOpened)
             s.view->showSideWindow(SideWindow::PlayedCards, 13);
         s.view->showSideWindow(SideWindow::Auction, -1);  // the whole record
-        s.view->showModal(ModalWindow::ScoreSummary, b.headings + kCrLf + b.sheet);
+        s.view->showScoreSheet(b);
         Delay(s, 0.1);
         if (run.stale(s.run)) return;  // the new deal's contract and commands stand
     } else {
@@ -102,6 +102,7 @@ void ResetPairsSeries(Session& s) {
 
 void StartNewScoreSheet(ScoreBook& b) {
     b.sheet.clear();
+    ++b.sheetNumber;
     b.headings.clear();
     b.caption.clear();
 }

@@ -11,9 +11,10 @@
 namespace quorv {
 
 struct Session;
+struct ScoreBook;
 
 // SuitDivision: the summary window with the odds; its caption is the session's.
-enum class ModalWindow { RubberSummary, ScoreSummary, PlaySummary, SuitDivision };
+enum class ModalWindow { RubberSummary, PlaySummary, SuitDivision };
 // The side windows that the game fills as it goes.
 enum class SideWindow { Auction, Estimates, PlayedCards };
 
@@ -41,6 +42,10 @@ class View {
     // Fill and show a side window from the session: the first `count` calls of
     // the auction (-1 the whole record), or tricks 1..count of the play.
     virtual void showSideWindow(SideWindow, int /*count*/) {}
+    // Fill and show the score window from the book: its caption, headings
+    // line and sheet. Called again as the sheet grows, so a window that keeps
+    // its text takes only what was added (ScoreWindowFeed).
+    virtual void showScoreSheet(const ScoreBook&) {}
     // Close a side window that is open.
     virtual void closeSideWindow(SideWindow) {}
     // The game list of the PBN file in hand comes to the front, its list focused.

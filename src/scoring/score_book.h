@@ -40,11 +40,37 @@ struct ScoreBook {
     float seriesImpAverage = 0;
 
     // The score window: its caption (empty: the usual one), the latest
-    // headings line and one line per deal scored.
+    // headings line and one line per deal scored. The sheet only grows until
+    // it starts anew, which changes `sheetNumber`.
     std::string caption;
     std::string headings;
     std::string sheet;
+    int sheetNumber = 0;
     SummaryWindow summary;
+};
+
+// What a score window that keeps its text takes of the book at each showing:
+// the headings line, CR LF and the sheet the first time, then only what the
+// sheet gained since, so a showing costs the same at the thousandth deal as
+// at the first.
+struct ScoreWindowText {
+    bool whole = true;  // the window's whole text; else the text to add at its end
+    std::string text;
+};
+
+class ScoreWindowFeed {
+  public:
+    // The next showing of `b`. The whole text again when the sheet started
+    // anew or the headings changed (a language switched).
+    ScoreWindowText next(const ScoreBook& b);
+    // The window shows nothing any more (it was closed).
+    void restart() { *this = ScoreWindowFeed(); }
+
+  private:
+    bool shown_ = false;
+    int sheetNumber_ = 0;
+    std::string headings_;
+    size_t sheetChars_ = 0;
 };
 
 }  // namespace quorv

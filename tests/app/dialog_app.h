@@ -51,9 +51,9 @@ struct WindowView : FakeView {
     void tableChanged() override {
         if (w) w->syncFromModel();
     }
-    void showModal(ModalWindow which, const std::string& text) override {
-        FakeView::showModal(which, text);
-        if (w && which == ModalWindow::ScoreSummary) w->sideWindows().showScore(text);
+    void showScoreSheet(const ScoreBook& book) override {
+        FakeView::showScoreSheet(book);
+        if (w) w->sideWindows().showScore(book);
     }
     void showSideWindow(SideWindow which, int count) override {
         FakeView::showSideWindow(which, count);

@@ -196,8 +196,35 @@ TEST_F(GameListTest, AGameRewrittenInPlaceIsNotLaidOutAsTheListedOne) {
         ASSERT_TRUE(io.good());
     }
     w.ListView1_ItemClick(1);
-    EXPECT_FALSE(t.view.messages.empty());
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].first, "the file changed since it was listed: open it again");
     EXPECT_EQ(test::HandText(s.game, North), shown);
+}
+
+// A board played at two tables, the second table's game leaving the deal out,
+// and a third game giving it as "#": clicked, each lays out the deal listed.
+TEST_F(GameListTest, GamesThatInheritTheirDealLoadFromTheList) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "[Board \"1\"]\r\n[Room \"Open\"]\r\n[Dealer \"E\"]\r\n[Deal \"" << kDeals[1]
+            << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n"
+            << "[Board \"1\"]\r\n[Room \"Closed\"]\r\n[West \"Ugo\"]\r\n[Declarer \"N\"]\r\n"
+            << "[Contract \"3NT\"]\r\n[Result \"9\"]\r\n\r\n"
+            << "[Board \"2\"]\r\n[Dealer \"S\"]\r\n[Deal \"#\"]\r\n[Contract \"2H\"]\r\n";
+    }
+    frmGames w(s);
+    w.Form_Load(file);
+    ASSERT_EQ(w.rowCount(), 3);
+    for (int row : {1, 2}) {
+        w.ListView1_ItemClick(row);
+        EXPECT_TRUE(t.view.messages.empty()) << row << ": " << t.view.messages[0].first;
+        EXPECT_EQ(test::HandText(s.game, East), "982.JT43.Q65.A87") << row;
+        EXPECT_EQ(test::HandText(s.game, South), "AK76.982.JT4.KQ6") << row;
+    }
+    EXPECT_EQ(s.game.contractText, "2H");
+    w.ListView1_ItemClick(1);
+    EXPECT_EQ(s.game.tags.playerNames[West], "Ugo");
+    EXPECT_EQ(s.game.contractText, "3NT");
 }
 
 // Numbers of four digits show whole as the list draws them: the width the

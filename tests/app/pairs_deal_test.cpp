@@ -23,10 +23,10 @@ struct PairsView : test::FakeView {
     void tableChanged() override {
         if (w) w->syncFromModel();
     }
-    void showModal(ModalWindow which, const std::string& text) override {
-        test::FakeView::showModal(which, text);
-        if (!w || which != ModalWindow::ScoreSummary) return;
-        w->sideWindows().showScore(text);
+    void showScoreSheet(const ScoreBook& book) override {
+        test::FakeView::showScoreSheet(book);
+        if (!w) return;
+        w->sideWindows().showScore(book);
         captions.push_back(w->sideWindows().score()->windowTitle().toStdString());
     }
 };

@@ -181,7 +181,8 @@ TEST(PlayOptionsDialog, RubberDuplicateRubberFromTheWindow) {
     app.start();
     Session& s = app.s;
     PlayedSomeDeals(s);
-    app.w->sideWindows().showScore("sheet");
+    s.score.sheet = "sheet";
+    app.w->sideWindows().showScore(s.score);
     ASSERT_TRUE(app.w->sideWindows().score()->isVisible());
     WhenShown<frmOptions3>([](frmOptions3& d) {
         d.option30()->click();

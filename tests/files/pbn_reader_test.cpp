@@ -77,16 +77,18 @@ TEST(PbnTags, TagValueRule) {
         const char* name;
         const char* value;
     };
-    for (Row r :
-         {Row{"[Board \"12\"]", "Board", "12"}, Row{"   [Board  \"12\" ]", "Board", "12"},
-          Row{"\t[Board\t\"12\"]", "Board", "12"}, Row{"[Board \"\"]", "Board", ""},
-          Row{"[Board]", "Board", ""}, Row{"[West \"a \\\"b\\\" \\\\ c\"]", "West", "a \"b\" \\ c"},
-          Row{"[Event \"x]y\"]", "Event", "x]y"}, Row{"[Site \"no end", "Site", "no end"}}) {
+    for (Row r : {Row{"[Board \"12\"]", "Board", "12"}, Row{"   [Board  \"12\" ]", "Board", "12"},
+                  Row{"\t[Board\t\"12\"]", "Board", "12"}, Row{"[Board \"\"]", "Board", ""},
+                  Row{"[West \"a \\\"b\\\" \\\\ c\"]", "West", "a \"b\" \\ c"},
+                  Row{"[Event \"x]y\"]", "Event", "x]y"}}) {
         auto tags = ParseTagLine(r.line);
         ASSERT_EQ(tags.size(), 1u) << r.line;
         EXPECT_EQ(tags[0].name, r.name) << r.line;
         EXPECT_EQ(tags[0].value, r.value) << r.line;
     }
+    // A tag needs its four tokens: no value, or a value left open, is no tag.
+    EXPECT_TRUE(ParseTagLine("[Board]").empty());
+    EXPECT_TRUE(ParseTagLine("[Site \"no end").empty());
     auto two = ParseTagLine("[Board \"1\"] {c} [Deal \"N:...\"]");
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[1].name, "Deal");
@@ -225,7 +227,9 @@ TEST(PbnTags, OnlyQuoteAndBackslashAreEscapes) {
     EXPECT_EQ(PbnTagValue("[Event \"a\\a\"]"), "a\\a");
     EXPECT_EQ(PbnTagValue("[Event \"C:\\\\bridge\\\\x \\n\"]"), "C:\\bridge\\x \\n");
     EXPECT_EQ(PbnTagValue("[Event \"say \\\"hi\\\"\"]"), "say \"hi\"");
-    EXPECT_EQ(PbnTagValue("[Event \"end\\\"]"), "end\"]");
+    // An escaped quote does not close the value: the tag is left open.
+    EXPECT_EQ(PbnTagValue("[Event \"end\\\"]"), "");
+    EXPECT_EQ(PbnTagValue("[Event \"end\\\"\"]"), "end\"");
 }
 
 TEST(PbnText, DecodingInPiecesGivesTheWholeDecodingAndStopsWhenCancelled) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 
 #include "files/pbn_fixture.h"
+#include "files/pbn_loader.h"
+#include "files/pbn_log.h"
+#include "files/pbn_reader.h"
 #include "files/pbn_text.h"
 #include "flow/load_game.h"
 #include "support/fake_view.h"
@@ -431,6 +435,38 @@ TEST(PbnLoaderResult, SideNamedInTheResult) {
         ASSERT_TRUE(LoadGame(s)) << c.result;
         EXPECT_EQ(s.game.tricksNS, c.tricksNS) << c.result << " " << c.declarer;
         EXPECT_EQ(s.game.tricksEW, 13 - c.tricksNS) << c.result;
+    }
+}
+
+// Names holding the format's marks ("{", "}", ";", "%", a quote, a backslash)
+// are written so that they read back whole: saved and logged, listed by both
+// readers and loaded.
+TEST_F(PbnSaveTest, NamesHoldingTheFormatsMarksReadBackWhole) {
+    const std::array<std::string, 4> names = {"Bo\"b\" \\ c}", "Cy; 50% off", "{Dee}",
+                                              "Ann {open"};  // N E S W
+    SaveWith([&](PbnSaveTags& f) {
+        f.saveTagNorth = names[North];
+        f.saveTagEast = names[East];
+        f.saveTagSouth = names[South];
+        f.saveTagWest = names[West];
+    });
+    g.tags.playerNames = names;
+    ASSERT_TRUE(AppendPbnGame(file, PbnGameText(g, "2026.12.14")).ok());
+    PbnLineStore whole, listed;
+    ASSERT_TRUE(whole.readFile(file, false).ok());
+    const GameList wl = ScanGames(whole);
+    GameList ll;
+    ASSERT_TRUE(ReadGameList(file, false, listed, ll, nullptr, 16).ok());
+    EXPECT_EQ(wl.rows, ll.rows);
+    ASSERT_EQ(ll.rows.size(), 2u);
+    const int columns[4] = {ColNorth, ColEast, ColSouth, ColWest};
+    for (size_t k = 0; k < 2; ++k) {
+        for (Seat seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(ll.rows[k][columns[seat]], names[seat] + " ") << k << seat;
+        const ParsedGame p = ParseListedGame(listed, ll.entries[k], Language::English);
+        for (Seat seat = 0; seat < 4; ++seat) EXPECT_EQ(p.playerNames[seat], names[seat]) << k;
+        EXPECT_TRUE(p.dealOk) << k;
+        EXPECT_TRUE(p.annotation.empty()) << k;
     }
 }
 

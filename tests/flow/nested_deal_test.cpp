@@ -41,7 +41,7 @@ struct Observed {
     std::vector<bool> table;  // call pictures, highlights, comment, cards shown
     int callCount = 0, trickNumber = 0, tricksNS = 0, tricksEW = 0;
     std::string contractText, helpKey;
-    size_t messages = 0, said = 0, effects = 0, modals = 0, windows = 0;
+    size_t messages = 0, said = 0, effects = 0, modals = 0, windows = 0, scoreShows = 0;
     int logged = 0;
     // The score book and the rubber's state.
     std::string sheet;
@@ -169,6 +169,7 @@ struct DealRun {
         o.said = ts.view.said.size();
         o.effects = ts.view.effects.size();
         o.modals = ts.view.modals.size();
+        o.scoreShows = ts.view.scoreTaken.size();
         o.windows = ts.view.sideWindows.size();
         o.logged = ts.log.appended;
         o.sheet = s.score.sheet;

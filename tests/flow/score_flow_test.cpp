@@ -237,10 +237,12 @@ TEST_F(ScoreDealTest, ScoreWindowOrCommands) {
     Play(1, 4, South, 7);
     EXPECT_TRUE(s.commands.button("Deal"));
     EXPECT_TRUE(t.view.modals.empty());
+    EXPECT_TRUE(t.view.scoreTaken.empty());
     s.settings.showScoreSummary = true;
     Play(1, 4, South, 7);
-    ASSERT_EQ(t.view.modals.size(), 1u);
-    EXPECT_EQ(t.view.modals[0].first, ModalWindow::ScoreSummary);
+    EXPECT_TRUE(t.view.modals.empty());
+    ASSERT_EQ(t.view.scoreTaken.size(), 1u);
+    EXPECT_EQ(t.view.scoreText, s.score.headings + "\r\n" + s.score.sheet);
 }
 
 TEST_F(ScoreDealTest, RubberGameMakesTheSideVulnerable) {

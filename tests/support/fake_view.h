@@ -11,6 +11,7 @@
 
 #include "flow/session.h"
 #include "flow/view.h"
+#include "scoring/score_book.h"
 
 namespace quorv::test {
 
@@ -62,6 +63,18 @@ class FakeView : public View {
     }
     void showModal(ModalWindow which, const std::string& text) override {
         modals.emplace_back(which, text);
+    }
+
+    // The score window as a window that keeps its text shows it: its text
+    // now, and the characters it took at each showing.
+    std::string scoreText;
+    std::vector<size_t> scoreTaken;
+    ScoreWindowFeed scoreFeed;
+    void showScoreSheet(const ScoreBook& book) override {
+        const ScoreWindowText next = scoreFeed.next(book);
+        scoreTaken.push_back(next.text.size());
+        if (next.whole) scoreText.clear();
+        scoreText += next.text;
     }
 
     std::vector<std::pair<SideWindow, int>> sideWindows;

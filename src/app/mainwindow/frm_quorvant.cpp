@@ -259,9 +259,8 @@ void frmQuorvant::attachView(QtView& view) {
             sideWindows_->showSummary(text);
         else if (which == ModalWindow::SuitDivision)
             sideWindows_->showDivision(session().suitDivision.caption, text);
-        else
-            sideWindows_->showScore(text);
     };
+    view.onScoreSheet = [this](const ScoreBook& book) { sideWindows_->showScore(book); };
 }
 
 void frmQuorvant::closeEvent(QCloseEvent* e) {

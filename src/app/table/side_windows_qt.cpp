@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -315,7 +317,7 @@ QRect SideWindows::dummyOnScreen() const {
     return QRect(table->mapToGlobal(cards.topLeft()), cards.size());
 }
 
-void SideWindows::showScore(const std::string& text) {
+void SideWindows::showScore(const ScoreBook& book) {
     if (!score_) {
         // In front of the table like the other side windows.
         score_ = new PlacedWindow(s_.settings.scoreWindow, true, owner_);
@@ -325,16 +327,26 @@ void SideWindows::showScore(const std::string& text) {
         scoreText_->setGeometry(Twips(0, 240, 9492, 2772));
         scoreText_->setReadOnly(true);
         scoreText_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Lines are added at the end, never typed: no undo history to keep.
+        scoreText_->document()->setUndoRedoEnabled(false);
         QFont mono("Courier New");
         mono.setStyleHint(QFont::Monospace);
         mono.setBold(true);
         mono.setPointSizeF(7.5);
         scoreText_->setFont(mono);
+        scoreFeed_.restart();
     }
-    const std::string& caption = s_.score.caption;
+    const std::string& caption = book.caption;
     score_->setWindowTitle(
         QString::fromStdString(caption.empty() ? ScoreWindowCaption(s_.language()) : caption));
-    scoreText_->setPlainText(QString::fromStdString(text));
+    const ScoreWindowText next = scoreFeed_.next(book);
+    if (next.whole) {
+        scoreText_->setPlainText(QString::fromStdString(next.text));
+    } else if (!next.text.empty()) {
+        QTextCursor end(scoreText_->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QString::fromStdString(next.text));
+    }
     // The last lines in view.
     scoreText_->verticalScrollBar()->setValue(scoreText_->verticalScrollBar()->maximum());
     score_->showAtPlace();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "flow/view.h"
+#include "scoring/score_book.h"
 #include "settings/settings.h"
 
 class QLabel;
@@ -47,7 +48,9 @@ class SideWindows {
     void showAuction(int count);
     void showEstimates();
     void showPlayedCards(int tricks);
-    void showScore(const std::string& text);
+    // The score window shows the book; once open it takes only the lines
+    // added since it last showed them.
+    void showScore(const ScoreBook& book);
     // The summary, modal, from the scoring's five text areas.
     void showSummary(const std::string& fallbackText);
     // The suit-division odds in the summary window, modal.
@@ -81,6 +84,7 @@ class SideWindows {
     std::array<QLabel*, 52> ranks_{};
     std::array<QLabel*, 52> suits_{};
     QPlainTextEdit* scoreText_ = nullptr;
+    ScoreWindowFeed scoreFeed_;
 };
 
 }  // namespace quorv

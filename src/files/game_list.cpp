@@ -1,93 +1,19 @@
-#include "files/pbn_reader.h"
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "files/game_list.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "files/pbn_tags.h"
 #include "files/pbn_text.h"
+#include "model/file_read.h"
 #include "model/numbers.h"
 #include "scoring/contract_score.h"
 #include "scoring/score_deal.h"
 
 namespace quorv {
-
-PbnLineStore::~PbnLineStore() { clear(); }
-
-void PbnLineStore::unmap() {
-    if (map_) munmap(map_, mapLength_);
-    map_ = nullptr;
-    mapLength_ = 0;
-}
-
-void PbnLineStore::clear() {
-    unmap();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    listed_ = false;
-    latin_ = false;
-    owned_.clear();
-    text_ = {};
-    starts_.clear();
-    asideLines_.clear();
-    aside_.clear();
-    gameStarts_.clear();
-}
-
-void PbnLineStore::swap(PbnLineStore& o) {
-    std::swap(owned_, o.owned_);
-    std::swap(map_, o.map_);
-    std::swap(mapLength_, o.mapLength_);
-    std::swap(text_, o.text_);
-    std::swap(listed_, o.listed_);
-    std::swap(fd_, o.fd_);
-    std::swap(latin_, o.latin_);
-    std::swap(keepComments_, o.keepComments_);
-    // Decoded text moved with its string; a short one changed address.
-    if (!map_) text_ = owned_;
-    if (!o.map_) o.text_ = o.owned_;
-    starts_.swap(o.starts_);
-    asideLines_.swap(o.asideLines_);
-    aside_.swap(o.aside_);
-    gameStarts_.swap(o.gameStarts_);
-}
-
-std::string_view PbnLineStore::line(int index) const {
-    if (index < 0 || index >= lineCount()) return {};
-    const uint32_t start = starts_[index];
-    if (start & kAside) {
-        auto it = std::lower_bound(asideLines_.begin(), asideLines_.end(), index);
-        return aside_[static_cast<size_t>(it - asideLines_.begin())];
-    }
-    // Up to the next line's start, less the line end; the last line up to
-    // the end of the text, less its line end if it has one.
-    size_t length;
-    if (index + 1 < lineCount()) {
-        length = (starts_[index + 1] & ~kAside) - start - 1;
-    } else {
-        length = text_.size() - start;
-        if (length > 0 && text_[start + length - 1] == '\n') --length;
-    }
-    while (length > 0 && text_[start + length - 1] == '\r') --length;
-    return text_.substr(start, length);
-}
-
-bool IsEmptyLine(std::string_view line) { return TrimBlanks(line).empty(); }
-
-bool IsRemark(std::string_view line) {
-    std::string_view t = TrimBlanks(line);
-    return !t.empty() && t[0] == '%';
-}
 
 void GameRows::FreeBlock::operator()(char* p) const { std::free(p); }
 
@@ -104,7 +30,7 @@ void GameRows::push_back(const GameListRow& row) {
             static_cast<char*>(block == kSmall && need <= kSmall ? std::malloc(kSmall)
                                                                  : std::aligned_alloc(kHuge, size));
         if (!p) throw std::bad_alloc();
-        if (block != kSmall || need > kSmall) madvise(p, size, MADV_HUGEPAGE);
+        if (block != kSmall || need > kSmall) AdviseHugePages(p, size);
         blocks_.emplace_back(p);
         next_ = p;
         room_ = block == kSmall && need <= kSmall ? kSmall : size;
@@ -150,387 +76,50 @@ bool operator==(const GameRows& a, const GameRows& b) {
     return true;
 }
 
-void PbnLineStore::read(std::string bytes, bool keepComments) {
-    clear();
-    if (bytes.size() >= kAside) bytes.resize(kAside - 1);
-    if (auto wide = DecodeWideText(bytes))
-        owned_ = std::move(*wide);
-    else
-        owned_ = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
-    if (owned_.size() >= kAside) owned_.resize(kAside - 1);
-    text_ = owned_;
-    split(keepComments);
-}
-
 namespace {
-
-std::string Why() { return std::strerror(errno); }
 
 // How much of a file is read before it is known to hold a tag line.
 constexpr size_t kFirstLook = size_t{1} << 20;
 
-// [Name "value"] and nothing else on the line (blanks aside).
-bool IsPlainTagLine(std::string_view line) {
-    size_t i = 1, n = line.size();
-    if (n < 5 || line[0] != '[' || line[n - 1] != ']') return false;
-    const auto nameChar = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-               c == '_';
-    };
-    while (i < n && nameChar(line[i])) ++i;
-    if (i == 1 || i >= n || (line[i] != ' ' && line[i] != '\t')) return false;
-    while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
-    if (i >= n || line[i] != '"') return false;
-    size_t close = n - 2;
-    while (close > i && (line[close] == ' ' || line[close] == '\t')) --close;
-    return close > i && line[close] == '"';
-}
-
-// True when a line of the text, decoded, is a tag line.
+// True when the text, decoded, holds a tag on the lines where the game list
+// looks for tags: those that start with "[", and those a tag runs on to.
 bool HoldsTagLine(std::string_view bytes) {
     const std::string text = DecodeText(bytes);
+    TagReader tags;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
         const std::string_view line = TrimBlanks(std::string_view(text).substr(at, end - at));
-        if (IsPlainTagLine(line)) return true;
         at = end + 1;
+        if (line.empty()) {
+            tags.reset();
+            continue;
+        }
+        if (line[0] == '{') tags.reset();
+        if (line[0] == '%' || (line[0] != '[' && !tags.pending())) continue;
+        size_t pos = 0;
+        if (tags.next(line, pos)) return true;
     }
     return false;
 }
 
-}  // namespace
-
-namespace {
-
-// The big tables are filled once, front to back: huge pages spare most of
-// the page faults.
 template <class T>
 void AdviseHugePages(std::vector<T>& v) {
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    auto b = reinterpret_cast<uintptr_t>(v.data());
-    uintptr_t e = b + v.capacity() * sizeof(T);
-    b = (b + kHuge - 1) & ~(kHuge - 1);
-    e &= ~(kHuge - 1);
-    if (e > b) madvise(reinterpret_cast<void*>(b), e - b, MADV_HUGEPAGE);
-}
-
-constexpr size_t kUndecided = ~size_t{0};
-
-// Where the line after a line end at `i` starts: LF, CR LF (CRs doubled by a
-// conversion too) and a CR alone each end one line. kUndecided when that
-// depends on text after `n` that is still to come (`last` false).
-inline size_t LineEndSpan(const char* buf, size_t n, size_t i, bool last = true) {
-    if (i >= n || buf[i] == '\n') return i + 1;
-    size_t k = i;
-    while (k < n && buf[k] == '\r') ++k;
-    if (k == n && !last) return kUndecided;
-    return k < n && buf[k] == '\n' ? k + 1 : i + 1;
-}
-
-// The first of LF, CR or "{" from `i` on, or `n`.
-inline size_t LineStop(const char* buf, size_t n, size_t i) {
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), brace = _mm_set1_epi8('{');
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(buf + i));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)),
-                                         _mm_cmpeq_epi8(v, brace));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
-        if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
-    }
-#endif
-    for (; i < n; ++i)
-        if (buf[i] == '\n' || buf[i] == '\r' || buf[i] == '{') return i;
-    return n;
+    AdviseHugePages(v.data(), v.capacity() * sizeof(T));
 }
 
 }  // namespace
-
-void PbnLineStore::addLine(uint32_t start, std::string_view text, bool& pending) {
-    const auto index = static_cast<int>(starts_.size());
-    starts_.push_back(start);
-    // Games start at the first line that is neither empty nor a remark,
-    // at the start or after an empty line.
-    std::string_view t = TrimBlanks(text);
-    if (t.empty()) {
-        pending = true;
-    } else if (t[0] != '%' && pending) {
-        gameStarts_.push_back(index);
-        pending = false;
-    }
-}
-
-namespace {
-
-// One line of `buf` from `at`: its text is buf[at, end), or for a line with a
-// comment (`comment` true) the text left in `kept`; `next` is where the line
-// after it starts. A comment that spans lines makes one line holding LFs;
-// comments not kept leave their "{" and those LFs. False when the line may
-// go on past `n`, in text still to come (`last` false).
-struct LineCut {
-    size_t end = 0, next = 0;
-    bool comment = false;
-};
-bool CutLine(const char* buf, size_t n, size_t at, bool last, bool keepComments, std::string& kept,
-             LineCut& cut) {
-    const size_t i = LineStop(buf, n, at);
-    if (i >= n && !last) return false;
-    if (i >= n || buf[i] != '{') {
-        const size_t next = LineEndSpan(buf, n, i, last);
-        if (next == kUndecided) return false;
-        cut = {i, std::min(next, n), false};
-        return true;
-    }
-    // A line with a comment: read character by character, and on across
-    // line ends while the comment lasts.
-    kept.clear();
-    bool inside = false;
-    size_t in = at;
-    for (;;) {
-        size_t end = in;
-        while (end < n && buf[end] != '\n' && buf[end] != '\r') ++end;
-        if (end >= n && !last) return false;
-        for (size_t k = in; k < end; ++k) {
-            const char c = buf[k];
-            if (!inside || keepComments) kept += c;
-            if (c == '{')
-                inside = true;
-            else if (c == '}')
-                inside = false;
-        }
-        in = LineEndSpan(buf, n, end, last);
-        if (in == kUndecided) return false;
-        if (!inside || end >= n) break;
-        kept += '\n';
-    }
-    cut = {0, std::min(in, n), true};
-    return true;
-}
-
-}  // namespace
-
-bool PbnLineStore::split(bool keepComments, ReadProgress* progress, bool skipBom) {
-    size_t in = skipBom && text_.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-    const char* buf = text_.data();
-    const size_t n = text_.size();
-    // Reserved pages are only touched as lines are stored.
-    starts_.reserve(n / 16 + 16);
-    AdviseHugePages(starts_);
-    std::string changed;
-    bool pending = true;
-    uint32_t untilCheck = 0;
-    LineCut cut;
-    while (in < n) {
-        if (progress && ++untilCheck == 65536) {
-            untilCheck = 0;
-            if (progress->cancel) return false;
-            progress->reach(2, static_cast<double>(in) / static_cast<double>(n));
-        }
-        CutLine(buf, n, in, true, keepComments, changed, cut);
-        if (!cut.comment) {
-            addLine(static_cast<uint32_t>(in), text_.substr(in, cut.end - in), pending);
-        } else {
-            asideLines_.push_back(lineCount());
-            addLine(kAside | static_cast<uint32_t>(in), changed, pending);
-            aside_.push_back(changed);
-        }
-        in = cut.next;
-    }
-    return true;
-}
 
 bool StartsWithTagLine(const std::filesystem::path& path) {
     // Anything but a regular file that can be read is left to the reader,
     // which names what is wrong; a FIFO is never waited on.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return true;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return true;
-    }
-    std::string bytes(kFirstLook, '\0');
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-    }
-    ::close(fd);
-    bytes.resize(got);
+    UniqueFd fd;
+    uint64_t size = 0;
+    if (!OpenForReading(path, UINT64_MAX, fd, size).ok()) return true;
+    std::string bytes(std::min<uint64_t>(size, kFirstLook), '\0');
+    const ssize_t got = ReadAllAt(fd.get(), bytes.data(), bytes.size(), 0);
+    bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return bytes.empty() || HoldsTagLine(bytes);
-}
-
-namespace {
-
-// Opens a file for reading: a regular file, not too large. The failures name it.
-Status OpenForReading(const std::filesystem::path& path, int& fd, size_t& size) {
-    const std::string name = path.string();
-    // Not blocking: a FIFO would otherwise wait here for a writer.
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Status::Fail("cannot open " + name + ": " + Why());
-    struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        const std::string why = Why();
-        ::close(fd);
-        return Status::Fail("cannot read " + name + ": " + why);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Status::Fail(S_ISDIR(st.st_mode) ? name + " is a folder, not a file"
-                                                : name + " is not a regular file");
-    }
-    size = static_cast<size_t>(st.st_size);
-    if (size > PbnLineStore::kMaxFileBytes || size >= 0x80000000u) {
-        ::close(fd);
-        return Status::Fail(name + " is too large: more than " +
-                            std::to_string(PbnLineStore::kMaxFileBytes >> 20) + " MB");
-    }
-    fcntl(fd, F_SETFL, 0);
-    return Status::Ok();
-}
-
-}  // namespace
-
-Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
-                              ReadProgress* progress) {
-    clear();
-    const std::string name = path.string();
-    int fd = -1;
-    size_t size = 0;
-    if (Status st = OpenForReading(path, fd, size); !st.ok()) return st;
-    // The file is read into memory of our own, on huge pages where the system
-    // allows: fewer page faults than mapping the file, and a file that changes
-    // while it is read cannot pull pages away under us.
-    constexpr size_t kHuge = size_t{2} << 20;
-    const size_t length = size + kHuge;
-    void* map = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (map == MAP_FAILED) {
-        ::close(fd);
-        return Status::Fail("cannot read " + name + ": not enough memory");
-    }
-    auto at = (reinterpret_cast<uintptr_t>(map) + kHuge - 1) & ~(kHuge - 1);
-    char* data = reinterpret_cast<char*>(at);
-    madvise(data, (size + kHuge - 1) & ~(kHuge - 1), MADV_HUGEPAGE);
-    size_t got = 0;
-    bool failed = false;
-    std::string why;
-    while (got < size) {
-        if (progress && progress->cancel) break;
-        const ssize_t r = ::read(fd, data + got, std::min<size_t>(size - got, size_t{8} << 20));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            failed = true;
-            why = Why();
-        }
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-        if (progress) progress->reach(0, static_cast<double>(got) / static_cast<double>(size));
-    }
-    ::close(fd);
-    if (failed || (progress && progress->cancel)) {
-        munmap(map, length);
-        return Status::Fail(failed ? "cannot read " + name + ": " + why : "cancelled");
-    }
-    size = got;
-    std::string_view bytes(data, size);
-    // Valid UTF-8 is read where it lies; anything else is decoded once. A
-    // long decoding still answers Cancel.
-    // About 256 pieces, so that the bar moves and Cancel is heard.
-    const size_t piece = std::max(size_t{256} << 10, size / 256);
-    const TextDecoding decoding = DecodeTextInPieces(
-        bytes, owned_, progress ? &progress->cancel : nullptr, piece, [&](double part) {
-            if (progress) progress->reach(1, part);
-        });
-    if (decoding == TextDecoding::Cancelled) {
-        munmap(map, length);
-        clear();
-        return Status::Fail("cancelled");
-    }
-    if (decoding == TextDecoding::Utf8) {
-        map_ = map;
-        mapLength_ = length;
-        text_ = bytes;
-    } else {
-        munmap(map, length);
-        if (owned_.size() >= kAside) owned_.resize(kAside - 1);
-        text_ = owned_;
-    }
-    if (!split(keepComments, progress)) {
-        clear();
-        return Status::Fail("cancelled");
-    }
-    return Status::Ok();
-}
-
-bool TagCursor::next() {
-    const std::string_view l = line_;
-    size_t i = pos_, n = l.size();
-    auto blanks = [&] {
-        while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
-    };
-    for (;;) {
-        blanks();
-        if (i >= n) break;
-        if (l[i] == '{') {
-            size_t close = l.find('}', i);
-            if (close == std::string_view::npos) break;
-            i = close + 1;
-            continue;
-        }
-        if (l[i] != '[') break;
-        ++i;
-        blanks();
-        size_t b = i;
-        while (i < n && l[i] != ' ' && l[i] != '\t' && l[i] != '"' && l[i] != ']') ++i;
-        name_ = l.substr(b, i - b);
-        value_ = {};
-        blanks();
-        if (i < n && l[i] == '"') {
-            size_t vb = ++i;
-            bool escaped = false;
-            // Most values hold no backslash: their end is the next quote.
-            const void* quote = std::memchr(l.data() + i, '"', n - i);
-            const size_t q =
-                quote ? static_cast<size_t>(static_cast<const char*>(quote) - l.data()) : n;
-            if (!std::memchr(l.data() + i, '\\', q - i)) i = q;
-            while (i < n && l[i] != '"') {
-                if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
-                    escaped = true;
-                    ++i;
-                }
-                ++i;
-            }
-            value_ = l.substr(vb, i - vb);
-            if (escaped) {
-                unescaped_.clear();
-                for (size_t k = 0; k < value_.size(); ++k) {
-                    if (value_[k] == '\\' && k + 1 < value_.size() &&
-                        (value_[k + 1] == '"' || value_[k + 1] == '\\'))
-                        ++k;
-                    unescaped_ += value_[k];
-                }
-                value_ = unescaped_;
-            }
-            if (i < n) ++i;  // the closing quote
-        }
-        while (i < n && l[i] != ']') ++i;
-        if (i < n) ++i;
-        if (name_.empty()) continue;
-        pos_ = i;
-        return true;
-    }
-    pos_ = n;
-    return false;
-}
-
-std::vector<PbnTag> ParseTagLine(std::string_view line) {
-    std::vector<PbnTag> tags;
-    TagCursor c(line);
-    while (c.next()) tags.push_back({std::string(c.name()), std::string(c.value())});
-    return tags;
 }
 
 bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
@@ -546,11 +135,6 @@ bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
     else
         return false;
     return true;
-}
-
-std::string PbnTagValue(std::string_view line) {
-    std::vector<PbnTag> tags = ParseTagLine(line);
-    return tags.empty() ? std::string() : tags[0].value;
 }
 
 namespace {
@@ -571,23 +155,6 @@ bool IsTableTag(std::string_view name) {
 template <size_t N>
 inline bool Is(std::string_view name, const char (&literal)[N]) {
     return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
-}
-
-// `[Name "value"]` alone on a trimmed line, the value without a backslash or
-// a quote: most tag lines. TagCursor reads such a line as this one tag.
-inline bool PlainTag(std::string_view t, std::string_view& name, std::string_view& value) {
-    const size_t n = t.size();
-    if (n < 6 || t[0] != '[' || t[n - 1] != ']' || t[n - 2] != '"') return false;
-    size_t i = 1;
-    while (i < n && t[i] != ' ' && t[i] != '\t' && t[i] != '"' && t[i] != ']') ++i;
-    if (i == 1 || i + 3 > n || t[i] != ' ' || t[i + 1] != '"') return false;
-    const size_t vb = i + 2, ve = n - 2;
-    if (vb > ve || std::memchr(t.data() + vb, '"', ve - vb) ||
-        std::memchr(t.data() + vb, '\\', ve - vb))
-        return false;
-    name = t.substr(1, i - 1);
-    value = t.substr(vb, ve - vb);
-    return true;
 }
 
 }  // namespace
@@ -612,6 +179,50 @@ void SetFitted(std::string& cell, std::string_view v, int width) {
     cell += ' ';
 }
 
+// A fingerprint of a run of bytes, the same however the run comes in pieces:
+// four lanes of eight bytes mixed side by side.
+class ByteHash {
+  public:
+    void add(const char* p, size_t n) {
+        length_ += n;
+        if (held_ > 0) {
+            const size_t take = std::min(n, sizeof block_ - held_);
+            std::memcpy(block_ + held_, p, take);
+            held_ += take;
+            p += take;
+            n -= take;
+            if (held_ < sizeof block_) return;
+            mix(block_);
+            held_ = 0;
+        }
+        for (; n >= sizeof block_; p += sizeof block_, n -= sizeof block_) mix(p);
+        std::memcpy(block_, p, n);
+        held_ = n;
+    }
+    uint64_t value() const {
+        ByteHash h = *this;
+        std::memset(h.block_ + held_, 0, sizeof block_ - held_);
+        h.mix(h.block_);
+        uint64_t v = length_;
+        for (const uint64_t lane : h.lanes_) v = std::rotl((v ^ lane) * kMul, 29);
+        return v ^ (v >> 32);
+    }
+
+  private:
+    static constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    void mix(const char* p) {
+        for (size_t k = 0; k < 4; ++k) {
+            uint64_t w;
+            std::memcpy(&w, p + 8 * k, 8);
+            lanes_[k] = std::rotl((lanes_[k] ^ w) * kMul, 31);
+        }
+    }
+    std::array<uint64_t, 4> lanes_{1, 2, 3, 4};
+    char block_[32] = {};
+    size_t held_ = 0;
+    uint64_t length_ = 0;
+};
+
 // The cells a game without the tag takes from the game before it.
 constexpr int kInherited[] = {ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth};
 
@@ -629,8 +240,13 @@ struct Scan {
     std::string lastRound;
     std::string tableHead;
     std::vector<std::string> tableRows;
-    uint64_t start = 0;     // the game's first line: its index, or its byte for a file
-    bool bytes = false;     // the lines are placed by their bytes in a file
+    uint64_t start = 0;  // the game's first line: its index, or its byte for a file
+    bool bytes = false;  // the lines are placed by their bytes in a file
+    // For a file: the bytes in hand from its byte `textBase` on, and the game's
+    // bytes taken into its fingerprint up to `hashedTo`.
+    const char* text = nullptr;
+    uint64_t textBase = 0, hashedTo = 0;
+    ByteHash hash;
     uint32_t setCells = 0;  // the cells this game's tags set
     bool tagSeen = false;   // a block without a tag (a note, a torn start) is no game
 
@@ -642,12 +258,17 @@ struct Scan {
     bool inTable = false, keepTable = false;
     // The nearest Deal value that is neither empty nor "#", as the loader
     // looks back for one; the one before the game; a "#" deal in the game.
-    std::string lastDeal = "#", lineDeal, dealBefore;
+    std::string lastDeal = "#", dealBefore;
     bool hashDeal = false;
+    TagReader tags;
 
     void beginRow(uint64_t where) {
         inGame = true;
         start = where;
+        if (bytes) {
+            hash = ByteHash{};
+            hashedTo = where;
+        }
         hashDeal = false;
         dealBefore = lastDeal;
         setCells = 0;
@@ -747,7 +368,7 @@ struct Scan {
     void line(std::string_view text, uint64_t where, uint64_t next) {
         // Most lines of a game are its auction and play: nothing to list.
         if (inGame && !inTable && !text.empty() && text[0] != '[' && text[0] != ' ' &&
-            text[0] != '\t')
+            text[0] != '\t' && !tags.pending())
             return;
         std::string_view trimmed = TrimBlanks(text);
         if (inTable) {
@@ -758,14 +379,19 @@ struct Scan {
             inTable = false;
         }
         if (trimmed.empty()) {
+            tags.reset();
             if (inGame) endRow(next);
             return;
         }
         if (trimmed[0] == '%') return;
         if (!inGame) beginRow(where);
-        if (trimmed[0] != '[') return;
+        if (trimmed[0] == '{') {
+            tags.reset();  // commentary: no tag goes on through it
+            return;
+        }
+        if (trimmed[0] != '[' && !tags.pending()) return;
         std::string_view name, value;
-        if (PlainTag(trimmed, name, value)) {
+        if (!tags.pending() && ReadPlainTag(trimmed, name, value)) {
             tagSeen = true;
             if (Is(name, "Deal")) {
                 if (!value.empty() && value[0] == '#') {
@@ -782,35 +408,42 @@ struct Scan {
             tag(name, value);
             return;
         }
-        TagCursor cursor(trimmed);
-        bool table = false, dealOnLine = false;
-        while (cursor.next()) {
-            name = cursor.name();
+        size_t pos = 0;
+        bool table = false;
+        while (tags.next(trimmed, pos)) {
+            name = tags.name();
+            value = tags.value();
             if (Is(name, "Deal")) {
-                const std::string_view v = cursor.value();
-                if (!v.empty() && v[0] == '#') {
+                if (!value.empty() && value[0] == '#')
                     hashDeal = true;
-                } else if (!v.empty() && !dealOnLine) {
-                    lineDeal.assign(v);
-                    dealOnLine = true;
-                }
+                else if (!value.empty())
+                    lastDeal.assign(value);
             }
             // The tags after a table's are only looked at for their deal.
             if (table) continue;
             tagSeen = true;
             if (IsTableTag(name)) {
                 keepTable = Is(name, "ScoreTable");
-                if (keepTable) tableHead = cursor.value();
+                if (keepTable) tableHead = value;
                 inTable = table = true;
                 continue;
             }
-            tag(name, cursor.value());
+            tag(name, value);
         }
-        if (dealOnLine) lastDeal.swap(lineDeal);
+        // A table's rows start on the line after its tag.
+        if (table) tags.reset();
+    }
+
+    // The game's bytes in hand up to the file's byte `to` taken into its fingerprint.
+    void hashTo(uint64_t to) {
+        if (!inGame || to <= hashedTo) return;
+        hash.add(text + (hashedTo - textBase), to - hashedTo);
+        hashedTo = to;
     }
 
     // The game ends before `end` (a line index, or a byte).
     void endRow(uint64_t end) {
+        if (bytes) hashTo(end);
         inGame = false;
         if (!tagSeen) return;
         GameListRow& r = row();
@@ -856,10 +489,11 @@ struct Scan {
         if (bytes) {
             e.textStart = start;
             e.textEnd = end;
-            if (hashDeal) e.dealBefore = dealBefore;
+            e.textHash = hash.value();
         } else {
             e.startLine = static_cast<int>(start);
         }
+        if (hashDeal) e.dealBefore = dealBefore;
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
         if (dealOfItsOwn || anotherTable) e.deal = r[ColDeal];
@@ -906,15 +540,6 @@ GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
 
 namespace {
 
-// Reads up to `want` bytes at `at`; what was read, or -1 on a failure.
-ssize_t ReadAt(int fd, char* to, size_t want, uint64_t at) {
-    for (;;) {
-        const ssize_t r = ::pread(fd, to, want, static_cast<off_t>(at));
-        if (r < 0 && errno == EINTR) continue;
-        return r;
-    }
-}
-
 enum class Pass { Listed, NotUtf8, Cancelled, Failed };
 
 }  // namespace
@@ -924,14 +549,15 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     store.clear();
     list = GameList{};
     const std::string name = path.string();
-    int fd = -1;
-    size_t size = 0;
-    if (Status st = OpenForReading(path, fd, size); !st.ok()) return st;
+    UniqueFd fd;
+    uint64_t size = 0;
+    if (Status st = OpenForReading(path, PbnLineStore::kMaxFileBytes, fd, size); !st.ok())
+        return st;
     // A UTF-16 or UTF-32 text is decoded whole, as readFile decodes it.
     char head[4];
-    const ssize_t headBytes = ReadAt(fd, head, sizeof head, 0);
+    const ssize_t headBytes = ReadAllAt(fd.get(), head, sizeof head, 0);
     if (headBytes > 0 && DecodeWideText(std::string_view(head, static_cast<size_t>(headBytes)))) {
-        ::close(fd);
+        fd.reset();
         Status st = store.readFile(path, keepComments, progress);
         if (st.ok()) list = ScanGames(store, progress);
         if (progress && progress->cancel) {
@@ -946,7 +572,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     // rest goes to the front of the next. A line longer than the piece makes
     // it grow. A file found not to be UTF-8 is read again as Windows-1252.
     std::string buf(std::max<size_t>(pieceBytes, 1), '\0');
-    std::string kept, decoded, why;
+    std::string decoded, why;
     Scan scan;
     double progressFrom = 0;
     const auto pass = [&](bool latin) {
@@ -960,21 +586,26 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         uint64_t base = 0, read = 0;  // the file's byte at buf[0]; the bytes read
         size_t have = 0, at = 0;
         bool last = false, bomLooked = latin;
-        LineCut cut;
+        LineCutter cutter(keepComments, progress ? &progress->cancel : nullptr);
+        LineCutter::Cut cut;
+        uint32_t untilCheck = 0;
         while (!last || at < have) {
             if (progress && progress->cancel) return Pass::Cancelled;
             if (at > 0) {
+                scan.hashTo(base + at);
                 std::memmove(buf.data(), buf.data() + at, have - at);
+                cutter.shift(at);
                 base += at;
                 have -= at;
                 at = 0;
             }
             if (have == buf.size()) buf.resize(buf.size() * 2);
             if (!last) {
-                const ssize_t r = ReadAt(fd, buf.data() + have,
-                                         std::min<uint64_t>(buf.size() - have, size - read), read);
+                const ssize_t r =
+                    ReadSomeAt(fd.get(), buf.data() + have,
+                               std::min<uint64_t>(buf.size() - have, size - read), read);
                 if (r < 0) {
-                    why = Why();
+                    why = ErrnoText();
                     return Pass::Failed;
                 }
                 have += static_cast<size_t>(r);
@@ -989,17 +620,19 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
             }
             const size_t from = at;
             const char* const b = buf.data();
+            scan.text = b;
+            scan.textBase = base;
             while (at < have) {
                 // A line ended by LF or CR LF, without a comment: most lines.
-                const size_t stop = LineStop(b, have, at);
+                const size_t stop = LineCutter::stop(b, have, at);
                 if (stop + 1 < have &&
                     (b[stop] == '\n' || (b[stop] == '\r' && b[stop + 1] == '\n'))) {
                     cut = {stop, stop + (b[stop] == '\n' ? 1 : 2), false};
-                } else if (!CutLine(b, have, at, last, keepComments, kept, cut)) {
+                } else if (!cutter.cut(b, have, at, last, cut)) {
                     break;
                 }
                 std::string_view text =
-                    cut.comment ? std::string_view(kept) : std::string_view(b + at, cut.end - at);
+                    cut.changed ? cutter.changedText() : std::string_view(b + at, cut.end - at);
                 if (latin) {
                     decoded.clear();
                     AppendWindows1252(decoded, text);
@@ -1007,6 +640,15 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
                 }
                 scan.line(text, base + at, base + cut.next);
                 at = cut.next;
+                // Cancel is heard inside a piece too, and the bar moves there.
+                if (progress && ++untilCheck == 4096) {
+                    untilCheck = 0;
+                    if (progress->cancel) return Pass::Cancelled;
+                    if (size > 0)
+                        progress->reachWhole(progressFrom + (1 - progressFrom) *
+                                                                static_cast<double>(base + at) /
+                                                                static_cast<double>(size));
+                }
             }
             if (!latin && !IsValidUtf8(std::string_view(buf.data() + from, at - from)))
                 return Pass::NotUtf8;
@@ -1025,40 +667,27 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         latin = true;
         result = pass(true);
     }
-    if (result != Pass::Listed) {
-        ::close(fd);
+    if (result != Pass::Listed)
         return Status::Fail(result == Pass::Cancelled ? "cancelled"
                                                       : "cannot read " + name + ": " + why);
-    }
     list = std::move(scan.out);
-    store.listed_ = true;
-    store.fd_ = fd;
-    store.latin_ = latin;
-    store.keepComments_ = keepComments;
+    store.holdListedFile(std::move(fd), latin, keepComments);
     return Status::Ok();
 }
 
-void PbnLineStore::readListedGame(const GameListEntry& game, PbnLineStore& out) const {
+bool ReadListedGame(const PbnLineStore& store, const GameListEntry& game, PbnLineStore& out) {
     out.clear();
-    if (!listed_ || fd_ < 0 || game.textEnd <= game.textStart) return;
+    if (!store.listed() || store.listedFile() < 0 || game.textEnd <= game.textStart) return false;
     std::string bytes(game.textEnd - game.textStart, '\0');
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ReadAt(fd_, bytes.data() + got, bytes.size() - got, game.textStart + got);
-        if (r < 0) return;
-        if (r == 0) break;
-        got += static_cast<size_t>(r);
-    }
-    bytes.resize(got);
-    if (latin_) {
-        AppendWindows1252(out.owned_, bytes);
-    } else {
-        out.owned_ = std::move(bytes);
-    }
-    if (out.owned_.size() >= kAside) out.owned_.resize(kAside - 1);
-    out.text_ = out.owned_;
-    // The game's bytes start at a line: a byte-order mark there is text.
-    out.split(keepComments_, nullptr, false);
+    if (ReadAllAt(store.listedFile(), bytes.data(), bytes.size(), game.textStart) !=
+        static_cast<ssize_t>(bytes.size()))
+        return false;
+    // The bytes listed, else the file changed since.
+    ByteHash hash;
+    hash.add(bytes.data(), bytes.size());
+    if (hash.value() != game.textHash) return false;
+    out.readPart(std::move(bytes), store.listedAsLatin(), store.keepsComments());
+    return true;
 }
 
 }  // namespace quorv

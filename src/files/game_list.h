@@ -1,0 +1,128 @@
+// The game list: the row and the record of each game of a PBN file, from its
+// line store or read from the file a piece at a time, and a listed game read
+// again as it was listed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/pbn_lines.h"
+#include "model/result.h"
+#include "model/types.h"
+
+namespace quorv {
+
+// The declaring side's tricks of a Result value: "10", or "NS 10" and "EW 3"
+// taken from the side named (13 less them for the other side).
+std::string DeclarerTricks(std::string_view result, Seat declarer);
+
+// The sides a Vulnerable value makes vulnerable ("None", "Love" and "-" none,
+// "NS", "EW", "All" and "Both"); false, with nothing set, for any other value.
+bool ReadVulnerableValue(std::string_view value, bool& ns, bool& ew);
+
+// Sixteen cells in the game list's column order.
+enum GameListColumn {
+    ColN,
+    ColRound,
+    ColBoard,
+    ColDeal,
+    ColWest,
+    ColNorth,
+    ColEast,
+    ColSouth,
+    ColDeclarer,
+    ColContract,
+    ColResult,
+    ColScore,
+    ColScoreImp,
+    ColScoreRubber,
+    ColHome,
+    ColVisit,
+    kGameListColumns
+};
+using GameListRow = std::array<std::string, kGameListColumns>;
+
+// The rows of a game list, their cells kept one after the other in blocks of
+// text that never move: a row costs its text and a few bytes, whatever the
+// number of rows, and a growing list copies nothing.
+class GameRows {
+  public:
+    GameRows() = default;
+    GameRows(GameRows&&) = default;
+    GameRows& operator=(GameRows&&) = default;
+    size_t size() const { return starts_.size(); }
+    bool empty() const { return starts_.empty(); }
+    void reserve(size_t rows) { starts_.reserve(rows); }
+    void push_back(const GameListRow& row);
+    // One cell; "" outside the list.
+    std::string_view cell(size_t row, int column) const;
+    // The row's cells, copied.
+    GameListRow operator[](size_t row) const;
+    friend bool operator==(const GameRows& a, const GameRows& b);
+
+  private:
+    struct FreeBlock {
+        void operator()(char* p) const;
+    };
+    std::vector<std::unique_ptr<char, FreeBlock>> blocks_;  // every cell followed by a NUL
+    char* next_ = nullptr;                                  // where the next row goes
+    size_t room_ = 0;                                       // left in the last block
+    std::vector<const char*> starts_;
+};
+
+// What the scoring and the loader need of each game.
+struct GameListEntry {
+    int startLine = 0;  // the game's first line in the store
+    // For a store left by ReadGameList: the game's bytes in the file, from its
+    // first line to the line end of the empty line that ends it, and their
+    // fingerprint, which tells that they are still the bytes listed.
+    uint64_t textStart = 0, textEnd = 0, textHash = 0;
+    // For a game whose deal is "#": the nearest Deal value before it.
+    std::string dealBefore;
+    Seat declarer = North;  // the declarer seat used for the score's sign
+    int score = 0;          // declaring side's score, rounded half to even
+    std::string deal;       // the Deal value, the game's own or the one before it
+    Seat dealer = NoSeat;   // the Dealer value in force for the game
+    bool vulnerableKnown = false, vulnerableNS = false, vulnerableEW = false;
+    std::string result;  // contract and over/undertricks in PBN letters (4S+1, 3NT-2, Pass)
+    std::string scoreTableHead;
+    std::vector<std::string> scoreTableRows;
+};
+
+struct GameList {
+    GameRows rows;
+    std::vector<GameListEntry> entries;
+};
+
+// One pass over the stored lines: a row and an entry per game. Changes no
+// game state; each game is scored with its own vulnerability. A cancelled
+// scan stops early with what it has. A block of lines makes a game when it
+// holds a tag.
+GameList ScanGames(const PbnLineStore& store, ReadProgress* progress = nullptr);
+
+// Lists the games of a file as ScanGames lists them from a store filled by
+// readFile, reading the file a piece at a time and keeping none of its text:
+// `store` is left holding the file, each game read again when it is loaded
+// (ReadListedGame). Fails, with both left empty, as readFile does; progress
+// is the part of the file read, and Cancel is heard inside a piece too.
+Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
+                    GameList& list, ReadProgress* progress = nullptr,
+                    size_t pieceBytes = size_t{256} << 10);
+
+// The lines of a game of a listed store, from its first line to the empty
+// line that ends it, decoded as the whole file was. False, `out` left empty,
+// when the bytes read are not those listed (the file changed since) or
+// cannot be read.
+bool ReadListedGame(const PbnLineStore& store, const GameListEntry& game, PbnLineStore& out);
+
+// False when the file's first megabyte holds no tag on the lines the game
+// list reads tags from: a file of another kind, not to be read on. True for
+// an empty file or one that cannot be read.
+bool StartsWithTagLine(const std::filesystem::path& path);
+
+}  // namespace quorv

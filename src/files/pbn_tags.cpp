@@ -1,0 +1,116 @@
+#include "files/pbn_tags.h"
+
+#include <array>
+#include <cstring>
+
+namespace quorv {
+
+bool TagReader::next(std::string_view l, size_t& i) {
+    const size_t n = l.size();
+    for (;;) {
+        while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
+        if (i >= n) break;
+        const char c = l[i];
+        switch (state_) {
+            case Outside:
+                if (c == '{') {
+                    const size_t close = l.find('}', i);
+                    i = close == std::string_view::npos ? n : close + 1;
+                    continue;
+                }
+                if (c != '[') {
+                    i = n;  // the rest of the line holds no tag
+                    return false;
+                }
+                ++i;
+                state_ = Opened;
+                continue;
+            case Opened: {
+                if (!TagNameChar(c)) {
+                    state_ = Outside;  // no tag: this character is read again
+                    continue;
+                }
+                const size_t b = i;
+                while (i < n && TagNameChar(l[i])) ++i;
+                name_ = l.substr(b, i - b);
+                state_ = Named;
+                continue;
+            }
+            case Named: {
+                if (c != '"') {
+                    state_ = Outside;
+                    continue;
+                }
+                const size_t vb = ++i;
+                // Most values hold no backslash: their end is the next quote.
+                const void* quote = std::memchr(l.data() + i, '"', n - i);
+                const size_t q =
+                    quote ? static_cast<size_t>(static_cast<const char*>(quote) - l.data()) : n;
+                bool escaped = false;
+                if (std::memchr(l.data() + i, '\\', q - i)) {
+                    while (i < n && l[i] != '"') {
+                        if (l[i] == '\\' && i + 1 < n && (l[i + 1] == '"' || l[i + 1] == '\\')) {
+                            escaped = true;
+                            ++i;
+                        }
+                        ++i;
+                    }
+                } else {
+                    i = q;
+                }
+                if (i >= n) {
+                    state_ = Outside;  // a value not closed on its line: no tag
+                    return false;
+                }
+                value_ = l.substr(vb, i - vb);
+                ++i;
+                if (escaped) {
+                    unescaped_.clear();
+                    for (size_t k = 0; k < value_.size(); ++k) {
+                        if (value_[k] == '\\' && k + 1 < value_.size() &&
+                            (value_[k + 1] == '"' || value_[k + 1] == '\\'))
+                            ++k;
+                        unescaped_ += value_[k];
+                    }
+                    value_ = unescaped_;
+                }
+                state_ = Valued;
+                continue;
+            }
+            case Valued:
+                if (c != ']') {
+                    state_ = Outside;
+                    continue;
+                }
+                ++i;
+                state_ = Outside;
+                return true;
+        }
+    }
+    // A tag that goes on on the next line keeps what it has read.
+    if (state_ == Named || state_ == Valued) {
+        if (name_.data() != nameKept_.data()) {
+            nameKept_.assign(name_);
+            name_ = nameKept_;
+        }
+        if (state_ == Valued && value_.data() != valueKept_.data()) {
+            valueKept_.assign(value_);
+            value_ = valueKept_;
+        }
+    }
+    return false;
+}
+
+std::vector<PbnTag> ParseTagLine(std::string_view line) {
+    std::vector<PbnTag> tags;
+    TagCursor c(line);
+    while (c.next()) tags.push_back({std::string(c.name()), std::string(c.value())});
+    return tags;
+}
+
+std::string PbnTagValue(std::string_view line) {
+    std::vector<PbnTag> tags = ParseTagLine(line);
+    return tags.empty() ? std::string() : tags[0].value;
+}
+
+}  // namespace quorv
