@@ -21,6 +21,7 @@
 #include "model/helpers.h"
 #include "model/last_deal.h"
 #include "model/version.h"
+#include "scoring/rubber.h"
 #include "table/table_controls.h"
 #include "table/table_holder.h"
 #include "table/table_texts.h"
@@ -139,7 +140,12 @@ void Deal(Session& s) {
     EndModifyMode(s);
     ResetTable(s);
     g.resetForDeal();
-    if (!ScoringModeOf(s).rubber()) SetBoardVulnerability(g);
+    // A rubber's deal is dealt at the rubber's vulnerability, whatever the deal
+    // before was played at (a game from a file, an edited deal).
+    if (ScoringModeOf(s).rubber())
+        DealAtRubberVulnerability(g, s.score.rubber);
+    else
+        SetBoardVulnerability(g);
     DrawRandomSystems(s);
 
     s.run.distributingCards = true;

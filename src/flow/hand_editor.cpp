@@ -3,14 +3,17 @@
 #include "flow/auction_loop.h"
 #include "flow/commit_deal.h"
 #include "flow/deal_flow.h"
+#include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "flow/table_display.h"
 #include "flow/table_reset.h"
 #include "model/hand_editor.h"
 #include "model/version.h"
+#include "scoring/rubber.h"
 #include "table/editor_table.h"
 #include "table/table_cards.h"
 #include "table/table_controls.h"
+#include "table/table_layout.h"
 #include "table/window_bar.h"
 
 namespace quorv {
@@ -103,6 +106,12 @@ void Edit(Session& s) {
     // The lengths are kept by suit while editing: every slot holds its own suit.
     for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
     g.resetForDeal();
+    // A new deal of a rubber starts at the rubber's vulnerability; the seat
+    // buttons show it and may change it for this deal.
+    if (ScoringModeOf(s).rubber()) {
+        DealAtRubberVulnerability(g, s.score.rubber);
+        PaintVulnerability(s.table, g, s.language());
+    }
 
     // No deal is on the table yet: none is named above it.
     Announce(s.table, ProductTitle(), "");

@@ -1,6 +1,5 @@
 #include "flow/score_flow.h"
 
-#include <array>
 #include <string>
 
 #include "flow/pacing.h"
@@ -65,16 +64,12 @@ void FinishScoreDeal(Session& s, const DealScore& d) {
 
 void ScoreRubber(Session& s, DealScore& d) {
     Game& g = s.game;
-    // A game or rubber won changes the vulnerability for the next deal; the
-    // log keeps the one this deal was scored at.
-    const std::array<bool, 4> scoredAt = g.seatNotVulnerable;
+    // A game or rubber won moves the rubber's vulnerability on; the deal, its
+    // log and a later Save PBN keep the one it was played at.
     const RubberEntry e = AddToRubber(s.score, g, s.language(), d);
     if (!d.passedOut) s.view->showModal(ModalWindow::RubberSummary, s.score.summary.joined());
     AppendRubberColumns(s.score, g, s.language(), d, e);
-    const std::array<bool, 4> next = g.seatNotVulnerable;
-    g.seatNotVulnerable = scoredAt;
     LogScoredTable(s, d);
-    g.seatNotVulnerable = next;
 }
 
 void ShowRubberScores(Session& s) {

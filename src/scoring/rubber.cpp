@@ -12,12 +12,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-void SetSideVulnerable(Game& g, bool ns, bool vulnerable) {
-    Seat a = ns ? North : East;
-    g.seatNotVulnerable[a] = !vulnerable;
-    g.seatNotVulnerable[PartnerOf(a)] = !vulnerable;
-}
-
 const std::string& SideWord(Language lang, bool vulnerable) {
     const Words& w = WordsFor(lang);
     return vulnerable ? w.vulnerableText : w.notVulnerableText;
@@ -27,11 +21,10 @@ const std::string& SideWord(Language lang, bool vulnerable) {
 
 void FillSummaryColumns(SummaryWindow& w, const RubberScore& r, const Game& g, Language lang) {
     auto& box = w.text;
-    box[0] += std::string("   N-S") + kCrLf + SideWord(lang, !g.seatNotVulnerable[North]) + kCrLf +
-              kCrLf + std::to_string(r.aboveNS) + kCrLf;
-    box[1] += std::string("   ") + ResultTextsFor(lang).ewLabel + kCrLf +
-              SideWord(lang, !g.seatNotVulnerable[East]) + kCrLf + kCrLf +
-              std::to_string(r.aboveEW) + kCrLf;
+    box[0] += std::string("   N-S") + kCrLf + SideWord(lang, r.gameNS) + kCrLf + kCrLf +
+              std::to_string(r.aboveNS) + kCrLf;
+    box[1] += std::string("   ") + ResultTextsFor(lang).ewLabel + kCrLf + SideWord(lang, r.gameEW) +
+              kCrLf + kCrLf + std::to_string(r.aboveEW) + kCrLf;
     box[2] += std::to_string(g.rubberBelowNS) + kCrLf;
     box[3] += std::to_string(g.rubberBelowEW) + kCrLf;
 }
@@ -54,28 +47,29 @@ RubberEntry AddToRubber(ScoreBook& b, Game& g, Language lang, DealScore& d) {
     int& aboveS = ns ? r.aboveNS : r.aboveEW;
     int& aboveO = ns ? r.aboveEW : r.aboveNS;
     int& belowS = ns ? g.rubberBelowNS : g.rubberBelowEW;
+    // Games and the rubber go by the rubber's vulnerability, whatever the deal
+    // was played at; the deal keeps its own.
+    bool& gameS = ns ? r.gameNS : r.gameEW;
+    const bool gameO = ns ? r.gameEW : r.gameNS;
     if (d.bonusPoints > 0)
         aboveS += d.bonusPoints;
     else
         aboveO -= d.bonusPoints;
     belowS += d.trickPoints;
     if (belowS >= 100) {
-        bool sVul = ns ? !g.seatNotVulnerable[North] : !g.seatNotVulnerable[East];
-        bool oVul = ns ? !g.seatNotVulnerable[East] : !g.seatNotVulnerable[North];
-        if (!sVul) {
+        if (!gameS) {
             top += std::string(t.game) + kCrLf;
-            top += std::string(oVul ? t.nextVulAll : ns ? t.nextVulNS : t.nextVulEW) + kCrLf;
-            SetSideVulnerable(g, ns, true);
+            top += std::string(gameO ? t.nextVulAll : ns ? t.nextVulNS : t.nextVulEW) + kCrLf;
+            gameS = true;
         } else {
             top += std::string(t.rubber) + kCrLf;
-            rubberBonus = oVul ? 500 : 700;
+            rubberBonus = gameO ? 500 : 700;
             const char* bonusText =
-                ns ? (oVul ? t.bonus500NS : t.bonus700NS) : (oVul ? t.bonus500EW : t.bonus700EW);
+                ns ? (gameO ? t.bonus500NS : t.bonus700NS) : (gameO ? t.bonus500EW : t.bonus700EW);
             top += std::string(bonusText) + kCrLf + t.nextVulNone + kCrLf;
             aboveS += rubberBonus;
             d.dealScore += rubberBonus;
-            SetSideVulnerable(g, true, false);
-            SetSideVulnerable(g, false, false);
+            r.gameNS = r.gameEW = false;
         }
         r.aboveNS += g.rubberBelowNS;
         r.aboveEW += g.rubberBelowEW;
@@ -112,8 +106,13 @@ void FillRubberSummary(SummaryWindow& w, const RubberScore& r, const Game& g, La
     FillSummaryColumns(w, r, g, lang);
 }
 
+void DealAtRubberVulnerability(Game& g, const RubberScore& r) {
+    g.seatNotVulnerable = {!r.gameNS, !r.gameEW, !r.gameNS, !r.gameEW};
+}
+
 void ResetScoreBook(ScoreBook& b, Game& g) {
-    b.rubber = RubberScore{};
+    // The totals go; the games, the sides' vulnerability, stay.
+    b.rubber.aboveNS = b.rubber.aboveEW = 0;
     g.rubberBelowNS = g.rubberBelowEW = 0;
     b.runningScore = 0;
     b.boardsPlayed = 0;

@@ -11,9 +11,14 @@ namespace quorv {
 
 // Points above the line; the part scores below it are the game's
 // (Game::rubberBelowNS and rubberBelowEW), where the bidding engine reads them.
+// A side with a game in the rubber is vulnerable: a new deal of the rubber is
+// dealt so. The deal in hand keeps its own vulnerability (Game::seatNotVulnerable),
+// which may differ: a game loaded from a file, an edited deal, a deal scored.
 struct RubberScore {
     int aboveNS = 0;
     int aboveEW = 0;
+    bool gameNS = false;
+    bool gameEW = false;
 };
 
 // The summary window: a wide text area at the top, the two sides' totals above

@@ -25,7 +25,7 @@ std::string Text(const QAbstractButton* b) { return b->text().toStdString(); }
 // What the play options' OK may reset, set to values a reset changes.
 void PlayedSomeDeals(Session& s) {
     s.game.seatNotVulnerable = {false, true, false, true};
-    s.score.rubber = {120, 50};
+    s.score.rubber = {120, 50, true, false};
     s.game.rubberBelowNS = 60;
     s.game.rubberBelowEW = 40;
     s.score.runningScore = 430;
@@ -46,7 +46,8 @@ Reset WhatWasReset(const Session& s) {
     for (float v : b.mitchellNsTotals) pairs = pairs && v == 0;
     for (float v : b.mitchellEwTotals) pairs = pairs && v == 0;
     pairs = pairs && b.seriesTop == 0;
-    return {s.game.seatNotVulnerable == std::array<bool, 4>{true, true, true, true},
+    return {s.game.seatNotVulnerable == std::array<bool, 4>{true, true, true, true} &&
+                !b.rubber.gameNS && !b.rubber.gameEW,
             b.rubber.aboveNS == 0 && b.rubber.aboveEW == 0 && s.game.rubberBelowNS == 0 &&
                 s.game.rubberBelowEW == 0,
             b.runningScore == 0 && s.table.status[PanelScore] == "0", pairs && b.boardsPlayed == 0};
@@ -168,6 +169,7 @@ TEST(PlayOptionsDialog, ResetsOnlyWhenTheGameTypeOrThePairsMethodChanges) {
             EXPECT_EQ(t.s.score.rubber.aboveEW, 50) << c.name;
             EXPECT_EQ(t.s.game.rubberBelowNS, 60) << c.name;
             EXPECT_EQ(t.s.game.rubberBelowEW, 40) << c.name;
+            EXPECT_TRUE(t.s.score.rubber.gameNS) << c.name << ": North-South keep their game";
         }
         EXPECT_EQ(closes > 0, c.scoreClosed) << c.name;
         EXPECT_EQ(o.rubberMode + o.duplicateMode + o.mitchellMode, 1) << c.name;

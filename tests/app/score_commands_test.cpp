@@ -97,8 +97,11 @@ TEST(ScoreCommands, ShowRubberScoresOpensTheReadableSummary) {
         s.score.rubber.aboveEW = 50;
         s.game.rubberBelowNS = 60;
         s.game.rubberBelowEW = 0;
-        s.game.seatNotVulnerable = {!c.nsVulnerable, !c.ewVulnerable, !c.nsVulnerable,
-                                    !c.ewVulnerable};
+        s.score.rubber.gameNS = c.nsVulnerable;
+        s.score.rubber.gameEW = c.ewVulnerable;
+        // The deal in hand was played at another vulnerability (a game from a
+        // file): the summary shows the rubber's.
+        s.game.seatNotVulnerable = {c.nsVulnerable, c.ewVulnerable, c.nsVulnerable, c.ewVulnerable};
         std::string title;
         const auto boxes = ReadSummary([&] { app.w.menuItem("mnuShowScores")->trigger(); }, title);
         ASSERT_EQ(boxes.size(), 5u);
@@ -221,6 +224,7 @@ TEST(ScoreCommands, ADealsRubberSummaryShowsEveryLineWhole) {
         s.settings.language = c.lang;
         s.settings.showScoreSummary = false;
         Game& g = s.game;
+        s.score.rubber.gameNS = c.nsVulnerable;  // the rubber's game, and the deal dealt so
         g.seatNotVulnerable = {!c.nsVulnerable, true, !c.nsVulnerable, true};
         g.contract = Call::Bid(4, 2);  // hearts
         g.declarerSeat = South;

@@ -266,6 +266,29 @@ TEST_F(Editor, TheFiftySecondCardCommitsByEveryRoute) {
     }
 }
 
+// In a rubber an edited deal starts at the rubber's vulnerability, whatever the
+// deal before was played at; the seat buttons show it and change it for this deal.
+TEST_F(Editor, AnEditedDealOfARubberStartsAtTheRubbersVulnerability) {
+    s.score.rubber.gameEW = true;
+    g.seatNotVulnerable = {false, false, false, false};  // a game from a file, at All
+    Edit(s);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{true, false, true, false}));
+    EXPECT_EQ(s.table.status[PanelVulnerability], "E-W");
+    Command1_Click(s, North);
+    for (Seat seat = 0; seat < 4; ++seat) give(seat, kDeal[seat]);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{false, false, false, false}));
+    EXPECT_NE(FileText(s.paths.lastDealFile()).find("vulnerable\r\nvulnerable\r\n"),
+              std::string::npos)
+        << "the deal is committed at the vulnerability chosen";
+    EXPECT_FALSE(s.score.rubber.gameNS) << "the buttons change no game of the rubber";
+
+    // Outside the rubber the editor keeps the vulnerability in hand.
+    s.settings.duplicateMode = true;
+    g.seatNotVulnerable = {true, true, true, true};
+    Edit(s);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{true, true, true, true}));
+}
+
 TEST_F(Editor, TwoEditedDealsGetConsecutiveNumbers) {
     g.editedDealNumber = 11;
     for (int n : {12, 13}) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "bidding/inference.h"
+#include "files/pbn_save.h"
+#include "flow/deal_flow.h"
 #include "flow/scoring_mode.h"
+#include "model/last_deal.h"
 #include "scoring/score_deal.h"
 #include "support/fake_view.h"
 #include "table/table_model.h"
@@ -251,9 +254,10 @@ TEST_F(ScoreDealTest, RubberGameMakesTheSideVulnerable) {
     EXPECT_EQ(s.score.summary.text[4],
               "contract was 4 spades\r\n\r\nSouth made the contract\r\n  0\t above the line\r\n"
               "  120\t below the line\r\ngame !\r\nnext game: vulnerable NS\r\n");
-    EXPECT_FALSE(g.seatNotVulnerable[North]);
-    EXPECT_FALSE(g.seatNotVulnerable[South]);
-    EXPECT_TRUE(g.seatNotVulnerable[East]);
+    EXPECT_TRUE(s.score.rubber.gameNS);
+    EXPECT_FALSE(s.score.rubber.gameEW);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{true, true, true, true}))
+        << "the deal keeps the vulnerability it was played at";
     EXPECT_EQ(s.score.rubber.aboveNS, 120);
     EXPECT_EQ(s.game.rubberBelowNS, 0);
     EXPECT_EQ(s.score.summary.text[0], "   N-S\r\nvulnerable\r\n\r\n120\r\n");
@@ -284,9 +288,9 @@ TEST_F(ScoreDealTest, TwoPartScoresMakeAGameAndTheOtherSideLosesItsPartScore) {
     g.declarerSeat = North;
     EXPECT_FALSE(IsGameReached(g, true));
     Play(2, 1, North, 8);  // NS 60 below
-    EXPECT_TRUE(g.seatNotVulnerable[North]);
+    EXPECT_FALSE(s.score.rubber.gameNS);
     Play(3, 3, South, 9);  // NS 60 more: game
-    EXPECT_FALSE(g.seatNotVulnerable[North]);
+    EXPECT_TRUE(s.score.rubber.gameNS);
     EXPECT_EQ(s.game.rubberBelowNS, 0);
     EXPECT_EQ(s.game.rubberBelowEW, 0);
     EXPECT_EQ(s.score.rubber.aboveNS, 120);
@@ -303,12 +307,15 @@ TEST_F(ScoreDealTest, RubberBonus) {
                   Row{true, 500, "500 points awarded to NS"}}) {
         ResetScore(s);
         log.games.clear();
+        s.score.rubber.gameNS = true;
+        s.score.rubber.gameEW = r.ewVul;
         SetVulnerable(true, r.ewVul);
         Play(4, 1, South, 10);
         EXPECT_NE(s.score.summary.text[4].find(std::string("rubber !\r\n") + r.text +
                                                "\r\nnext game: vulnerable None\r\n"),
                   std::string::npos);
-        EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{true, true, true, true}));
+        EXPECT_FALSE(s.score.rubber.gameNS);
+        EXPECT_FALSE(s.score.rubber.gameEW);
         EXPECT_EQ(s.score.rubber.aboveNS, 120 + r.bonus);
         EXPECT_EQ(s.score.runningScore, 120 + r.bonus);
         EXPECT_EQ(log.games[0].pbnScore, "NS " + std::to_string(120 + r.bonus));
@@ -316,6 +323,63 @@ TEST_F(ScoreDealTest, RubberBonus) {
                   (std::array<bool, 4>{false, !r.ewVul, false, !r.ewVul}));
         EXPECT_EQ(LastSheetLine().substr(41, 20), Fit(std::to_string(r.bonus), 10) + "120       ");
     }
+}
+
+// After a deal that made game, Save PBN offers the vulnerability the deal was
+// played at, as the log wrote it; the rubber's has moved on for the next deal.
+TEST_F(ScoreDealTest, SavePbnAfterAGameOffersTheVulnerabilityItWasPlayedAt) {
+    struct Row {
+        std::vector<Seat> gamesBefore;  // declarers of four spades made before
+        bool nsVul, ewVul;              // the deal as dealt in that rubber
+        Seat declarer;
+        const char* saved;
+        const char* next;  // the summary's next game
+    };
+    for (const Row& r :
+         {Row{{}, false, false, South, "None", "next game: vulnerable NS"},
+          Row{{East}, false, true, North, "EW", "next game: vulnerable All"},
+          Row{{South}, true, false, East, "NS", "next game: vulnerable All"},
+          Row{{North, West}, true, true, West, "All", "next game: vulnerable None"}}) {
+        s.score = ScoreBook{};  // a rubber of its own
+        g.rubberBelowNS = g.rubberBelowEW = 0;
+        SetVulnerable(false, false);
+        for (Seat declarer : r.gamesBefore) Play(4, 1, declarer, 10);
+        SetVulnerable(r.nsVul, r.ewVul);
+        log.notVulnerable.clear();
+        Play(4, 1, r.declarer, 10);
+        EXPECT_NE(s.score.summary.text[4].find(r.next), std::string::npos) << r.saved;
+        EXPECT_EQ(SaveDialogValues(g, s.saveTags).saveTagVulnerable, r.saved);
+        ASSERT_EQ(log.notVulnerable.size(), 1u);
+        EXPECT_EQ(log.notVulnerable[0], g.seatNotVulnerable) << "the log and the save agree";
+    }
+}
+
+// A game from a file is played at its own vulnerability and leaves the
+// rubber's alone: the next new deal is dealt with the games the rubber has.
+TEST_F(ScoreDealTest, ANewDealIsDealtAtTheRubbersVulnerability) {
+    s.settings.stepByStep = true;
+    s.settings.allowTakeback = false;
+    Play(4, 1, South, 10);  // North-South's game
+    struct Row {
+        bool fileNs, fileEw;  // the Vulnerable of a game loaded and passed out
+    };
+    for (Row r : {Row{false, false}, Row{true, true}, Row{false, true}}) {
+        SetVulnerable(r.fileNs, r.fileEw);
+        PassOut();
+        Deal(s);
+        EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{false, true, false, true}))
+            << r.fileNs << r.fileEw;
+        const auto held = ReadLastDealFile(s.paths.lastDealFile());
+        ASSERT_TRUE(held.deal);
+        EXPECT_EQ(held.deal->vulnerabilityNS, "vulnerable");
+        EXPECT_EQ(held.deal->vulnerabilityEW, "not vulnrbl");
+    }
+    // Outside the rubber a deal takes its board's vulnerability, not the rubber's.
+    s.settings.duplicateMode = true;
+    Deal(s);
+    ASSERT_EQ(g.randomDealNumber, 4);
+    EXPECT_EQ(g.seatNotVulnerable, (std::array<bool, 4>{false, false, false, false}))
+        << "board 4: both sides vulnerable";
 }
 
 TEST_F(ScoreDealTest, PenaltyGoesToTheDefendersAboveTheLine) {
@@ -370,7 +434,8 @@ TEST_F(ScoreDealTest, ResetAndRubberSummary) {
     EXPECT_EQ(s.score.seriesTop, 0);
     EXPECT_EQ(s.score.seriesImpAverage, 0);
     // Vulnerability is not touched by the reset.
-    EXPECT_FALSE(g.seatNotVulnerable[North]);
+    EXPECT_TRUE(s.score.rubber.gameNS);
+    EXPECT_TRUE(s.score.rubber.gameEW);
 
     s.settings.language = Language::Italian;
     ShowRubberScores(s);
