@@ -8,7 +8,6 @@
 #include "model/file_probe.h"
 #include "model/version.h"
 #include "play/other_table.h"
-#include "table/side_windows.h"
 
 namespace quorv {
 
@@ -74,7 +73,6 @@ bool PlayOtherTable(Session& s, OtherTableSystems systems) {
     if (g.contract.strain < 0) return false;
     SettleContract(g);
     g.declarerName = s.words().seatNames[g.declarerSeat];
-    if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     CardSource cards;
     if (s.run.playPaced && s.engines.otherTableCards) cards = s.engines.otherTableCards(s, stopped);
     EngineContext play = EngineContextOf(s);

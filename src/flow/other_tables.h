@@ -29,6 +29,8 @@ int OtherTableColumn(const Game& g, Seat seat);
 // the auction ends in a contract, plays it out silently (the outside cards
 // while the play is paced). The shared auction, contract, declarer and, after
 // a play-out, the hands, tricks and counts then describe the other table.
+// The player's auction window keeps the player's own table: the other table's
+// calls are not shown there.
 // True when a contract was played; false when all four passed (nothing
 // played, the trick counts kept). A new deal, redeal or load made during one
 // of the outside engine's waits ends it at once, the table left to that run.

@@ -141,7 +141,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
         SimulatedClosedRoom(s, d, openDeclarer, openPoints, played);
     }
     RestoreGameState(g, humanTable);
-    // The other tables bid in the player's auction window: it shows the player's table again.
+    // The file's closed room shows its stored auction: the player's table comes back.
     if (s.settings.showAuctionWindow) ShowAuction(s, kWholeAuction);
     // So does the play summary, which the file's closed room filled with its play.
     if (fromFile && s.settings.showPlaySummary) ShowPlayedCards(s, 13);

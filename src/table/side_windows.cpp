@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "model/words.h"
+#include "table/table_geometry.h"
+#include "table/table_layout.h"
+#include "table/table_model.h"
 
 namespace quorv {
 
@@ -15,7 +18,41 @@ std::string Upper(std::string text) {
 const char* Pick(Language lang, const char* it, const char* fr, const char* en) {
     return lang == Language::Italian ? it : lang == Language::French ? fr : en;
 }
+
+Rect Union(const Rect& a, const Rect& b) {
+    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    const int right = std::max(a.left + a.width, b.left + b.width);
+    const int bottom = std::max(a.top + a.height, b.top + b.height);
+    return {left, top, right - left, bottom - top};
+}
 }  // namespace
+
+Rect HandReach(const TableModel& t, const TableGeometry& g, Seat seat, bool topDown) {
+    const Rect& area = t.handAreas[seat];
+    const int cw = t.cards[0].rect.width > 0 ? t.cards[0].rect.width : g.cardWidth;
+    const int ch = t.cards[0].rect.height > 0 ? t.cards[0].rect.height : g.cardHeight;
+    // In columns: a suit of six or more spans the whole column.
+    if (topDown) return Union(area, {area.left, area.top, area.width, g.suitColumnSpan});
+    // Left to right: North and South in one row; East and West a row per suit,
+    // East's drawn leftwards from the area's right edge.
+    const bool wide = g.windowWidth > kWideWindow;
+    const int overlap = cw / (wide ? 5 : 6);
+    const int rows = 3 * (wide ? 600 : 400) + ch;
+    switch (seat) {
+        case North:
+            return Union(area, {area.left, area.top, area.width, ch});
+        case South: {
+            const int top = std::min(area.top + kHandAreaHeight - ch, g.windowHeight - ch - 600);
+            return Union(area, {area.left, top, area.width, ch});
+        }
+        case East: {
+            const int origin = area.left + area.width - cw;
+            return Union(area, {origin - 13 * overlap, area.top, 13 * overlap + cw, rows});
+        }
+        default:
+            return Union(area, {area.left, area.top, 12 * overlap + cw, rows});
+    }
+}
 
 std::array<std::vector<std::string>, 4> AuctionColumns(const Game& g, Language lang, int count) {
     std::array<std::vector<std::string>, 4> cols;

@@ -10,7 +10,16 @@
 
 namespace quorv {
 
+struct Rect;
+struct TableModel;
+struct TableGeometry;
+
 constexpr int kWholeAuction = -1;
+
+// The part of the table that a seat's cards can take in the layout in force,
+// whichever cards they are (twips): a window that leaves it clear covers none
+// of the hand, in this deal or the next.
+Rect HandReach(const TableModel& t, const TableGeometry& g, Seat seat, bool topDown);
 
 // The four columns of the auction window, West, North, East, South: each list
 // starts with the seat's name in capitals, then one item per cell. `count`

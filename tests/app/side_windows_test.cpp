@@ -2,9 +2,12 @@
 // annotation windows and the score summary stay in front of the table when it
 // is clicked, as tool windows of the main window, and their commands bring
 // them back.
+#include "table/side_windows.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -121,4 +124,75 @@ TEST(SideWindows, StayInFrontOfTheMaximisedTableAndComeBackByTheirCommands) {
     score->close();
     app.w->menuItem("mnuDealRandom")->trigger();
     EXPECT_TRUE(InFrontOfTable(app.w->sideWindows().score(), app.w.get()));
+}
+
+namespace {
+
+// What the auction window shows, column by column.
+std::vector<std::string> AuctionShown(frmQuorvant& w) {
+    std::vector<std::string> shown;
+    for (int c = 0; c < 4; ++c) {
+        std::string column;
+        if (QListWidget* l = w.sideWindows().auctionList(c))
+            for (int i = 0; i < l->count(); ++i) column += l->item(i)->text().toStdString() + "|";
+        shown.push_back(column);
+    }
+    return shown;
+}
+
+// Teams deals whose boxes read the auction window while they are up.
+struct TeamsView : test::WindowView {
+    Session* s = nullptr;
+    std::vector<std::vector<std::string>> atBoxes;       // the window at each box of the deal
+    std::vector<std::vector<std::string>> tableAtBoxes;  // the auction the game held then
+    void message(const std::string& text, const std::string& title) override {
+        test::WindowView::message(text, title);
+        if (!w) return;
+        atBoxes.push_back(AuctionShown(*w));
+        std::vector<std::string> held;
+        for (const auto& column : AuctionColumns(s->game, s->language(), kWholeAuction)) {
+            std::string joined;
+            for (const auto& item : column) joined += item + "|";
+            held.push_back(joined);
+        }
+        tableAtBoxes.push_back(held);
+    }
+};
+
+}  // namespace
+
+// While the teams comparison's boxes are up, the auction window shows the
+// player's own table, not the closed room bid again behind them.
+TEST(SideWindows, TheAuctionWindowShowsThePlayersTableWhileTheDuplicateSummaryIsUp) {
+    test::WindowApp<TeamsView> app([](Settings& o) {
+        o.stepByStep = false;
+        o.delaySeconds = 0;
+        o.rubberMode = false;
+        o.duplicateMode = true;
+        o.mitchellMode = false;
+        o.showAuctionWindow = true;
+        o.showScoreSummary = false;
+    });
+    app.view.s = &app.s;
+    app.start();
+    app.s.game.humanSeatPlusOne = 0;
+    int compared = 0, closedRoomBidOtherwise = 0;
+    for (int deal = 0; deal < 12 && closedRoomBidOtherwise < 2; ++deal) {
+        app.view.atBoxes.clear();
+        app.view.tableAtBoxes.clear();
+        app.w->menuItem("mnuDealRandom")->trigger();
+        // The open room's box, then the closed room's: a passed-out open room shows only one.
+        if (app.view.atBoxes.size() < 2) continue;
+        ++compared;
+        const std::vector<std::string>& players = app.view.atBoxes.front();
+        const auto& closedRoom = app.view.tableAtBoxes.back();
+        bool differs = false;
+        for (int c = 0; c < 4; ++c) differs = differs || closedRoom[c] != players[c];
+        if (differs) ++closedRoomBidOtherwise;
+        for (size_t k = 1; k < app.view.atBoxes.size(); ++k)
+            EXPECT_EQ(app.view.atBoxes[k], players) << "deal " << deal + 1 << ", box " << k + 1;
+        EXPECT_EQ(AuctionShown(*app.w), players) << "deal " << deal + 1 << ", after OK";
+    }
+    EXPECT_GT(compared, 0);
+    EXPECT_GT(closedRoomBidOtherwise, 0) << "no closed room bid otherwise than the player's table";
 }

@@ -5,6 +5,7 @@
 
 #include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
+#include "app/table/side_windows_qt.h"
 #include "flow/bidding_box.h"
 #include "flow/session.h"
 #include "table/side_windows.h"
@@ -55,8 +56,8 @@ void frmHumanBid::Form_Load() {
     allPass_->setText(QString::fromStdString(c.allPass));
 
     setFixedSize(TwipsToPixels(kBoxWidth), TwipsToPixels(kBoxHeight));
-    move(FitOnScreen(this, QPoint(TwipsToPixels(s_.settings.biddingBox.left),
-                                  TwipsToPixels(s_.settings.biddingBox.top))));
+    PlaceFrameAt(this, FitOnScreen(this, QPoint(TwipsToPixels(s_.settings.biddingBox.left),
+                                                TwipsToPixels(s_.settings.biddingBox.top))));
 
     const float w = static_cast<float>(width()) / 7;
     const float h = static_cast<float>(height()) / 7;
@@ -92,8 +93,9 @@ void frmHumanBid::Form_Load() {
 }
 
 void frmHumanBid::Form_Unload() {
-    s_.settings.biddingBox.top = PixelsToTwips(pos().y());
-    s_.settings.biddingBox.left = PixelsToTwips(pos().x());
+    const QPoint at = FrameTopLeft(this);
+    s_.settings.biddingBox.top = PixelsToTwips(at.y());
+    s_.settings.biddingBox.left = PixelsToTwips(at.x());
 }
 
 void frmHumanBid::sync() {
@@ -113,6 +115,10 @@ void frmHumanBid::sync() {
     pass_->setEnabled(true);
     hint_->setEnabled(true);
     if (!isVisible()) {
+        // Beside the player's hand and dummy, never over them.
+        const QPoint now = FrameTopLeft(this);
+        const QPoint at = ClearOf(this, now, TableToKeepClear(s_, parentWidget(), false, false));
+        if (at != now) PlaceFrameAt(this, at);
         show();
         raise();
         hint_->setFocus();

@@ -20,6 +20,7 @@
 
 #include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
+#include "app/table/side_windows_qt.h"
 #include "flow/load_game.h"
 #include "flow/pacing.h"
 #include "model/file_probe.h"
@@ -36,11 +37,11 @@ int Px(int twips) { return TwipsToPixels(twips); }
 
 constexpr int kNumberColumnTwips = 400;
 
-void PlaceAt(QWidget* w, const WindowPos& p) { w->move(Px(p.left), Px(p.top)); }
-
-void Remember(QWidget* w, WindowPos& p) {
-    p.top = PixelsToTwips(w->y());
-    p.left = PixelsToTwips(w->x());
+// At its place, inside the screen and clear of the player's hand and of the
+// centre of the table; the place is written back when the window closes.
+void KeepPlaceOverTable(QWidget* w, Session& s, WindowPos& place) {
+    QWidget* owner = w->parentWidget();
+    new PlaceKeeper(w, place, [&s, owner] { return TableToKeepClear(s, owner, true); });
 }
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -222,20 +223,14 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
 
 // The side windows are tool windows of the main window: the window manager
 // keeps them in front of the table, however often the table is clicked.
-GameTextWindow::GameTextWindow(WindowPos& place, QWidget* parent)
-    : QWidget(parent, Qt::Tool), txtBox_(new QPlainTextEdit(this)), place_(place) {
+GameTextWindow::GameTextWindow(Session& s, WindowPos& place, QWidget* parent)
+    : QWidget(parent, Qt::Tool), txtBox_(new QPlainTextEdit(this)) {
     txtBox_->setReadOnly(true);
-    PlaceAt(this, place);
-    FitOnScreenWhenShown(this);
-}
-
-void GameTextWindow::closeEvent(QCloseEvent* e) {
-    Remember(this, place_);
-    e->accept();
+    KeepPlaceOverTable(this, s, place);
 }
 
 frmGamedata::frmGamedata(Session& s, QWidget* parent)
-    : GameTextWindow(s.settings.gameDataWindow, parent) {
+    : GameTextWindow(s, s.settings.gameDataWindow, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Caption(s.language(), "Dati partita", "Données de la partie", "Game data"));
     setFixedSize(Px(8650), Px(5000));
@@ -253,7 +248,7 @@ void frmGamedata::appendGame(const std::string& text) {
 }
 
 frmComment::frmComment(Session& s, QWidget* parent)
-    : GameTextWindow(s.settings.commentWindow, parent) {
+    : GameTextWindow(s, s.settings.commentWindow, parent) {
     setWindowTitle(Caption(s.language(), "Commento", "Commentaires", "Annotations"));
     resize(Px(4650), Px(4000));
     txtBox_->setFont(QFont("Arial", 12));
@@ -308,8 +303,7 @@ frmGames::frmGames(Session& s, QWidget* parent) : QWidget(parent, Qt::Tool), s_(
             [this](int column) { ListView1_ColumnClick(column); });
     connect(list_, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { ListView1_ItemClick(index.row()); });
-    PlaceAt(this, s.settings.gamesWindow);
-    FitOnScreenWhenShown(this);
+    KeepPlaceOverTable(this, s, s.settings.gamesWindow);
 }
 
 QString frmGames::cellText(int row, int column) const {
@@ -461,7 +455,6 @@ void frmGames::deleteWhenIdle() {
 }
 
 void frmGames::closeEvent(QCloseEvent* e) {
-    Remember(this, s_.settings.gamesWindow);
     e->accept();
     // Closing deletes the window, but not under a click still being handled.
     if (testAttribute(Qt::WA_DeleteOnClose)) {

@@ -18,15 +18,11 @@ namespace quorv {
 class GameTextWindow : public QWidget {
     Q_OBJECT
   public:
-    GameTextWindow(WindowPos& place, QWidget* parent);
+    GameTextWindow(Session& s, WindowPos& place, QWidget* parent);
     QPlainTextEdit* txtBox() const { return txtBox_; }
 
   protected:
-    void closeEvent(QCloseEvent* e) override;
     QPlainTextEdit* txtBox_;
-
-  private:
-    WindowPos& place_;
 };
 
 // frmGamedata: every game loaded while it stays open, one after the other.

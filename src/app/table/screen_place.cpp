@@ -2,12 +2,116 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
 
+#include "table/table_ids.h"
+
 namespace quorv {
+
+namespace {
+
+// The frame the window manager has put round the shown window; null while it
+// has put none (yet, or on a platform without frames).
+QMargins ActualFrame(const QWidget* window) {
+    if (!window->isVisible()) return {};
+    const QRect inner = window->geometry(), outer = window->frameGeometry();
+    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    // While the window is being mapped the two can disagree for a moment.
+    for (int side : {m.left(), m.top(), m.right(), m.bottom()})
+        if (side < 0 || side > 200) return {};
+    return m;
+}
+
+// The frames seen so far, by kind of window: a window not framed yet expects
+// the one of its kind.
+QHash<int, QMargins>& FramesSeen() {
+    static QHash<int, QMargins> seen;
+    return seen;
+}
+
+QMargins Learn(const QWidget* window) {
+    const QMargins m = ActualFrame(window);
+    if (!m.isNull()) FramesSeen()[window->windowType()] = m;
+    return m;
+}
+
+constexpr const char* kFrameAt = "quorvFrameAt";
+constexpr const char* kFrameExpected = "quorvFrameExpected";
+constexpr const char* kFixerName = "quorvFrameFixer";
+
+QPoint Corner(const QMargins& m) { return {m.left(), m.top()}; }
+
+// Makes up for a frame other than the one a placed window expected, once the
+// window manager has framed it: the frame's corner goes where it was asked to.
+// A window the player has moved meanwhile stays where it is.
+class FrameFixer : public QObject {
+  public:
+    explicit FrameFixer(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kFixerName);
+        window->installEventFilter(this);
+        // The window manager frames a window a moment after it is mapped, and
+        // says so by no event of its own: looked for until it has.
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (++ticks_ > 150 || !window_ || !window_->isVisible() || check()) timer_.stop();
+        });
+    }
+    void expect() {
+        ticks_ = 0;
+        if (window_->isVisible()) timer_.start();
+    }
+    // True once nothing is left to make up for.
+    bool check() {
+        if (!window_ || !window_->isVisible()) return false;
+        const QVariant at = window_->property(kFrameAt);
+        if (!at.isValid()) return true;
+        const QMargins actual = Learn(window_);
+        if (actual.isNull()) return false;
+        const QMargins expected = window_->property(kFrameExpected).value<QMargins>();
+        window_->setProperty(kFrameAt, QVariant());
+        window_->setProperty(kFrameExpected, QVariant::fromValue(actual));
+        if (actual == expected) return true;
+        if (window_->geometry().topLeft() != at.toPoint() + Corner(expected)) return true;
+        // Framed otherwise than expected, it may stick out of the screen.
+        const QPoint frame = FitOnScreen(window_, at.toPoint());
+        if (window_->pos() == frame) return true;
+        window_->setGeometry(QRect(frame + Corner(actual), window_->size()));
+        return true;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != window_) return false;
+        switch (e->type()) {
+            case QEvent::Show:
+                ticks_ = 0;
+                timer_.start();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowActivate:
+                if (check()) timer_.stop();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+  private:
+    QPointer<QWidget> window_;
+    QTimer timer_;
+    int ticks_ = 0;
+};
+
+}  // namespace
 
 QRect AvailableArea(const QWidget* window, QPoint at) {
     QScreen* screen = QGuiApplication::screenAt(at);
@@ -16,18 +120,47 @@ QRect AvailableArea(const QWidget* window, QPoint at) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-QSize OuterSize(const QWidget* window) {
-    if (window->isVisible()) {
-        const QRect frame = window->frameGeometry();
-        if (frame.size() != window->size()) return frame.size();
-    }
-    // Not framed yet: take the margins of the window that owns it.
-    QSize margins(0, 0);
+QMargins FrameOf(const QWidget* window) {
+    const QMargins actual = Learn(window);
+    if (!actual.isNull()) return actual;
+    const QVariant expected = window->property(kFrameExpected);
+    if (expected.isValid()) return expected.value<QMargins>();
+    const auto seen = FramesSeen().constFind(window->windowType());
+    if (seen != FramesSeen().constEnd()) return *seen;
+    // Not framed yet: take the frame of the window that owns it.
     if (const QWidget* parent = window->parentWidget()) {
         const QWidget* owner = parent->window();
-        margins = owner->frameGeometry().size() - owner->size();
+        const QRect inner = owner->geometry(), outer = owner->frameGeometry();
+        const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) return m;
     }
-    return window->size() + margins.expandedTo(QSize(0, 0));
+    return {};
+}
+
+QSize OuterSize(const QWidget* window) {
+    const QMargins m = FrameOf(window);
+    return window->size().grownBy(m);
+}
+
+QPoint FrameTopLeft(const QWidget* window) {
+    const QMargins actual = ActualFrame(window);
+    if (!actual.isNull()) return window->frameGeometry().topLeft();
+    return window->geometry().topLeft() - Corner(FrameOf(window));
+}
+
+void PlaceFrameAt(QWidget* window, QPoint at) {
+    const QMargins frame = FrameOf(window);
+    auto* fixer = static_cast<FrameFixer*>(
+        window->findChild<QObject*>(kFixerName, Qt::FindDirectChildrenOnly));
+    if (!fixer) fixer = new FrameFixer(window);
+    // The inner corner, which every platform places as asked; the frame's
+    // corner alone is placed differently before and after the window manager
+    // has framed the window.
+    window->setGeometry(QRect(at + Corner(frame), window->size()));
+    window->setProperty(kFrameExpected, QVariant::fromValue(frame));
+    window->setProperty(kFrameAt, ActualFrame(window).isNull() ? QVariant(at) : QVariant());
+    fixer->expect();
 }
 
 QPoint FitOnScreen(const QWidget* window, QPoint wanted) {
@@ -38,53 +171,94 @@ QPoint FitOnScreen(const QWidget* window, QPoint wanted) {
     return {x, y};
 }
 
-QPoint ClearOf(const QWidget* window, QPoint wanted, const QRect& avoid) {
+QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& avoid) {
     const QSize size = OuterSize(window);
-    if (avoid.isEmpty() || !QRect(wanted, size).intersects(avoid)) return wanted;
+    auto covered = [&](QPoint at) {
+        std::vector<long long> areas;
+        const QRect r(at, size);
+        for (const QRect& a : avoid) {
+            const QRect both = a.intersected(r);
+            areas.push_back(both.isEmpty() ? 0LL : 1LL * both.width() * both.height());
+        }
+        return areas;
+    };
+    const std::vector<long long> none(avoid.size(), 0);
+    if (covered(wanted) == none) return wanted;
     const QRect area = AvailableArea(window, wanted + QPoint(size.width() / 2, size.height() / 2));
     constexpr int kGap = 4;
-    // Beside, above or below what it would cover, keeping the other coordinate.
-    const std::array<QPoint, 4> tries = {QPoint(avoid.right() + 1 + kGap, wanted.y()),
-                                         QPoint(avoid.left() - kGap - size.width(), wanted.y()),
-                                         QPoint(wanted.x(), avoid.bottom() + 1 + kGap),
-                                         QPoint(wanted.x(), avoid.top() - kGap - size.height())};
-    QPoint best = wanted;
-    int bestDistance = -1;
-    for (QPoint p : tries) {
-        // Slid along the edge into the screen where the window would stick out.
-        const QPoint fitted(
-            std::max(area.left(), std::min(p.x(), area.right() + 1 - size.width())),
-            std::max(area.top(), std::min(p.y(), area.bottom() + 1 - size.height())));
-        const QRect r(fitted, size);
-        if (!area.contains(r) || r.intersects(avoid)) continue;
-        const int distance = (fitted - wanted).manhattanLength();
-        if (bestDistance < 0 || distance < bestDistance) {
-            best = fitted;
-            bestDistance = distance;
-        }
+    // Beside each rectangle, or at an edge of the free area, on either axis.
+    std::vector<int> xs = {wanted.x(), area.left(), area.right() + 1 - size.width()};
+    std::vector<int> ys = {wanted.y(), area.top(), area.bottom() + 1 - size.height()};
+    for (const QRect& a : avoid) {
+        if (a.isEmpty()) continue;
+        xs.push_back(a.right() + 1 + kGap);
+        xs.push_back(a.left() - kGap - size.width());
+        ys.push_back(a.bottom() + 1 + kGap);
+        ys.push_back(a.top() - kGap - size.height());
     }
+    QPoint best = wanted;
+    std::vector<long long> bestCovered = covered(wanted);
+    int bestDistance = 0;
+    for (int x : xs)
+        for (int y : ys) {
+            // Slid into the free area where the window would stick out.
+            const QPoint at(std::max(area.left(), std::min(x, area.right() + 1 - size.width())),
+                            std::max(area.top(), std::min(y, area.bottom() + 1 - size.height())));
+            const std::vector<long long> c = covered(at);
+            const int distance = (at - wanted).manhattanLength();
+            if (c < bestCovered || (c == bestCovered && distance < bestDistance)) {
+                best = at;
+                bestCovered = c;
+                bestDistance = distance;
+            }
+        }
     return best;
 }
 
-namespace {
+PlaceKeeper::PlaceKeeper(QWidget* window, WindowPos& place, KeepClear keepClear)
+    : QObject(window), window_(window), place_(place), keepClear_(std::move(keepClear)) {
+    window->installEventFilter(this);
+}
 
-class FitWhenShown : public QObject {
-  public:
-    using QObject::QObject;
+QPoint PlaceKeeper::placeToOpen() const {
+    const QPoint wanted = placed_ ? FrameTopLeft(window_)
+                                  : QPoint(TwipsToPixels(place_.left), TwipsToPixels(place_.top));
+    const QPoint fitted = FitOnScreen(window_, wanted);
+    return keepClear_ ? ClearOf(window_, fitted, keepClear_()) : fitted;
+}
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show && watched == parent()) {
-            auto* w = static_cast<QWidget*>(watched);
-            const QPoint at = FitOnScreen(w, w->pos());
-            if (at != w->pos()) w->move(at);
+void PlaceKeeper::clearAgain() {
+    if (!keepClear_) return;
+    const QPoint now = FrameTopLeft(window_);
+    const QPoint at = ClearOf(window_, now, keepClear_());
+    if (at != now) PlaceFrameAt(window_, at);
+}
+
+void PlaceKeeper::store() {
+    if (!placed_) return;
+    const QPoint at = FrameTopLeft(window_);
+    place_.top = PixelsToTwips(at.y());
+    place_.left = PixelsToTwips(at.x());
+}
+
+bool PlaceKeeper::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != window_) return false;
+    switch (e->type()) {
+        case QEvent::Show: {
+            // Sent before the window is mapped: placed now, it opens there.
+            const QPoint at = placeToOpen();
+            if (!placed_ || at != FrameTopLeft(window_)) PlaceFrameAt(window_, at);
+            placed_ = true;
+            break;
         }
-        return false;
+        case QEvent::Hide:
+        case QEvent::Close:
+            store();
+            break;
+        default:
+            break;
     }
-};
-
-}  // namespace
-
-void FitOnScreenWhenShown(QWidget* window) { window->installEventFilter(new FitWhenShown(window)); }
+    return false;
+}
 
 }  // namespace quorv

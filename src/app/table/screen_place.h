@@ -1,11 +1,19 @@
 // Where the program's own windows open: at their remembered places when they
 // fit on the screen, else moved just inside the screen's available area, so a
 // window saved on a larger screen, or at a damaged place, can still be reached.
+// A place is always the top-left corner of the window's frame, as saved and as
+// restored, so a window opened and closed again stays where it was.
 #pragma once
 
+#include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
+#include <vector>
+
+#include "settings/settings.h"
 
 class QWidget;
 
@@ -15,21 +23,59 @@ namespace quorv {
 // the primary one) left free by panels and docks.
 QRect AvailableArea(const QWidget* window, QPoint at);
 
-// The window's outer size, its frame included; before the window manager has
-// framed it, the owner's frame stands in for its own.
+// The frame round the window: the window manager's once it has framed the
+// window; before that the frame last seen round a window of the same kind,
+// else the frame of the window that owns it.
+QMargins FrameOf(const QWidget* window);
+
+// The window's outer size, its frame included.
 QSize OuterSize(const QWidget* window);
+
+// Where the top-left corner of the window's frame lies, or will lie once the
+// window manager has framed it.
+QPoint FrameTopLeft(const QWidget* window);
+
+// Puts the top-left corner of the window's frame at `at`, whether the window
+// manager has framed it yet or not: a frame other than the one expected is
+// made up for as soon as it shows.
+void PlaceFrameAt(QWidget* window, QPoint at);
 
 // The nearest place to `wanted` (the frame's top-left corner) at which the
 // whole window lies inside the available area; a window larger than the area
 // keeps its top-left corner inside it.
 QPoint FitOnScreen(const QWidget* window, QPoint wanted);
 
-// A place for the window that leaves `avoid` (screen pixels) uncovered, as near
-// to `wanted` as the available area allows; `wanted` itself when it already
-// does, or when no place on the screen does.
-QPoint ClearOf(const QWidget* window, QPoint wanted, const QRect& avoid);
+// A place inside the available area for the window that leaves every
+// rectangle of `avoid` (screen pixels) uncovered, as near to `wanted` as it
+// can be: `wanted` itself when it already does. Where no place leaves them all
+// clear, the earlier rectangles of the list come first: the place covers as
+// little of the first as it can, then of the second, and so on.
+QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& avoid);
 
-// Brings the window inside the available area each time it is shown.
-void FitOnScreenWhenShown(QWidget* window);
+// What a window keeps clear of on the screen, asked each time it is placed.
+using KeepClear = std::function<std::vector<QRect>()>;
+
+// Keeps a window at its remembered place: its first show puts it at `place`
+// (the frame's corner, in twips) inside the screen and clear of `keepClear`, a
+// later show where it was left (inside the screen and clear again), and
+// hiding or closing it writes its place back.
+class PlaceKeeper : public QObject {
+  public:
+    PlaceKeeper(QWidget* window, WindowPos& place, KeepClear keepClear = {});
+    // The shown window moves clear of what it keeps clear of, where it must.
+    void clearAgain();
+    // The place it would open at now.
+    QPoint placeToOpen() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void store();
+    QWidget* window_;
+    WindowPos& place_;
+    KeepClear keepClear_;
+    bool placed_ = false;
+};
 
 }  // namespace quorv

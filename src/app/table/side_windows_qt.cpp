@@ -16,11 +16,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/dialogs/bidding_box_dialog.h"
 #include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
 #include "app/table/table_widget.h"
 #include "flow/session.h"
 #include "table/side_windows.h"
+#include "table/table_model.h"
 
 namespace quorv {
 
@@ -64,8 +66,8 @@ class Rules : public QWidget {
 // The estimates and played-cards windows: a grid of labels in bold on white,
 // kept above the table.
 PlacedWindow* MakeGridWindow(WindowPos& place, QWidget* owner, const char* name, int widthTwips,
-                             int heightTwips) {
-    auto* w = new PlacedWindow(place, true, owner);
+                             int heightTwips, KeepClear keepClear) {
+    auto* w = new PlacedWindow(place, true, owner, std::move(keepClear));
     w->setObjectName(name);
     w->setFixedSize(widthTwips / 15, heightTwips / 15);
     QPalette pal = w->palette();
@@ -94,21 +96,47 @@ void SetUpSummaryWindow(PlacedWindow& dlg) {
 }
 
 // Adds the OK that closes it, then shows it modal at the score window's place.
-void RunSummaryWindow(PlacedWindow& dlg, const WindowPos& place,
-                      QPoint okAt = QPoint(3360 / 15, 4560 / 15)) {
+void RunSummaryWindow(PlacedWindow& dlg, QPoint okAt = QPoint(3360 / 15, 4560 / 15)) {
     auto* ok = new QPushButton("OK", &dlg);
     ok->setGeometry(QRect(okAt, QSize(972 / 15, 372 / 15)));
     QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
-    dlg.move(FitOnScreen(&dlg, QPoint(place.left / 15, place.top / 15)));
-    dlg.showAtPlace();
-    dlg.hide();
     dlg.exec();
 }
 
 }  // namespace
 
-PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
-    : QDialog(parent), place_(place) {
+std::vector<QRect> TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
+                                    bool biddingBox) {
+    const TableWidget* table = owner ? owner->findChild<TableWidget*>() : nullptr;
+    if (!table || !table->isVisible()) return {};
+    auto onScreen = [table](const Rect& r) {
+        const QRect px = table->toPixels(r);
+        return QRect(table->mapToGlobal(px.topLeft()), px.size());
+    };
+    const Game& g = s.game;
+    const bool topDown = s.settings.cardsTopDown;
+    QRect hand, dummy;
+    if (g.humanSeatPlusOne >= 1 && g.humanSeatPlusOne <= 4)
+        hand = onScreen(
+            HandReach(s.table, s.geometry, static_cast<Seat>(g.humanSeatPlusOne - 1), topDown));
+    if (g.dummySeat >= 0 && g.dummySeat <= 3 && !table->faceUpCardsInPlay(g.dummySeat).isEmpty())
+        dummy = onScreen(HandReach(s.table, s.geometry, g.dummySeat, topDown));
+    std::vector<QRect> keep;
+    if (!hand.isEmpty()) keep.push_back(hand);
+    // The bidding box where it stands, or where it will come up for the player.
+    if (const auto* box = biddingBox ? owner->findChild<frmHumanBid*>() : nullptr) {
+        if (box->isVisible())
+            keep.emplace_back(FrameTopLeft(box), OuterSize(box));
+        else if (!hand.isEmpty())
+            keep.emplace_back(ClearOf(box, FrameTopLeft(box), {hand, dummy}), OuterSize(box));
+    }
+    if (!dummy.isEmpty()) keep.push_back(dummy);
+    if (wholeTable) keep.push_back(onScreen(s.table.tableArea));
+    return keep;
+}
+
+PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent, KeepClear keepClear)
+    : QDialog(parent), keeper_(new PlaceKeeper(this, place, std::move(keepClear))) {
     // The topmost windows are tool windows of the main window: the window
     // manager keeps them above the table, and the program's dialogs above them.
     Qt::WindowFlags f = (topmost ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint |
@@ -120,35 +148,20 @@ PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent)
 }
 
 void PlacedWindow::showAtPlace() {
-    // At its place where it fits, else just inside the screen; a window that
-    // grew is brought back inside too.
-    const QPoint at =
-        FitOnScreen(this, placed_ ? pos() : QPoint(place_.left / 15, place_.top / 15));
-    if (!placed_ || at != pos()) move(at);
-    placed_ = true;
+    // Opening, it takes its place; shown already, a window that grew is
+    // brought back inside the screen.
+    if (isVisible()) {
+        const QPoint now = FrameTopLeft(this), at = FitOnScreen(this, now);
+        if (at != now) PlaceFrameAt(this, at);
+    }
     show();
     raise();
 }
 
-void PlacedWindow::moveClearOf(const QRect& avoid) {
-    const QPoint at = ClearOf(this, pos(), avoid);
-    if (at != pos()) move(at);
-}
+void PlacedWindow::moveClear() { keeper_->clearAgain(); }
 
-void PlacedWindow::store() {
-    if (!placed_) return;
-    place_.top = pos().y() * 15;
-    place_.left = pos().x() * 15;
-}
-
-void PlacedWindow::closeEvent(QCloseEvent* e) {
-    store();
-    QDialog::closeEvent(e);
-}
-
-void PlacedWindow::hideEvent(QHideEvent* e) {
-    store();
-    QDialog::hideEvent(e);
+KeepClear SideWindows::keepClear() const {
+    return [this] { return TableToKeepClear(s_, owner_, false); };
 }
 
 void SideWindows::show(SideWindow which, int count) {
@@ -173,7 +186,7 @@ void SideWindows::close(SideWindow which) {
 }
 
 void SideWindows::buildHistory() {
-    history_ = new PlacedWindow(s_.settings.historyWindow, true, owner_);
+    history_ = new PlacedWindow(s_.settings.historyWindow, true, owner_, keepClear());
     history_->setObjectName("frmHistory");
     QFont f("Arial");
     f.setBold(true);
@@ -212,7 +225,8 @@ void SideWindows::showAuction(int count) {
 }
 
 void SideWindows::buildStima() {
-    stima_ = MakeGridWindow(s_.settings.estimatesWindow, owner_, "frmStima", 4080, 2030);
+    stima_ =
+        MakeGridWindow(s_.settings.estimatesWindow, owner_, "frmStima", 4080, 2030, keepClear());
     auto* rules = new Rules(stima_);
     rules->setGeometry(0, 0, 4080 / 15, 2030 / 15);
     for (int x : {720, 1560, 2160, 2760, 3360})
@@ -264,7 +278,7 @@ void SideWindows::showEstimates() {
 }
 
 void SideWindows::buildHands() {
-    hands_ = MakeGridWindow(s_.settings.handsWindow, owner_, "frmHands", 2820, 3900);
+    hands_ = MakeGridWindow(s_.settings.handsWindow, owner_, "frmHands", 2820, 3900, keepClear());
     for (int c = 0; c < 4; ++c) {
         handsHeadings_[c] = MakeLabel(hands_, Twips(240 + 600 * c, 0, 492, 252));
         Colour(handsHeadings_[c], Qt::black, Qt::white);
@@ -302,25 +316,15 @@ void SideWindows::showPlayedCards(int tricks) {
         }
     }
     // Opening, or at a new deal's first trick, it leaves dummy's cards in view.
-    const bool place = !hands_->isVisible() || tricks <= 1;
+    const bool place = hands_->isVisible() && tricks <= 1;
     hands_->showAtPlace();
-    if (place) hands_->moveClearOf(dummyOnScreen());
-}
-
-QRect SideWindows::dummyOnScreen() const {
-    const TableWidget* table = owner_ ? owner_->findChild<TableWidget*>() : nullptr;
-    if (!table || !table->isVisible()) return {};
-    const Game& g = s_.game;
-    if (g.dummySeat < 0 || g.dummySeat > 3) return {};
-    const QRect cards = table->faceUpCardsInPlay(g.dummySeat);
-    if (cards.isEmpty()) return {};
-    return QRect(table->mapToGlobal(cards.topLeft()), cards.size());
+    if (place) hands_->moveClear();
 }
 
 void SideWindows::showScore(const ScoreBook& book) {
     if (!score_) {
         // In front of the table like the other side windows.
-        score_ = new PlacedWindow(s_.settings.scoreWindow, true, owner_);
+        score_ = new PlacedWindow(s_.settings.scoreWindow, true, owner_, keepClear());
         score_->setObjectName("frmScore");
         score_->setFixedSize(9585 / 15, 3450 / 15);
         scoreText_ = new QPlainTextEdit(score_);
@@ -353,7 +357,7 @@ void SideWindows::showScore(const ScoreBook& book) {
 }
 
 void SideWindows::showSummary(const std::string& fallbackText) {
-    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
+    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_, keepClear());
     SetUpSummaryWindow(dlg);
     const SummaryWindow& w = s_.score.summary;
     dlg.setWindowTitle(QString::fromStdString(w.title));
@@ -422,11 +426,11 @@ void SideWindows::showSummary(const std::string& fallbackText) {
     rules->setAttribute(Qt::WA_TransparentForMouseEvents);
     rules->lines = {QLine(120 / 15, lineY, width - 120 / 15, lineY),
                     QLine(ruleX, 2640 / 15 + down, ruleX, ok.y())};
-    RunSummaryWindow(dlg, s_.settings.scoreWindow, ok + QPoint(width - kSummaryWidth / 15, 0));
+    RunSummaryWindow(dlg, ok + QPoint(width - kSummaryWidth / 15, 0));
 }
 
 void SideWindows::showDivision(const std::string& caption, const std::string& text) {
-    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_);
+    PlacedWindow dlg(s_.settings.scoreWindow, false, owner_, keepClear());
     SetUpSummaryWindow(dlg);
     dlg.setWindowTitle(QString::fromStdString(caption));
     auto* box = new QPlainTextEdit(&dlg);
@@ -479,8 +483,7 @@ void SideWindows::showDivision(const std::string& caption, const std::string& te
                                    std::max((kSummaryHeight - 900) / 15, textHeight));
     dlg.setFixedSize(width, boxHeight + okHeight + 3 * gap);
     box->setGeometry(0, 0, width - 50 / 15, boxHeight);
-    RunSummaryWindow(dlg, s_.settings.scoreWindow,
-                     QPoint(width - okWidth - gap, boxHeight + 2 * gap));
+    RunSummaryWindow(dlg, QPoint(width - okWidth - gap, boxHeight + 2 * gap));
 }
 
 }  // namespace quorv

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "app/table/screen_place.h"
 #include "flow/view.h"
 #include "scoring/score_book.h"
 #include "settings/settings.h"
@@ -20,23 +21,25 @@ namespace quorv {
 
 struct Session;
 
+// What the table asks the windows over it to leave in view, on the screen, most
+// needed first: the player's own hand, the bidding box, dummy while its cards
+// lie on the table; with `wholeTable` also the centre where the tricks (and
+// the hand editor's piles) lie; without `biddingBox` the box is left out (for
+// the box itself). Empty while the table is not shown.
+std::vector<QRect> TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
+                                    bool biddingBox = true);
+
 // A side window that opens at its remembered place and stores it when closed.
 class PlacedWindow : public QDialog {
     Q_OBJECT
   public:
-    PlacedWindow(WindowPos& place, bool topmost, QWidget* parent);
+    PlacedWindow(WindowPos& place, bool topmost, QWidget* parent, KeepClear keepClear = {});
     void showAtPlace();
-    // Moves the shown window off `avoid` (screen pixels) where the screen has room.
-    void moveClearOf(const QRect& avoid);
-
-  protected:
-    void closeEvent(QCloseEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    // Moves the shown window clear of the table's hands where it covers one.
+    void moveClear();
 
   private:
-    void store();
-    WindowPos& place_;
-    bool placed_ = false;
+    PlaceKeeper* keeper_;
 };
 
 class SideWindows {
@@ -67,8 +70,7 @@ class SideWindows {
     QLabel* suitLabel(Seat column, int row) const { return suits_[column * 13 + row]; }
 
   private:
-    // Dummy's cards still in hand, on the screen; empty when none show.
-    QRect dummyOnScreen() const;
+    KeepClear keepClear() const;
     void buildHistory();
     void buildStima();
     void buildHands();

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs the window-place tests of the application tests in a real X server with
+# a window manager, at 1600x1200 and at 1280x800: there the frame comes from
+# the window manager after a window is mapped, which the offscreen platform of
+# the other tests never does.
+#
+# Usage: tools/window_places_x.sh [app_tests] [gtest filter]
+# Needs: xvfb-run, openbox. Exits 77 (skipped) when either is missing.
+set -u
+here=$(cd "$(dirname "$0")/.." && pwd)
+tests=${1:-$here/build/bin/app_tests}
+filter=${2:-WindowPlaces.EverySide*:WindowPlaces.TheWindows*}
+for tool in xvfb-run openbox; do
+    command -v "$tool" >/dev/null || { echo "window_places_x: $tool is missing" >&2; exit 77; }
+done
+[ -x "$tests" ] || { echo "window_places_x: no tests at $tests" >&2; exit 1; }
+
+if [ -z "${PLACES_INSIDE:-}" ]; then
+    status=0
+    for screen in 1600x1200 1280x800; do
+        echo "== screen $screen"
+        PLACES_INSIDE=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$tests" "$filter" || status=1
+    done
+    exit $status
+fi
+
+openbox >/dev/null 2>&1 &
+wm=$!
+# The window manager is up once it has claimed the screen.
+i=0
+while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && [ $i -lt 100 ]; do
+    sleep 0.05
+    i=$((i + 1))
+done
+log=$(mktemp)
+QT_QPA_PLATFORM=xcb "$tests" --gtest_filter="$filter" >"$log" 2>&1
+status=$?
+grep -v -e '^QStandardPaths' "$log"
+rm -f "$log"
+kill $wm 2>/dev/null
+exit $status
