@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "files/pbn_reader.h"
 #include "files/pbn_text.h"
 #include "model/auction_record.h"
 #include "model/game.h"
@@ -62,6 +63,17 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
         take(v.saveTagEast, file->players[East]);
         take(v.saveTagSouth, file->players[South]);
         take(v.saveTagWest, file->players[West]);
+        // The tags written only when not empty: the game's own, or none.
+        auto own = [](std::string& to, const std::optional<std::string>& from) {
+            to = from.value_or("");
+        };
+        own(v.saveTagCompetition, file->competition);
+        own(v.saveTagSection, file->section);
+        own(v.saveTagStage, file->stage);
+        own(v.saveTagTable, file->table);
+        own(v.saveTagRoom, file->room);
+        own(v.saveTagHomeTeam, file->homeTeam);
+        own(v.saveTagVisitTeam, file->visitTeam);
     }
     v.saveTagScore = g.tags.pbnScore;
     v.saveTagScoreImp = g.tags.pbnScoreImp;
@@ -79,6 +91,10 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
                                                            : "EW " + std::to_string(g.tricksEW);
         }
     }
+    // A replay stopped part way, or none yet, leaves the file's result standing:
+    // it goes with the file's score.
+    if (g.tags.fileGame && g.tags.fileGame->result && StillTheFileGame(g))
+        v.saveTagResult = *g.tags.fileGame->result;
     return v;
 }
 
@@ -142,6 +158,13 @@ bool IsWholeDeal(const Game& g) {
 }  // namespace
 
 void KeepProgramIdentity(PbnSaveTags& kept, const PbnSaveTags& before) {
+    kept.saveTagCompetition = before.saveTagCompetition;
+    kept.saveTagSection = before.saveTagSection;
+    kept.saveTagStage = before.saveTagStage;
+    kept.saveTagTable = before.saveTagTable;
+    kept.saveTagRoom = before.saveTagRoom;
+    kept.saveTagHomeTeam = before.saveTagHomeTeam;
+    kept.saveTagVisitTeam = before.saveTagVisitTeam;
     kept.saveTagEvent = before.saveTagEvent;
     kept.saveTagSite = before.saveTagSite;
     kept.saveTagDate = before.saveTagDate;
@@ -193,8 +216,119 @@ SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t) {
     TagIfAny(s, "Room", t.saveTagRoom);
     TagIfAny(s, "Score", t.saveTagScore);
     TagIfAny(s, "ScoreIMP", t.saveTagScoreImp);
+    if (const auto& file = g.tags.fileGame) {
+        const bool fileGame = StillTheFileGame(g);
+        for (const auto& [name, value] : file->otherTags)
+            if (fileGame || name.compare(0, 5, "Score") != 0) AppendPbnTag(s, name, value);
+    }
     s += kCrLf;
     return out;
+}
+
+namespace {
+
+// The tags the save writes from its dialog or from the game itself.
+bool WrittenBySave(std::string_view name) {
+    static constexpr std::string_view kNames[] = {
+        "Event",  "Site",       "Date",     "Competition", "Section",  "Stage",    "Round",
+        "Board",  "Table",      "Room",     "West",        "North",    "East",     "South",
+        "Dealer", "Vulnerable", "HomeTeam", "VisitTeam",   "Declarer", "Contract", "Result",
+        "Score",  "ScoreIMP",   "Deal",     "Auction",     "Play",     "Note"};
+    for (std::string_view n : kNames)
+        if (n == name) return true;
+    // A table's lines follow its tag: the tag alone would be no table.
+    return name.size() >= 5 && name.substr(name.size() - 5) == "Table";
+}
+
+}  // namespace
+
+void TakeKeptFileTags(FileGameIdentity& id, std::string_view text) {
+    auto take = [&](const std::string& name, const std::string& value) {
+        if (!value.empty() && value[0] == '#') return;
+        std::optional<std::string>* to = name == "Competition" ? &id.competition
+                                         : name == "Section"   ? &id.section
+                                         : name == "Stage"     ? &id.stage
+                                         : name == "Table"     ? &id.table
+                                         : name == "Room"      ? &id.room
+                                         : name == "HomeTeam"  ? &id.homeTeam
+                                         : name == "VisitTeam" ? &id.visitTeam
+                                         : name == "Result"    ? &id.result
+                                                               : nullptr;
+        if (to) {
+            if (!*to) *to = value;
+            return;
+        }
+        if (WrittenBySave(name)) return;
+        for (const auto& kept : id.otherTags)
+            if (kept.first == name) return;
+        id.otherTags.emplace_back(name, value);
+    };
+    bool inComment = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (inComment) {
+            const size_t close = line.find('}');
+            if (close == std::string_view::npos) continue;
+            inComment = false;
+            line.remove_prefix(close + 1);
+        }
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
+        if (line.empty() || line[0] == ';' || line[0] == '%') continue;
+        if (line[0] == '{') {
+            inComment = line.find('}') == std::string_view::npos;
+            continue;
+        }
+        if (line[0] != '[') continue;
+        for (const PbnTag& tag : ParseTagLine(line)) take(tag.name, tag.value);
+    }
+}
+
+void TakeLoadedPlay(FileGameIdentity& id, const Game& g) {
+    id.calls.clear();
+    for (const AuctionEntry& e : g.auction) {
+        if (e.vacant()) break;
+        id.calls.emplace_back(e.strain, e.levelCode);
+    }
+    id.cards.clear();
+    for (const TrickRecord& t : g.trickRecords)
+        for (Seat seat = 0; seat < 4; ++seat)
+            id.cards.emplace_back(t.suitBySeat[seat], t.rankBySeat[seat]);
+}
+
+bool StillTheFileGame(const Game& g) {
+    const auto& file = g.tags.fileGame;
+    if (!file) return false;
+    for (size_t i = 0; i < g.auction.size() && !g.auction[i].vacant(); ++i) {
+        const AuctionEntry& e = g.auction[i];
+        if (i >= file->calls.size() || file->calls[i] != std::pair<int, int>(e.strain, e.levelCode))
+            return false;
+    }
+    for (size_t t = 0; t < g.trickRecords.size(); ++t)
+        for (Seat seat = 0; seat < 4; ++seat) {
+            const SuitIndex suit = g.trickRecords[t].suitBySeat[seat];
+            const RankIndex rank = g.trickRecords[t].rankBySeat[seat];
+            if (suit < 0 || rank < 0) continue;
+            const size_t k = t * 4 + static_cast<size_t>(seat);
+            if (k >= file->cards.size() || file->cards[k] != std::pair<int, int>(suit, rank))
+                return false;
+        }
+    return true;
+}
+
+const SaveTexts& SaveTextsFor(Language lang) {
+    static const SaveTexts kItalian{
+        "Salva PBN", "mano incompleta: ogni mano deve avere 13 carte, non viene salvato nulla"};
+    static const SaveTexts kFrench{
+        "Sauvegarder la donne",
+        "donne incomplète: chaque main doit avoir 13 cartes, rien n'est sauvegardé"};
+    static const SaveTexts kEnglish{"Save PBN",
+                                    "incomplete deal: each hand needs 13 cards, nothing is saved"};
+    return lang == Language::Italian ? kItalian : lang == Language::French ? kFrench : kEnglish;
 }
 
 }  // namespace quorv

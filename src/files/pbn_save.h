@@ -4,12 +4,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/pbn_log.h"
+#include "model/types.h"
 
 namespace quorv {
 
+struct FileGameIdentity;
 struct Game;
 
 // "Qvnt" and the version: the players' names until the user gives others.
@@ -50,21 +53,38 @@ void CopySavePlayers(const PbnSaveTags& tags, Game& g);
 
 // What the dialog opens with: the fourteen kept values from `kept`, the other
 // nine from the game; a game loaded from a file brings its own Event, Site,
-// Date, Round, Board and players. Gives dealShortName " R0" when it is too short and sets
-// contractText from the auction.
+// Date, Round, Board and players, and its own Competition, Section, Stage,
+// Table, Room, HomeTeam and VisitTeam (empty where it has none). While it is
+// still the file's game (StillTheFileGame) its Result is the file's. Gives
+// dealShortName " R0" when it is too short and sets contractText from the
+// auction.
 PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);
 
-// After the save of a game loaded from a file: the kept Event, Site, Date and
-// players go back to `before`, so the program's own deals keep their names.
+// After the save of a game loaded from a file: the kept values it brought go
+// back to `before`, so the program's own deals keep their names.
 void KeepProgramIdentity(PbnSaveTags& kept, const PbnSaveTags& before);
+
+// What a save of a loaded game keeps of it, read from the game's text: the
+// save dialog's tags that the loader does not take, its Result and the tags
+// the dialog does not show. A "#" value (the game before's) is not kept, nor
+// a tag that comes with lines of its own (Auction, Play, Note, the tables).
+void TakeKeptFileTags(FileGameIdentity& id, std::string_view gameText);
+// The calls and cards of the game in hand, kept as the ones it was loaded with.
+void TakeLoadedPlay(FileGameIdentity& id, const Game& g);
+// A game loaded from a file that holds no call and no card other than those
+// it was loaded with: its auction and play so far are the file's.
+bool StillTheFileGame(const Game& g);
+
+// The texts of the save's own messages, by language.
+struct SaveTexts {
+    const char* title;           // the Save PBN command's
+    const char* incompleteDeal;  // a deal the hand editor left half done
+};
+const SaveTexts& SaveTextsFor(Language lang);
 
 // OK's copy of the entered values into the kept ones. A field that fails its
 // check keeps its stored value; the messages of the failed checks, in order.
 std::vector<std::string> StoreSaveTags(const PbnSaveTags& entered, PbnSaveTags& kept);
-
-// Save PBN's refusal of a deal the hand editor left half done.
-inline constexpr const char* kIncompleteDealText =
-    "incomplete deal: each hand needs 13 cards, nothing is saved";
 
 struct SavedGameText {
     std::string text;     // UTF-8, CR LF lines, ended by an empty line
@@ -74,7 +94,9 @@ struct SavedGameText {
     bool incompleteDeal = false;
 };
 // The game as the save writes it: the tags of `t`, the deal, auction and play
-// of `g`.
+// of `g`, and after them the tags a game loaded from a file brought that the
+// dialog does not show (those of its score only while it is still the file's
+// game).
 SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t);
 
 }  // namespace quorv

@@ -1,5 +1,6 @@
 #include "flow/load_game.h"
 
+#include "files/pbn_save.h"
 #include "flow/commit_deal.h"
 #include "flow/scoring_mode.h"
 #include "flow/session.h"
@@ -18,6 +19,11 @@ void Commit(Session& s, const ParsedGame& p) {
     CheckedPlay play = CheckPlay(p, g.contract.isBid() ? g.contract.strain : -1, s.language());
     if (!play.error.empty()) s.view->message(play.error, ProductTitle());
     TakePlayLines(g, play.lines);
+    // What a save of the game keeps of the file besides.
+    if (g.tags.fileGame) {
+        TakeKeptFileTags(*g.tags.fileGame, p.text);
+        TakeLoadedPlay(*g.tags.fileGame, g);
+    }
 }
 
 }  // namespace

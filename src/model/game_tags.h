@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace quorv {
 
@@ -13,6 +15,16 @@ namespace quorv {
 struct FileGameIdentity {
     std::optional<std::string> event, site, date, round, board;
     std::array<std::optional<std::string>, 4> players;  // by seat
+    // The other tags of the save dialog that the game gives, and its result.
+    std::optional<std::string> competition{}, section{}, stage{}, table{}, room{}, homeTeam{},
+        visitTeam{}, result{};
+    // Its tags that the save dialog does not show, in file order: name, value.
+    std::vector<std::pair<std::string, std::string>> otherTags{};
+    // The calls (strain, level code) and the cards of the play (per trick
+    // and seat: suit, rank; -1 none) it was loaded with. While the game in
+    // hand holds no other call or card, it is still the file's game.
+    std::vector<std::pair<int, int>> calls{};
+    std::vector<std::pair<int, int>> cards{};
 };
 
 struct GameTags {

@@ -495,3 +495,80 @@ TEST_F(LoadPbnTest, CancelWhileALargeFileIsDecodedLeavesTheListAsItWas) {
     EXPECT_EQ(files->gameList()->rowCount(), 1);
     EXPECT_EQ(files->gameList()->cellText(0, ColWest).trimmed().toStdString(), "Jos\xC3\xA9");
 }
+
+TEST_F(LoadPbnTest, AFileTooLargeToListIsNamedAndTheListStays) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    ASSERT_NE(first, nullptr);
+    const auto second = writePbn("second.pbn", 5);
+    // The memory runs out once the list is half made.
+    int reads = 0;
+    files->readList = [&](const std::filesystem::path& file, bool keepComments, PbnLineStore& store,
+                          GameList& list, ReadProgress* progress) -> Status {
+        ++reads;
+        EXPECT_TRUE(ReadGameList(file, keepComments, store, list, progress).ok());
+        throw std::bad_alloc();
+    };
+    const struct {
+        Language lang;
+        std::string text;
+    } cases[] = {
+        {Language::Italian, second.string() + " è troppo grande per essere elencato"},
+        {Language::French, second.string() + " est trop grand pour être listé"},
+        {Language::English, second.string() + " is too large to list"},
+    };
+    for (const auto& c : cases) {
+        s.settings.language = c.lang;
+        t.view.messages.clear();
+        choices.push_back(second.string());
+        w->runMenu("mnuLoadPBN");
+        ASSERT_EQ(t.view.messages.size(), 1u) << c.text;
+        EXPECT_EQ(t.view.messages[0].first, c.text);
+        EXPECT_EQ(t.view.messages[0].second, ProductTitle());
+        EXPECT_EQ(files->gameList(), first);
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(first->rowCount(), 2);
+        EXPECT_EQ(s.pbn.list.rows.size(), 2u);
+        EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
+    }
+    EXPECT_EQ(reads, 3);
+    clickGame(2);
+    ExpectHands(s.game, 2);
+    // With the memory back, the same file lists its games.
+    files->readList = nullptr;
+    choices.push_back(second.string());
+    w->runMenu("mnuLoadPBN");
+    ASSERT_NE(files->gameList(), nullptr);
+    EXPECT_EQ(files->gameList()->rowCount(), 5);
+}
+
+TEST_F(LoadPbnTest, AFileThatHoldsNoGameSaysSoInTheLanguage) {
+    w->Form_Load("");
+    choices.push_back(writePbn("first.pbn", 2).string());
+    w->runMenu("mnuLoadPBN");
+    frmGames* first = files->gameList();
+    ASSERT_NE(first, nullptr);
+    const auto lin = t.dir.path() / "match.pbn";
+    std::filesystem::copy_file(std::filesystem::path(QUORV_FIXTURES) / "lin" / "match.lin", lin);
+    const struct {
+        Language lang;
+        const char* tail;
+    } cases[] = {
+        {Language::Italian, " non contiene nessuna partita"},
+        {Language::French, " ne contient aucune partie"},
+        {Language::English, " holds no game"},
+    };
+    for (const auto& c : cases) {
+        s.settings.language = c.lang;
+        t.view.messages.clear();
+        choices.push_back(lin.string());
+        w->runMenu("mnuLoadPBN");
+        ASSERT_EQ(t.view.messages.size(), 1u) << c.tail;
+        EXPECT_EQ(t.view.messages[0].first, lin.string() + c.tail);
+        EXPECT_EQ(t.view.messages[0].second, ProductTitle());
+        EXPECT_EQ(files->gameList(), first);
+        EXPECT_EQ(s.pbn.fileName, t.dir.path() / "first.pbn");
+    }
+}

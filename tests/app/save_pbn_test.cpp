@@ -282,6 +282,72 @@ TEST_F(SavePbnTest, AViewedGameIsSavedUnderItsOwnNameAndPlayers) {
     own->cmdCancel_Click();
 }
 
+// A closed-room board of a teams file: its teams, section, table and room, a
+// result without its side beside the score, and a play that stops at a claim.
+constexpr const char* kClosedRoom =
+    "[Event \"Bermuda Bowl\"]\r\n[Site \"Sanya\"]\r\n[Date \"2024.03.30\"]\r\n"
+    "[Section \"A\"]\r\n[Table \"2\"]\r\n[Room \"Closed\"]\r\n"
+    "[HomeTeam \"Italy\"]\r\n[VisitTeam \"France\"]\r\n[Round \"3\"]\r\n[Board \"1\"]\r\n"
+    "[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n[South \"Sam\"]\r\n"
+    "[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Scoring \"IMP\"]\r\n"
+    "[Deal \"W:T43.Q65.AK87.932 982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54\"]\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n"
+    "[Auction \"N\"]\r\nPass Pass 1S Pass\r\n2S Pass 4S Pass\r\nPass Pass\r\n"
+    "[Play \"W\"]\r\nDA D5 D4 D2\r\nST S2 S6 S5\r\nHQ H3 H2 H7\r\n*\r\n"
+    "[Score \"NS 420\"]\r\n\r\n";
+
+TEST_F(SavePbnTest, AViewedGameReplayedPartWayKeepsTheFilesResultAndTags) {
+    const auto file = t.dir.path() / "teams.pbn";
+    std::ofstream(file, std::ios::binary) << kClosedRoom;
+    s.settings.stepByStep = false;
+    s.settings.hideMessages = true;
+    g.humanSeatPlusOne = 0;
+    w->menuItem("mnuViewerON")->trigger();
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    files->gameList()->ListView1_ItemClick(0);
+    // Right after the load, then after the replay of the three tricks the file holds.
+    for (const bool replayed : {false, true}) {
+        if (replayed) {
+            w->button("Bid")->trigger();
+            w->button("Play")->trigger();
+            ASSERT_EQ(g.tricksNS + g.tricksEW, 3);
+        }
+        const auto saved = t.dir.path() / (replayed ? "replayed.pbn" : "loaded.pbn");
+        frmSavepbn* d = OpenSave(saved);
+        ASSERT_NE(d, nullptr);
+        const std::pair<const char*, const char*> kept[] = {
+            {"Result", "10"},        {"Score", "NS 420"}, {"Section", "A"},
+            {"Table", "2"},          {"Room", "Closed"},  {"HomeTeam", "Italy"},
+            {"VisitTeam", "France"}, {"Contract", "4S"},  {"Declarer", "S"},
+        };
+        for (const auto& [tag, value] : kept)
+            EXPECT_EQ(d->fieldText(tag), value) << tag << " replayed " << replayed;
+        d->okButton()->click();
+        ASSERT_TRUE(Closed());
+        const std::string text = Read(saved);
+        for (const auto& [tag, value] : kept)
+            EXPECT_NE(text.find(std::string("[") + tag + " \"" + value + "\"]\r\n"),
+                      std::string::npos)
+                << tag << "\n"
+                << text;
+        // The tag the dialog has no field for goes with the game.
+        EXPECT_NE(text.find("[Scoring \"IMP\"]\r\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("[Result \"\"]"), std::string::npos) << text;
+    }
+    // The program's own deals do not take the file's teams, room or table.
+    w->menuItem("mnuViewerON")->trigger();
+    PlayADeal(3);
+    frmSavepbn* own = OpenSave(t.dir.path() / "own.pbn");
+    ASSERT_NE(own, nullptr);
+    for (const char* tag : {"Section", "Table", "Room", "HomeTeam", "VisitTeam"})
+        EXPECT_EQ(own->fieldText(tag), "") << tag;
+    own->okButton()->click();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(Read(t.dir.path() / "own.pbn").find("Scoring"), std::string::npos);
+}
+
 TEST_F(SavePbnTest, ChecksKeepTheDialogOpenAndWriteNothing) {
     PlayADeal(3);
     const auto file = t.dir.path() / "checks.pbn";
@@ -516,9 +582,45 @@ TEST_F(SavePbnTest, AnEditLeftHalfDoneIsNeverSaved) {
         ASSERT_NE(d, nullptr);
         d->okButton()->click();
         ASSERT_EQ(t.view.messages.size(), 1u) << file;
-        EXPECT_EQ(t.view.messages[0].first, kIncompleteDealText);
+        EXPECT_EQ(t.view.messages[0].first, SaveTextsFor(Language::English).incompleteDeal);
         t.view.messages.clear();
         EXPECT_FALSE(std::filesystem::exists(file)) << file;
+        EXPECT_TRUE(Closed());
+    }
+}
+
+TEST_F(SavePbnTest, TheRefusalOfAnIncompleteDealSpeaksTheLanguage) {
+    w->show();
+    w->menuItem("mnuEdit")->trigger();
+    auto* editor = w->findChild<frmEdit*>("frmEdit");
+    ASSERT_NE(editor, nullptr);
+    editor->cmdPlayer(North)->click();
+    for (RankIndex r = Ace; r <= Two; ++r) editor->cmdCard(ImageOf(Spades, r))->click();
+    editor->cmdExit()->click();
+    const struct {
+        Language lang;
+        const char* text;
+        const char* title;
+    } cases[] = {
+        {Language::Italian,
+         "mano incompleta: ogni mano deve avere 13 carte, non viene salvato nulla", "Salva PBN"},
+        {Language::French,
+         "donne incomplète: chaque main doit avoir 13 cartes, rien n'est sauvegardé",
+         "Sauvegarder la donne"},
+        {Language::English, "incomplete deal: each hand needs 13 cards, nothing is saved",
+         "Save PBN"},
+    };
+    for (const auto& c : cases) {
+        s.settings.language = c.lang;
+        const auto file = t.dir.path() / (std::string(c.title) + ".pbn");
+        frmSavepbn* d = OpenSave(file);
+        ASSERT_NE(d, nullptr);
+        d->okButton()->click();
+        ASSERT_EQ(t.view.messages.size(), 1u) << c.title;
+        EXPECT_EQ(t.view.messages[0].first, c.text);
+        EXPECT_EQ(t.view.messages[0].second, c.title);
+        t.view.messages.clear();
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.title;
         EXPECT_TRUE(Closed());
     }
 }

@@ -469,3 +469,92 @@ TEST_F(PbnSaveTest, NamesHoldingTheFormatsMarksReadBackWhole) {
         EXPECT_TRUE(p.annotation.empty()) << k;
     }
 }
+
+namespace {
+
+// A closed-room board of a teams file: every tag the save dialog shows, a
+// result without its side, tags the dialog has no field for (one with the
+// game before's value, one with a table's lines), a comment holding a tag
+// line, and a play of two tricks.
+constexpr const char* kTeamsBoard =
+    "[Event \"Bermuda Bowl\"]\r\n[Site \"Sanya\"]\r\n[Date \"2024.03.30\"]\r\n"
+    "[Competition \"Teams\"]\r\n[Section \"A\"]\r\n[Stage \"Final\"]\r\n[Table \"2\"]\r\n"
+    "[Room \"Closed\"]\r\n[HomeTeam \"Italy\"]\r\n[VisitTeam \"France\"]\r\n"
+    "[Round \"3\"]\r\n[Board \"1\"]\r\n"
+    "[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n[South \"Sam\"]\r\n"
+    "[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Scoring \"IMP\"]\r\n[Annotator \"Ann\"]\r\n"
+    "[Generator \"#\"]\r\n"
+    "[Deal \"W:T43.Q65.AK87.932 982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54\"]\r\n"
+    "{the closed room\r\n[Room \"Open\"]\r\nas reported}\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n"
+    "[Auction \"N\"]\r\nPass Pass 1S Pass\r\n2S Pass 4S Pass\r\nPass Pass\r\n"
+    "[Play \"W\"]\r\nDA D5 D4 D2\r\nST S2 S6 S5\r\n*\r\n"
+    "[Score \"NS 420\"]\r\n[ScorePercentage \"61\"]\r\n"
+    "[OptimumResultTable \"Declarer;Denomination\\2R;Result\\2R\"]\r\nN NT 9\r\n\r\n";
+
+}  // namespace
+
+TEST_F(PbnSaveTest, AFileGameKeepsTheFilesResultAndTags) {
+    std::ofstream(file, std::ios::binary) << kTeamsBoard;
+    auto loaded = Load();
+    ASSERT_TRUE(loaded->loaded);
+    const Game fileGame = loaded->t.s.game;
+    std::filesystem::remove(file);
+    const std::map<std::string, std::string> fromFile = {
+        {"Competition", "Teams"}, {"Section", "A"},   {"Stage", "Final"},
+        {"Table", "2"},           {"Room", "Closed"}, {"HomeTeam", "Italy"},
+        {"VisitTeam", "France"},  {"Scoring", "IMP"}, {"Annotator", "Ann"},
+        {"Score", "NS 420"},      {"Contract", "4S"}, {"Declarer", "S"},
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> change;
+        const char* result;  // the Result written
+        bool scoreTagsKept;  // the file's ScorePercentage written
+    } cases[] = {
+        {"as loaded", [](Game&) {}, "10", true},
+        // A replay that stopped after two tricks counts only those.
+        {"replayed part way",
+         [](Game& x) {
+             x.tricksNS = 1;
+             x.tricksEW = 1;
+         },
+         "10", true},
+        // The same deal played again at the table, to another end.
+        {"played again",
+         [](Game& x) {
+             std::swap(x.trickRecords[1].rankBySeat[North], x.trickRecords[1].rankBySeat[South]);
+             x.tricksNS = 8;
+             x.tricksEW = 5;
+         },
+         "NS 8", false},
+    };
+    for (const Case& c : cases) {
+        g = fileGame;
+        c.change(g);
+        const PbnSaveTags before = s.saveTags;
+        ASSERT_TRUE(SaveWith().empty()) << c.what;
+        std::map<std::string, std::string> tags = SavedTags();
+        for (const auto& [name, value] : fromFile) EXPECT_EQ(tags[name], value) << c.what << name;
+        EXPECT_EQ(tags["Result"], c.result) << c.what;
+        EXPECT_EQ(tags.count("ScorePercentage"), c.scoreTagsKept ? 1u : 0u) << c.what;
+        EXPECT_EQ(tags.count("Generator"), 0u) << c.what;
+        EXPECT_EQ(tags.count("OptimumResultTable"), 0u) << c.what;
+        // Each tag once, the one in the comment not taken.
+        const std::string text = ReadAll(file);
+        EXPECT_EQ(text.find("[Room "), text.rfind("[Room ")) << text;
+        EXPECT_EQ(text.find("[Scoring "), text.rfind("[Scoring ")) << text;
+        auto back = Load();
+        EXPECT_TRUE(back->loaded) << c.what;
+        std::filesystem::remove(file);
+        // The program's own deals keep the values they had.
+        KeepProgramIdentity(s.saveTags, before);
+        for (std::string PbnSaveTags::*kept :
+             {&PbnSaveTags::saveTagEvent, &PbnSaveTags::saveTagSite, &PbnSaveTags::saveTagDate,
+              &PbnSaveTags::saveTagCompetition, &PbnSaveTags::saveTagSection,
+              &PbnSaveTags::saveTagStage, &PbnSaveTags::saveTagTable, &PbnSaveTags::saveTagRoom,
+              &PbnSaveTags::saveTagHomeTeam, &PbnSaveTags::saveTagVisitTeam,
+              &PbnSaveTags::saveTagNorth, &PbnSaveTags::saveTagWest})
+            EXPECT_EQ(s.saveTags.*kept, before.*kept) << c.what;
+    }
+}

@@ -83,6 +83,8 @@ class GameListModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
         const int game = order_[index.row()];
+        // A list kept for a click still under way may outlive the file it showed.
+        if (static_cast<size_t>(game) >= list_.rows.size()) return {};
         if (role == Qt::DisplayRole) {
             const std::string_view cell = list_.rows.cell(game, index.column());
             return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
@@ -143,19 +145,52 @@ class UnpaddedCells : public QStyledItemDelegate {
     }
 };
 
+std::string GameListMessage(GameListFailure what, Language lang, const std::string& file) {
+    switch (what) {
+        case GameListFailure::NoGame:
+            return file + Caption(lang, " non contiene nessuna partita",
+                                  " ne contient aucune partie", " holds no game");
+        case GameListFailure::TooLarge:
+            return file + Caption(lang, " è troppo grande per essere elencato",
+                                  " est trop grand pour être listé", " is too large to list");
+    }
+    return file;
+}
+
 void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& file,
                               bool keepComments, QWidget* parent, int progressAfterMs,
-                              const std::function<void()>& onTick) {
+                              const std::function<void()>& onTick, Language lang,
+                              const GameListReader& reader) {
     ReadProgress progress;
     std::atomic<bool> finished{false};
     std::thread worker([&] {
-        // A file with no tag line near its start is no PBN file: not read on.
-        if (!StartsWithTagLine(file)) {
-            out.status = Status::Fail(file.string() + " holds no game");
-            finished = true;
-            return;
+        // An exception must not leave the thread: it would end the program.
+        try {
+            // A file with no tag line near its start is no PBN file: not read on.
+            if (!StartsWithTagLine(file)) {
+                out.status =
+                    Status::Fail(GameListMessage(GameListFailure::NoGame, lang, file.string()));
+            } else if (reader) {
+                out.status = reader(file, keepComments, out.store, out.list, &progress);
+            } else {
+                out.status = ReadGameList(file, keepComments, out.store, out.list, &progress);
+            }
+        } catch (const std::bad_alloc&) {
+            out.status =
+                Status::Fail(GameListMessage(GameListFailure::TooLarge, lang, file.string()));
+        } catch (const std::length_error&) {
+            out.status =
+                Status::Fail(GameListMessage(GameListFailure::TooLarge, lang, file.string()));
+        } catch (const std::exception& e) {
+            out.status = Status::Fail("cannot read " + file.string() + ": " + e.what());
+        } catch (...) {
+            out.status = Status::Fail("cannot read " + file.string());
         }
-        out.status = ReadGameList(file, keepComments, out.store, out.list, &progress);
+        if (!out.status.ok()) {
+            // Nothing half read is kept.
+            out.store.clear();
+            out.list = GameList{};
+        }
         finished = true;
     });
     QProgressDialog dialog(QString::fromStdString("Reading " + file.string()), "Cancel", 0,
@@ -293,7 +328,7 @@ bool frmGames::Form_Load(const std::filesystem::path& file) {
     ReadGameFile read;
     SetBusy(s_.table, true);
     ReadGameFileWithProgress(read, file, s_.settings.showPbnComments, this, progressAfterMs,
-                             onReadTick);
+                             onReadTick, s_.language(), readList);
     SetBusy(s_.table, false);
     if (read.cancelled) return false;
     if (!read.status.ok()) {
@@ -364,6 +399,15 @@ void frmGames::ListView1_ColumnClick(int column) {
 void frmGames::ListView1_ItemClick(int row) {
     const int game = model_->gameAt(row);
     if (game < 0) return;
+    // The load's messages and the pause below run window events: a command
+    // run in them may close this list, which then goes once the click is over.
+    ++clicksUnderWay_;
+    struct ClickOver {
+        frmGames& w;
+        ~ClickOver() {
+            if (--w.clicksUnderWay_ == 0 && w.deleteWhenDone_) w.deleteLater();
+        }
+    } over{*this};
     s_.pbn.selectedGameIndex = cellText(row, 0).trimmed().toInt() - 1;
     model_->setBold(game);
     if (closeSideWindows) closeSideWindows();
@@ -401,6 +445,22 @@ frmComment* frmGames::comment() {
         comment_ = parentWidget()->findChild<frmComment*>(QString(), Qt::FindDirectChildrenOnly);
     if (!comment_) comment_ = new frmComment(s_, parentWidget());
     return comment_;
+}
+
+void frmGames::deleteWhenIdle() {
+    if (clicksUnderWay_ > 0)
+        deleteWhenDone_ = true;
+    else
+        deleteLater();
+}
+
+void frmGames::closeEvent(QCloseEvent* e) {
+    e->accept();
+    // Closing deletes the window, but not under a click still being handled.
+    if (testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        deleteWhenIdle();
+    }
 }
 
 }  // namespace quorv

@@ -52,12 +52,24 @@ struct ReadGameFile {
     bool cancelled = false;  // the user stopped the read
 };
 
+// Files the list cannot show.
+enum class GameListFailure { NoGame, TooLarge };
+// The message naming such a file, in the language given.
+std::string GameListMessage(GameListFailure what, Language lang, const std::string& file);
+
+// What reads and lists a game file (ReadGameList unless replaced).
+using GameListReader = std::function<Status(const std::filesystem::path&, bool keepComments,
+                                            PbnLineStore&, GameList&, ReadProgress*)>;
+
 // Reads and lists the file on a thread of its own while the window stays
 // alive; a read that lasts longer than `progressAfterMs` shows its progress
 // with Cancel. `onTick` runs at every look at the read (tests press Cancel).
+// A read that runs out of memory fails with the file too large to list, in
+// the language given.
 void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& file,
                               bool keepComments, QWidget* parent, int progressAfterMs = 500,
-                              const std::function<void()>& onTick = {});
+                              const std::function<void()>& onTick = {},
+                              Language lang = Language::English, const GameListReader& reader = {});
 
 // frmGames: one row per game, sortable by any column; a click loads the game
 // named in the row's first cell.
@@ -76,6 +88,8 @@ class frmGames : public QWidget {
     // at it.
     int progressAfterMs = 500;
     std::function<void()> onReadTick;
+    // Reads and lists the file; ReadGameList when empty.
+    GameListReader readList;
     // Sorts by the column, flipping the one direction the whole list shares.
     void ListView1_ColumnClick(int column);
     // Loads the game of the row as it stands on screen (0-based).
@@ -96,6 +110,16 @@ class frmGames : public QWidget {
     // The annotation window, opened on demand.
     frmComment* comment();
 
+    // Deletes the window once no click on it is being handled: a click's
+    // message and pause run window events, and a command run in them may
+    // close or replace the list.
+    void deleteWhenIdle();
+    // Closed, and deleted once its click is over.
+    bool retired() const { return deleteWhenDone_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
   private:
     // Widens the number column to the longest number listed.
     void fitNumberColumn();
@@ -103,6 +127,8 @@ class frmGames : public QWidget {
     QTreeView* list_;
     GameListModel* model_;
     bool ascending_ = false;
+    int clicksUnderWay_ = 0;
+    bool deleteWhenDone_ = false;
     QPointer<frmGamedata> gameData_;
     QPointer<frmComment> comment_;
 };

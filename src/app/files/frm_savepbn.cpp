@@ -163,7 +163,8 @@ void frmSavepbn::cmdOK_Click() {
 
     const SavedGameText game = PbnSavedGameText(game_, toWrite);
     if (game.incompleteDeal) {
-        s_.ui().message(kIncompleteDealText, "Save PBN");
+        const SaveTexts& texts = SaveTextsFor(s_.language());
+        s_.ui().message(texts.incompleteDeal, texts.title);
         finish();
         return;
     }

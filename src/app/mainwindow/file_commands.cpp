@@ -300,6 +300,7 @@ bool FileCommands::showGameList(const std::string& file) {
     games->setAttribute(Qt::WA_DeleteOnClose);
     games->progressAfterMs = progressAfterMs;
     games->onReadTick = onReadTick;
+    games->readList = readList;
     games->reDeal = [this] {
         ReDeal(s_);
         w_.syncFromModel();
@@ -316,9 +317,11 @@ bool FileCommands::showGameList(const std::string& file) {
         delete games;
         return false;
     }
+    // The list replaced may be in the middle of a click of its own: it goes
+    // once that click is over.
     if (games_) {
         games_->close();
-        games_->deleteLater();
+        games_->deleteWhenIdle();
         games_ = nullptr;
     }
     games_ = games;
@@ -327,6 +330,8 @@ bool FileCommands::showGameList(const std::string& file) {
 }
 
 void FileCommands::bringGameListToFront() {
+    // A list closed while its click is still handled is not shown again.
+    if (games_ && games_->retired()) games_ = nullptr;
     if (!games_ && !showGameList(s_.pbn.fileName.string())) return;
     games_->show();
     games_->raise();

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "app/files/frm_games.h"
 #include "app/files/recent_files.h"
 
 class QSettings;
 
 namespace quorv {
 
-class frmGames;
 class frmQuorvant;
 class frmSavepbn;
 struct Session;
@@ -44,6 +44,8 @@ class FileCommands : public QObject {
     // and what runs at each look at the read (tests press Cancel there).
     int progressAfterMs = 500;
     std::function<void()> onReadTick;
+    // Reads and lists a game file; ReadGameList when empty (tests fail it).
+    GameListReader readList;
 
     void LoadPBN();
     // A PBN name opens frmSavepbn on it; any other name gets a copy of the

@@ -1,0 +1,118 @@
+// A click on the game list while other commands come in: the row's message
+// and the pause after it let the user open another file, which replaces the
+// list whose click is still being handled.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <deque>
+#include <fstream>
+
+#include "app/files/frm_games.h"
+#include "app/qt_view.h"
+#include "dialog_app.h"
+
+using namespace quorv;
+
+namespace {
+
+// Messages in real message boxes and pauses on the real clock, as in the
+// program: both run window events, so a command can come in during them.
+struct RealWaitsView : test::WindowView {
+    QtView real;
+    void dispatchPending(double maxWaitSeconds) override { real.dispatchPending(maxWaitSeconds); }
+    double now() override { return real.now(); }
+    void message(const std::string& text, const std::string& title) override {
+        FakeView::message(text, title);
+        real.message(text, title);
+    }
+};
+
+constexpr const char* kDeal =
+    "N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932";
+
+// Game 1 leads a heart West does not hold: its load says so.
+void WriteFiles(const std::filesystem::path& first, const std::filesystem::path& second) {
+    {
+        std::ofstream out(first, std::ios::binary);
+        out << "[Event \"club\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+            << "[Deal \"" << kDeal << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n"
+            << "[Result \"10\"]\r\n[Play \"W\"]\r\nH2 H3 H4 HA\r\n*\r\n\r\n"
+            << "[Event \"club\"]\r\n[Board \"2\"]\r\n[Dealer \"E\"]\r\n[Deal \"" << kDeal
+            << "\"]\r\n\r\n";
+    }
+    std::ofstream out(second, std::ios::binary);
+    for (int k = 1; k <= 3; ++k)
+        out << "[Event \"second\"]\r\n[Board \"" << k << "\"]\r\n[West \"W" << k
+            << "\"]\r\n[Dealer \"N\"]\r\n[Deal \"" << kDeal << "\"]\r\n\r\n";
+}
+
+void ClickRow(frmGames& games, int row) {
+    QTreeView* list = games.list();
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    ASSERT_TRUE(cell.isValid()) << row;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+}  // namespace
+
+TEST(GameListClick, OpeningAFileWhileARowsMessageIsAnsweredReplacesTheListAfterTheClick) {
+    test::WindowApp<RealWaitsView> app;
+    app.start();
+    const auto first = app.dir.path() / "first.pbn", second = app.dir.path() / "second.pbn";
+    WriteFiles(first, second);
+    std::deque<std::string> choices{first.string(), second.string()};
+    app.files->chooseFile = [&](const OpenFileRequest&) -> std::optional<std::string> {
+        if (choices.empty()) return std::nullopt;
+        std::string c = choices.front();
+        choices.pop_front();
+        return c;
+    };
+    app.w->menuItem("mnuLoadPBN")->trigger();
+    QPointer<frmGames> clicked = app.files->gameList();
+    ASSERT_TRUE(clicked);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(clicked));
+    ASSERT_EQ(clicked->rowCount(), 2);
+
+    // The row's message is answered with OK, and at once File > Open PBN.
+    std::string boxText;
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !boxText.empty()) return;
+        boxText = box->text().toStdString();
+        box->button(QMessageBox::Ok)->click();
+        QTimer::singleShot(0, app.w.get(), [&] {
+            app.w->menuItem("mnuLoadPBN")->trigger();
+            opened = true;
+        });
+    });
+    watch.start();
+    ClickRow(*clicked, 0);
+    watch.stop();
+
+    EXPECT_EQ(boxText, "card not legal in the play: H2");
+    ASSERT_TRUE(opened) << "the file was opened during the click";
+    frmGames* now = app.files->gameList();
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now, clicked.data());
+    EXPECT_TRUE(now->isVisible());
+    EXPECT_EQ(now->rowCount(), 3);
+    EXPECT_EQ(now->windowTitle().toStdString(), "Game List: " + second.string());
+    EXPECT_EQ(app.s.pbn.fileName, second);
+    // The list clicked is gone once its click is over.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(clicked.isNull());
+
+    // The new list loads the game clicked in it.
+    ClickRow(*now, 2);
+    EXPECT_EQ(app.s.pbn.selectedGameIndex, 2);
+    EXPECT_EQ(app.s.game.tags.playerNames[West], "W3");
+}
