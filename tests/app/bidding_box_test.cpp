@@ -18,6 +18,7 @@
 #include "flow/call_step.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 using namespace quorv;

@@ -21,6 +21,7 @@
 #include "app/table/table_widget.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 namespace quorv::test {

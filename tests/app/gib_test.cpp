@@ -27,6 +27,7 @@
 #include "settings/settings_file.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 using namespace quorv;

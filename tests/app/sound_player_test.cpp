@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "app/qt_view.h"
-#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 namespace quorv {
 namespace {

@@ -20,6 +20,7 @@
 #include "model/version.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 using namespace quorv;

@@ -22,6 +22,7 @@
 #include "flow/bidding_box.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 using namespace quorv;

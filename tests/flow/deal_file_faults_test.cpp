@@ -12,6 +12,7 @@
 #include "flow/settings_io.h"
 #include "model/last_deal.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 namespace quorv {
 namespace {

@@ -19,6 +19,7 @@
 #include "play/apply_card.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 using namespace quorv;

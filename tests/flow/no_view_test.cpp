@@ -7,7 +7,7 @@
 #include "flow/scoring_mode.h"
 #include "flow/session.h"
 #include "flow/startup.h"
-#include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 namespace quorv {

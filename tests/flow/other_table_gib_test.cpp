@@ -13,6 +13,7 @@
 #include "flow/last_deal_file.h"
 #include "flow/other_tables.h"
 #include "flow/scripted_gib.h"
+#include "support/temp_dir.h"
 
 namespace quorv {
 namespace {

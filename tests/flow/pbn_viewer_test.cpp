@@ -19,6 +19,7 @@
 #include "model/last_deal.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/table_cards.h"
 #include "table/table_model.h"
 

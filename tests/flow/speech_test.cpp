@@ -11,6 +11,7 @@
 #include "flow/contract_announcement.h"
 #include "model/auction_record.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 #include "table/music_playlist.h"
 #include "table/table_model.h"
 

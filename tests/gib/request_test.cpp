@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "support/deals.h"
-#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 using namespace quorv;
 

@@ -117,7 +117,9 @@ TEST(HandEditorTables, HandCountMessagesSeatBySeat) {
               (std::vector<std::string>{"North has too many cards !", "North has too many cards !",
                                         "East has too many cards !", "South has too few cards !",
                                         "West has too few cards !"}));
-    EXPECT_EQ(HandCountMessages(g, Language::Italian)[4], "Ovest ha troppo poche carte !");
+    const std::vector<std::string> italian = HandCountMessages(g, Language::Italian);
+    ASSERT_EQ(italian.size(), 5u);
+    EXPECT_EQ(italian[4], "Ovest ha troppo poche carte !");
 }
 
 struct Editing : ::testing::Test {
@@ -130,6 +132,10 @@ struct Editing : ::testing::Test {
     std::function<int()> scripted() {
         return [this] {
             ++draws;
+            if (script.empty()) {
+                ADD_FAILURE() << "a draw more than the script holds";
+                return 0;
+            }
             const int c = script.front();
             script.pop_front();
             return c;

@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "support/fake_view.h"
 #include "support/phase_print.h"
+#include "support/temp_dir.h"
 #include "table/table_model.h"
 
 using namespace quorv;

@@ -7,8 +7,8 @@
 
 #include "settings/settings_fixture.h"
 #include "support/bounded_child.h"
-#include "support/fake_view.h"
 #include "support/file_size_limit.h"
+#include "support/temp_dir.h"
 
 using namespace quorv;
 using quorv::test::TempDir;

@@ -12,6 +12,7 @@
 #include "flow/session.h"
 #include "flow/view.h"
 #include "scoring/score_book.h"
+#include "support/temp_dir.h"
 
 namespace quorv::test {
 
@@ -111,17 +112,6 @@ class RecordingLog : public GameLog {
         ++appended;
         contracts.push_back(s.game.contractText);
     }
-};
-
-// A temporary folder removed at the end of the test.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
 };
 
 // A session wired to a FakeView and a RecordingLog in a temporary folder.
