@@ -201,6 +201,7 @@ void LinConverter::mainLoop(const std::vector<std::string>& names) {
     ui_.setRunning(true);
     outcomes_.clear();
     usedNames_.clear();
+    tidiedFolders_.clear();
     replace_ = Replace::Ask;
     batchRun_ = st_.batchMode;
     cancelled_ = false;

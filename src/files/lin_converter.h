@@ -248,6 +248,7 @@ class LinConverter {
     // Per run.
     std::vector<LinFileOutcome> outcomes_;
     std::set<std::string> usedNames_;
+    std::set<std::filesystem::path> tidiedFolders_;  // leftovers of killed runs removed
     Replace replace_ = Replace::Ask;
     bool batchRun_ = false;
     // Per file.

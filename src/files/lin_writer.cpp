@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "files/lin_converter.h"
 #include "files/pbn_text.h"
+#include "model/file_write.h"
+#include "model/paths.h"
 
 namespace quorv {
 
@@ -198,9 +201,13 @@ bool LinConverter::openOutput() {
     o->pending.reserve(kFlushAt + (size_t{4} << 10));
     o->name = name;
     o->target = target;
+    // What killed runs left here goes first; a run going on in another copy
+    // of the program keeps its file, which is younger.
+    if (tidiedFolders_.insert(folder).second)
+        RemoveStrayTemporaries(folder, kStrayTemporaryAge, std::chrono::system_clock::now());
     // Made new, never through a link or over a file already there.
     for (int k = 0; o->fd < 0 && k < 100; ++k) {
-        o->temp = folder / ("." + name + (k ? std::to_string(k) : std::string()) + ".part");
+        o->temp = TemporaryName(target);
         o->fd = ::open(o->temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (o->fd < 0 && errno != EEXIST && errno != ELOOP) break;
     }

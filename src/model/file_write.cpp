@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "model/file_append.h"
+#include "model/unique_fd.h"
 
 namespace quorv {
 
@@ -52,9 +53,20 @@ std::string TemporaryName(const std::filesystem::path& file) {
         for (size_t i = 0; i < kSuffixLetters; ++i)
             draw[i] = static_cast<unsigned char>(mix >> (5 * i));
     }
-    std::string name = file.string() + ".";
+    const std::string base = file.filename().string();
+    std::string name = base.starts_with('.') ? base : "." + base;
+    name += kTemporaryMark;
     for (unsigned char c : draw) name += kNameLetters[c % kNameLetters.size()];
-    return name;
+    return (file.parent_path() / name).string();
+}
+
+bool IsTemporaryName(std::string_view name) {
+    // A dot, a name of at least one character, the mark, six letters or digits.
+    const size_t tail = kTemporaryMark.size() + kSuffixLetters;
+    if (name.size() < 2 + tail || name[0] != '.') return false;
+    const std::string_view suffix = name.substr(name.size() - kSuffixLetters);
+    return name.substr(name.size() - tail, kTemporaryMark.size()) == kTemporaryMark &&
+           suffix.find_first_not_of(kNameLetters) == std::string_view::npos;
 }
 
 namespace {
@@ -213,30 +225,24 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
     return Status::Ok();
 }
 
-int RemoveStrayTemporaries(const std::filesystem::path& file, std::chrono::seconds age,
+int RemoveStrayTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,
                            std::chrono::system_clock::time_point now) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const std::string stem = file.filename().string() + ".";
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return 0;
-    DIR* dir = ::fdopendir(dirFd);
-    if (!dir) {
-        ::close(dirFd);
-        return 0;
-    }
+    UniqueFd opened(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened) return 0;
+    DIR* dir = ::fdopendir(opened.get());
+    if (!dir) return 0;
+    // closedir closes it from here on.
+    const int dirFd = opened.release();
     const auto oldest = std::chrono::system_clock::to_time_t(now - age);
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
-        const std::string_view name = e->d_name;
-        if (name.size() != stem.size() + kSuffixLetters || name.substr(0, stem.size()) != stem)
-            continue;
-        const std::string_view suffix = name.substr(stem.size());
-        if (suffix.find_first_not_of(kNameLetters) != std::string_view::npos) continue;
+        if (!IsTemporaryName(e->d_name)) continue;
         struct stat st {};
         if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!S_ISREG(st.st_mode) || st.st_mtime >= oldest) continue;
         // Whatever holds the name by now, unlinking it leaves any file it
-        // points to as it was.
+        // points to as it was, and a folder is never unlinked.
         if (::unlinkat(dirFd, e->d_name, 0) == 0) ++removed;
     }
     ::closedir(dir);

@@ -16,9 +16,9 @@ namespace quorv {
 // process uses, which then takes the file's place in one step. A failure leaves
 // the old file; a reader sees the whole old file or the whole new one.
 // The file keeps the permissions of the one it replaces; a new file gets 0666
-// less the umask. The temporary file is `file` followed by a dot and six
-// letters or digits; where the file system allows it, it has no name until
-// the bytes are written.
+// less the umask. The temporary file is named by TemporaryName; where the
+// file system allows it (O_TMPFILE), it has no name until the bytes are
+// written.
 // On ext4 the rename over the old file also sends the new file's blocks to the
 // disk, so a power cut leaves the old text or the new one.
 Status ReplaceFileWhole(const std::filesystem::path& file, std::string_view bytes);
@@ -40,15 +40,24 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
 // A write that stops short is taken back.
 Status AppendWhole(const std::filesystem::path& file, std::string_view bytes);
 
-// Removes what a killed writer left beside `file`: files named `file`, a dot
-// and six letters or digits, regular (not links), last written more than
-// `age` before `now`. Nothing else is touched. Returns how many were removed.
-int RemoveStrayTemporaries(const std::filesystem::path& file, std::chrono::seconds age,
-                           std::chrono::system_clock::time_point now);
+// The mark every temporary file of the program carries in its name: no name
+// a user gives holds it, so what carries it can only be the program's own.
+inline constexpr std::string_view kTemporaryMark = "~quorv-temp~";
 
-// `file` followed by a dot and six letters or digits drawn at random: the name
-// of the temporary files above.
+// The name of a temporary file for `file`, beside it: a dot (the file is
+// hidden; none is added to a name that starts with one), the file's name, the
+// mark and six letters or digits drawn at random.
 std::string TemporaryName(const std::filesystem::path& file);
+
+// True when `name`, a name in a folder, is one TemporaryName gives.
+bool IsTemporaryName(std::string_view name);
+
+// Removes what killed writers left in `folder`: regular files (not links,
+// folders or anything else) whose names carry the mark (IsTemporaryName),
+// last written more than `age` before `now`. Nothing else is touched. Returns
+// how many were removed.
+int RemoveStrayTemporaries(const std::filesystem::path& folder, std::chrono::seconds age,
+                           std::chrono::system_clock::time_point now);
 
 // How the program replaces a file of its data folder; tests inject failures.
 using FileReplacer = std::function<Status(const std::filesystem::path&, std::string_view)>;

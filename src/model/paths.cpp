@@ -39,11 +39,8 @@ Paths Paths::Choose(const std::filesystem::path& programDir,
 }
 
 int RemoveStrayTemporaries(const Paths& paths, std::chrono::system_clock::time_point now) {
-    int removed = 0;
-    for (const auto& file :
-         {paths.lastDealFile(), paths.settingsFile(), paths.dataDir / kWriteProbeName})
-        removed += RemoveStrayTemporaries(file, kStrayTemporaryAge, now);
-    return removed;
+    return RemoveStrayTemporaries(paths.dataDir, kStrayTemporaryAge, now) +
+           RemoveStrayTemporaries(paths.pbnLog().parent_path(), kStrayTemporaryAge, now);
 }
 
 }  // namespace quorv

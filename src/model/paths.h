@@ -42,9 +42,9 @@ bool FolderWritable(const std::filesystem::path& dir);
 // stalled that long only fails its save: its file is never touched.)
 inline constexpr std::chrono::seconds kStrayTemporaryAge{3600};
 
-// Removes, at start-up, the temporary files a killed copy left beside
-// hand.hnd and quorv.ini and the write probe of the data folder; returns how
-// many were removed.
+// Removes, at start-up, the temporary files killed copies left in the data
+// folder and the log's folder: only names that carry the program's mark
+// (IsTemporaryName), never a user's file; returns how many were removed.
 int RemoveStrayTemporaries(const Paths& paths, std::chrono::system_clock::time_point now =
                                                    std::chrono::system_clock::now());
 

@@ -15,6 +15,8 @@
 
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
+#include "model/file_write.h"
+#include "model/paths.h"
 #include "support/fake_view.h"
 
 using namespace quorv;
@@ -33,22 +35,35 @@ void Plant(const std::filesystem::path& p, std::chrono::seconds ago) {
     ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
 }
 
-TEST(StartupFiles, StartingRemovesWhatKilledCopiesLeftAndNothingElse) {
+TEST(StartupFiles, StartingRemovesWhatKilledCopiesLeftAndNeverAUsersFile) {
     using std::chrono::hours;
+    using std::chrono::minutes;
     using std::chrono::seconds;
     test::TestSession t;
     t.s.paths = Paths::At(t.dir.path());
     const auto& dir = t.dir.path();
+    auto temporary = [&dir](const char* file) {
+        return std::filesystem::path(TemporaryName(dir / file)).filename().string();
+    };
     const struct {
-        const char* name;
+        std::string name;
         std::chrono::seconds age;
         bool stays;
     } cases[] = {
-        {"hand.hnd.Ab12Cd", hours(5), false},   {"hand.hnd.q9W8e7", hours(30), false},
-        {"quorv.ini.Zz00Yy", hours(5), false},  {"hand.hnd.Fresh0", seconds(1), true},
-        {"quorv.ini.Fresh0", seconds(1), true}, {"hand.hnd", hours(5), true},
-        {"hand.hnd.save", hours(5), true},      {"hand.hnd.Ab12Cd.old", hours(5), true},
-        {"my.hand.hnd.Ab12Cd", hours(5), true}, {"quorv.ini.bad", hours(5), true},
+        {temporary("hand.hnd"), hours(5), false},
+        {temporary("hand.hnd"), hours(30), false},
+        {temporary("quorv.ini"), minutes(61), false},
+        {temporary(kWriteProbeName), hours(2), false},
+        {temporary("hand.hnd"), minutes(59), true},
+        {temporary("quorv.ini"), seconds(1), true},
+        // What a user keeps beside the program's files, however old.
+        {"quorv.ini.backup", hours(2), true},
+        {"hand.hnd.backup", hours(2), true},
+        {"quorv.ini.v2copy", hours(2), true},
+        {"hand.hnd.Ab12Cd", hours(5), true},
+        {"hand.hnd", hours(5), true},
+        {"hand.hnd.save", hours(5), true},
+        {"my.hand.hnd.Ab12Cd", hours(5), true},
         {"notes.txt", hours(5), true},
     };
     for (const auto& c : cases) Plant(dir / c.name, c.age);

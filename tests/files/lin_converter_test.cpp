@@ -1,14 +1,21 @@
 #include "files/lin_converter.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 
 #include "files/pbn_loader.h"
 #include "files/pbn_reader.h"
 #include "files/pbn_text.h"
-#include "support/fake_view.h"
+#include "model/file_write.h"
+#include "support/bounded_child.h"
+#include "support/temp_dir.h"
 
 using namespace quorv;
 
@@ -702,19 +709,85 @@ TEST(LinConverter, ASecondVgNamingANewFileKeepsTheFirstFile) {
     EXPECT_TRUE(Game(summer, 3).empty());
 }
 
-TEST(LinConverter, ALinkAtTheTemporaryNameIsNeverFollowed) {
+// Sets the time a file was last written, `ago` before now, without following a link.
+void WrittenAgo(const std::filesystem::path& p, std::chrono::seconds ago) {
+    const auto secs = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - ago);
+    const timespec times[2] = {{secs, 0}, {secs, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
+}
+
+// The names in the folder that carry the temporary mark.
+std::vector<std::string> Temporaries(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (IsTemporaryName(e.path().filename().string()))
+            out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(LinConverter, NoLinkOrFileOfAnotherIsFollowedOrRemoved) {
     LinRun r;
     test::TempDir outside;
     const auto planted = outside.path() / "planted.pbn";
     std::filesystem::copy_file(kLin / "single.lin", r.dir.path() / "single.lin");
+    // Links and files under the names a temporary had or has, old enough to
+    // be a leftover.
+    const std::string markedLink =
+        std::filesystem::path(TemporaryName(r.dir.path() / "single.pbn")).filename().string();
     std::filesystem::create_symlink(planted, r.dir.path() / ".single.pbn.part");
+    std::filesystem::create_symlink(planted, r.dir.path() / markedLink);
     r.put(".single.pbn1.part", "not ours");
+    for (const char* name : {".single.pbn.part", ".single.pbn1.part"})
+        WrittenAgo(r.dir.path() / name, std::chrono::hours(3));
+    WrittenAgo(r.dir.path() / markedLink, std::chrono::hours(3));
     r.load("single.lin");
     EXPECT_EQ(r.report(), "");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(planted)));
     EXPECT_TRUE(std::filesystem::is_symlink(r.dir.path() / ".single.pbn.part"));
+    EXPECT_TRUE(std::filesystem::is_symlink(r.dir.path() / markedLink));
     EXPECT_EQ(r.read(".single.pbn1.part"), "not ours");
     EXPECT_EQ(r.read("single.pbn"), ReadAll(kLin / "single.pbn"));
+}
+
+// A converter whose run is killed once its first board is written.
+struct KilledAtFirstBoard : LinMemoryUi {
+    void setCaption(const std::string& c) override {
+        if (c == "Done") ::raise(SIGKILL);
+        LinMemoryUi::setCaption(c);
+    }
+};
+
+TEST(LinConverter, AWholeConversionRemovesWhatAKilledOneLeftInItsFolder) {
+    LinRun r;
+    std::filesystem::copy_file(kLin / "single.lin", r.dir.path() / "single.lin");
+    auto killedRun = [&] {
+        const test::ChildEnd end = test::RunBounded([&] {
+            KilledAtFirstBoard ui;
+            LinConverter conv{ui};
+            ui.onWait = [&] { conv.cmdConvert_Click(); };
+            conv.Form_Load(r.dir.path(), "single.lin");
+            conv.cmdLoad_Click();
+            return 0;
+        });
+        ASSERT_EQ(end.signal, SIGKILL) << end.describe();
+    };
+    killedRun();
+    const std::vector<std::string> left = Temporaries(r.dir.path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(r.dir.path() / "single.pbn"));
+    // A second copy is killed the same way; an hour after the first, a whole
+    // conversion follows: the old leftover goes, the young one might be a
+    // conversion still going on and stays.
+    killedRun();
+    std::vector<std::string> both = Temporaries(r.dir.path());
+    ASSERT_EQ(both.size(), 2u);
+    WrittenAgo(r.dir.path() / left[0], std::chrono::minutes(61));
+    r.load("single.lin");
+    EXPECT_EQ(r.report(), "");
+    EXPECT_EQ(r.read("single.pbn"), ReadAll(kLin / "single.pbn"));
+    both.erase(std::find(both.begin(), both.end(), left[0]));
+    EXPECT_EQ(Temporaries(r.dir.path()), both);
 }
 
 TEST(LinConverter, ControlBytesOfNamesAndEventsAreDropped) {

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,13 +12,15 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
 
-#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 namespace quorv {
 namespace {
@@ -245,7 +248,12 @@ void WrittenAgo(const std::filesystem::path& p, std::chrono::seconds ago) {
 
 enum class Kind { File, Link, Folder, Fifo };
 
-TEST(FileWrite, OnlyOldRegularFilesOfTheTemporaryPatternAreRemoved) {
+// A name of the temporary pattern for `stem`, with the six letters given.
+std::string Marked(const std::string& stem, const std::string& six) {
+    return (stem.starts_with('.') ? stem : "." + stem) + std::string(kTemporaryMark) + six;
+}
+
+TEST(FileWrite, OnlyOldRegularFilesThatCarryTheMarkAreRemoved) {
     using std::chrono::hours;
     using std::chrono::minutes;
     using std::chrono::seconds;
@@ -255,31 +263,41 @@ TEST(FileWrite, OnlyOldRegularFilesOfTheTemporaryPatternAreRemoved) {
     const auto victim = outside / "letter.txt";
     std::ofstream(victim) << "dear";
     WrittenAgo(victim, hours(48));
-    const auto file = dir.path() / "hand.hnd";
     const struct {
-        const char* name;
+        std::string name;
         Kind kind;
         seconds age;
         bool removed;
     } cases[] = {
-        {"hand.hnd.aB3xYz", Kind::File, hours(48), true},
-        {"hand.hnd.000000", Kind::File, minutes(61), true},
-        {"hand.hnd.ZZZZZZ", Kind::File, minutes(59), false},
-        {"hand.hnd.Qw7Er1", Kind::File, seconds(0), false},
+        // The program's own, by their age: an hour is the line.
+        {Marked("hand.hnd", "aB3xYz"), Kind::File, hours(48), true},
+        {Marked("hand.hnd", "000000"), Kind::File, minutes(61), true},
+        {Marked("quorv.ini", "Zz00Yy"), Kind::File, hours(2), true},
+        {Marked(".quorv-write-test", "a1b2c3"), Kind::File, hours(2), true},
+        {Marked("match_Winter Cup.pbn", "Qq1Ww2"), Kind::File, hours(2), true},
+        {Marked("hand.hnd", "ZZZZZZ"), Kind::File, minutes(59), false},
+        {Marked("hand.hnd", "yOunG1"), Kind::File, minutes(2), false},
+        {Marked("hand.hnd", "Qw7Er1"), Kind::File, seconds(0), false},
+        // The user's, however old, and names the mark does not end.
         {"hand.hnd", Kind::File, hours(48), false},
-        {"hand.hnd.bak", Kind::File, hours(48), false},
-        {"hand.hnd.aB3xY", Kind::File, hours(48), false},
-        {"hand.hnd.aB3xYzz", Kind::File, hours(48), false},
-        {"hand.hnd.aB-xYz", Kind::File, hours(48), false},
-        {"hand.hnd.aB3xY.", Kind::File, hours(48), false},
-        {"Hand.hnd.aB3xYz", Kind::File, hours(48), false},
-        {"xhand.hnd.aB3xYz", Kind::File, hours(48), false},
-        {"hand.hndXaB3xYz", Kind::File, hours(48), false},
-        {"quorv.ini.aB3xYz", Kind::File, hours(48), false},
-        {"hand.hnd.LinkEd", Kind::Link, hours(48), false},
-        {"hand.hnd.Folder", Kind::Folder, hours(48), false},
-        {"hand.hnd.FifoXx", Kind::Fifo, hours(48), false},
+        {"hand.hnd.backup", Kind::File, hours(48), false},
+        {"quorv.ini.backup", Kind::File, hours(48), false},
+        {"quorv.ini.v2copy", Kind::File, hours(48), false},
+        {"hand.hnd.aB3xYz", Kind::File, hours(48), false},
+        {".hand.hnd.aB3xYz", Kind::File, hours(48), false},
+        {"hand.hnd" + std::string(kTemporaryMark) + "aB3xYz", Kind::File, hours(48), false},
+        {"." + std::string(kTemporaryMark) + "aB3xYz", Kind::File, hours(48), false},
+        {Marked("hand.hnd", "aB3xY"), Kind::File, hours(48), false},
+        {Marked("hand.hnd", "aB3xYzz"), Kind::File, hours(48), false},
+        {Marked("hand.hnd", "aB-xYz"), Kind::File, hours(48), false},
+        {Marked("hand.hnd", "aB3xYz") + ".old", Kind::File, hours(48), false},
+        {".single.pbn.part", Kind::File, hours(48), false},
+        // The mark on anything but a regular file.
+        {Marked("hand.hnd", "LinkEd"), Kind::Link, hours(48), false},
+        {Marked("hand.hnd", "Folder"), Kind::Folder, hours(48), false},
+        {Marked("hand.hnd", "FifoXx"), Kind::Fifo, hours(48), false},
     };
+    int expected = 0;
     for (const auto& c : cases) {
         const auto p = dir.path() / c.name;
         switch (c.kind) {
@@ -298,34 +316,100 @@ TEST(FileWrite, OnlyOldRegularFilesOfTheTemporaryPatternAreRemoved) {
                 break;
         }
         WrittenAgo(p, c.age);
+        expected += c.removed;
     }
-    EXPECT_EQ(RemoveStrayTemporaries(file, hours(1), std::chrono::system_clock::now()), 2);
+    EXPECT_EQ(RemoveStrayTemporaries(dir.path(), hours(1), std::chrono::system_clock::now()),
+              expected);
     for (const auto& c : cases) {
         std::error_code ec;
         EXPECT_EQ(std::filesystem::symlink_status(dir.path() / c.name, ec).type() ==
                       std::filesystem::file_type::not_found,
                   c.removed)
             << c.name;
+        if (!c.removed && c.kind == Kind::File) {
+            EXPECT_EQ(ReadAll(dir.path() / c.name), c.name);
+        }
     }
     EXPECT_EQ(ReadAll(victim), "dear");
-    EXPECT_EQ(ReadAll(dir.path() / "hand.hnd.Folder" / "inside"), "kept");
+    EXPECT_EQ(ReadAll(dir.path() / Marked("hand.hnd", "Folder") / "inside"), "kept");
 }
 
-TEST(FileWrite, TheTemporaryNamesAreOfThePatternTheCleanerRemoves) {
+TEST(FileWrite, TheTemporaryNamesCarryTheMarkAndAreRemovedOnceOld) {
     TempDir dir;
-    const auto file = dir.path() / "quorv.ini";
     std::set<std::string> names;
-    for (int i = 0; i < 200; ++i) {
-        const std::string name = TemporaryName(file);
-        names.insert(name);
-        std::ofstream(name) << "left";
-        WrittenAgo(name, std::chrono::hours(2));
+    for (const char* file : {"quorv.ini", "hand.hnd", ".quorv-write-test", "my game.pbn"}) {
+        for (int i = 0; i < 50; ++i) {
+            const std::string name = TemporaryName(dir.path() / file);
+            ASSERT_EQ(std::filesystem::path(name).parent_path(), dir.path());
+            const std::string leaf = std::filesystem::path(name).filename().string();
+            EXPECT_TRUE(IsTemporaryName(leaf)) << leaf;
+            EXPECT_EQ(leaf.find(file[0] == '.' ? file : std::string(".") + file), 0u) << leaf;
+            names.insert(name);
+            std::ofstream(name) << "left";
+            WrittenAgo(name, std::chrono::hours(2));
+        }
     }
     // Drawn at random: two hundred draws give two hundred names.
     EXPECT_EQ(names.size(), 200u);
-    EXPECT_EQ(RemoveStrayTemporaries(file, std::chrono::hours(1), std::chrono::system_clock::now()),
-              200);
+    EXPECT_EQ(
+        RemoveStrayTemporaries(dir.path(), std::chrono::hours(1), std::chrono::system_clock::now()),
+        200);
     EXPECT_TRUE(FilesIn(dir.path()).empty());
+}
+
+// The folder's events while `write` runs: each event's kind and name.
+std::vector<std::pair<uint32_t, std::string>> FolderEvents(const std::filesystem::path& dir,
+                                                           const std::function<void()>& write) {
+    std::vector<std::pair<uint32_t, std::string>> events;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0) return events;
+    ::inotify_add_watch(watch, dir.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_FROM | IN_MOVED_TO);
+    write();
+    alignas(inotify_event) char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(watch, buf, sizeof buf);
+        if (n <= 0) break;
+        for (char* p = buf; p < buf + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            events.emplace_back(e->mask, e->len ? std::string(e->name) : std::string());
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    ::close(watch);
+    return events;
+}
+
+TEST(FileWrite, WhereTheFileSystemOffersItTheBytesGoToAFileWithoutAName) {
+    TempDir dir;
+    {
+        const int probe = ::open(dir.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        if (probe < 0) GTEST_SKIP() << "no O_TMPFILE here: " << std::strerror(errno);
+        ::close(probe);
+    }
+    const auto file = dir.path() / "hand.hnd";
+    ASSERT_TRUE(SwapFileWhole(file, "old").ok());
+    for (const auto& r : kReplacers) {
+        SCOPED_TRACE(r.name);
+        const std::string text = Text('A', 4000);
+        const auto events =
+            FolderEvents(dir.path(), [&] { ASSERT_TRUE(r.replace(file, text).ok()); });
+        // No byte is written into a file that has a name in the folder: the
+        // temporary is named once whole, just before it takes the file's place.
+        int created = 0;
+        for (const auto& [mask, name] : events) {
+            if (mask & IN_CREATE) {
+                ++created;
+                EXPECT_TRUE(IsTemporaryName(name)) << name;
+            }
+            if (mask & IN_MODIFY) {
+                EXPECT_FALSE(IsTemporaryName(name)) << "written under its name: " << name;
+                EXPECT_EQ(created, 0) << "written after it was named: " << name;
+            }
+        }
+        EXPECT_EQ(created, 1);
+        EXPECT_EQ(ReadAll(file), text);
+        EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
+    }
 }
 
 }  // namespace

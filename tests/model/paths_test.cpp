@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 namespace quorv {
 namespace {
@@ -72,39 +72,57 @@ void WrittenAgo(const std::filesystem::path& p, std::chrono::seconds ago) {
     ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << p;
 }
 
-TEST(Paths, StartUpRemovesOldTemporariesOfTheProgramsOwnFilesOnly) {
+TEST(Paths, StartUpRemovesOldTemporariesOfTheProgramOnlyNeverAUsersFile) {
     using std::chrono::hours;
+    using std::chrono::minutes;
     TempDir dir;
     const Paths p = Paths::At(dir.path());
+    std::filesystem::create_directory(dir.path() / "pbn");
+    std::filesystem::create_directory(dir.path() / "games");
+    // The leaf of the name TemporaryName gives `file`.
+    auto temporary = [&dir](const std::filesystem::path& file) {
+        return std::filesystem::path(TemporaryName(file)).lexically_relative(dir.path());
+    };
     const struct {
-        const char* name;
+        std::filesystem::path name;  // under the data folder
         std::chrono::seconds age;
         bool removed;
     } cases[] = {
-        {"hand.hnd.k3Jd9a", hours(3), true},
-        {"quorv.ini.Zx81Qa", hours(3), true},
-        {".quorv-write-test.a1b2c3", hours(3), true},
-        {"hand.hnd.fresh1", std::chrono::seconds(5), false},
-        {"quorv.ini.fresh1", std::chrono::seconds(5), false},
+        {temporary(p.lastDealFile()), hours(3), true},
+        {temporary(p.settingsFile()), hours(3), true},
+        {temporary(dir.path() / kWriteProbeName), hours(3), true},
+        {temporary(dir.path() / "saved.pbn"), hours(3), true},
+        {temporary(p.pbnLog()), hours(3), true},
+        {temporary(p.lastDealFile()), minutes(59), false},
+        {temporary(p.settingsFile()), std::chrono::seconds(5), false},
+        // In a folder of the user's own.
+        {temporary(dir.path() / "games" / "saved.pbn"), hours(3), false},
+        // The user's files, whatever they look like.
         {"hand.hnd", hours(3), false},
         {"quorv.ini", hours(3), false},
         {"quorv.ini.bad", hours(3), false},
-        {"input.dat.k3Jd9a", hours(3), false},
+        {"quorv.ini.backup", hours(3), false},
+        {"hand.hnd.backup", hours(3), false},
+        {"quorv.ini.v2copy", hours(3), false},
+        {"hand.hnd.k3Jd9a", hours(3), false},
+        {".quorv-write-test.a1b2c3", hours(3), false},
         {"game.pbn.k3Jd9a", hours(3), false},
+        {"pbn/quorv.pbn.backup", hours(3), false},
         {".quorv-write-test", hours(3), false},
     };
+    int expected = 0;
     for (const auto& c : cases) {
-        std::ofstream(dir.path() / c.name) << c.name;
+        std::ofstream(dir.path() / c.name) << c.name.string();
         WrittenAgo(dir.path() / c.name, c.age);
+        expected += c.removed;
     }
-    std::filesystem::create_directory(dir.path() / "pbn");
-    std::ofstream(dir.path() / "pbn" / "quorv.pbn.k3Jd9a") << "log";
-    WrittenAgo(dir.path() / "pbn" / "quorv.pbn.k3Jd9a", hours(3));
-    EXPECT_EQ(RemoveStrayTemporaries(p), 3);
-    for (const auto& c : cases)
+    EXPECT_EQ(RemoveStrayTemporaries(p), expected);
+    for (const auto& c : cases) {
         EXPECT_EQ(std::filesystem::exists(dir.path() / c.name), !c.removed) << c.name;
-    EXPECT_EQ(ReadAll(dir.path() / "hand.hnd"), "hand.hnd");
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "pbn" / "quorv.pbn.k3Jd9a"));
+        if (!c.removed) {
+            EXPECT_EQ(ReadAll(dir.path() / c.name), c.name.string());
+        }
+    }
 }
 
 }  // namespace
