@@ -1,18 +1,19 @@
 #include "files/lin_converter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <cstdint>
 
 #include "files/pbn_text.h"
+#include "model/file_read.h"
 
 namespace quorv {
 
 namespace {
+
+// The largest LIN file read: far beyond any match, and within what the PBN
+// reader takes back.
+constexpr uint64_t kMostLinBytes = uint64_t{0x7FFFFFFF};
 
 std::vector<std::string> Fields(std::string_view v) {
     std::vector<std::string> out;
@@ -64,27 +65,6 @@ std::string CharacterAt(const std::string& s, size_t at) {
     size_t end = at + 1;
     while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80) ++end;
     return s.substr(at, end - at);
-}
-
-// The whole file into `bytes`, whose room is used again.
-bool ReadBytes(const std::filesystem::path& p, std::string& bytes) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0;
-    bytes.resize(ok && info.st_size > 0 ? static_cast<size_t>(info.st_size) + 1 : size_t{4096});
-    size_t have = 0;
-    while (ok) {
-        if (have == bytes.size()) bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        have += static_cast<size_t>(n);
-    }
-    ::close(fd);
-    bytes.resize(have);
-    return ok;
 }
 
 }  // namespace
@@ -296,7 +276,7 @@ void LinConverter::startFile() {
 
 void LinConverter::convertFile() {
     outcomes_.push_back({st_.currentLinName, {}, {}});
-    if (!ReadBytes(st_.sourceFolder / st_.currentLinName, bytes_)) {
+    if (!ReadFileInto(st_.sourceFolder / st_.currentLinName, kMostLinBytes, bytes_).ok()) {
         problem("cannot be read, skipped");
         return;
     }

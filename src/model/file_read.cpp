@@ -4,8 +4,10 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace quorv {
@@ -18,24 +20,109 @@ constexpr size_t kHuge = size_t{2} << 20;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+namespace {
+
+// "64 KB", "2047 MB": the most bytes a reader takes, as a person reads it.
+std::string SizeText(uint64_t bytes) {
+    if (bytes >= (uint64_t{1} << 20)) return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= (uint64_t{1} << 10)) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes) {
+    OpenedFile out;
+    const std::string name = path.string();
+    auto refuse = [&](ReadOutcome outcome, std::string why) {
+        out.outcome = outcome;
+        out.error = std::move(why);
+        out.fd.reset();
+        return std::move(out);
+    };
+    // Nothing but a regular file of at most maxBytes passes.
+    auto refusal = [&](const struct stat& st) -> std::optional<ReadOutcome> {
+        if (S_ISDIR(st.st_mode)) return ReadOutcome::Folder;
+        if (!S_ISREG(st.st_mode)) return ReadOutcome::NotRegular;
+        if (static_cast<uint64_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
+        return std::nullopt;
+    };
+    auto refusalText = [&](ReadOutcome o) {
+        switch (o) {
+            case ReadOutcome::Folder:
+                return name + " is a folder, not a file";
+            case ReadOutcome::NotRegular:
+                return name + " is not a regular file";
+            default:
+                return name + " is too large: more than " + SizeText(maxBytes);
+        }
+    };
+    auto cannot = [&](const char* what) {
+        const int why = errno;
+        const ReadOutcome o =
+            why == ENOENT || why == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+        return refuse(o, std::string(what) + " " + name + ": " + std::strerror(why));
+    };
+    struct stat st {};
+    if (path.empty()) {
+        errno = ENOENT;
+        return cannot("cannot open");
+    }
+    if (::stat(path.c_str(), &st) != 0) return cannot("cannot open");
+    if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
+    // Not blocking, and never taking a terminal: what holds the name may have
+    // changed since the look above, and is looked at again once open.
+    out.fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!out.fd) {
+        out.errorNumber = errno;
+        return cannot("cannot open");
+    }
+    if (::fstat(out.fd.get(), &st) != 0) return cannot("cannot read");
+    if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
+    ::fcntl(out.fd.get(), F_SETFL, 0);
+    out.outcome = ReadOutcome::Read;
+    out.size = static_cast<uint64_t>(st.st_size);
+    return out;
+}
+
 Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, UniqueFd& fd,
                       uint64_t& size) {
-    const std::string name = path.string();
-    // Not blocking: a FIFO would otherwise wait here for a writer.
-    UniqueFd f(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!f) return Status::Fail("cannot open " + name + ": " + ErrnoText());
-    struct stat st {};
-    if (fstat(f.get(), &st) != 0) return Status::Fail("cannot read " + name + ": " + ErrnoText());
-    if (!S_ISREG(st.st_mode))
-        return Status::Fail(S_ISDIR(st.st_mode) ? name + " is a folder, not a file"
-                                                : name + " is not a regular file");
-    size = static_cast<uint64_t>(st.st_size);
-    if (size > maxBytes)
-        return Status::Fail(name + " is too large: more than " + std::to_string(maxBytes >> 20) +
-                            " MB");
-    fcntl(f.get(), F_SETFL, 0);
-    fd = std::move(f);
+    OpenedFile f = OpenRegularFile(path, maxBytes);
+    if (!f.ok()) return Status::Fail(f.error);
+    fd = std::move(f.fd);
+    size = f.size;
     return Status::Ok();
+}
+
+FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    // One byte more than allowed tells a file that grew since it was opened.
+    maxBytes = std::min<uint64_t>(maxBytes, bytes.max_size() - 1);
+    OpenedFile f = OpenRegularFile(path, maxBytes);
+    if (!f.ok()) return {f.outcome, std::move(f.error)};
+    bytes.resize(static_cast<size_t>(f.size + 1));
+    size_t got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > maxBytes) break;
+            bytes.resize(static_cast<size_t>(std::min<uint64_t>(maxBytes + 1, uint64_t{got} * 2)));
+        }
+        const ssize_t r = ReadSome(f.fd.get(), bytes.data() + got, bytes.size() - got);
+        if (r < 0) {
+            const std::string why = ErrnoText();
+            bytes.clear();
+            return {ReadOutcome::Unreadable, "cannot read " + path.string() + ": " + why};
+        }
+        if (r == 0) break;
+        got += static_cast<size_t>(r);
+    }
+    if (got > maxBytes) {
+        bytes.clear();
+        return {ReadOutcome::TooLarge,
+                path.string() + " is too large: more than " + SizeText(maxBytes)};
+    }
+    bytes.resize(got);
+    return {ReadOutcome::Read, {}};
 }
 
 ssize_t ReadSome(int fd, void* to, size_t want) {

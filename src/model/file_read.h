@@ -14,11 +14,46 @@
 
 namespace quorv {
 
-// Opens a regular file for reading and gives its size. A FIFO is not waited
-// on; a folder, a device, a file larger than `maxBytes` or one that cannot be
-// opened fails with a message naming it.
+// What came of opening or reading a file: the one set of refusals of every
+// reader of the program.
+enum class ReadOutcome {
+    Read,        // opened (by OpenRegularFile) or read whole (by ReadFileInto)
+    Missing,     // no such file, or a link to nothing
+    Folder,      // a folder of that name
+    NotRegular,  // a FIFO, a device or a socket
+    TooLarge,    // more than the most bytes asked for
+    Unreadable,  // refused or failed
+};
+
+struct OpenedFile {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    UniqueFd fd;          // open for reading, blocking, when Read
+    uint64_t size = 0;    // when Read
+    std::string error;    // else a message naming the file and why
+    int errorNumber = 0;  // the errno of a refused open(2) of the file itself
+    bool ok() const { return outcome == ReadOutcome::Read; }
+};
+
+// Opens a regular file, or a link to one, for reading and gives its size.
+// Only a regular file is ever opened: a FIFO or a device is looked at and
+// refused, so it can neither block the reader nor feed it without end, nor
+// see an open it did not expect. A file larger than `maxBytes` is refused.
+OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes);
+
+// OpenRegularFile as a Status that carries its message.
 Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, UniqueFd& fd,
                       uint64_t& size);
+
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Missing;
+    std::string error;  // a message naming the file and why, when not Read
+    bool ok() const { return outcome == ReadOutcome::Read; }
+};
+
+// A whole file of at most `maxBytes` into `bytes`, whose room is used again;
+// `bytes` is empty unless the outcome is Read. Refuses what OpenRegularFile
+// refuses, and a file that grew past `maxBytes` while it was read.
+FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes);
 
 // read(2) and pread(2) again while a signal interrupts them: the bytes read,
 // 0 at the end of the file, -1 on a failure (errno set).

@@ -8,6 +8,7 @@
 
 #include "model/dealing.h"
 #include "model/file_probe.h"
+#include "model/file_read.h"
 #include "model/game.h"
 #include "model/numbers.h"
 #include "model/version.h"
@@ -87,9 +88,9 @@ bool DecodeCards(const std::array<int32_t, 52>& stored, int32_t base, int32_t su
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    SmallFile read = ReadSmallFile(file, kMaxFileBytes);
-    if (read.outcome != SmallFileOutcome::Read) return {};
-    return std::move(read.bytes);
+    std::string bytes;
+    if (!ReadFileInto(file, kMaxFileBytes, bytes).ok()) return {};
+    return bytes;
 }
 
 std::string EnglishDealName(const LastDealHeader& h) {

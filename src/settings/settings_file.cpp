@@ -6,7 +6,7 @@
 #include <optional>
 #include <system_error>
 
-#include "model/file_probe.h"
+#include "model/file_read.h"
 #include "model/numbers.h"
 
 namespace quorv {
@@ -197,23 +197,24 @@ SettingsLoad ParseSettings(std::string_view text, const std::string& programFold
 }
 
 SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& programFolder) {
-    const SmallFile read = ReadSmallFile(file, kMostSettingsBytes);
+    std::string bytes;
+    const FileRead read = ReadFileInto(file, kMostSettingsBytes, bytes);
     SettingsLoad load;
     switch (read.outcome) {
-        case SmallFileOutcome::Read:
-            load = ParseSettings(read.bytes, programFolder);
+        case ReadOutcome::Read:
+            load = ParseSettings(bytes, programFolder);
             break;
-        case SmallFileOutcome::Missing:
+        case ReadOutcome::Missing:
             load.settings = DefaultSettings(programFolder);
             return load;
-        case SmallFileOutcome::Folder:
-        case SmallFileOutcome::Unreadable:
+        case ReadOutcome::Folder:
+        case ReadOutcome::Unreadable:
             load.settings = DefaultSettings(programFolder);
             load.fileFound = true;
             load.error = read.error;
             return load;
-        case SmallFileOutcome::NotRegular:
-        case SmallFileOutcome::TooLarge:
+        case ReadOutcome::NotRegular:
+        case ReadOutcome::TooLarge:
             // Never a settings file the program wrote: damaged, and never read.
             load.fileFound = true;
             load.damaged = true;

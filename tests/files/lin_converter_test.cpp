@@ -624,6 +624,23 @@ TEST(LinConverter, ExitDuringTheWaitLeavesNoFile) {
     EXPECT_TRUE(r.ui.reports.empty());
 }
 
+TEST(LinConverter, AFifoOrADeviceChosenIsSkippedUnread) {
+    LinRun r;
+    ASSERT_EQ(::mkfifo((r.dir.path() / "pipe.lin").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", r.dir.path() / "zero.lin");
+    for (const char* name : {"pipe.lin", "zero.lin"}) {
+        SCOPED_TRACE(name);
+        // A FIFO opened would wait for a writer; a device would feed the
+        // reader without end.
+        const test::ChildEnd end = test::RunBounded([&] {
+            r.conv.Form_Load(r.dir.path(), name);
+            r.conv.cmdLoad_Click();
+            return r.report() == std::string(name) + ": cannot be read, skipped\n" ? 0 : 1;
+        });
+        EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
+    }
+}
+
 TEST(LinConverter, OneBadFileNeverEndsTheRun) {
     LinRun r;
     r.put("a.lin", "mb|p|");  // no board

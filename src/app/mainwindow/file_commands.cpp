@@ -6,9 +6,8 @@
 #include <QSettings>
 #include <QTreeWidget>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/dialogs/dialog_boxes.h"
 #include "app/files/frm_games.h"
@@ -21,6 +20,7 @@
 #include "flow/deal_flow.h"
 #include "flow/session.h"
 #include "model/file_probe.h"
+#include "model/file_read.h"
 #include "model/file_write.h"
 #include "model/helpers.h"
 #include "model/last_deal.h"
@@ -45,17 +45,13 @@ std::string FolderOf(const std::string& path) {
 
 // A last-deal file is a few hundred bytes: anything far larger is no deal,
 // and is not read on.
-constexpr std::streamsize kDealFileLimit = 64 * 1024;
+constexpr uint64_t kDealFileLimit = 64 * 1024;
 
-// The whole file, or nothing when it cannot be read or holds more than
-// kDealFileLimit bytes.
+// The whole file, or nothing when it is no regular file, cannot be read or
+// holds more than kDealFileLimit bytes.
 std::optional<std::string> ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(kDealFileLimit) + 1, '\0');
-    in.read(bytes.data(), kDealFileLimit + 1);
-    if (in.bad() || in.gcount() > kDealFileLimit) return std::nullopt;
-    bytes.resize(static_cast<size_t>(in.gcount()));
+    std::string bytes;
+    if (!ReadFileInto(p, kDealFileLimit, bytes).ok()) return std::nullopt;
     return bytes;
 }
 
