@@ -21,13 +21,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-const char* VulnerableValue(const Game& g) {
-    bool n = !g.seatNotVulnerable[North], e = !g.seatNotVulnerable[East];
-    if (!n && !e) return "None";
-    if (n && e) return "All";
-    return n ? "NS" : "EW";
-}
-
 // True when the file's last brace opens a comment that is never closed: the
 // reader would take everything after it, new games too, for the comment.
 // Only the bytes from `from` on are read: the file is outside any comment there.

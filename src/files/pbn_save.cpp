@@ -18,13 +18,6 @@ void TagIfAny(std::string& out, std::string_view name, const std::string& value)
     if (!value.empty()) AppendPbnTag(out, name, value);
 }
 
-const char* VulnerableValue(const Game& g) {
-    const bool n = !g.seatNotVulnerable[North], e = !g.seatNotVulnerable[East];
-    if (!n && !e) return "None";
-    if (n && e) return "All";
-    return n ? "NS" : "EW";
-}
-
 bool NamesContract(const std::string& contract) { return !contract.empty() && contract != "Pass"; }
 
 bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {

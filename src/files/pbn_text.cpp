@@ -79,6 +79,13 @@ std::string PbnDealString(const Game& g) {
     return out;
 }
 
+const char* VulnerableValue(const Game& g) {
+    const bool n = !g.seatNotVulnerable[North], e = !g.seatNotVulnerable[East];
+    if (!n && !e) return "None";
+    if (n && e) return "All";
+    return n ? "NS" : "EW";
+}
+
 std::string PbnContractText(const Game& g) {
     if (g.contract.strain < 0 || !g.contract.isBid()) return "Pass";
     static const char* kStrains[] = {"NT", "S", "H", "D", "C"};

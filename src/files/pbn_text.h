@@ -31,6 +31,9 @@ Seat SeatOfLetter(char c);
 char RankLetter(RankIndex rank);
 // "W:" and the four hands West, North, East, South.
 std::string PbnDealString(const Game& g);
+// The Vulnerable tag's value of the deal in hand: "None", "NS", "EW" or
+// "All", from the vulnerability of North and East.
+const char* VulnerableValue(const Game& g);
 // "Pass" when no bid was made, else level, strain, X, XX.
 std::string PbnContractText(const Game& g);
 // The PBN token of a call: 1S, 3NT, Pass, X, XX; "" for no call.
