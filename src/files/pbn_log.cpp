@@ -1,18 +1,24 @@
 #include "files/pbn_log.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 
+#include "files/pbn_log_tail.h"
 #include "files/pbn_text.h"
 #include "model/file_append.h"
 #include "model/file_write.h"
 #include "model/game.h"
+#include "model/unique_fd.h"
 #include "model/version.h"
 
 namespace quorv {
@@ -204,17 +210,39 @@ bool EndsClosed(const std::string& tail) {
 
 }  // namespace
 
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known) {
+namespace {
+
+// flock(2) held for the life of the object: shared by the appends, which
+// never mix, and whole for the set-aside of a torn tail, which writes inside
+// the log.
+class FileLock {
+  public:
+    FileLock(int fd, int how) : fd_(fd) {
+        while (::flock(fd_, how) != 0 && errno == EINTR) {
+        }
+    }
+    ~FileLock() { ::flock(fd_, LOCK_UN); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+Status AppendGame(const std::filesystem::path& path, const std::string& gameText, PbnFileEnd* known,
+                  bool mend, bool* tailSetAside) {
     // Our last game is still the end of the file, closed by its empty line:
     // nothing to read, the game is written at once.
     if (known && known->fd >= 0 && known->path == path && EndsClosed(known->tail)) {
+        std::optional<FileLock> shared;
+        shared.emplace(known->fd, LOCK_SH);
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && SameFile(*known, st)) {
             const uintmax_t size = known->size;
             const int fd = known->fd;
             const std::string text = Utf8ToLatin1(gameText);
             Status written = AppendWholeTo(fd, path, text);
+            shared.reset();
             known->fd = -1;
             if (written.ok() && Remember(*known, fd, path, size, text)) return written;
             ::close(fd);
@@ -231,6 +259,20 @@ Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameT
     if (known && known->fd >= 0) {
         ::close(known->fd);
         known->fd = -1;
+    }
+    // The log's end is looked at, and a torn tail set aside, with no other
+    // copy of the program appending meanwhile.
+    UniqueFd whole;
+    std::optional<FileLock> lock;
+    if (mend) {
+        whole.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+        if (!whole)
+            return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
+        lock.emplace(whole.get(), LOCK_EX);
+        bool setAside = false;
+        const Status mended = MendLogTail(whole.get(), path, setAside);
+        if (setAside && tailSetAside) *tailSetAside = true;
+        if (!mended.ok()) return mended;
     }
     std::error_code ec;
     uintmax_t size = 0;
@@ -254,8 +296,20 @@ Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameT
     return written;
 }
 
+}  // namespace
+
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
+                     PbnFileEnd* known) {
+    return AppendGame(path, gameText, known, false, nullptr);
+}
+
+Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
+                     PbnFileEnd* known, bool* tailSetAside) {
+    return AppendGame(path, gameText, known, true, tailSetAside);
+}
+
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
-                       PbnFileEnd* known) {
+                       PbnFileEnd* known, bool* tailSetAside) {
     std::error_code ec;
     const std::string text = PbnGameText(g, date);
     // The folder is made when the log is not already open; and again when it
@@ -263,11 +317,11 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
     const bool open = known && known->fd >= 0 && known->path == path;
     if (!open && path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    Status st = AppendPbnGame(path, text, known);
+    Status st = AppendLogGame(path, text, known, tailSetAside);
     if (!st.ok() && open && path.has_parent_path() &&
         !std::filesystem::exists(path.parent_path(), ec)) {
         std::filesystem::create_directories(path.parent_path(), ec);
-        st = AppendPbnGame(path, text, known);
+        st = AppendLogGame(path, text, known, tailSetAside);
     }
     return st;
 }

@@ -48,9 +48,15 @@ struct PbnFileEnd {
 Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
                      PbnFileEnd* known = nullptr);
 
-// Appends the game to `path` (folder and header made when missing), in
-// ISO-8859-1. A log whose last game lacks its closing empty line gets it first.
+// AppendPbnGame for the log, whose every game the writer wrote: whenever its
+// end is not known to be our own last game, a torn tail is set aside first
+// (files/pbn_log_tail.h), and `tailSetAside` is set when one was.
+Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
+                     PbnFileEnd* known, bool* tailSetAside = nullptr);
+
+// Appends the game to the log at `path` (folder and header made when
+// missing), in ISO-8859-1, with AppendLogGame.
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
-                       PbnFileEnd* known = nullptr);
+                       PbnFileEnd* known = nullptr, bool* tailSetAside = nullptr);
 
 }  // namespace quorv

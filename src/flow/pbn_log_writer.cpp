@@ -9,8 +9,15 @@ namespace quorv {
 
 void PbnLog::appendDeal(Session& s) {
     SetBusy(s.table, true);
-    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_(), &end_);
+    bool setAside = false;
+    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_(), &end_, &setAside);
     SetBusy(s.table, false);
+    if (setAside && !setAsideShown_) {
+        setAsideShown_ = true;
+        const ModelWords& w = ModelWordsFor(s.language());
+        s.view->message(w.tornGameSetAside + s.paths.pbnLog().string() + w.tornGameSetAsideEnd,
+                        ProductTitle());
+    }
     if (st.ok()) {
         ++written_;
         return;

@@ -18,7 +18,10 @@ const ModelWords kEnglishModel{"random hand n.",
                                "error in file <hand.hnd>",
                                "cannot write the file ",
                                ": the deal is not saved",
-                               ": its deal numbers cannot be read; the numbering starts again"};
+                               ": its deal numbers cannot be read; the numbering starts again",
+                               "the last game of the file ",
+                               " was cut short when the program stopped: it is kept in the file "
+                               "as a comment, and no longer read as a game"};
 const ModelWords kFrenchModel{
     "donne aléatoire n.",
     "donne avec des contraintes n.",
@@ -35,7 +38,10 @@ const ModelWords kFrenchModel{
     "erreur dans le fichier <hand.hnd>",
     "impossible d'écrire le fichier ",
     " : la donne n'est pas enregistrée",
-    " : ses numéros de donne sont illisibles ; la numérotation recommence"};
+    " : ses numéros de donne sont illisibles ; la numérotation recommence",
+    "la dernière donne du fichier ",
+    " a été interrompue par l'arrêt du programme : elle reste dans le fichier en commentaire et "
+    "n'est plus lue comme une donne"};
 const ModelWords kItalianModel{"mano randomica n.",
                                "mano condizionata n.",
                                "riepilogo",
@@ -51,7 +57,10 @@ const ModelWords kItalianModel{"mano randomica n.",
                                "errore nel file <hand.hnd>",
                                "impossibile scrivere il file ",
                                ": la mano non è salvata",
-                               ": i numeri delle mani non si leggono; la numerazione ricomincia"};
+                               ": i numeri delle mani non si leggono; la numerazione ricomincia",
+                               "l'ultima mano del file ",
+                               " è stata interrotta dall'arresto del programma: resta nel file "
+                               "come commento e non è più letta come una mano"};
 }  // namespace
 
 const ModelWords& ModelWordsFor(Language lang) {

@@ -79,6 +79,8 @@ struct ModelWords {
     std::string cannotWriteFile;  // followed by the file name
     std::string dealNotSaved;     // after cannotWriteFile and the name of hand.hnd
     std::string numbersRestart;   // after the name of an unreadable hand.hnd
+    // Around the log's name, when a game cut short at its end was set aside.
+    std::string tornGameSetAside, tornGameSetAsideEnd;
 };
 
 const ModelWords& ModelWordsFor(Language lang);

@@ -1,0 +1,147 @@
+// A log whose last game a killed copy left cut short, then deals played
+// through the program's own window and view: the player is told once, in a
+// message box, and the log keeps every byte and lists no torn game.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+
+#include "app/mainwindow/file_commands.h"
+#include "app/mainwindow/frm_quorvant.h"
+#include "app/qt_view.h"
+#include "files/pbn_fixture.h"
+#include "files/pbn_loader.h"
+#include "files/pbn_reader.h"
+#include "flow/pbn_log_writer.h"
+#include "settings/settings_file.h"
+#include "support/temp_dir.h"
+
+using namespace quorv;
+
+namespace {
+
+// The program's view with a clock that jumps over the pauses of the play.
+struct QuickView : QtView {
+    double clock = 0;
+    void dispatchPending(double maxWaitSeconds) override {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        clock += std::max(maxWaitSeconds, 0.05);
+    }
+    double now() override { return clock; }
+};
+
+// The program as main() wires it, in a temporary data folder.
+struct Program {
+    test::TempDir dir;
+    Session s;
+    QuickView view;
+    PbnLog log;
+    std::unique_ptr<frmQuorvant> w;
+    // The texts of the message boxes shown, each closed as a player would.
+    std::vector<std::string> boxes;
+    std::vector<std::string> dialogs;
+    QTimer closer;
+
+    Program() {
+        s.paths = Paths::At(dir.path());
+        s.view = &view;
+        s.log = &log;
+        Settings o = DefaultSettings(s.paths.programDir.string());
+        o.speechOn = o.musicOn = false;
+        o.stepByStep = false;
+        o.hideMessages = true;
+        o.delaySeconds = 0;
+        EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
+        w = std::make_unique<frmQuorvant>(s);
+        w->hooks.endProgram = [](int) {};
+        view.setOwner(w.get());
+        w->attachView(view);
+        AttachFileCommands(*w, std::make_unique<QSettings>(
+                                   QString::fromStdString((dir.path() / "store.ini").string()),
+                                   QSettings::IniFormat));
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes.push_back(box->text().toStdString());
+                box->done(QMessageBox::Ok);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                // The deal number asked, or a score window: as offered.
+                dialogs.push_back(dialog->metaObject()->className());
+                dialog->accept();
+            }
+        });
+        closer.start(10);
+    }
+    void start() {
+        w->Form_Load("");
+        s.game.humanSeatPlusOne = 0;  // the computer plays every seat
+        w->show();
+    }
+    // A deal from the Deal button, bid, played and scored to its end; its
+    // board number is noted.
+    std::vector<std::string> boards;
+    void playDeal() {
+        QAction* deal = w->button("Deal");
+        ASSERT_NE(deal, nullptr);
+        ASSERT_TRUE(deal->isEnabled());
+        deal->trigger();
+        boards.push_back(s.game.dealShortName.substr(2));
+    }
+    int toldOfTheTornGame() const {
+        int n = 0;
+        for (const std::string& b : boxes)
+            n += b.find("was cut short when the program stopped") != std::string::npos;
+        return n;
+    }
+};
+
+TEST(TornLogApp, ADealPlayedOnACutLogTellsThePlayerOnceAndListsNoTornGame) {
+    Program p;
+    const auto log = p.s.paths.pbnLog();
+    std::filesystem::create_directories(log.parent_path());
+    // A whole game, then one cut after its result by a kill.
+    const std::string torn =
+        "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n[Event \"Computer\"]\r\n[Board \"1\"]\r\n"
+        "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n"
+        "[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n[Result \"13\"]\r\n[Score \"NS 1510\"]\r\n\r\n"
+        "[Event \"Computer\"]\r\n[Board \"2\"]\r\n[Declarer \"E\"]\r\n[Contract \"3NT\"]\r\n"
+        "[Result \"8\"]\r\n";
+    std::ofstream(log, std::ios::binary) << torn;
+    p.start();
+    p.playDeal();
+    EXPECT_EQ(p.log.written(), 1);
+    EXPECT_EQ(p.toldOfTheTornGame(), 1);
+    p.playDeal();
+    EXPECT_EQ(p.log.written(), 2);
+    EXPECT_EQ(p.toldOfTheTornGame(), 1) << "told once in a run";
+
+    const std::string now = test::ReadAll(log);
+    size_t at = 0;
+    for (const char c : torn) {
+        at = now.find(c, at);
+        ASSERT_NE(at, std::string::npos) << "a byte of the torn log is lost";
+        ++at;
+    }
+    PbnLineStore store;
+    ASSERT_TRUE(store.readFile(log, true).ok());
+    const GameList list = ScanGames(store);
+    ASSERT_EQ(list.rows.size(), 3u);
+    EXPECT_EQ(list.rows[0][ColBoard], "1    ");
+    // The deals played, each whole.
+    for (size_t i = 1; i < 3; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(std::string(TrimBlanks(list.rows[i][ColBoard])), p.boards[i - 1]);
+        const ParsedGame g = ParseGame(store, list.entries[i].startLine, Language::English);
+        EXPECT_TRUE(g.dealOk);
+        if (g.contract.value_or("Pass") != "Pass") {
+            EXPECT_EQ(g.playLines.size(), 13u);
+        }
+    }
+}
+
+}  // namespace
