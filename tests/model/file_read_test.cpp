@@ -155,6 +155,8 @@ TEST(FileRead, AFifoIsNeverOpened) {
         const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
         ::_exit(fd >= 0 ? 0 : 1);
     }
+    // The writer waits in its open by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::string bytes;
     EXPECT_EQ(OpenRegularFile(fifo, kMost).outcome, ReadOutcome::NotRegular);
     UniqueFd fd;
