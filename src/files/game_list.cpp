@@ -422,12 +422,13 @@ struct Scan {
         else if (Is(n, "South"))
             column = ColSouth;
         if (column < 0 || (setCells & (1u << column))) return;
-        if (column == ColDeal)
-            row()[ColDeal].clear();
-        else if (column == ColRound || column == ColBoard)
-            fit(column, {}, column == ColRound ? 2 : 4);
-        else
-            set(column, {});
+        // An empty value as its cell holds it: fitted to 2 or 4, or as it
+        // stands, and one blank more; a deal without the blank.
+        const size_t blanks = column == ColDeal    ? 0
+                              : column == ColRound ? 3
+                              : column == ColBoard ? 5
+                                                   : 1;
+        row()[column].assign(blanks, ' ');
         setCells |= 1u << column;
     }
 
@@ -459,8 +460,6 @@ struct Scan {
                         dealer = SeatOfLetter(v[0]);
                         ownDealer = true;
                     }
-                } else if (Is(n, "Deal")) {
-                    deal(v, true);
                 }
                 break;
             case 'R':
@@ -523,6 +522,10 @@ struct Scan {
         std::string_view name, value;
         if (!tags.pending() && ReadPlainTag(trimmed, name, value)) {
             tagSeen = true;
+            if (Is(name, "Deal")) {
+                deal(value, true);
+                return;
+            }
             if (IsTableTag(name)) {
                 keepTable = Is(name, "ScoreTable");
                 if (keepTable) tableHead = value;
@@ -542,10 +545,12 @@ struct Scan {
                 continue;
             }
             // The tags after a table's are only looked at for their deal.
-            if (table) {
-                if (Is(name, "Deal")) deal(value, false);
+            if (Is(name, "Deal")) {
+                deal(value, !table);
+                if (!table) tagSeen = true;
                 continue;
             }
+            if (table) continue;
             tagSeen = true;
             if (IsTableTag(name)) {
                 keepTable = Is(name, "ScoreTable");
@@ -605,8 +610,9 @@ struct Scan {
         std::string_view result = TrimSpaces(r[ColResult]);
         std::string_view score = TrimSpaces(r[ColScore]);
         if (!result.empty() && score.empty() && contract != "Pass" && !contract.empty()) {
-            scoreValue =
-                ScoreFromContract(contract, NumberText(DeclarerTricks(result, seat)), seat, vul);
+            // Whole tricks, as the score counts them.
+            const int tricks = static_cast<int>(DeclarerTricks(result, seat));
+            scoreValue = ScoreFromContract(contract, std::to_string(tricks), seat, vul);
         } else if (!score.empty()) {
             if (score.substr(0, 2) == "NS" || score.substr(0, 2) == "EW") {
                 double v = Val(std::string(score.substr(2)));
