@@ -85,6 +85,27 @@ TEST(PbnText, DeclarerTricksOfAResultValue) {
     EXPECT_EQ(DeclarerTricks("\tEW 9", South), 4);
 }
 
+// The Vulnerable value of the log and of Save PBN: North's side and East's
+// side decide; the entries of South and West are never read.
+TEST(PbnText, VulnerableValueOfEachSide) {
+    const struct {
+        bool north, east;
+        const char* value;
+    } cases[] = {
+        {false, false, "None"},
+        {true, false, "NS"},
+        {false, true, "EW"},
+        {true, true, "All"},
+    };
+    for (const auto& c : cases) {
+        for (const bool others : {false, true}) {
+            Game g;
+            g.seatNotVulnerable = {!c.north, !c.east, others, !others};
+            EXPECT_STREQ(VulnerableValue(g), c.value) << c.north << c.east << others;
+        }
+    }
+}
+
 // The game list (the score it works out of the result), the loader (the
 // tricks it lays out) and the viewer (the over- or undertricks of its
 // caption) read every Result value alike.
