@@ -18,6 +18,7 @@
 #include "files/pbn_reader.h"
 #include "flow/load_game.h"
 #include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 using namespace quorv;
 using namespace quorv::test;

@@ -11,7 +11,7 @@
 
 #include "files/pbn_fixture.h"
 #include "files/pbn_reader.h"
-#include "support/fake_view.h"
+#include "support/temp_dir.h"
 
 using namespace quorv;
 using namespace quorv::test;
