@@ -237,6 +237,24 @@ TEST(GameListClosedUnused, GivesBackWhatItTookAtEveryMoment) {
         ExpectGivenBack(OpenAndCloseUnused(app), "Deal");
     }
     {
+        // The list of a file named on the command line: what start-up took
+        // for it comes back as in a start without the file.
+        SCOPED_TRACE("the program started with a file");
+        App plain(StepByStep);
+        plain.start();
+        plain.w->menuItem("mnuViewerON")->trigger();
+        const Offer started = Read(*plain.w);
+        App app(StepByStep);
+        app.w->Form_Load(WritePbn(app).string());
+        app.w->show();
+        frmGames* list = app.files->gameList();
+        ASSERT_TRUE(list && list->isVisible());
+        EXPECT_FALSE(app.w->button("Deal")->isEnabled());
+        list->close();
+        const Offer after = Read(*app.w);
+        EXPECT_EQ(after, started) << Changed(started, after);
+    }
+    {
         SCOPED_TRACE("a second list over one still open");
         App app(StepByStep);
         app.start();
