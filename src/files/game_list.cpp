@@ -1,7 +1,10 @@
 #include "files/game_list.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -78,18 +81,18 @@ bool operator==(const GameRows& a, const GameRows& b) {
 
 namespace {
 
-// How much of a file is read before it is known to hold a tag line.
+// How much of a file's text, after the lines it opens with, is read before
+// it is known to hold a tag line.
 constexpr size_t kFirstLook = size_t{1} << 20;
 
-// True when the text, decoded, holds a tag on the lines where the game list
-// looks for tags: those that start with "[", and those a tag runs on to.
-bool HoldsTagLine(std::string_view bytes) {
-    const std::string text = DecodeText(bytes);
+// True when the text holds a tag on the lines where the game list looks for
+// tags: those that start with "[", and those a tag runs on to.
+bool HoldsTagLine(std::string_view text) {
     TagReader tags;
     for (size_t at = 0; at < text.size();) {
         size_t end = text.find_first_of("\r\n", at);
         if (end == std::string::npos) end = text.size();
-        const std::string_view line = TrimBlanks(std::string_view(text).substr(at, end - at));
+        const std::string_view line = TrimBlanks(text.substr(at, end - at));
         at = end + 1;
         if (line.empty()) {
             tags.reset();
@@ -102,6 +105,60 @@ bool HoldsTagLine(std::string_view bytes) {
     }
     return false;
 }
+
+// The lines a PBN file may open with before its first tag, of any length:
+// empty lines, runs of line ends, remarks and comments in braces, which the
+// list passes over. Fed the text a piece at a time, it finds where the first
+// line of anything else starts.
+class OpeningLines {
+  public:
+    // The text from `base` on; true once the first other line is found.
+    bool feed(std::string_view text, uint64_t base) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            switch (state_) {
+                case LineStart:
+                    if (c == '\r' || c == '\n')
+                        lineStart_ = base + i + 1;
+                    else if (c == '%')
+                        state_ = Remark;
+                    else if (c == '{')
+                        state_ = Comment;
+                    else if (c != ' ' && c != '\t')
+                        return true;
+                    break;
+                case Remark:
+                    if (c == '\r' || c == '\n') {
+                        state_ = LineStart;
+                        lineStart_ = base + i + 1;
+                    }
+                    break;
+                case Comment:  // its line ends are inside it
+                    if (c == '}') state_ = AfterComment;
+                    break;
+                case AfterComment:  // the rest of a comment's line
+                    if (c == '\r' || c == '\n') {
+                        state_ = LineStart;
+                        lineStart_ = base + i + 1;
+                        quoted_ = false;
+                    } else if (c == '"') {
+                        quoted_ = !quoted_;
+                    } else if (c == '{' && !quoted_) {
+                        state_ = Comment;
+                    }
+                    break;
+            }
+        }
+        return false;
+    }
+    // Where the line found starts.
+    uint64_t lineStart() const { return lineStart_; }
+
+  private:
+    enum { LineStart, Remark, Comment, AfterComment } state_ = LineStart;
+    bool quoted_ = false;
+    uint64_t lineStart_ = 0;
+};
 
 template <class T>
 void AdviseHugePages(std::vector<T>& v) {
@@ -116,10 +173,40 @@ bool StartsWithTagLine(const std::filesystem::path& path) {
     UniqueFd fd;
     uint64_t size = 0;
     if (!OpenForReading(path, UINT64_MAX, fd, size).ok()) return true;
-    std::string bytes(std::min<uint64_t>(size, kFirstLook), '\0');
-    const ssize_t got = ReadAllAt(fd.get(), bytes.data(), bytes.size(), 0);
-    bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return bytes.empty() || HoldsTagLine(bytes);
+    const auto readAt = [&](uint64_t at, uint64_t want) {
+        std::string bytes(std::min<uint64_t>(want, size > at ? size - at : 0), '\0');
+        const ssize_t got = ReadAllAt(fd.get(), bytes.data(), bytes.size(), at);
+        bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        return bytes;
+    };
+    const std::string head = readAt(0, kFirstLook);
+    if (head.empty()) return true;
+    // The lines a file opens with, however long, are passed over before the
+    // megabyte looked at: what the reader lists, the window lists.
+    OpeningLines opening;
+    if (DecodeWideText(head)) {
+        if (HoldsTagLine(DecodeText(head))) return true;
+        if (size <= head.size()) return false;
+        // Decoded whole, as the reader decodes it; one too large for the
+        // reader is left to it.
+        if (size > PbnLineStore::kMaxFileBytes) return true;
+        const std::string text = DecodeText(readAt(0, size));
+        if (!opening.feed(text, 0)) return false;
+        return HoldsTagLine(std::string_view(text).substr(opening.lineStart(), kFirstLook));
+    }
+    if (HoldsTagLine(head)) return true;
+    if (head.size() >= size) return false;
+    const bool bom = head.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    bool found = opening.feed(std::string_view(head).substr(bom ? 3 : 0), bom ? 3 : 0);
+    for (uint64_t at = head.size(); !found && at < size; at += kFirstLook) {
+        const std::string piece = readAt(at, kFirstLook);
+        if (piece.empty()) break;
+        found = opening.feed(piece, at);
+    }
+    if (!found) return false;
+    const uint64_t from = opening.lineStart();
+    if (from + kFirstLook <= head.size()) return false;  // looked at already
+    return HoldsTagLine(readAt(from, kFirstLook));
 }
 
 bool ReadVulnerableValue(std::string_view v, bool& ns, bool& ew) {
@@ -158,17 +245,6 @@ inline bool Is(std::string_view name, const char (&literal)[N]) {
 }
 
 }  // namespace
-
-std::string DeclarerTricks(std::string_view result, Seat declarer) {
-    std::string_view r = TrimSpaces(result);
-    if (r.size() >= 3 && (r.substr(0, 3) == "NS " || r.substr(0, 3) == "EW ")) {
-        bool nsSide = r[0] == 'N';
-        int tricks = static_cast<int>(std::clamp(Val(std::string(r.substr(3))), 0.0, 13.0));
-        if (nsSide != IsNorthSouth(declarer)) tricks = 13 - tricks;
-        return std::to_string(tricks);
-    }
-    return std::string(r);
-}
 
 namespace {
 
@@ -223,8 +299,9 @@ class ByteHash {
     uint64_t length_ = 0;
 };
 
-// The cells a game without the tag takes from the game before it.
-constexpr int kInherited[] = {ColRound, ColBoard, ColDeal, ColWest, ColNorth, ColEast, ColSouth};
+// The cells a game without the tag takes from the game before it. The deal
+// is not among them: a row shows the deal its game loads.
+constexpr int kInherited[] = {ColRound, ColBoard, ColWest, ColNorth, ColEast, ColSouth};
 
 struct Scan {
     GameList out;
@@ -249,6 +326,7 @@ struct Scan {
     ByteHash hash;
     uint32_t setCells = 0;  // the cells this game's tags set
     bool tagSeen = false;   // a block without a tag (a note, a torn start) is no game
+    bool ownDealer = false, ownVulnerable = false;  // read from the game's own tags
 
     GameListRow& row() { return turns[current]; }
     const GameListRow& previous() const { return turns[1 - current]; }
@@ -260,7 +338,7 @@ struct Scan {
     // looks back for one; the one before the game; a "#" deal in the game.
     std::string lastDeal = "#", dealBefore;
     bool hashDeal = false;
-    TagReader tags;
+    TagReader tags{true};
 
     void beginRow(uint64_t where) {
         inGame = true;
@@ -273,6 +351,7 @@ struct Scan {
         dealBefore = lastDeal;
         setCells = 0;
         tagSeen = false;
+        ownDealer = ownVulnerable = false;
         tableHead.clear();
         tableRows.clear();
         GameListRow& r = row();
@@ -303,6 +382,56 @@ struct Scan {
         row()[column].append(5, ' ');
     }
 
+    // A Deal value: the cell shows the deal it loads, "#" the nearest one
+    // before it (none when there is none); `cell` false for a Deal tag that
+    // is only looked at to find the deals before later games.
+    void deal(std::string_view v, bool cell) {
+        const bool repeat = !v.empty() && v[0] == '#';
+        if (cell) {
+            std::string& shown = row()[ColDeal];
+            if (!repeat)
+                shown.assign(v);
+            else if (lastDeal != "#")
+                shown = lastDeal;
+            else
+                shown.clear();
+            setCells |= 1u << ColDeal;
+        }
+        if (repeat)
+            hashDeal = true;
+        else if (!v.empty())
+            lastDeal.assign(v);
+    }
+
+    // A tag line of a cell that the game before passes on, which cannot be
+    // read: the cell shows nothing for this game rather than that game's value.
+    void broken(std::string_view n) {
+        int column = -1;
+        if (Is(n, "Round"))
+            column = ColRound;
+        else if (Is(n, "Board"))
+            column = ColBoard;
+        else if (Is(n, "Deal"))
+            column = ColDeal;
+        else if (Is(n, "West"))
+            column = ColWest;
+        else if (Is(n, "North"))
+            column = ColNorth;
+        else if (Is(n, "East"))
+            column = ColEast;
+        else if (Is(n, "South"))
+            column = ColSouth;
+        if (column < 0 || (setCells & (1u << column))) return;
+        // An empty value as its cell holds it: fitted to 2 or 4, or as it
+        // stands, and one blank more; a deal without the blank.
+        const size_t blanks = column == ColDeal    ? 0
+                              : column == ColRound ? 3
+                              : column == ColBoard ? 5
+                                                   : 1;
+        row()[column].assign(blanks, ' ');
+        setCells |= 1u << column;
+    }
+
     void tag(std::string_view n, std::string_view v) {
         if (n.empty() || n.size() > 11) return;
         // By the first letter, then the whole name.
@@ -327,10 +456,10 @@ struct Scan {
                 if (Is(n, "Declarer")) {
                     fit(ColDeclarer, v, 1);
                 } else if (Is(n, "Dealer")) {
-                    if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) dealer = SeatOfLetter(v[0]);
-                } else if (Is(n, "Deal")) {
-                    row()[ColDeal].assign(v);
-                    setCells |= 1u << ColDeal;
+                    if (!v.empty() && SeatOfLetter(v[0]) != NoSeat) {
+                        dealer = SeatOfLetter(v[0]);
+                        ownDealer = true;
+                    }
                 }
                 break;
             case 'R':
@@ -343,7 +472,7 @@ struct Scan {
                 if (Is(n, "VisitTeam")) {
                     team(ColVisit, v);
                 } else if (Is(n, "Vulnerable")) {
-                    if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = true;
+                    if (ReadVulnerableValue(v, vul.ns, vul.ew)) vulKnown = ownVulnerable = true;
                 }
                 break;
             case 'B':
@@ -394,12 +523,10 @@ struct Scan {
         if (!tags.pending() && ReadPlainTag(trimmed, name, value)) {
             tagSeen = true;
             if (Is(name, "Deal")) {
-                if (!value.empty() && value[0] == '#') {
-                    hashDeal = true;
-                } else if (!value.empty()) {
-                    lastDeal.assign(value);
-                }
-            } else if (IsTableTag(name)) {
+                deal(value, true);
+                return;
+            }
+            if (IsTableTag(name)) {
                 keepTable = Is(name, "ScoreTable");
                 if (keepTable) tableHead = value;
                 inTable = true;
@@ -413,13 +540,16 @@ struct Scan {
         while (tags.next(trimmed, pos)) {
             name = tags.name();
             value = tags.value();
-            if (Is(name, "Deal")) {
-                if (!value.empty() && value[0] == '#')
-                    hashDeal = true;
-                else if (!value.empty())
-                    lastDeal.assign(value);
+            if (tags.broken()) {
+                if (!table) broken(name);
+                continue;
             }
             // The tags after a table's are only looked at for their deal.
+            if (Is(name, "Deal")) {
+                deal(value, !table);
+                if (!table) tagSeen = true;
+                continue;
+            }
             if (table) continue;
             tagSeen = true;
             if (IsTableTag(name)) {
@@ -447,13 +577,19 @@ struct Scan {
         inGame = false;
         if (!tagSeen) return;
         GameListRow& r = row();
-        // A game that leaves its deal out is another table of the board before
-        // it when it gives a result and no other board; else it has no deal.
+        // The deal a click on the game loads, which its row shows: its own
+        // Deal value ("#" the nearest one before it); for a game that leaves
+        // its deal out and is another table of the board before it (it names
+        // no other board, and gives a contract or a result), the deal of the
+        // game before it; else none. A game that takes its deal from before
+        // takes the dealer and the vulnerability in force there too.
         const auto own = [&](int column) { return (setCells & (1u << column)) != 0; };
-        const bool dealOfItsOwn = own(ColDeal);
         const bool sameBoard = !own(ColBoard) || out.rows.empty() ||
                                TrimSpaces(r[ColBoard]) == TrimSpaces(previous()[ColBoard]);
-        const bool anotherTable = sameBoard && (own(ColContract) || own(ColResult));
+        const bool anotherTable =
+            !own(ColDeal) && sameBoard && (own(ColContract) || own(ColResult));
+        if (anotherTable) r[ColDeal] = previous()[ColDeal];
+        const bool dealFromBefore = (anotherTable || hashDeal) && !r[ColDeal].empty();
         if (!out.rows.empty()) {
             const GameListRow& before = previous();
             for (int c : kInherited)
@@ -474,7 +610,9 @@ struct Scan {
         std::string_view result = TrimSpaces(r[ColResult]);
         std::string_view score = TrimSpaces(r[ColScore]);
         if (!result.empty() && score.empty() && contract != "Pass" && !contract.empty()) {
-            scoreValue = ScoreFromContract(contract, DeclarerTricks(result, seat), seat, vul);
+            // Whole tricks, as the score counts them.
+            const int tricks = static_cast<int>(DeclarerTricks(result, seat));
+            scoreValue = ScoreFromContract(contract, std::to_string(tricks), seat, vul);
         } else if (!score.empty()) {
             if (score.substr(0, 2) == "NS" || score.substr(0, 2) == "EW") {
                 double v = Val(std::string(score.substr(2)));
@@ -496,9 +634,9 @@ struct Scan {
         if (hashDeal) e.dealBefore = dealBefore;
         e.declarer = seat;
         e.score = static_cast<int>(std::clamp<double>(RoundHalfEven(scoreValue), -1e9, 1e9));
-        if (dealOfItsOwn || anotherTable) e.deal = r[ColDeal];
-        e.dealer = dealer;
-        e.vulnerableKnown = vulKnown;
+        e.deal = r[ColDeal];
+        e.dealer = ownDealer || dealFromBefore ? dealer : NoSeat;
+        e.vulnerableKnown = vulKnown && (ownVulnerable || dealFromBefore);
         e.vulnerableNS = vul.ns;
         e.vulnerableEW = vul.ew;
         if (contract == "Pass") {
@@ -671,23 +809,41 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         return Status::Fail(result == Pass::Cancelled ? "cancelled"
                                                       : "cannot read " + name + ": " + why);
     list = std::move(scan.out);
-    store.holdListedFile(std::move(fd), latin, keepComments);
+    // Kept whole, so the name is checked again wherever the program stands.
+    std::error_code ec;
+    std::filesystem::path whole = std::filesystem::absolute(path, ec);
+    store.holdListedFile(std::move(fd), ec ? path : std::move(whole), latin, keepComments);
     return Status::Ok();
 }
 
-bool ReadListedGame(const PbnLineStore& store, const GameListEntry& game, PbnLineStore& out) {
+ListedGameRead ReadListedGame(const PbnLineStore& store, const GameListEntry& game,
+                              PbnLineStore& out, std::string* why) {
     out.clear();
-    if (!store.listed() || store.listedFile() < 0 || game.textEnd <= game.textStart) return false;
+    const auto failed = [&] {
+        if (why) *why = ErrnoText();
+        return ListedGameRead::Failed;
+    };
+    if (!store.listed() || store.listedFile() < 0 || game.textEnd <= game.textStart)
+        return ListedGameRead::Changed;
+    // The name must still name the file listed: a file saved by writing a new
+    // one and renaming it over the old is another file, though the old one
+    // can still be read.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(store.listedFile(), &held) != 0) return failed();
+    if (::stat(store.listedPath().c_str(), &named) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ListedGameRead::Changed : failed();
+    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino) return ListedGameRead::Changed;
     std::string bytes(game.textEnd - game.textStart, '\0');
-    if (ReadAllAt(store.listedFile(), bytes.data(), bytes.size(), game.textStart) !=
-        static_cast<ssize_t>(bytes.size()))
-        return false;
+    const ssize_t got = ReadAllAt(store.listedFile(), bytes.data(), bytes.size(), game.textStart);
+    if (got < 0) return failed();
     // The bytes listed, else the file changed since.
+    if (static_cast<size_t>(got) != bytes.size()) return ListedGameRead::Changed;
     ByteHash hash;
     hash.add(bytes.data(), bytes.size());
-    if (hash.value() != game.textHash) return false;
+    if (hash.value() != game.textHash) return ListedGameRead::Changed;
     out.readPart(std::move(bytes), store.listedAsLatin(), store.keepsComments());
-    return true;
+    return ListedGameRead::Read;
 }
 
 }  // namespace quorv

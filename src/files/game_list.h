@@ -17,10 +17,6 @@
 
 namespace quorv {
 
-// The declaring side's tricks of a Result value: "10", or "NS 10" and "EW 3"
-// taken from the side named (13 less them for the other side).
-std::string DeclarerTricks(std::string_view result, Seat declarer);
-
 // The sides a Vulnerable value makes vulnerable ("None", "Love" and "-" none,
 // "NS", "EW", "All" and "Both"); false, with nothing set, for any other value.
 bool ReadVulnerableValue(std::string_view value, bool& ns, bool& ew);
@@ -114,15 +110,20 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
                     GameList& list, ReadProgress* progress = nullptr,
                     size_t pieceBytes = size_t{256} << 10);
 
+// A listed game read again: read; the file changed since it was listed (its
+// name no longer names the file listed, which was replaced or removed, or
+// the bytes are not those listed); or the reading failed.
+enum class ListedGameRead { Read, Changed, Failed };
 // The lines of a game of a listed store, from its first line to the empty
-// line that ends it, decoded as the whole file was. False, `out` left empty,
-// when the bytes read are not those listed (the file changed since) or
-// cannot be read.
-bool ReadListedGame(const PbnLineStore& store, const GameListEntry& game, PbnLineStore& out);
+// line that ends it, decoded as the whole file was. `out` is left empty when
+// the game is not read, and `why` then holds the system's reason of a failure.
+ListedGameRead ReadListedGame(const PbnLineStore& store, const GameListEntry& game,
+                              PbnLineStore& out, std::string* why = nullptr);
 
-// False when the file's first megabyte holds no tag on the lines the game
-// list reads tags from: a file of another kind, not to be read on. True for
-// an empty file or one that cannot be read.
+// False when the first megabyte of the file's text after the lines it opens
+// with (empty lines, remarks, comments, however long) holds no tag on the
+// lines the game list reads tags from: a file of another kind, not to be
+// read on. True for an empty file or one that cannot be read.
 bool StartsWithTagLine(const std::filesystem::path& path);
 
 }  // namespace quorv

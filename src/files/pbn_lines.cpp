@@ -10,6 +10,7 @@ namespace quorv {
 void PbnLineStore::clear() {
     memory_.release();
     fd_.reset();
+    path_.clear();
     listed_ = false;
     latin_ = false;
     owned_.clear();
@@ -26,6 +27,7 @@ void PbnLineStore::swap(PbnLineStore& o) {
     std::swap(text_, o.text_);
     std::swap(listed_, o.listed_);
     std::swap(fd_, o.fd_);
+    std::swap(path_, o.path_);
     std::swap(latin_, o.latin_);
     std::swap(keepComments_, o.keepComments_);
     // Decoded text moved with its string; a short one changed address.
@@ -87,10 +89,12 @@ void PbnLineStore::readPart(std::string bytes, bool latin, bool keepComments) {
     split(keepComments, nullptr, false);
 }
 
-void PbnLineStore::holdListedFile(UniqueFd fd, bool latin, bool keepComments) {
+void PbnLineStore::holdListedFile(UniqueFd fd, std::filesystem::path path, bool latin,
+                                  bool keepComments) {
     clear();
     listed_ = true;
     fd_ = std::move(fd);
+    path_ = std::move(path);
     latin_ = latin;
     keepComments_ = keepComments;
 }

@@ -154,10 +154,11 @@ class PbnLineStore {
 
     // A store left by ReadGameList holds no lines, only the file its games are
     // read from again one at a time, kept open so that it stays the file
-    // listed, and how it was read.
+    // listed, its name, and how it was read.
     bool listed() const { return listed_; }
-    void holdListedFile(UniqueFd fd, bool latin, bool keepComments);
+    void holdListedFile(UniqueFd fd, std::filesystem::path path, bool latin, bool keepComments);
     int listedFile() const { return fd_.get(); }
+    const std::filesystem::path& listedPath() const { return path_; }
     bool listedAsLatin() const { return latin_; }
     bool keepsComments() const { return keepComments_; }
 
@@ -170,6 +171,7 @@ class PbnLineStore {
     void addLine(uint32_t start, std::string_view text, bool& pending);
     bool listed_ = false;
     UniqueFd fd_;
+    std::filesystem::path path_;
     bool latin_ = false;
     bool keepComments_ = true;
     std::string owned_;      // decoded text

@@ -58,6 +58,17 @@ const LoaderTexts& LoaderTextsFor(Language lang) {
     }
 }
 
+std::string CannotReadMessage(Language lang, const std::string& file, const std::string& why) {
+    switch (lang) {
+        case Language::Italian:
+            return "impossibile leggere " + file + ": " + why;
+        case Language::French:
+            return "impossible de lire " + file + " : " + why;
+        default:
+            return "cannot read " + file + ": " + why;
+    }
+}
+
 namespace {
 
 RankIndex RankOfLetter(char c) {
@@ -400,12 +411,17 @@ ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, 
     if (!store.listed())
         return ParseGameFrom(store, row.startLine, lang, pendingDealer, &row, row.dealBefore);
     PbnLineStore game;
-    // A file changed in place since it was listed may hold another game at
-    // these bytes now: it is refused, neither its deal nor the row's laid out.
-    if (!ReadListedGame(store, row, game)) {
+    // A file changed since it was listed may hold another game at these bytes
+    // now, or be another file: it is refused, neither its deal nor the row's
+    // laid out.
+    std::string why;
+    const ListedGameRead read = ReadListedGame(store, row, game, &why);
+    if (read != ListedGameRead::Read) {
         ParsedGame refused;
         refused.fatal = true;
-        refused.messages.emplace_back(LoaderTextsFor(lang).fileChanged);
+        refused.messages.push_back(read == ListedGameRead::Changed
+                                       ? std::string(LoaderTextsFor(lang).fileChanged)
+                                       : CannotReadMessage(lang, store.listedPath().string(), why));
         return refused;
     }
     return ParseGameFrom(game, 0, lang, pendingDealer, &row, row.dealBefore);
@@ -647,8 +663,7 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
         std::tie(g.contract, g.doubled, g.redoubled) = *c;
         g.contractStrain = g.contract.strain;
         if (p.result) {
-            double tricks = std::clamp(Val(DeclarerTricks(*p.result, g.declarerSeat)), 0.0, 13.0);
-            int declared = static_cast<int>(tricks);
+            const int declared = static_cast<int>(DeclarerTricks(*p.result, g.declarerSeat));
             g.tricksNS = IsNorthSouth(g.declarerSeat) ? declared : 13 - declared;
             g.tricksEW = 13 - g.tricksNS;
         }

@@ -29,6 +29,8 @@ struct LoaderTexts {
     const char* fileChanged;
 };
 const LoaderTexts& LoaderTextsFor(Language lang);
+// A game clicked whose file cannot be read: the file and the system's reason.
+std::string CannotReadMessage(Language lang, const std::string& file, const std::string& why);
 
 // A game read from the file, kept apart from the game state until accepted.
 struct ParsedGame {
@@ -64,8 +66,10 @@ ParsedGame ParseGame(const PbnLineStore& store, int start, Language lang,
                      Seat pendingDealer = NoSeat, const GameListEntry* row = nullptr);
 // The game of a row of the list: read from the store's lines, or from the
 // file again for a store left by ReadGameList, refused (fatal, with the
-// message that the file changed) when its bytes are not those listed. A "#"
-// deal takes the deal the row found before the game.
+// message that the file changed) when the file's name no longer names the
+// file listed or its bytes are not those listed, and (fatal, naming the file
+// and the system's reason) when it cannot be read. A "#" deal takes the deal
+// the row found before the game.
 ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, Language lang,
                            Seat pendingDealer = NoSeat);
 

@@ -7,6 +7,16 @@ namespace quorv {
 
 bool TagReader::next(std::string_view l, size_t& i) {
     const size_t n = l.size();
+    broken_ = false;
+    // A tag that has its name and goes no further: given as broken when
+    // asked for; the character that stopped it is read again.
+    const auto stopped = [&] {
+        state_ = Outside;
+        if (!withBroken_) return false;
+        broken_ = true;
+        value_ = {};
+        return true;
+    };
     for (;;) {
         while (i < n && (l[i] == ' ' || l[i] == '\t')) ++i;
         if (i >= n) break;
@@ -38,7 +48,7 @@ bool TagReader::next(std::string_view l, size_t& i) {
             }
             case Named: {
                 if (c != '"') {
-                    state_ = Outside;
+                    if (stopped()) return true;
                     continue;
                 }
                 const size_t vb = ++i;
@@ -58,12 +68,9 @@ bool TagReader::next(std::string_view l, size_t& i) {
                 } else {
                     i = q;
                 }
-                if (i >= n) {
-                    state_ = Outside;  // a value not closed on its line: no tag
-                    return false;
-                }
+                // A value whose quote is not closed on its line ends with it.
                 value_ = l.substr(vb, i - vb);
-                ++i;
+                if (i < n) ++i;
                 if (escaped) {
                     unescaped_.clear();
                     for (size_t k = 0; k < value_.size(); ++k) {
@@ -79,7 +86,7 @@ bool TagReader::next(std::string_view l, size_t& i) {
             }
             case Valued:
                 if (c != ']') {
-                    state_ = Outside;
+                    if (stopped()) return true;
                     continue;
                 }
                 ++i;
@@ -87,16 +94,15 @@ bool TagReader::next(std::string_view l, size_t& i) {
                 return true;
         }
     }
-    // A tag that goes on on the next line keeps what it has read.
-    if (state_ == Named || state_ == Valued) {
-        if (name_.data() != nameKept_.data()) {
-            nameKept_.assign(name_);
-            name_ = nameKept_;
-        }
-        if (state_ == Valued && value_.data() != valueKept_.data()) {
-            valueKept_.assign(value_);
-            value_ = valueKept_;
-        }
+    // The line ends a tag that has its value, "]" or not.
+    if (state_ == Valued) {
+        state_ = Outside;
+        return true;
+    }
+    // A tag that goes on on the next line keeps its name.
+    if (state_ == Named && name_.data() != nameKept_.data()) {
+        nameKept_.assign(name_);
+        name_ = nameKept_;
     }
     return false;
 }

@@ -26,15 +26,24 @@ inline bool TagNameChar(char c) { return kTagNameChar[static_cast<unsigned char>
 // tokens and none is needed; inside the value `\"` and `\\` are escapes and
 // every other character, "{", "}", ";" and "%" too, is text. Between tags a
 // comment in braces is passed over; anything else ends the line's tags. Fed
-// a line at a time, a tag may run over several lines.
+// a line at a time, a tag may run over several lines up to its value; the
+// value's line ends the tag: a tag whose "]" is missing ends there, and so
+// does a value whose closing quote is missing, with the rest of the line.
 class TagReader {
   public:
+    // With `withBroken`, a tag that has its name and goes no further
+    // ("[Board]", "[Board 12]", a value followed by something other than
+    // "]") is given too, as broken, with no value.
+    explicit TagReader(bool withBroken = false) : withBroken_(withBroken) {}
     // The next tag completed on `line` from `pos` on, continuing a tag begun
     // on the lines before; false at the end of the line, where a tag begun
-    // waits for the next line. The name and value stay valid until the next call.
+    // without its value waits for the next line. The name and value stay
+    // valid until the next call.
     bool next(std::string_view line, size_t& pos);
     std::string_view name() const { return name_; }
     std::string_view value() const { return value_; }
+    // The tag given last is broken (only given `withBroken`).
+    bool broken() const { return broken_; }
     // A tag begun and not yet complete.
     bool pending() const { return state_ != Outside; }
     // Drops a tag begun: an empty line, or the end of a game.
@@ -43,8 +52,9 @@ class TagReader {
   private:
     enum State { Outside, Opened, Named, Valued };
     State state_ = Outside;
+    bool withBroken_ = false, broken_ = false;
     std::string_view name_, value_;
-    std::string nameKept_, valueKept_, unescaped_;
+    std::string nameKept_, unescaped_;
 };
 
 // `[Name "value"]` alone on a trimmed line, the value without a backslash or

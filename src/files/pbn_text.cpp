@@ -4,8 +4,20 @@
 #include <cstring>
 
 #include "model/game.h"
+#include "model/numbers.h"
 
 namespace quorv {
+
+double DeclarerTricks(std::string_view result, Seat declarer) {
+    size_t b = 0, e = result.size();
+    while (b < e && (result[b] == ' ' || result[b] == '\t')) ++b;
+    while (e > b && (result[e - 1] == ' ' || result[e - 1] == '\t')) --e;
+    const std::string_view r = result.substr(b, e - b);
+    const std::string_view side = r.substr(0, 2);
+    if (side != "NS" && side != "EW") return std::clamp(Val(r), 0.0, 13.0);
+    const double n = std::clamp(Val(r.substr(2)), 0.0, 13.0);
+    return (side == "NS") == IsNorthSouth(declarer) ? n : 13 - n;
+}
 
 std::string PbnTagLine(std::string_view name, std::string_view value) {
     std::string out;

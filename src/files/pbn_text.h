@@ -40,6 +40,12 @@ std::vector<std::string> PbnAuctionLines(const Game& g);
 // The lines of the Play section, a "*" line when the play stopped within it.
 std::vector<std::string> PbnPlayLines(const Game& g);
 
+// The declaring side's tricks of a Result value: "10" is 10; "NS 10" and
+// "NS10" are North-South's 10, the declaring side's when North or South
+// declares and 13 less them when East or West does (and "EW" the other way);
+// from 0 to 13. Blanks around the value are passed over.
+double DeclarerTricks(std::string_view result, Seat declarer);
+
 // UTF-8 to ISO-8859-1; a character it cannot hold becomes "?".
 std::string Utf8ToLatin1(std::string_view text);
 // Appends Utf8ToLatin1(text).

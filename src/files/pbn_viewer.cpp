@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/pbn_text.h"
 #include "model/game.h"
 #include "model/numbers.h"
 #include "scoring/contract_score.h"
@@ -22,14 +23,6 @@ double DeclarerPoints(const std::string& score, Seat declarer) {
     if (side != "NS") v = -v;
     if (!IsNorthSouth(declarer)) v = -v;
     return v;
-}
-
-// "NS 10" is ten tricks for North-South: the declaring side's tricks.
-double DeclarerTricks(const std::string& result, Seat declarer) {
-    const std::string side = result.substr(0, 2);
-    if (side != "NS" && side != "EW") return Val(result);
-    const double n = Val(std::string_view(result).substr(2));
-    return (side == "NS") == IsNorthSouth(declarer) ? n : 13 - n;
 }
 
 }  // namespace

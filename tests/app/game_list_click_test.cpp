@@ -1,6 +1,7 @@
-// A click on the game list while other commands come in: the row's message
-// and the pause after it let the user open another file, which replaces the
-// list whose click is still being handled.
+// Clicks on the game list's rows in the window: what a row shows is what its
+// click lays out; and while other commands come in, the row's message and the
+// pause after it let the user open another file, which replaces the list
+// whose click is still being handled.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,12 +11,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <array>
 #include <deque>
 #include <fstream>
 
 #include "app/files/frm_games.h"
 #include "app/qt_view.h"
 #include "dialog_app.h"
+#include "files/pbn_text.h"
+#include "support/deals.h"
 
 using namespace quorv;
 
@@ -115,4 +119,62 @@ TEST(GameListClick, OpeningAFileWhileARowsMessageIsAnsweredReplacesTheListAfterT
     ClickRow(*now, 2);
     EXPECT_EQ(app.s.pbn.selectedGameIndex, 2);
     EXPECT_EQ(app.s.game.tags.playerNames[West], "W3");
+}
+
+namespace {
+
+// The hand of each seat in a Deal value: its first seat's, then clockwise;
+// none for a text that is no deal.
+std::array<std::string, 4> HandsOf(const QString& deal) {
+    std::array<std::string, 4> hands;
+    const std::string d = deal.toStdString();
+    const Seat first = d.size() > 2 && d[1] == ':' ? SeatOfLetter(d[0]) : NoSeat;
+    if (first == NoSeat) return hands;
+    size_t at = 2;
+    for (int k = 0; k < 4; ++k) {
+        const size_t end = std::min(d.find(' ', at), d.size());
+        hands[(first + k) % 4] = d.substr(at, end - at);
+        at = end + 1;
+    }
+    return hands;
+}
+
+}  // namespace
+
+// A file of the shape of the format's own sample files, every row clicked in
+// the window: a row that shows a deal lays that deal out, and a row that
+// shows none says "no deal!" and leaves the table as it was.
+TEST(GameListClick, EveryRowShowsTheDealItsClickLaysOut) {
+    test::WindowApp<> app;
+    app.start();
+    const auto file = std::filesystem::path(QUORV_FIXTURES) / "pbn" / "boards_without_deals.pbn";
+    app.files->chooseFile = [&](const OpenFileRequest&) -> std::optional<std::string> {
+        return file.string();
+    };
+    app.w->menuItem("mnuLoadPBN")->trigger();
+    frmGames* games = app.files->gameList();
+    ASSERT_NE(games, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(games));
+    ASSERT_EQ(games->rowCount(), 10);
+    int shown = 0;
+    for (int row = 0; row < games->rowCount(); ++row) {
+        const QString deal = games->cellText(row, 3).trimmed();
+        std::array<std::string, 4> before;
+        for (Seat seat = 0; seat < 4; ++seat) before[seat] = test::HandText(app.s.game, seat);
+        app.view.messages.clear();
+        ClickRow(*games, row);
+        SCOPED_TRACE("row " + std::to_string(row + 1) + ": " + deal.toStdString());
+        std::array<std::string, 4> after;
+        for (Seat seat = 0; seat < 4; ++seat) after[seat] = test::HandText(app.s.game, seat);
+        if (deal.isEmpty()) {
+            ASSERT_EQ(app.view.messages.size(), 1u);
+            EXPECT_EQ(app.view.messages[0].first, "no deal!");
+            EXPECT_EQ(after, before);
+        } else {
+            ++shown;
+            EXPECT_TRUE(app.view.messages.empty()) << app.view.messages[0].first;
+            EXPECT_EQ(after, HandsOf(deal));
+        }
+    }
+    EXPECT_EQ(shown, 6);
 }

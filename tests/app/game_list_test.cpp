@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <QTest>
 #include <QTreeView>
 #include <fstream>
 
@@ -31,6 +32,18 @@ struct GameListTest : ::testing::Test {
                 << "\"]\r\n[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n\r\n";
     }
 };
+
+// A click on a row of the list as the user gives it.
+void ClickRow(frmGames& w, int row) {
+    if (!w.isVisible()) {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    QTreeView* list = w.list();
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    ASSERT_TRUE(cell.isValid()) << row;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
 
 }  // namespace
 
@@ -145,8 +158,7 @@ TEST_F(GameListTest, ACellOfBlanksDrawsNothing) {
 
 // A game clicked is read again from the file: a Windows-1252 file with lone
 // CR line ends and a comment across lines, whose second game repeats the
-// first's deal with "#", loads as the list showed it; a file changed on disk
-// after it was listed still loads the game listed.
+// first's deal with "#", loads as the list showed it.
 TEST_F(GameListTest, AClickedGameIsReadAgainFromTheFileAsListed) {
     {
         std::ofstream out(file, std::ios::binary);
@@ -160,8 +172,7 @@ TEST_F(GameListTest, AClickedGameIsReadAgainFromTheFileAsListed) {
     w.Form_Load(file);
     ASSERT_EQ(w.rowCount(), 2);
     EXPECT_EQ(w.cellText(1, 4), QString::fromUtf8("Ren\xC3\xA9 "));
-    std::filesystem::remove(file);
-    std::ofstream(file, std::ios::binary) << "[Board \"9\"]\r\n";
+    EXPECT_EQ(w.cellText(1, 3), QString(kDeals[1]));
     w.ListView1_ItemClick(1);
     EXPECT_TRUE(t.view.messages.empty());
     EXPECT_EQ(s.game.tags.playerNames[West], "Ren\xC3\xA9");
@@ -199,6 +210,41 @@ TEST_F(GameListTest, AGameRewrittenInPlaceIsNotLaidOutAsTheListedOne) {
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first, "the file changed since it was listed: open it again");
     EXPECT_EQ(test::HandText(s.game, North), shown);
+}
+
+// A file saved after it was listed by writing a new file and renaming it over
+// the old one, and a file removed: a click says the file changed rather than
+// laying out the old copy's game, however alike the bytes.
+TEST_F(GameListTest, AFileReplacedOrRemovedAfterListingSaysItChanged) {
+    Write(2);
+    frmGames w(s);
+    w.reDeal = [] {};
+    w.Form_Load(file);
+    ASSERT_EQ(w.rowCount(), 2);
+    ClickRow(w, 0);
+    ASSERT_TRUE(t.view.messages.empty()) << t.view.messages[0].first;
+    const std::string shown = test::HandText(s.game, North);
+    ASSERT_EQ(s.game.tags.playerNames[West], "W1");
+
+    const auto saved = t.dir.path() / "many.pbn.new";
+    std::filesystem::copy_file(file, saved);
+    std::filesystem::rename(saved, file);
+    ClickRow(w, 1);
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].first, "the file changed since it was listed: open it again");
+    EXPECT_EQ(s.game.tags.playerNames[West], "W1");
+    EXPECT_EQ(test::HandText(s.game, North), shown);
+
+    t.view.messages.clear();
+    w.Form_Load(file);
+    ClickRow(w, 1);
+    ASSERT_TRUE(t.view.messages.empty()) << t.view.messages[0].first;
+    EXPECT_EQ(s.game.tags.playerNames[West], "W2");
+    std::filesystem::remove(file);
+    ClickRow(w, 0);
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].first, "the file changed since it was listed: open it again");
+    EXPECT_EQ(s.game.tags.playerNames[West], "W2");
 }
 
 // A board played at two tables, the second table's game leaving the deal out,

@@ -455,6 +455,38 @@ TEST_F(LoadPbnTest, AFileThatHoldsNoGameSaysSo) {
     EXPECT_NE(t.view.messages[0].first.find(big.string()), std::string::npos);
 }
 
+// Files whose first tag lies beyond their first megabyte, after a long
+// comment, after many line ends, or in a first tag with a long value: the
+// window lists their games, as the reader does.
+TEST_F(LoadPbnTest, AFileWhoseFirstTagLiesBeyondTheFirstMegabyteIsListed) {
+    w->Form_Load("");
+    const std::string games = [&] {
+        std::ifstream in(writePbn("games.pbn", 3), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    }();
+    const size_t mb = size_t{1} << 20;
+    std::string comment = "{";
+    while (comment.size() < mb + 100) comment += "a long note on the event\r\n";
+    const std::pair<const char*, std::string> shapes[] = {
+        {"comment.pbn", comment + "}\r\n\r\n" + games},
+        {"line_ends.pbn", std::string(mb / 2, '\r') + std::string(mb / 2 + 10, '\n') + games},
+        {"long_value.pbn", "[Event \"" + std::string(mb + 10, 'x') + "\"]\r\n" + games},
+    };
+    for (const auto& [name, bytes] : shapes) {
+        const auto file = t.dir.path() / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        t.view.messages.clear();
+        choices.push_back(file.string());
+        w->runMenu("mnuLoadPBN");
+        EXPECT_TRUE(t.view.messages.empty()) << name << ": " << t.view.messages[0].first;
+        frmGames* list = files->gameList();
+        ASSERT_NE(list, nullptr) << name;
+        EXPECT_EQ(s.pbn.fileName, file) << name;
+        ASSERT_EQ(list->rowCount(), 3) << name;
+        EXPECT_EQ(list->cellText(2, 4).trimmed().toStdString(), "W3") << name;
+    }
+}
+
 TEST_F(LoadPbnTest, CancelWhileALargeFileIsDecodedLeavesTheListAsItWas) {
     w->Form_Load("");
     choices.push_back(writePbn("first.pbn", 3).string());

@@ -20,6 +20,44 @@ inline std::string ReadAll(const std::filesystem::path& p) {
     return ss.str();
 }
 
+// The text with each CR LF made `eol`.
+inline std::string WithLineEnds(const std::string& crlf, const std::string& eol) {
+    std::string out;
+    for (size_t i = 0; i < crlf.size(); ++i) {
+        if (crlf.compare(i, 2, "\r\n") == 0) {
+            out += eol;
+            ++i;
+        } else {
+            out += crlf[i];
+        }
+    }
+    return out;
+}
+
+// An ASCII (and \xE9) text as UTF-16 (width 2) or UTF-32 (width 4) with its
+// byte-order mark, big- or little-endian.
+inline std::string Wide(const std::string& ascii, int width, bool big) {
+    std::string out;
+    auto put = [&](uint32_t cp) {
+        for (int k = 0; k < width; ++k) {
+            const int shift = big ? 8 * (width - 1 - k) : 8 * k;
+            out += static_cast<char>((cp >> shift) & 0xFF);
+        }
+    };
+    put(0xFEFF);
+    for (unsigned char c : ascii) put(c == 0xE9 ? 0xE9u : c);
+    return out;
+}
+
+// A hand table's ranks, -1 for no card ("no card" equals nothing).
+inline std::vector<int> RankCells(const HandTable& hands) {
+    std::vector<int> out;
+    for (const auto& seat : hands)
+        for (const auto& suit : seat)
+            for (MaybeRank r : suit) out.push_back(r.valueOr(-1));
+    return out;
+}
+
 // A full deal: card code (i * 7) mod 52 in deck position i.
 inline void MakeDeal(Game& g, Seat dealer, int stride = 7) {
     g.dealer = dealer;

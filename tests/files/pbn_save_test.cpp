@@ -414,30 +414,6 @@ TEST_F(PbnSaveTest, LoadedGameKeepsItsFirstCaller) {
     ExpectSameGame(b);
 }
 
-TEST(PbnLoaderResult, SideNamedInTheResult) {
-    struct Case {
-        const char* result;
-        const char* declarer;
-        int tricksNS;
-    } cases[] = {
-        {"10", "S", 10}, {"NS 10", "S", 10}, {"EW 8", "W", 5}, {"NS 3", "E", 3}, {"EW 9", "N", 4},
-    };
-    for (const Case& c : cases) {
-        TestSession t;
-        Session& s = t.s;
-        s.pbn.store.read(std::string("[Dealer \"N\"]\n[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 "
-                                     "QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\n[Declarer \"") +
-                             c.declarer + "\"]\n[Contract \"3NT\"]\n[Result \"" + c.result +
-                             "\"]\n",
-                         true);
-        s.pbn.list = ScanGames(s.pbn.store);
-        s.pbn.selectedGameIndex = 0;
-        ASSERT_TRUE(LoadGame(s)) << c.result;
-        EXPECT_EQ(s.game.tricksNS, c.tricksNS) << c.result << " " << c.declarer;
-        EXPECT_EQ(s.game.tricksEW, 13 - c.tricksNS) << c.result;
-    }
-}
-
 // Names holding the format's marks ("{", "}", ";", "%", a quote, a backslash)
 // are written so that they read back whole: saved and logged, listed by both
 // readers and loaded.

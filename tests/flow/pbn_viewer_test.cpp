@@ -782,10 +782,5 @@ TEST_F(Viewer, LoadingEnablesBidAndPlayAndClearsTheOldResult) {
     EXPECT_FALSE(s.commands.button("Play"));
 }
 
-TEST(ViewerText, LineEndsNormalised) {
-    EXPECT_EQ(NormaliseLineEnds("a\rb\nc\r\n\r\r\n"), "ab\r\nc\r\n\r\n");
-    EXPECT_EQ(NormaliseLineEnds(""), "");
-}
-
 }  // namespace
 }  // namespace quorv
