@@ -9,7 +9,7 @@
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 tests=${1:-$here/build/bin/app_tests}
-filter=${2:-WindowPlaces.EverySide*:WindowPlaces.TheWindows*}
+filter=${2:-WindowPlaces.*:SideWindows.*:BiddingBoxWindow.*}
 for tool in xvfb-run openbox; do
     command -v "$tool" >/dev/null || { echo "window_places_x: $tool is missing" >&2; exit 77; }
 done

@@ -51,10 +51,12 @@ bool CommandStates::menu(std::string_view name) const {
 }
 
 void CommandStates::setButton(std::string_view key, bool on) {
-    if (const int i = IndexOf(kButtons, key); i >= 0)
+    if (const int i = IndexOf(kButtons, key); i >= 0) {
         buttons_[i] = on;
-    else
+        ++switches_[i];
+    } else {
         Set(otherButtons_, key, on);
+    }
 }
 
 void CommandStates::setMenu(std::string_view name, bool on) {
@@ -64,8 +66,14 @@ void CommandStates::setMenu(std::string_view name, bool on) {
         Set(otherMenus_, name, on);
 }
 
+unsigned CommandStates::switches(std::string_view key) const {
+    const int i = IndexOf(kButtons, key);
+    return i >= 0 ? switches_[i] : 0;
+}
+
 void CommandStates::switchCommand(int button, std::initializer_list<int> menus, bool on) {
     buttons_[button] = on;
+    ++switches_[button];
     for (int m : menus) menus_[m] = on;
     if (onChange) onChange();
 }

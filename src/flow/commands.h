@@ -28,12 +28,16 @@ class CommandStates {
     static constexpr int kMenuCount = 15;
     // One command: its button and its menu items, then onChange.
     void switchCommand(int button, std::initializer_list<int> menus, bool on);
+    // How often a button of the table has been switched, on or off: what
+    // switched it off may tell whether anything has switched it since.
+    unsigned switches(std::string_view key) const;
 
   private:
     // The loops switch these many times a deal: a flag each, no name looked
     // up. Any other name is kept by its text.
     std::array<bool, kButtonCount> buttons_ = Enabled<kButtonCount>();
     std::array<bool, kMenuCount> menus_ = Enabled<kMenuCount>();
+    std::array<unsigned, kButtonCount> switches_{};
     std::map<std::string, bool, std::less<>> otherButtons_;
     std::map<std::string, bool, std::less<>> otherMenus_;
 

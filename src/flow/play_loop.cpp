@@ -132,7 +132,7 @@ bool GatherTrickOnTable(Session& s, int token, Seat& nextLeader) {
     if (winner < 0) return false;
     if (s.run.playPaced && SoundOn(s)) s.ui().effect("suono2");
     nextLeader = winner;
-    ShowTrickWon(s.table, winner, g.tricksNS, g.tricksEW);
+    ShowTrickCounts(s.table, g.tricksNS, g.tricksEW);
     // Without a human seat no trick lies in the raised row.
     const Seat ours = g.allHuman ? East : g.humanSeat();
     const bool raised = ours >= 0 && (winner == ours || winner == PartnerOf(ours));
@@ -198,7 +198,7 @@ void PlayOutHand(Session& s) {
     s.run.playStopped = false;
     const int token = ++s.run.playRun;
     g.trickNumber = 0;
-    ClearTrickCounts(s.table);
+    ZeroTrickCounts(s.table);
     g.handsInPlay = g.hands;
     g.lengthInPlayBySlot = g.lengthBySlot;
     g.syncRanksInPlay();

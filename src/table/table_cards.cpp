@@ -109,7 +109,7 @@ void QuitReplayedTrick(TableModel& t, const TableGeometry& geo, const Game& g, i
         face.rect.top = geo.packTop + 2000;
     }
     const Seat winner = rec.winningSeat;
-    ShowTrickWon(t, winner, g.tricksNS, g.tricksEW);
+    ShowTrickCounts(t, g.tricksNS, g.tricksEW);
     const Seat human = g.humanSeat();
     PlaceQuittedTrick(t, geo, trick, human >= 0 && (winner == human || winner == PartnerOf(human)));
 }

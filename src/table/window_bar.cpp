@@ -41,18 +41,11 @@ const std::map<std::string, std::string>& ToolbarTooltips(const TableModel& t) {
 
 int StatusWidth(const TableModel& t, StatusPanel panel) { return t.statusWidth[panel]; }
 
-void ShowTrickWon(TableModel& t, Seat winner, int tricksNS, int tricksEW) {
-    if (IsNorthSouth(winner))
-        t.status[PanelTricksNS] = std::to_string(tricksNS);
-    else
-        t.status[PanelTricksEW] = std::to_string(tricksEW);
+void ShowTrickCounts(TableModel& t, int tricksNS, int tricksEW) {
+    t.status[PanelTricksNS] = std::to_string(tricksNS);
+    t.status[PanelTricksEW] = std::to_string(tricksEW);
 }
 
-void ZeroTrickCounts(TableModel& t) { t.status[PanelTricksNS] = t.status[PanelTricksEW] = "0"; }
-
-void ClearTrickCounts(TableModel& t) {
-    t.status[PanelTricksNS].clear();
-    t.status[PanelTricksEW].clear();
-}
+void ZeroTrickCounts(TableModel& t) { ShowTrickCounts(t, 0, 0); }
 
 }  // namespace quorv

@@ -32,10 +32,9 @@ const std::map<std::string, std::string>& ToolbarTooltips(const TableModel& t);
 // A panel's width in twips; 0 leaves it its natural width.
 int StatusWidth(const TableModel& t, StatusPanel panel);
 
-// The trick counts: the side of the trick's winner shows its new count.
-void ShowTrickWon(TableModel& t, Seat winner, int tricksNS, int tricksEW);
-// Both counts at "0" (a play about to start), or empty (none under way).
+// The trick counts: each side's panel shows its count, "0" included.
+void ShowTrickCounts(TableModel& t, int tricksNS, int tricksEW);
+// Both counts at "0": a deal laid out, a play about to start.
 void ZeroTrickCounts(TableModel& t);
-void ClearTrickCounts(TableModel& t);
 
 }  // namespace quorv

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTreeView>
 #include <fstream>
@@ -13,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/human_seat_dialog.h"
 #include "app/files/frm_games.h"
 #include "dialog_app.h"
+#include "table/table_controls.h"
 
 using namespace quorv;
 using test::Pump;
@@ -35,13 +38,17 @@ enum Phase {
     Editor,             // the hand editor open
     ModifyMode,         // modify mode on (no human seat)
     CallsWithoutHuman,  // the auction pauses between calls, no human seat
+    PassedOut,          // an auction passed out, scored at once
+    ScoredNoHuman,      // a deal played out and scored with no human seat
+    ScoredHandsShown,   // a deal played out and scored with every hand shown
     kPhases
 };
 
-const char* const kPhaseNames[kPhases] = {"StartUp",         "Dealt",        "HumanToCall",
-                                          "StepBeforeACall", "BetweenCalls", "HumanToPlay",
-                                          "BetweenCards",    "Scored",       "ViewerGame",
-                                          "Editor",          "ModifyMode",   "CallsWithoutHuman"};
+const char* const kPhaseNames[kPhases] = {"StartUp",         "Dealt",         "HumanToCall",
+                                          "StepBeforeACall", "BetweenCalls",  "HumanToPlay",
+                                          "BetweenCards",    "Scored",        "ViewerGame",
+                                          "Editor",          "ModifyMode",    "CallsWithoutHuman",
+                                          "PassedOut",       "ScoredNoHuman", "ScoredHandsShown"};
 
 // A command: its state in each phase, '+' enabled and '-' disabled, one
 // character per phase in the order of Phase; its toolbar button (empty: none)
@@ -54,40 +61,40 @@ struct CommandRow {
 
 // Columns:  StartUp, Dealt, HumanToCall, StepBeforeACall, BetweenCalls,
 // HumanToPlay, BetweenCards, Scored, ViewerGame, Editor, ModifyMode,
-// CallsWithoutHuman.
+// CallsWithoutHuman, PassedOut, ScoredNoHuman, ScoredHandsShown.
 const CommandRow kCommandRows[] = {
-    {"+------+----", "Deal", {"mnuDealRandom"}},
-    {"+------+----", "Conditioned", {"mnuConditioned", "mnuChangeConstraints"}},
-    {"++--+++++--+", "ReDeal", {"mnuReDeal"}},
-    {"-+------+---", "Bid", {"mnuStartBid"}},
-    {"-------++---", "Play", {"mnuStartPlay"}},
-    {"-----++-----", "Claim", {"mnuClaim"}},
-    {"++------+---", "Edit", {"mnuEdit"}},
-    {"++-----+++--", "Human", {"mnuHuman"}},
-    {"----------+-", "Modify", {"mnuModify"}},
+    {"+------+----+++", "Deal", {"mnuDealRandom"}},
+    {"+------+----+++", "Conditioned", {"mnuConditioned", "mnuChangeConstraints"}},
+    {"++--+++++--++++", "ReDeal", {"mnuReDeal"}},
+    {"-+------+---+--", "Bid", {"mnuStartBid"}},
+    {"-------++----++", "Play", {"mnuStartPlay"}},
+    {"-----++--------", "Claim", {"mnuClaim"}},
+    {"++------+---+--", "Edit", {"mnuEdit"}},
+    {"++-----+++--+++", "Human", {"mnuHuman"}},
+    {"----------+--++", "Modify", {"mnuModify"}},
     // Show switches the button and "Show cards", never "Hide cards".
-    {"-++++++-+---", "Show", {"mnuShow"}},
-    {"++++++++++++", "", {"mnuHide"}},
+    {"-++++++-+---+--", "Show", {"mnuShow"}},
+    {"+++++++++++++++", "", {"mnuHide"}},
     // LoadPBN and SavePBN switch the buttons only.
-    {"++++++++++-+", "LoadPBN", {}},
-    {"++++++++++-+", "SavePBN", {}},
-    {"++++++++++++", "", {"mnuLoadPBN", "mnuSavePBN"}},
-    {"+++++++++--+", "TopDown", {"mnuTopDown", "mnuLeftRight"}},
-    {"+++++++++--+", "LargeSmall", {"mnuLargeCards", "mnuSmallCards"}},
+    {"++++++++++-++++", "LoadPBN", {}},
+    {"++++++++++-++++", "SavePBN", {}},
+    {"+++++++++++++++", "", {"mnuLoadPBN", "mnuSavePBN"}},
+    {"+++++++++--++++", "TopDown", {"mnuTopDown", "mnuLeftRight"}},
+    {"+++++++++--++++", "LargeSmall", {"mnuLargeCards", "mnuSmallCards"}},
     // Commands no phase switches.
-    {"++++++++++++", "Print", {"mnuPrint"}},
-    {"++++++++++++", "SetDealer", {"mnuSetDealer"}},
-    {"++++++++++++", "SetContract", {"mnuSetContract"}},
-    {"++++++++++++", "BidOptions", {"mnuBidOptions"}},
-    {"++++++++++++", "PlayOptions", {"mnuPlayOptions"}},
-    {"++++++++++++", "Decks", {"mnuDecks"}},
-    {"++++++++++++", "Desktop", {"mnuDesktop"}},
-    {"++++++++++++", "Speaking", {"mnuSpeaking"}},
-    {"++++++++++++", "Music", {"mnuMusic"}},
-    {"++++++++++++", "Viewer", {"mnuViewerON"}},
-    {"++++++++++++", "Help", {"mnuHelpFile"}},
-    {"++++++++++++", "Exit", {"mnuExit"}},
-    {"++++++++++++",
+    {"+++++++++++++++", "Print", {"mnuPrint"}},
+    {"+++++++++++++++", "SetDealer", {"mnuSetDealer"}},
+    {"+++++++++++++++", "SetContract", {"mnuSetContract"}},
+    {"+++++++++++++++", "BidOptions", {"mnuBidOptions"}},
+    {"+++++++++++++++", "PlayOptions", {"mnuPlayOptions"}},
+    {"+++++++++++++++", "Decks", {"mnuDecks"}},
+    {"+++++++++++++++", "Desktop", {"mnuDesktop"}},
+    {"+++++++++++++++", "Speaking", {"mnuSpeaking"}},
+    {"+++++++++++++++", "Music", {"mnuMusic"}},
+    {"+++++++++++++++", "Viewer", {"mnuViewerON"}},
+    {"+++++++++++++++", "Help", {"mnuHelpFile"}},
+    {"+++++++++++++++", "Exit", {"mnuExit"}},
+    {"+++++++++++++++",
      "",
      {"mnuConvert",
       "mnuRecBid",
@@ -159,6 +166,16 @@ void Open(App& app, const std::string& commandLine = "") {
     app.w->show();
     for (const char* name : {"old.pbn", "new.pbn"})
         app.files->addRecentFile((app.dir.path() / name).string());
+}
+
+// No human seat, chosen in the Human player dialog: every hand face up.
+void NobodyAtTheTable(App& app) {
+    test::WhenShown<frmSet>([](frmSet& d) {
+        d.optHuman(0)->click();
+        d.okButton()->click();
+    });
+    app.w->button("Human")->trigger();
+    EXPECT_EQ(app.s.game.humanSeatPlusOne, 0);
 }
 
 // A pump for a deal: Step waits answered, the human's calls passed and its
@@ -283,6 +300,37 @@ Offer Reach(Phase phase) {
                     return Auction(s) && !s.run.waitingForUser && s.game.callCount > 0;
                 },
                 false);
+        case PassedOut: {
+            App app(StepByStep);
+            Open(app);
+            Offer ignored;
+            PhasePump pump(app, ignored, {});
+            for (int tries = 0; tries < 100 && app.s.game.contractText != "Pass"; ++tries) {
+                app.w->button("Deal")->trigger();
+                app.w->button("Bid")->trigger();
+            }
+            EXPECT_EQ(app.s.game.contractText, "Pass") << "no deal was passed out";
+            return Read(*app.w);
+        }
+        case ScoredNoHuman:
+        case ScoredHandsShown: {
+            App app(StepByStep);
+            Open(app);
+            if (phase == ScoredNoHuman) NobodyAtTheTable(app);
+            Offer ignored;
+            PhasePump pump(app, ignored, {});
+            for (int tries = 0; tries < 20; ++tries) {
+                app.w->button("Deal")->trigger();
+                if (phase == ScoredHandsShown) app.w->button("Show")->trigger();
+                app.w->button("Bid")->trigger();
+                if (app.s.game.contractText != "Pass") break;
+            }
+            EXPECT_NE(app.s.game.contractText, "Pass");
+            app.w->button("Play")->trigger();
+            EXPECT_EQ(app.s.game.tricksNS + app.s.game.tricksEW, 13);
+            EXPECT_TRUE(AllHandsShown(app.s.table) || app.s.game.humanSeatPlusOne == 0);
+            return Read(*app.w);
+        }
         case kPhases:
             break;
     }

@@ -152,13 +152,18 @@ struct SummaryShown {
 // measures it against its text in its own font, then presses OK.
 SummaryShown ReadWholeSummary(const std::function<void()>& command) {
     SummaryShown out;
-    auto read = std::make_shared<std::function<void(int)>>();
-    *read = [&out, read](int tries) {
+    // Looks for the summary every few milliseconds while the command runs; the
+    // timer goes with this call, so nothing outlives it.
+    QTimer look;
+    look.setInterval(10);
+    int tries = 0;
+    QObject::connect(&look, &QTimer::timeout, [&] {
         QWidget* dlg = QApplication::activeModalWidget();
         if (!dlg || dlg->objectName() != "frmSumry") {
-            if (tries < 500) QTimer::singleShot(10, [read, tries] { (*read)(tries + 1); });
+            if (++tries > 500) look.stop();
             return;
         }
+        look.stop();
         out.opened = true;
         std::vector<QRect> places;
         for (int i = 0; i < 5; ++i) {
@@ -189,8 +194,8 @@ SummaryShown ReadWholeSummary(const std::function<void()>& command) {
             if (!dlg->rect().contains(ok->geometry())) out.cut << "OK outside the window";
             if (ok->text() == "OK") ok->click();
         }
-    };
-    QTimer::singleShot(0, [read] { (*read)(0); });
+    });
+    look.start();
     command();
     return out;
 }

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
+#include <vector>
 
+#include "app/dialogs/human_seat_dialog.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/table/side_windows_qt.h"
 #include "app/table/table_widget.h"
@@ -225,6 +228,68 @@ TEST(TableDrawing, SeatNamesStandClearOfTheirCards) {
                         }
                 }
             }
+        }
+    }
+}
+
+namespace {
+
+// The columns of `band` where `a` and `b` differ: the ink one has and the
+// other has not.
+std::vector<int> InkColumns(const QImage& a, const QImage& b, const QRect& band) {
+    std::vector<int> out;
+    for (int x = band.left(); x <= band.right(); ++x)
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                out.push_back(x);
+                break;
+            }
+    return out;
+}
+
+}  // namespace
+
+// Each seat's name stands a blank before the evaluation beside it, as the
+// table draws them, in the three languages ("SOUTHbalanc" ran together): the
+// name's ink and the evaluation's told apart by drawing each alone.
+TEST(TableDrawing, TheSeatNameStandsABlankBeforeItsEvaluation) {
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        test::WindowApp<> app([lang](Settings& o) {
+            o.stepByStep = true;
+            o.language = lang;
+        });
+        app.start();
+        // Nobody at the table: every hand shows its evaluation.
+        test::WhenShown<frmSet>([](frmSet& d) {
+            d.optHuman(0)->click();
+            d.okButton()->click();
+        });
+        app.w->button("Human")->trigger();
+        app.w->button("Deal")->trigger();
+        TableWidget* table = app.w->tableWidget();
+        TableModel& t = app.s.table;
+        const int blank = QFontMetrics(table->font()).horizontalAdvance(' ');
+        for (Seat seat = 0; seat < 4; ++seat) {
+            LabelModel& name = t.seatLabels[seat];
+            LabelModel& eval = t.evalLabels[seat];
+            ASSERT_TRUE(name.visible && eval.visible) << seat;
+            const QImage both = table->grab().toImage();
+            eval.visible = false;
+            const QImage nameAlone = table->grab().toImage();
+            name.visible = false;
+            const QImage neither = table->grab().toImage();
+            name.visible = eval.visible = true;
+            const QRect nameRect = table->toPixels(name.rect);
+            const QRect band(nameRect.left(), nameRect.top(),
+                             table->toPixels(eval.rect).right() - nameRect.left(),
+                             nameRect.height());
+            const std::vector<int> nameInk = InkColumns(nameAlone, neither, band);
+            const std::vector<int> evalInk = InkColumns(both, nameAlone, band);
+            ASSERT_FALSE(nameInk.empty()) << name.text;
+            ASSERT_FALSE(evalInk.empty()) << eval.text;
+            EXPECT_GE(evalInk.front() - nameInk.back() - 1, blank)
+                << name.text << " | " << eval.text;
         }
     }
 }

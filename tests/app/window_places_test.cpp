@@ -4,16 +4,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+#include <algorithm>
 #include <climits>
 #include <fstream>
 #include <set>
 
+#include "app/dialogs/human_seat_dialog.h"
+#include "app/dialogs/set_contract_dialog.h"
 #include "app/files/frm_games.h"
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
@@ -22,6 +29,7 @@
 #include "dialog_app.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "table/side_windows.h"
 #include "table/table_geometry.h"
 #include "table/table_model.h"
 
@@ -69,9 +77,11 @@ struct Opened {
 
 // Starts the program with `change` applied to its settings file, runs `before`
 // (a menu command), then opens the summary, a PBN file's game list and a game
-// with its game data, and returns where each window stood.
+// with its game data, and returns where each window stood. Without
+// `mainWindowInView` the main window is hidden: no hand and no bar to keep
+// clear of.
 std::vector<Opened> OpenWindows(const std::function<void(Settings&)>& change, const char* before,
-                                bool tableInView = true) {
+                                bool mainWindowInView = true) {
     test::WindowApp<PlacesView> app([&change](Settings& o) {
         o.showGameData = true;
         change(o);
@@ -80,8 +90,7 @@ std::vector<Opened> OpenWindows(const std::function<void(Settings&)>& change, co
     FileCommands& files = *app.files;
     const auto& dir = app.dir;
     app.start();
-    // Without the table there is no hand to keep clear of.
-    if (!tableInView) w.tableWidget()->hide();
+    if (!mainWindowInView) w.hide();
     if (before) w.menuItem(before)->trigger();
 
     std::vector<Opened> opened;
@@ -294,6 +303,7 @@ struct EveryWindowView : test::WindowView {
 // the deals run without a human seat.
 struct Program : test::WindowApp<EveryWindowView> {
     std::filesystem::path pbn = dir.path() / "club.pbn";
+    int dealt = 0;  // for the test's own count
     Program()
         : WindowApp([](Settings& o) {
               o.stepByStep = false;
@@ -385,6 +395,9 @@ TEST(WindowPlaces, EverySideWindowReopensWhereItWasLeft) {
          [](Program& p) {
              p.viewer(false);
              p.view.estimatesOpened.reset();
+             // The last deal's score summary, which the window would keep
+             // clear of where it lay over its place, closed by the player.
+             if (QWidget* score = p.w->sideWindows().score()) score->close();
              p.w->menuItem("mnuDealRandom")->trigger();
              // The contract closes it; it stood where it opened.
              return p.view.estimatesOpened ? std::optional(*p.view.estimatesOpened) : std::nullopt;
@@ -393,7 +406,14 @@ TEST(WindowPlaces, EverySideWindowReopensWhereItWasLeft) {
         {"score summary",
          [](Program& p) {
              p.viewer(false);
-             p.w->menuItem("mnuDealRandom")->trigger();
+             // The same deal again: the auction and play windows that come up
+             // before it, and that it keeps clear of, are those of the first time.
+             if (p.dealt++ == 0) {
+                 p.w->menuItem("mnuDealRandom")->trigger();
+             } else {
+                 p.w->menuItem("mnuReDeal")->trigger();
+                 p.w->menuItem("mnuStartBid")->trigger();
+             }
              return SeenAndClosed(p.w->sideWindows().score());
          },
          &Settings::scoreWindow},
@@ -481,13 +501,79 @@ struct Overlaps {
     }
 };
 
+// The part of the screen a seat's cards can take, whichever they are.
+QRect ReachOnScreen(frmQuorvant& w, Seat seat) {
+    const Session& s = w.session();
+    return OnScreen(w, HandReach(s.table, s.geometry, seat, s.settings.cardsTopDown));
+}
+
+// The main window's title bar, menu bar and toolbar on the screen.
+std::vector<std::pair<std::string, QRect>> Bars(frmQuorvant& w) {
+    auto global = [](QWidget* bar) { return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()); };
+    const QRect frame = w.frameGeometry();
+    return {
+        {"the title bar", QRect(frame.topLeft(), QPoint(frame.right(), w.geometry().top() - 1))},
+        {"the menu bar", global(w.menuBar())},
+        {"the toolbar", global(w.toolbar())}};
+}
+
+// True when a window of the size fits somewhere on the screen's free area
+// without covering any of `clear`.
+bool Room(QSize size, const std::vector<QRect>& clear) {
+    const QRect free = Free();
+    for (int y = free.top(); y + size.height() <= free.bottom() + 1; y += 2)
+        for (int x = free.left(); x + size.width() <= free.right() + 1; x += 2) {
+            const QRect at(QPoint(x, y), size);
+            if (std::none_of(clear.begin(), clear.end(),
+                             [&at](const QRect& r) { return r.intersects(at); }))
+                return true;
+        }
+    return false;
+}
+
+// What a window leaves in view, most needed first: `rects` on the screen, which
+// may take up to `reach` (a hand's cards, whichever remain).
+struct InView {
+    std::string what;
+    std::vector<QRect> rects;
+    std::vector<QRect> reach;
+};
+
+// Each window that covers one of what it must leave in view while the screen
+// has room to leave the reach of that and of all listed before it in view,
+// said once.
+struct Clearance {
+    std::set<std::string> seen;
+    int looks = 0;
+    void check(const std::string& when, const std::string& name, QWidget* window,
+               const std::vector<InView>& keep) {
+        if (!window || !window->isVisible()) return;
+        ++looks;
+        const QRect frame = window->frameGeometry();
+        std::vector<QRect> before;
+        for (const InView& k : keep) {
+            before.insert(before.end(), k.reach.begin(), k.reach.end());
+            const auto covered = std::find_if(k.rects.begin(), k.rects.end(),
+                                              [&](const QRect& r) { return r.intersects(frame); });
+            if (covered == k.rects.end()) continue;
+            if (seen.count(when + name + k.what) || !Room(frame.size(), before)) return;
+            if (seen.insert(when + name + k.what).second)
+                ADD_FAILURE() << when << ": " << name << " at " << frame.x() << "," << frame.y()
+                              << " " << frame.width() << "x" << frame.height() << " covers "
+                              << k.what << " at " << covered->x() << "," << covered->y() << " "
+                              << covered->width() << "x" << covered->height();
+        }
+    }
+};
+
 }  // namespace
 
 // At 1600x1200 and at 1280x800 (the screens of the ctest entries that run it):
 // through two deals with the human South (the score summary of the first left
 // open), then a file's game list and game data, no window covers the player's
 // cards, dummy's or the bidding box, and the game windows leave the centre of
-// the table in view.
+// the table in view where the screen has room for it beside the hands the
+// player plays next.
 TEST(WindowPlaces, TheWindowsLeaveTheHandDummyAndBiddingBoxInView) {
     const QRect free = Free();
     if (free.width() < 1280 || free.height() < 760)
@@ -559,17 +645,296 @@ TEST(WindowPlaces, TheWindowsLeaveTheHandDummyAndBiddingBoxInView) {
     w.syncFromModel();
     const std::vector<QRect> hand = CardsOnScreen(w, South);
     ASSERT_FALSE(hand.empty());
+    // The file's contract makes South declarer: North's cards come next.
+    ASSERT_EQ(s.game.declarerSeat, South);
     const std::vector<QRect> centre = {OnScreen(w, s.table.tableArea)};
+    Clearance clearance;
     for (const auto& [name, window] :
          {std::pair<const char*, QWidget*>{"game list", list}, {"game data", list->gameData()}}) {
         ASSERT_TRUE(window->isVisible()) << name;
         overlaps.check(name, window, "South's cards", hand);
-        // Where the screen has room for it beside the centre.
-        const QSize size = window->frameGeometry().size();
-        const QRect c = centre.front();
-        if (c.left() - free.left() >= size.width() || free.right() - c.right() >= size.width() ||
-            c.top() - free.top() >= size.height() || free.bottom() - c.bottom() >= size.height())
-            overlaps.check(name, window, "the centre of the table", centre);
+        clearance.check("the file's game laid out", name, window,
+                        {{"South's cards", hand, {ReachOnScreen(w, South)}},
+                         {"North's hand", {ReachOnScreen(w, North)}, {ReachOnScreen(w, North)}},
+                         {"the centre of the table", centre, centre}});
     }
     look();
+}
+
+namespace {
+
+// The windows the player may have open beside the table.
+std::vector<std::pair<std::string, QWidget*>> SideWindowsOf(frmQuorvant& w, FileCommands& files) {
+    SideWindows& side = w.sideWindows();
+    return {{"the auction window", side.auction()},
+            {"the estimates window", side.estimates()},
+            {"the play summary", side.playedCards()},
+            {"the score summary", side.score()},
+            {"the game list", files.gameList()},
+            {"the game data", w.findChild<frmGamedata*>()},
+            {"the annotations", w.findChild<frmComment*>()}};
+}
+
+// The player's click on a row of the game list.
+void ClickRow(frmGames& games, int row) {
+    QTreeView* list = games.list();
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    ASSERT_TRUE(cell.isValid()) << row;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+}
+
+// The player drags the window by its title bar until its middle lies over the
+// middle of `target` (as far as the screen lets it); true when it then covers
+// the target.
+bool DragOnto(QWidget* window, const QRect& target) {
+    WaitForFrame(window);
+    const QRect frame = window->frameGeometry(), free = Free();
+    QPoint at = target.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    at.setX(
+        std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
+    at.setY(
+        std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
+    window->move(at);
+    for (int i = 0; i < 100 && window->frameGeometry().topLeft() != at; ++i) QTest::qWait(10);
+    QApplication::processEvents();
+    return window->frameGeometry().intersects(target);
+}
+
+const char* const kSeatNames[4] = {"North's", "East's", "South's", "West's"};
+
+}  // namespace
+
+// At 1600x1200 and at 1280x800 (the screens of the ctest entries that run it):
+// every side window, opened by its command and then dragged by the player
+// over a hand, leaves the main window's title bar, menu bar and toolbar in
+// view, and moves off the hands the player plays as soon as they are the
+// ones played: the own hand at a new deal, dummy when the human declares,
+// declarer's hand when the human is dummy, the four hands in Modify and dummy
+// in the viewer's replay.
+TEST(WindowPlaces, SideWindowsLeaveTheBarsAndTheHandsThePlayerPlaysInView) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    Program p;
+    frmQuorvant& w = *p.w;
+    Session& s = p.s;
+    s.game.humanSeatPlusOne = South + 1;
+
+    Clearance clearance;
+    std::string phase = "opening the windows";
+    auto look = [&] {
+        std::vector<InView> keep;
+        for (const auto& [what, bar] : Bars(w)) keep.push_back({what, {bar}, {bar}});
+        const Game& g = s.game;
+        auto cards = [&](const std::string& what, Seat seat) {
+            keep.push_back({what, CardsOnScreen(w, seat), {ReachOnScreen(w, seat)}});
+        };
+        const Seat human = g.humanSeatPlusOne > 0 ? g.humanSeat() : NoSeat;
+        if (s.editor.modifyMode) {
+            // Every hand laid out; where the screen is short of room, the
+            // player's own (South's without a human seat) comes first.
+            const Seat own = human != NoSeat ? human : South;
+            cards(std::string(kSeatNames[own]) + " cards", own);
+            InView others{"the other hands", {}, {}};
+            for (Seat seat = 0; seat < 4; ++seat)
+                if (seat != own) {
+                    for (const QRect& r : CardsOnScreen(w, seat)) others.rects.push_back(r);
+                    others.reach.push_back(ReachOnScreen(w, seat));
+                }
+            keep.push_back(others);
+        } else if (s.run.pbnViewerOn) {
+            // The viewer replays the file's play: dummy's cards first.
+            if (!s.run.playStopped) cards("dummy's cards", g.dummySeat);
+            if (human != NoSeat) cards(std::string(kSeatNames[human]) + " cards", human);
+        } else {
+            // The own hand; from the moment the contract is known the partner's
+            // when the human's side declares; the bidding box where it stands
+            // or, while the auction runs, will come up; through the play
+            // dummy's cards when the human defends.
+            const bool play = !s.run.playStopped;
+            const bool contract = play || (s.run.auctionStopped && g.contract.strain >= 0);
+            if (human != NoSeat) {
+                cards(std::string(kSeatNames[human]) + " cards", human);
+                if (contract && g.declarerSeat == human) cards("dummy's cards", PartnerOf(human));
+                if (contract && g.declarerSeat == PartnerOf(human))
+                    cards("declarer's cards", PartnerOf(human));
+            }
+            QWidget* box = w.findChild<frmHumanBid*>();
+            if (box && box->isVisible())
+                keep.push_back({"the bidding box", {box->frameGeometry()}, {box->frameGeometry()}});
+            const bool defending = human == NoSeat || (g.declarerSeat - human) % 2 != 0;
+            if (play && defending && g.dummySeat >= 0 && g.dummySeat <= 3)
+                cards("dummy's cards", g.dummySeat);
+        }
+        for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+            clearance.check(phase, name, window, keep);
+    };
+    // Runs the command through the program's loops, looking at every turn.
+    auto run = [&](const std::function<void()>& command) {
+        test::Pump pump(p.view, s, w);
+        pump.passing = pump.hinting = true;
+        pump.when = [&] {
+            w.syncFromModel();
+            look();
+            return false;
+        };
+        command();
+        QApplication::processEvents();
+        w.syncFromModel();
+        look();
+    };
+    // The player drags every shown side window over `target`.
+    auto dragAllOnto = [&](const std::vector<QRect>& targets) {
+        int dragged = 0, k = 0;
+        for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+            if (window && window->isVisible()) {
+                const QRect& target = targets[k++ % targets.size()];
+                EXPECT_TRUE(DragOnto(window, target)) << phase << ": " << name;
+                ++dragged;
+            }
+        EXPECT_GE(dragged, 4) << phase;
+    };
+    auto setContract = [&](Seat declarer) {
+        test::WhenShown<frmSetContract>([declarer](frmSetContract& d) {
+            d.optDeclarer(declarer)->click();
+            d.okButton()->click();
+        });
+        w.button("SetContract")->trigger();
+    };
+
+    // The file's game with its list, data and annotations; then a deal played
+    // to its end, which leaves the auction, the play and the score summaries.
+    run([&] {
+        w.button("LoadPBN")->trigger();
+        ASSERT_NE(p.files->gameList(), nullptr);
+        p.viewer(true);
+        ClickRow(*p.files->gameList(), 0);
+        p.viewer(false);
+        setContract(East);
+        w.button("Play")->trigger();
+    });
+    // The estimates window closes with the contract.
+    for (const auto& [name, window] : SideWindowsOf(w, *p.files)) {
+        if (name == "the estimates window") continue;
+        ASSERT_TRUE(window && window->isVisible()) << name << " did not open";
+    }
+
+    phase = "a new deal";
+    dragAllOnto({ReachOnScreen(w, South)});
+    run([&] { w.button("Deal")->trigger(); });
+
+    phase = "the human declaring";
+    dragAllOnto({ReachOnScreen(w, North)});
+    run([&] {
+        setContract(South);
+        w.button("Play")->trigger();
+    });
+
+    phase = "the human as dummy";
+    dragAllOnto({ReachOnScreen(w, North)});
+    run([&] {
+        setContract(North);
+        w.button("Play")->trigger();
+    });
+
+    phase = "the viewer's replay";
+    p.viewer(true);
+    ClickRow(p.list(), 0);
+    dragAllOnto({ReachOnScreen(w, North)});
+    run([&] { w.button("Play")->trigger(); });
+    p.viewer(false);
+
+    // Modify is offered with no human seat.
+    phase = "Modify";
+    test::WhenShown<frmSet>([](frmSet& d) {
+        d.optHuman(0)->click();
+        d.okButton()->click();
+    });
+    w.button("Human")->trigger();
+    run([&] { w.button("ReDeal")->trigger(); });
+    ASSERT_TRUE(w.button("Modify")->isEnabled());
+    dragAllOnto({ReachOnScreen(w, West), ReachOnScreen(w, East), ReachOnScreen(w, North),
+                 ReachOnScreen(w, South)});
+    run([&] { w.button("Modify")->trigger(); });
+    ASSERT_TRUE(s.editor.modifyMode);
+    w.button("Modify")->trigger();
+    ASSERT_FALSE(s.editor.modifyMode);
+    EXPECT_GT(clearance.looks, 500);
+}
+
+// A program started again (a new main window in the same process) places the
+// bidding box by its own windows' frames, not by those its last run saw.
+TEST(WindowPlaces, AProgramStartedAgainPlacesTheBiddingBoxAtItsPlace) {
+    {
+        test::WindowApp<> first([](Settings& o) {
+            o.stepByStep = false;
+            o.delaySeconds = 0;
+        });
+        first.start();
+        first.s.game.humanSeatPlusOne = South + 1;
+        test::Pump pump(first.view, first.s, *first.w);
+        pump.passing = pump.hinting = true;
+        bool framed = false;
+        pump.when = [&] {
+            auto* box = first.w->findChild<frmHumanBid*>();
+            return box && box->isVisible();
+        };
+        pump.act = [&] {
+            QPointer<QWidget> box = first.w->findChild<frmHumanBid*>();
+            WaitForFrame(box);
+            framed = box && box->frameGeometry() != box->geometry();
+        };
+        first.w->button("Deal")->trigger();
+        ASSERT_TRUE(pump.done) << "the bidding box never came up";
+        if (!framed) GTEST_SKIP() << "no frame round the windows on this platform";
+    }
+    test::DialogApp again;
+    again.start([](Settings& o) { o.biddingBox = {1500, 3000}; });
+    const auto* box = again.w->findChild<frmHumanBid*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->geometry().topLeft(), QPoint(200, 100));
+}
+
+// The auction window opens beside the game list where the screen has room for
+// it, not over the list's first columns.
+TEST(WindowPlaces, TheAuctionWindowOpensBesideTheGameList) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    Program p;
+    frmQuorvant& w = *p.w;
+    w.button("LoadPBN")->trigger();
+    frmGames* list = p.files->gameList();
+    ASSERT_TRUE(list && list->isVisible());
+    WaitForFrame(list);
+    bool seen = false;
+    {
+        test::Pump pump(p.view, p.s, w);
+        pump.when = [&] {
+            const QWidget* auction = w.sideWindows().auction();
+            return auction && auction->isVisible();
+        };
+        pump.act = [&] {
+            QPointer<QWidget> auction = w.sideWindows().auction();
+            WaitForFrame(auction);
+            if (!auction) return;
+            seen = true;
+            const QRect at = auction->frameGeometry();
+            std::vector<QRect> clear;
+            for (const auto& [what, bar] : Bars(w)) clear.push_back(bar);
+            for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+                if (window && window != auction && window->isVisible())
+                    clear.push_back(window->frameGeometry());
+            ASSERT_TRUE(Room(at.size(), clear)) << "no room for the auction window";
+            EXPECT_FALSE(at.intersects(list->frameGeometry()))
+                << "the auction window at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                << at.height() << " covers the game list at " << list->frameGeometry().x() << ","
+                << list->frameGeometry().y();
+        };
+        // A game of the file chosen, then its auction bid.
+        ClickRow(*list, 0);
+        w.button("Bid")->trigger();
+    }
+    EXPECT_TRUE(seen) << "the auction window never came up";
 }

@@ -43,7 +43,7 @@ TEST(TableTexts, TheContractCaptionNamesTheProductOnlyAfterTheSummary) {
     EXPECT_NE(shown.summary.find(shown.leader), std::string::npos) << shown.summary;
 }
 
-TEST(TableCards, AReplayedTrickLeavesTheSpotsAndCountsForItsWinner) {
+TEST(TableCards, AReplayedTrickLeavesTheSpotsAndShowsBothCounts) {
     TableModel t;
     TableGeometry geo;
     geo.packTop = 500;
@@ -62,14 +62,16 @@ TEST(TableCards, AReplayedTrickLeavesTheSpotsAndCountsForItsWinner) {
         EXPECT_FALSE(face.visible) << seat;
         EXPECT_EQ(face.rect.top, geo.packTop + 2000) << seat;
     }
+    // The side that took no trick shows its nought too.
     EXPECT_EQ(t.status[PanelTricksNS], "1");
-    EXPECT_EQ(t.status[PanelTricksEW], "");
+    EXPECT_EQ(t.status[PanelTricksEW], "0");
     // Won by the human's side: the quitted trick lies raised in its row.
     TableModel lost = t;
     g.trickRecords[0].winningSeat = East;
     g.tricksEW = 1;
     QuitReplayedTrick(lost, geo, g, 1);
     EXPECT_EQ(lost.status[PanelTricksEW], "1");
+    EXPECT_EQ(lost.status[PanelTricksNS], "1");
     EXPECT_LT(t.cards[BackOf(g, West, 1)].rect.top, lost.cards[BackOf(g, West, 1)].rect.top);
 }
 

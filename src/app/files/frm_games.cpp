@@ -17,6 +17,7 @@
 #include <cmath>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "app/dialogs/dialog_boxes.h"
 #include "app/table/screen_place.h"
@@ -408,6 +409,7 @@ void frmGames::ListView1_ItemClick(int row) {
             if (--w.clicksUnderWay_ == 0 && w.deleteWhenDone_) w.deleteLater();
         }
     } over{*this};
+    gameChosen_ = true;
     s_.pbn.selectedGameIndex = cellText(row, 0).trimmed().toInt() - 1;
     model_->setBold(game);
     if (closeSideWindows) closeSideWindows();
@@ -456,6 +458,7 @@ void frmGames::deleteWhenIdle() {
 
 void frmGames::closeEvent(QCloseEvent* e) {
     e->accept();
+    if (!gameChosen_ && closedUnused) std::exchange(closedUnused, nullptr)();
     // Closing deletes the window, but not under a click still being handled.
     if (testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);

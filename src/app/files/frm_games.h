@@ -105,6 +105,8 @@ class frmGames : public QWidget {
     std::function<void()> focusMainWindow;
     // Closes the auction and played-cards windows before a load.
     std::function<void()> closeSideWindows;
+    // Runs when the window is closed with no game chosen from it.
+    std::function<void()> closedUnused;
     // The game data window, opened on demand.
     frmGamedata* gameData();
     // The annotation window, opened on demand.
@@ -129,6 +131,7 @@ class frmGames : public QWidget {
     bool ascending_ = false;
     int clicksUnderWay_ = 0;
     bool deleteWhenDone_ = false;
+    bool gameChosen_ = false;
     QPointer<frmGamedata> gameData_;
     QPointer<frmComment> comment_;
 };

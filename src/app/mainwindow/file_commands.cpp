@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 #include "app/dialogs/dialog_boxes.h"
 #include "app/files/frm_games.h"
@@ -90,6 +91,20 @@ QStringList NameFilters(const std::string& filter) {
     }
     return out;
 }
+
+// The commands a game file's list holds until a game is chosen from it.
+struct ListCommand {
+    const char* key;
+    void (*enable)(CommandStates&);
+    void (*disable)(CommandStates&);
+};
+constexpr ListCommand kListCommands[] = {
+    {"Deal", EnableDealCommand, DisableDealCommand},
+    {"Conditioned", EnableConditionedCommands, DisableConditionedCommands},
+    {"ReDeal", EnableReDealCommand, DisableReDealCommand},
+    {"Play", EnablePlayCommand, DisablePlayCommand},
+    {"Bid", EnableBidCommand, DisableBidCommand},
+};
 
 }  // namespace
 
@@ -222,11 +237,9 @@ void FileCommands::openRecentFile(int n) {
 void FileCommands::openPbn(const std::string& path) {
     CommandStates& c = s_.commands;
     const CommandStates before = c;
-    DisableDealCommand(c);
-    DisableConditionedCommands(c);
-    DisableReDealCommand(c);
-    DisablePlayCommand(c);
-    DisableBidCommand(c);
+    const std::vector<TakenCommand> takenBefore = taken_;
+    for (const ListCommand& l : kListCommands) l.disable(c);
+    takeCommandsForList(before);
     // The path is copied: it may be an entry that moves.
     const std::string file = path;
     addRecentFile(file);
@@ -236,8 +249,31 @@ void FileCommands::openPbn(const std::string& path) {
         auto onChange = c.onChange;
         c = before;
         c.onChange = onChange;
+        taken_ = takenBefore;
         if (c.onChange) c.onChange();
     }
+}
+
+void FileCommands::takeCommandsForList(const CommandStates& before) {
+    std::vector<TakenCommand> taken;
+    for (const ListCommand& l : kListCommands) {
+        // On before, or still held for a list opened earlier.
+        bool held = before.button(l.key);
+        for (const TakenCommand& t : taken_)
+            held =
+                held || (t.key == std::string_view(l.key) && t.switches == before.switches(l.key));
+        if (held) taken.push_back({l.key, s_.commands.switches(l.key)});
+    }
+    taken_ = std::move(taken);
+}
+
+void FileCommands::giveBackCommands() {
+    CommandStates& c = s_.commands;
+    const std::vector<TakenCommand> taken = std::exchange(taken_, {});
+    // A command the game has switched since is the game's.
+    for (const TakenCommand& t : taken)
+        for (const ListCommand& l : kListCommands)
+            if (t.key == std::string_view(l.key) && c.switches(l.key) == t.switches) l.enable(c);
 }
 
 // Any other file is a last-deal file: once the deal reader accepts it, it
@@ -298,8 +334,13 @@ bool FileCommands::showGameList(const std::string& file) {
     games->onReadTick = onReadTick;
     games->readList = readList;
     games->reDeal = [this] {
+        // A game chosen: the commands are the game's from now on.
+        taken_.clear();
         ReDeal(s_);
         w_.syncFromModel();
+    };
+    games->closedUnused = [this, games] {
+        if (games_ == games) giveBackCommands();
     };
     games->focusMainWindow = [this] { w_.activateWindow(); };
     games->closeSideWindows = [this] {
@@ -315,12 +356,11 @@ bool FileCommands::showGameList(const std::string& file) {
     }
     // The list replaced may be in the middle of a click of its own: it goes
     // once that click is over.
-    if (games_) {
-        games_->close();
-        games_->deleteWhenIdle();
-        games_ = nullptr;
+    const QPointer<frmGames> replaced = std::exchange(games_, games);
+    if (replaced) {
+        replaced->close();
+        replaced->deleteWhenIdle();
     }
-    games_ = games;
     games->show();
     return true;
 }
@@ -346,6 +386,9 @@ FileCommands& AttachFileCommands(frmQuorvant& window, std::unique_ptr<QSettings>
     window.hooks.loadRecentFiles = [f] { f->readRecentFiles(); };
     // A file named on the command line opens without entering the list.
     window.hooks.openGameList = [f](const std::string& file) { f->showGameList(file); };
+    window.hooks.listTookCommands = [f](const CommandStates& before) {
+        if (f->gameList()) f->takeCommandsForList(before);
+    };
     window.hooks.pbnFileName = [&s] { return s.pbn.fileName.string(); };
     window.hooks.reloadGameList = [f, &s] { f->showGameList(s.pbn.fileName.string()); };
     window.hooks.showGameList = [f] { f->bringGameListToFront(); };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/files/frm_games.h"
 #include "app/files/recent_files.h"
@@ -71,12 +72,24 @@ class FileCommands : public QObject {
     frmGames* gameList() const;
     // The Save PBN dialog opened last, while it is open.
     frmSavepbn* saveDialog() const;
+    // Opening a game file switches off Deal, Conditioned, ReDeal, Play and
+    // Bid until a game is chosen from its list. `before` holds the states
+    // they had: those it took away come back when the list is closed with no
+    // game chosen, unless the game has switched them since.
+    void takeCommandsForList(const CommandStates& before);
 
   private:
     void rebuildItems();
     void openPbn(const std::string& path);
     void loadDealFile(const std::string& path);
     void saveDealFile(const std::string& path);
+    void giveBackCommands();
+
+    // A command the open list took away, and its count of switches then.
+    struct TakenCommand {
+        const char* key;
+        unsigned switches;
+    };
 
     frmQuorvant& w_;
     Session& s_;
@@ -84,6 +97,7 @@ class FileCommands : public QObject {
     RecentFileList recent_;
     QPointer<frmGames> games_;
     QPointer<frmSavepbn> save_;
+    std::vector<TakenCommand> taken_;
 };
 
 // Wires the commands and the main window's file hooks; the object lives as

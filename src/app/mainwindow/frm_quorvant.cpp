@@ -217,6 +217,7 @@ void frmQuorvant::syncFromModel() {
     table_->sync();
     for (auto& f : hooks.afterSync)
         if (f) f();
+    if (sideWindows_) sideWindows_->keepTableInView();
 }
 
 int frmQuorvant::liveWindowState() const {

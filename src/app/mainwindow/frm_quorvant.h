@@ -33,8 +33,10 @@ struct MainWindowHooks {
     std::function<bool()> gibRunning;                      // bExecute
     std::function<void()> stopGib;                         // mnuStopGIB_Click
     std::function<void(const std::string&)> openGameList;  // frmGames for a PBN file
-    std::function<std::string()> pbnFileName;              // the loaded PBN file
-    std::function<void()> reloadGameList;                  // frmGames read again
+    // The commands switched off for that list, given as they were before.
+    std::function<void(const CommandStates&)> listTookCommands;
+    std::function<std::string()> pbnFileName;       // the loaded PBN file
+    std::function<void()> reloadGameList;           // frmGames read again
     std::function<void()> showGameList;             // frmGames to the front, its list focused
     std::function<void()> focusHint;                // the hint button takes the focus
     std::vector<std::function<void()>> beforeExit;  // e.g. the bidding box stores its place

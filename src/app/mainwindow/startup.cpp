@@ -126,6 +126,7 @@ void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewe
     s.run.pbnViewerOn = true;
     SetStatus(s.table, PanelViewer, "Viewer");
     saveSettings();
+    const CommandStates before = s.commands;
     DisableDealCommand(s.commands);
     DisableConditionedCommands(s.commands);
     DisableReDealCommand(s.commands);
@@ -134,6 +135,7 @@ void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewe
     syncFromModel();
     viewerOpened = true;
     if (hooks.openGameList) hooks.openGameList(*file);
+    if (hooks.listTookCommands) hooks.listTookCommands(before);
 }
 
 }  // namespace quorv

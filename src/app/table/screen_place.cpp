@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -29,22 +30,40 @@ QMargins ActualFrame(const QWidget* window) {
     return m;
 }
 
-// The frames seen so far, by kind of window: a window not framed yet expects
-// the one of its kind.
-QHash<int, QMargins>& FramesSeen() {
-    static QHash<int, QMargins> seen;
-    return seen;
+constexpr const char* kFrameAt = "quorvFrameAt";
+constexpr const char* kFrameExpected = "quorvFrameExpected";
+constexpr const char* kFixerName = "quorvFrameFixer";
+constexpr const char* kFramesSeenName = "quorvFramesSeen";
+constexpr const char* kKeeperName = "quorvPlaceKeeper";
+
+// The frames seen so far round the windows of one owner, by kind of window: a
+// window not framed yet expects the one of its kind. They go with the owner,
+// so the windows of a program started again expect nothing from the last.
+class FramesSeen : public QObject {
+  public:
+    explicit FramesSeen(QObject* owner) : QObject(owner) { setObjectName(kFramesSeenName); }
+    QHash<int, QMargins> byKind;
+};
+
+QWidget* OwnerOf(const QWidget* window) {
+    const QWidget* parent = window->parentWidget();
+    return const_cast<QWidget*>(parent ? parent->window() : window);
+}
+
+const FramesSeen* FramesSeenBy(const QWidget* owner) {
+    return static_cast<const FramesSeen*>(
+        owner->findChild<QObject*>(kFramesSeenName, Qt::FindDirectChildrenOnly));
 }
 
 QMargins Learn(const QWidget* window) {
     const QMargins m = ActualFrame(window);
-    if (!m.isNull()) FramesSeen()[window->windowType()] = m;
+    if (m.isNull()) return m;
+    QWidget* owner = OwnerOf(window);
+    auto* seen = const_cast<FramesSeen*>(FramesSeenBy(owner));
+    if (!seen) seen = new FramesSeen(owner);
+    seen->byKind[window->windowType()] = m;
     return m;
 }
-
-constexpr const char* kFrameAt = "quorvFrameAt";
-constexpr const char* kFrameExpected = "quorvFrameExpected";
-constexpr const char* kFixerName = "quorvFrameFixer";
 
 QPoint Corner(const QMargins& m) { return {m.left(), m.top()}; }
 
@@ -125,8 +144,10 @@ QMargins FrameOf(const QWidget* window) {
     if (!actual.isNull()) return actual;
     const QVariant expected = window->property(kFrameExpected);
     if (expected.isValid()) return expected.value<QMargins>();
-    const auto seen = FramesSeen().constFind(window->windowType());
-    if (seen != FramesSeen().constEnd()) return *seen;
+    if (const FramesSeen* seen = FramesSeenBy(OwnerOf(window))) {
+        const auto kind = seen->byKind.constFind(window->windowType());
+        if (kind != seen->byKind.constEnd()) return *kind;
+    }
     // Not framed yet: take the frame of the window that owns it.
     if (const QWidget* parent = window->parentWidget()) {
         const QWidget* owner = parent->window();
@@ -171,39 +192,50 @@ QPoint FitOnScreen(const QWidget* window, QPoint wanted) {
     return {x, y};
 }
 
-QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& avoid) {
+QPoint ClearOf(const QWidget* window, QPoint wanted, const KeepInView& view) {
     const QSize size = OuterSize(window);
+    auto area = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return both.isEmpty() ? 0LL : 1LL * both.width() * both.height();
+    };
+    auto sum = [&area](const std::vector<QRect>& list, const QRect& r) {
+        long long all = 0;
+        for (const QRect& a : list) all += area(a, r);
+        return all;
+    };
+    // What the window covers at `at` of each rectangle to keep in view, of the
+    // other windows, and of what it had rather leave in view.
     auto covered = [&](QPoint at) {
         std::vector<long long> areas;
         const QRect r(at, size);
-        for (const QRect& a : avoid) {
-            const QRect both = a.intersected(r);
-            areas.push_back(both.isEmpty() ? 0LL : 1LL * both.width() * both.height());
-        }
+        for (const QRect& a : view.keep) areas.push_back(area(a, r));
+        areas.push_back(sum(view.others, r));
+        areas.push_back(sum(view.rather, r));
         return areas;
     };
-    const std::vector<long long> none(avoid.size(), 0);
-    if (covered(wanted) == none) return wanted;
-    const QRect area = AvailableArea(window, wanted + QPoint(size.width() / 2, size.height() / 2));
+    std::vector<long long> bestCovered = covered(wanted);
+    if (std::all_of(bestCovered.begin(), bestCovered.end() - 1, [](long long a) { return a == 0; }))
+        return wanted;
+    const QRect free = AvailableArea(window, wanted + QPoint(size.width() / 2, size.height() / 2));
     constexpr int kGap = 4;
     // Beside each rectangle, or at an edge of the free area, on either axis.
-    std::vector<int> xs = {wanted.x(), area.left(), area.right() + 1 - size.width()};
-    std::vector<int> ys = {wanted.y(), area.top(), area.bottom() + 1 - size.height()};
-    for (const QRect& a : avoid) {
-        if (a.isEmpty()) continue;
-        xs.push_back(a.right() + 1 + kGap);
-        xs.push_back(a.left() - kGap - size.width());
-        ys.push_back(a.bottom() + 1 + kGap);
-        ys.push_back(a.top() - kGap - size.height());
-    }
+    std::vector<int> xs = {wanted.x(), free.left(), free.right() + 1 - size.width()};
+    std::vector<int> ys = {wanted.y(), free.top(), free.bottom() + 1 - size.height()};
+    for (const auto* list : {&view.keep, &view.others, &view.rather})
+        for (const QRect& a : *list) {
+            if (a.isEmpty()) continue;
+            xs.push_back(a.right() + 1 + kGap);
+            xs.push_back(a.left() - kGap - size.width());
+            ys.push_back(a.bottom() + 1 + kGap);
+            ys.push_back(a.top() - kGap - size.height());
+        }
     QPoint best = wanted;
-    std::vector<long long> bestCovered = covered(wanted);
     int bestDistance = 0;
     for (int x : xs)
         for (int y : ys) {
             // Slid into the free area where the window would stick out.
-            const QPoint at(std::max(area.left(), std::min(x, area.right() + 1 - size.width())),
-                            std::max(area.top(), std::min(y, area.bottom() + 1 - size.height())));
+            const QPoint at(std::max(free.left(), std::min(x, free.right() + 1 - size.width())),
+                            std::max(free.top(), std::min(y, free.bottom() + 1 - size.height())));
             const std::vector<long long> c = covered(at);
             const int distance = (at - wanted).manhattanLength();
             if (c < bestCovered || (c == bestCovered && distance < bestDistance)) {
@@ -217,21 +249,56 @@ QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& a
 
 PlaceKeeper::PlaceKeeper(QWidget* window, WindowPos& place, KeepClear keepClear)
     : QObject(window), window_(window), place_(place), keepClear_(std::move(keepClear)) {
+    setObjectName(kKeeperName);
     window->installEventFilter(this);
+}
+
+PlaceKeeper* PlaceKeeper::of(const QWidget* window) {
+    return static_cast<PlaceKeeper*>(
+        window->findChild<QObject*>(kKeeperName, Qt::FindDirectChildrenOnly));
+}
+
+KeepInView PlaceKeeper::toKeepInView() const {
+    KeepInView view;
+    if (keepClear_) view = keepClear_();
+    // A modal window is read and closed before the player goes on: it may lie
+    // over the others for that while.
+    if (window_->isModal()) return view;
+    const QWidget* owner = window_->parentWidget();
+    if (!owner) return view;
+    for (const QWidget* other : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != window_ && other->isWindow() && other->isVisible() && !other->isModal() &&
+            of(other))
+            view.others.push_back(other->frameGeometry());
+    return view;
 }
 
 QPoint PlaceKeeper::placeToOpen() const {
     const QPoint wanted = placed_ ? FrameTopLeft(window_)
                                   : QPoint(TwipsToPixels(place_.left), TwipsToPixels(place_.top));
-    const QPoint fitted = FitOnScreen(window_, wanted);
-    return keepClear_ ? ClearOf(window_, fitted, keepClear_()) : fitted;
+    return ClearOf(window_, FitOnScreen(window_, wanted), toKeepInView());
 }
 
-void PlaceKeeper::clearAgain() {
-    if (!keepClear_) return;
+bool PlaceKeeper::clearAgain() {
+    if (!window_->isVisible()) return false;
     const QPoint now = FrameTopLeft(window_);
-    const QPoint at = ClearOf(window_, now, keepClear_());
-    if (at != now) PlaceFrameAt(window_, at);
+    const QPoint at = ClearOf(window_, FitOnScreen(window_, now), toKeepInView());
+    if (at == now) return false;
+    PlaceFrameAt(window_, at);
+    return true;
+}
+
+void PlaceKeeper::clearAgainAll(const QWidget* owner) {
+    if (!owner) return;
+    // Again while one moved: a window moved early sees where the later ones
+    // went (a few rounds; the screen may have no room for them all).
+    bool moved = true;
+    for (int round = 0; moved && round < 4; ++round) {
+        moved = false;
+        for (const QWidget* w : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isWindow() && w->isVisible())
+                if (PlaceKeeper* keeper = of(w)) moved = keeper->clearAgain() || moved;
+    }
 }
 
 void PlaceKeeper::store() {
@@ -249,6 +316,14 @@ bool PlaceKeeper::eventFilter(QObject* watched, QEvent* e) {
             const QPoint at = placeToOpen();
             if (!placed_ || at != FrameTopLeft(window_)) PlaceFrameAt(window_, at);
             placed_ = true;
+            break;
+        }
+        case QEvent::Resize: {
+            // Grown by the program (the auction window with its calls), not
+            // by the player's hand on its border.
+            const auto* r = static_cast<QResizeEvent*>(e);
+            if (placed_ && !e->spontaneous() && r->oldSize().isValid() && r->oldSize() != r->size())
+                clearAgain();
             break;
         }
         case QEvent::Hide:

@@ -24,8 +24,9 @@ namespace quorv {
 QRect AvailableArea(const QWidget* window, QPoint at);
 
 // The frame round the window: the window manager's once it has framed the
-// window; before that the frame last seen round a window of the same kind,
-// else the frame of the window that owns it.
+// window; before that the frame last seen round a window of the same kind and
+// the same owner (a main window learns the frames of its own windows, so a
+// program started again learns them afresh), else the frame of the owner.
 QMargins FrameOf(const QWidget* window);
 
 // The window's outer size, its frame included.
@@ -45,33 +46,56 @@ void PlaceFrameAt(QWidget* window, QPoint at);
 // keeps its top-left corner inside it.
 QPoint FitOnScreen(const QWidget* window, QPoint wanted);
 
+// What a window leaves in view on the screen (screen pixels): `keep`, most
+// needed first, then as much of `others` (the other windows) as it can; and,
+// where it has to move anyway, as little of `rather` as it can.
+struct KeepInView {
+    std::vector<QRect> keep;
+    std::vector<QRect> others;
+    std::vector<QRect> rather;
+};
+
 // A place inside the available area for the window that leaves every
-// rectangle of `avoid` (screen pixels) uncovered, as near to `wanted` as it
-// can be: `wanted` itself when it already does. Where no place leaves them all
-// clear, the earlier rectangles of the list come first: the place covers as
-// little of the first as it can, then of the second, and so on.
-QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& avoid);
+// rectangle of `view.keep` and `view.others` uncovered, as near to `wanted` as
+// it can be: `wanted` itself when it already does. Where no place leaves them
+// all clear, the earlier rectangles of `keep` come first: the place covers as
+// little of the first as it can, then of the second, and so on, then as
+// little of `others` together. Among places that cover as little of them, the
+// one that covers least of `rather` wins, then the nearest.
+QPoint ClearOf(const QWidget* window, QPoint wanted, const KeepInView& view);
+inline QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& avoid) {
+    return ClearOf(window, wanted, KeepInView{avoid, {}, {}});
+}
 
 // What a window keeps clear of on the screen, asked each time it is placed.
-using KeepClear = std::function<std::vector<QRect>()>;
+using KeepClear = std::function<KeepInView()>;
 
 // Keeps a window at its remembered place: its first show puts it at `place`
 // (the frame's corner, in twips) inside the screen and clear of `keepClear`, a
 // later show where it was left (inside the screen and clear again), and
-// hiding or closing it writes its place back.
+// hiding or closing it writes its place back. A window that is not modal also
+// keeps clear of the other shown windows of its owner that a keeper places,
+// after everything `keepClear` names; one that the program makes larger while
+// it is shown moves clear again.
 class PlaceKeeper : public QObject {
   public:
     PlaceKeeper(QWidget* window, WindowPos& place, KeepClear keepClear = {});
-    // The shown window moves clear of what it keeps clear of, where it must.
-    void clearAgain();
+    // The shown window moves inside the screen and clear of what it keeps
+    // clear of, where it must; true when it moved.
+    bool clearAgain();
     // The place it would open at now.
     QPoint placeToOpen() const;
+    // The keeper of the window, if it has one.
+    static PlaceKeeper* of(const QWidget* window);
+    // Every shown window of `owner` that a keeper places moves clear again.
+    static void clearAgainAll(const QWidget* owner);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     void store();
+    KeepInView toKeepInView() const;
     QWidget* window_;
     WindowPos& place_;
     KeepClear keepClear_;

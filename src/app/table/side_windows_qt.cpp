@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 
@@ -105,34 +107,79 @@ void RunSummaryWindow(PlacedWindow& dlg, QPoint okAt = QPoint(3360 / 15, 4560 / 
 
 }  // namespace
 
-std::vector<QRect> TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
-                                    bool biddingBox) {
+QRect MainWindowBars(const QWidget* owner) {
+    if (!owner || !owner->isVisible() || owner->isMinimized()) return {};
+    const QRect frame = owner->frameGeometry();
+    // The title bar at least, where the window manager draws one.
+    int bottom = owner->geometry().top() - 1;
+    auto below = [&bottom](const QWidget* bar) {
+        if (bar && bar->isVisible())
+            bottom = std::max(bottom, bar->mapToGlobal(QPoint(0, bar->height() - 1)).y());
+    };
+    if (const auto* main = qobject_cast<const QMainWindow*>(owner)) below(main->menuWidget());
+    for (const QToolBar* bar : owner->findChildren<QToolBar*>()) below(bar);
+    if (bottom < frame.top()) return {};
+    return QRect(frame.topLeft(), QPoint(frame.right(), bottom));
+}
+
+KeepInView TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
+                            bool biddingBox) {
+    KeepInView view;
+    const QRect bars = MainWindowBars(owner);
+    if (!bars.isEmpty()) view.keep.push_back(bars);
     const TableWidget* table = owner ? owner->findChild<TableWidget*>() : nullptr;
-    if (!table || !table->isVisible()) return {};
+    if (!table || !table->isVisible()) return view;
     auto onScreen = [table](const Rect& r) {
         const QRect px = table->toPixels(r);
         return QRect(table->mapToGlobal(px.topLeft()), px.size());
     };
     const Game& g = s.game;
     const bool topDown = s.settings.cardsTopDown;
-    QRect hand, dummy;
-    if (g.humanSeatPlusOne >= 1 && g.humanSeatPlusOne <= 4)
-        hand = onScreen(
-            HandReach(s.table, s.geometry, static_cast<Seat>(g.humanSeatPlusOne - 1), topDown));
+    auto reach = [&](Seat seat) { return onScreen(HandReach(s.table, s.geometry, seat, topDown)); };
+    const Seat human = g.humanSeatPlusOne >= 1 && g.humanSeatPlusOne <= 4 ? g.humanSeat() : NoSeat;
+    const bool contract = !s.run.playStopped || (s.run.auctionStopped && g.contract.strain >= 0);
+    const bool replay = s.run.pbnViewerOn;
+    QRect dummy;
     if (g.dummySeat >= 0 && g.dummySeat <= 3 && !table->faceUpCardsInPlay(g.dummySeat).isEmpty())
-        dummy = onScreen(HandReach(s.table, s.geometry, g.dummySeat, topDown));
-    std::vector<QRect> keep;
-    if (!hand.isEmpty()) keep.push_back(hand);
-    // The bidding box where it stands, or where it will come up for the player.
+        dummy = reach(g.dummySeat);
+    // The viewer replays the file's play: dummy's cards are the ones to follow.
+    if (replay && !dummy.isEmpty()) view.keep.push_back(dummy);
+    // The hands the player plays, the own one first (South's where the
+    // computer plays them all), then the partner's.
+    std::vector<Seat> played;
+    if (s.editor.modifyMode || g.allHuman) {
+        const Seat own = human != NoSeat ? human : South;
+        played = {own, PartnerOf(own), NextSeat(own), NextSeat(PartnerOf(own))};
+    } else if (human != NoSeat) {
+        played.push_back(human);
+        // Declarer plays dummy's cards, and the human who is dummy plays
+        // declarer's, from the moment the contract is known.
+        const Seat declarer = g.declarerSeat;
+        if (contract && !replay && declarer >= 0 && declarer <= 3 && (declarer - human) % 2 == 0)
+            played.push_back(PartnerOf(human));
+    }
+    QRect hand;
+    for (Seat seat : played) {
+        const QRect r = reach(seat);
+        if (seat == human) hand = r;
+        view.keep.push_back(r);
+    }
+    // The bidding box where it stands, or, until the contract is known, where
+    // it will come up for the player.
     if (const auto* box = biddingBox ? owner->findChild<frmHumanBid*>() : nullptr) {
         if (box->isVisible())
-            keep.emplace_back(FrameTopLeft(box), OuterSize(box));
-        else if (!hand.isEmpty())
-            keep.emplace_back(ClearOf(box, FrameTopLeft(box), {hand, dummy}), OuterSize(box));
+            view.keep.emplace_back(FrameTopLeft(box), OuterSize(box));
+        else if (!hand.isEmpty() && !contract && !replay)
+            view.keep.emplace_back(
+                ClearOf(box, FrameTopLeft(box), TableToKeepClear(s, owner, false, false)),
+                OuterSize(box));
     }
-    if (!dummy.isEmpty()) keep.push_back(dummy);
-    if (wholeTable) keep.push_back(onScreen(s.table.tableArea));
-    return keep;
+    if (!replay && !dummy.isEmpty()) view.keep.push_back(dummy);
+    const QRect centre = onScreen(s.table.tableArea);
+    if (wholeTable) view.keep.push_back(centre);
+    for (Seat seat = 0; seat < 4; ++seat) view.rather.push_back(reach(seat));
+    view.rather.push_back(centre);
+    return view;
 }
 
 PlacedWindow::PlacedWindow(WindowPos& place, bool topmost, QWidget* parent, KeepClear keepClear)
@@ -162,6 +209,23 @@ void PlacedWindow::moveClear() { keeper_->clearAgain(); }
 
 KeepClear SideWindows::keepClear() const {
     return [this] { return TableToKeepClear(s_, owner_, false); };
+}
+
+void SideWindows::keepTableInView() {
+    // Only shown windows move; one shown later opens clear of what is then kept.
+    const auto windows = owner_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (std::none_of(windows.begin(), windows.end(), [](const QWidget* w) {
+            return w->isWindow() && w->isVisible() && PlaceKeeper::of(w);
+        }))
+        return;
+    // The fullest list: what any of the windows keeps clear of.
+    const std::vector<QRect> keep = TableToKeepClear(s_, owner_, true).keep;
+    if (keep == keptInView_ && s_.run.auctionRun == auctionRun_ && s_.run.playRun == playRun_)
+        return;
+    keptInView_ = keep;
+    auctionRun_ = s_.run.auctionRun;
+    playRun_ = s_.run.playRun;
+    PlaceKeeper::clearAgainAll(owner_);
 }
 
 void SideWindows::show(SideWindow which, int count) {

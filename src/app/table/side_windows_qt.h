@@ -21,13 +21,21 @@ namespace quorv {
 
 struct Session;
 
-// What the table asks the windows over it to leave in view, on the screen, most
-// needed first: the player's own hand, the bidding box, dummy while its cards
-// lie on the table; with `wholeTable` also the centre where the tricks (and
-// the hand editor's piles) lie; without `biddingBox` the box is left out (for
-// the box itself). Empty while the table is not shown.
-std::vector<QRect> TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
-                                    bool biddingBox = true);
+// The main window's title bar, menu bar and toolbars on the screen; empty
+// while it is not shown.
+QRect MainWindowBars(const QWidget* owner);
+
+// What the main window asks the windows over it to leave in view, on the
+// screen, most needed first: its title bar, menu bar and toolbar; the hands
+// the player plays (the own hand, and the partner's once the contract makes
+// the player's side declarer; the four hands in Modify or when the player
+// plays them all); the bidding box; dummy while its cards lie on the table;
+// with `wholeTable` also the centre where the tricks (and the hand editor's
+// piles) lie. Without `biddingBox` the box is left out (for the box itself).
+// Where a window must move anyway it had rather leave the other hands and the
+// centre in view. Only the bars while the table is not shown.
+KeepInView TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
+                            bool biddingBox = true);
 
 // A side window that opens at its remembered place and stores it when closed.
 class PlacedWindow : public QDialog {
@@ -59,6 +67,11 @@ class SideWindows {
     // The suit-division odds in the summary window, modal.
     void showDivision(const std::string& caption, const std::string& text);
 
+    // What the windows over the table leave in view has changed (a deal, the
+    // contract, the play, Modify, the window's size): each shown window that
+    // a keeper places moves clear again where it must.
+    void keepTableInView();
+
     PlacedWindow* auction() const { return history_; }
     PlacedWindow* estimates() const { return stima_; }
     PlacedWindow* playedCards() const { return hands_; }
@@ -87,6 +100,9 @@ class SideWindows {
     std::array<QLabel*, 52> suits_{};
     QPlainTextEdit* scoreText_ = nullptr;
     ScoreWindowFeed scoreFeed_;
+    // What the windows were last kept clear of, and the runs then under way.
+    std::vector<QRect> keptInView_;
+    int auctionRun_ = -1, playRun_ = -1;
 };
 
 }  // namespace quorv

@@ -208,23 +208,38 @@ void TableWidget::paintEvent(QPaintEvent*) {
     bold.setBold(true);
     p.setFont(bold);
     // A label's text runs on past its box; the turn highlight covers the text only.
-    auto drawLabel = [&](const LabelModel& l) {
+    auto drawLabel = [&](const LabelModel& l, int shift) {
         if (!l.visible || l.text.empty()) return;
         const QString text = QString::fromStdString(l.text);
-        QRect r = Px(l.rect);
+        QRect r = Px(l.rect).translated(shift, 0);
         r.setWidth(std::max(r.width(), p.fontMetrics().horizontalAdvance(text)));
         if (l.highlighted)
             p.fillRect(r.left(), r.top(), p.fontMetrics().horizontalAdvance(text) + 2 * kMargin,
                        r.height(), QColor(255, 255, 160));
         else if (l.backColor != t.tableColor)  // the hand editor's seat
-            p.fillRect(Px(l.rect), Rgb(l.backColor));
+            p.fillRect(Px(l.rect).translated(shift, 0), Rgb(l.backColor));
         p.setPen(l.highlighted ? QColor(0, 0, 0) : QColor(255, 255, 255));
         p.drawText(r.adjusted(kMargin, 0, kMargin, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     };
-    for (const auto& l : t.seatLabels) drawLabel(l);
+    for (const auto& l : t.seatLabels) drawLabel(l, 0);
+    const QFontMetrics nameMetrics = p.fontMetrics();
     p.setFont(font());
-    for (const auto& l : t.evalLabels) drawLabel(l);
-    drawLabel(t.comment);
+    for (Seat seat = 0; seat < 4; ++seat) {
+        // A seat's name may run past the place of its evaluation beside it
+        // ("SOUTH" in bold): the evaluation then moves on to a blank after it.
+        const LabelModel& name = t.seatLabels[seat];
+        const LabelModel& eval = t.evalLabels[seat];
+        int shift = 0;
+        if (name.visible && !name.text.empty() && name.rect.top == eval.rect.top &&
+            name.rect.left < eval.rect.left) {
+            const int nameEnds = Px(name.rect).left() + kMargin +
+                                 nameMetrics.horizontalAdvance(QString::fromStdString(name.text));
+            const int evalStarts = Px(eval.rect).left() + kMargin;
+            shift = std::max(0, nameEnds + p.fontMetrics().horizontalAdvance(' ') - evalStarts);
+        }
+        drawLabel(eval, shift);
+    }
+    drawLabel(t.comment, 0);
 
     QFont callFont = font();
     callFont.setBold(true);
