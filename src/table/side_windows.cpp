@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
+#include "model/numbers.h"
 #include "model/words.h"
 #include "table/table_geometry.h"
 #include "table/table_layout.h"
@@ -27,31 +29,79 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 }  // namespace
 
-Rect HandReach(const TableModel& t, const TableGeometry& g, Seat seat, bool topDown) {
+namespace {
+
+// The size of a card as the table shows it now.
+std::pair<int, int> CardSize(const TableModel& t, const TableGeometry& g) {
+    return {t.cards[0].rect.width > 0 ? t.cards[0].rect.width : g.cardWidth,
+            t.cards[0].rect.height > 0 ? t.cards[0].rect.height : g.cardHeight};
+}
+
+// Each step between two cards is rounded to the twip: thirteen cards may end
+// a few twips beyond the exact span.
+constexpr int kRounding = 8;
+
+// In columns: a suit of six or more spans the whole column; the lowest card
+// lies a card's height above the column's end.
+int ColumnSpan(const TableGeometry& g) { return g.suitColumnSpan + kRounding; }
+
+// Left to right: where a hand's rows lie. North and South in one row, each
+// card an overlap right of the last and each suit's end a gap further (less
+// where the gap is negative, before any suit too when suits are void); East
+// and West a row per suit, East's drawn leftwards from the area's right edge.
+std::vector<Rect> HandRows(const TableModel& t, const TableGeometry& g, Seat seat) {
     const Rect& area = t.handAreas[seat];
-    const int cw = t.cards[0].rect.width > 0 ? t.cards[0].rect.width : g.cardWidth;
-    const int ch = t.cards[0].rect.height > 0 ? t.cards[0].rect.height : g.cardHeight;
-    // In columns: a suit of six or more spans the whole column.
-    if (topDown) return Union(area, {area.left, area.top, area.width, g.suitColumnSpan});
-    // Left to right: North and South in one row; East and West a row per suit,
-    // East's drawn leftwards from the area's right edge.
+    const auto [cw, ch] = CardSize(t, g);
     const bool wide = g.windowWidth > kWideWindow;
-    const int overlap = cw / (wide ? 5 : 6);
-    const int rows = 3 * (wide ? 600 : 400) + ch;
+    const int overlap = static_cast<int>(RoundHalfEven(cw / (wide ? 5.0 : 6.0)));
+    const int gap =
+        static_cast<int>(RoundHalfEven((g.handAreaWidth - g.cardWidth - 12 * overlap) / 3.0));
+    const int step = wide ? 600 : 400;
     switch (seat) {
         case North:
-            return Union(area, {area.left, area.top, area.width, ch});
         case South: {
-            const int top = std::min(area.top + kHandAreaHeight - ch, g.windowHeight - ch - 600);
-            return Union(area, {area.left, top, area.width, ch});
+            const int top = seat == North ? area.top
+                                          : std::min(area.top + kHandAreaHeight - ch,
+                                                     g.windowHeight - ch - 600);
+            const int left = area.left + std::min(0, 3 * gap) - kRounding;
+            const int right = area.left + 12 * overlap + std::max(0, 3 * gap) + cw + kRounding;
+            return {{left, top, right - left, ch}};
         }
-        case East: {
-            const int origin = area.left + area.width - cw;
-            return Union(area, {origin - 13 * overlap, area.top, 13 * overlap + cw, rows});
+        default: {
+            // East's thirteenth card lies left of its origin, West's to the right.
+            const int left =
+                seat == East ? area.left + area.width - cw - 13 * overlap - kRounding : area.left;
+            const int width = (seat == East ? 13 : 12) * overlap + cw + 2 * kRounding;
+            std::vector<Rect> rows;
+            for (int row = 0; row < 4; ++row)
+                rows.push_back({left, area.top + row * step, width, ch});
+            return rows;
         }
-        default:
-            return Union(area, {area.left, area.top, 12 * overlap + cw, rows});
     }
+}
+
+}  // namespace
+
+Rect HandReach(const TableModel& t, const TableGeometry& g, Seat seat, bool topDown) {
+    const Rect& area = t.handAreas[seat];
+    if (topDown) return Union(area, {area.left, area.top, area.width, ColumnSpan(g)});
+    Rect reach = area;
+    for (const Rect& row : HandRows(t, g, seat)) reach = Union(reach, row);
+    return reach;
+}
+
+Rect CardCorner(const Rect& card) { return {card.left, card.top, card.width / 4, card.height / 4}; }
+
+std::vector<Rect> HandCorners(const TableModel& t, const TableGeometry& g, Seat seat,
+                              bool topDown) {
+    const Rect reach = HandReach(t, g, seat, topDown);
+    const int ch = CardSize(t, g).second;
+    if (topDown)
+        return {{reach.left, reach.top, reach.width, ColumnSpan(g) - g.cardHeight + ch / 4}};
+    std::vector<Rect> corners;
+    for (const Rect& row : HandRows(t, g, seat))
+        corners.push_back({reach.left, row.top, reach.width, ch / 4});
+    return corners;
 }
 
 std::array<std::vector<std::string>, 4> AuctionColumns(const Game& g, Language lang, int count) {

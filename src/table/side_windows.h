@@ -21,6 +21,14 @@ constexpr int kWholeAuction = -1;
 // of the hand, in this deal or the next.
 Rect HandReach(const TableModel& t, const TableGeometry& g, Seat seat, bool topDown);
 
+// A card is read by its corner: the top left of it, a quarter of it wide and
+// high, which a column or a row of cards leaves in view.
+Rect CardCorner(const Rect& card);
+
+// The parts of a seat's reach where the corners of its cards can lie in the
+// layout in force, whichever cards they are (twips, each across the reach).
+std::vector<Rect> HandCorners(const TableModel& t, const TableGeometry& g, Seat seat, bool topDown);
+
 // The four columns of the auction window, West, North, East, South: each list
 // starts with the seat's name in capitals, then one item per cell. `count`
 // calls are shown (kWholeAuction: every recorded call, however many rows).

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "flow/table_display.h"
 #include "model/dealing.h"
 #include "support/fake_view.h"
+#include "table/side_windows.h"
 #include "table/table_model.h"
 
 using namespace quorv;
@@ -218,6 +220,88 @@ TEST(HandLayout, LeftRightRowsEastFlushSouthClamped) {
     const int gap = -223;  // (3600 - 1424 - 12 x 237) / 3 = -222.67: the suits overlap
     EXPECT_EQ(s.table.cards[ImageOf(Hearts, Ace)].rect.left,
               g.handOrigin[North].left + 6 * step + gap);
+}
+
+// The windows over the table keep clear of a seat's reach and of the parts
+// of it where the corners its cards are read by lie: every card of every
+// layout lies in its seat's reach, its corner where the corners lie, for full
+// hands and hands played down, in columns and in rows, in a narrow and a wide
+// window, with large and small cards.
+TEST(HandReach, EveryCardAndItsCornerLieWhereTheWindowsExpectThem) {
+    const std::array<std::string, 4> longSuits = {"AKQJT98765432...", ".AKQJT98765432..",
+                                                  "..AKQJT98765432.", "...AKQJT98765432"};
+    struct Case {
+        const char* name;
+        WindowMetrics window;
+        bool large;
+    };
+    const Case windows[] = {{"narrow", kNarrow, true},
+                            {"wide", {16000, 11000, 15880, 10310, 345}, true},
+                            {"wide, small cards", {16000, 11000, 15880, 10310, 345}, false}};
+    auto inside = [](const Rect& r, const Rect& area) {
+        return r.left >= area.left && r.top >= area.top &&
+               r.left + r.width <= area.left + area.width &&
+               r.top + r.height <= area.top + area.height;
+    };
+    for (const auto& deal : {kDeal, longSuits})
+        for (const Case& c : windows)
+            for (const bool topDown : {true, false})
+                for (const int strain : {0, StrainOfSuit(Hearts)})
+                    for (const bool played : {false, true}) {
+                        Table t;
+                        Session& s = t.s;
+                        s.game.dealer = West;
+                        Deal(s.game, deal);
+                        s.game.contractStrain = strain;
+                        s.settings.cardsTopDown = topDown;
+                        s.settings.largeCards = c.large;
+                        SetPositions(SceneOf(s), c.window);
+                        if (played) {
+                            // Every seat has played the lowest card of each suit it holds.
+                            t.startPlay();
+                            for (Seat seat = 0; seat < 4; ++seat)
+                                for (SuitIndex suit = 0; suit < 4; ++suit) {
+                                    int& left =
+                                        s.game.lengthInPlayBySlot[seat]
+                                                                 [s.game.slotOfSuit[seat][suit]];
+                                    if (left == 0) continue;
+                                    s.game.handsInPlay[seat][suit][left - 1] = MaybeRank::None();
+                                    --left;
+                                }
+                        }
+                        const HandTable& held = played ? s.game.handsInPlay : s.game.hands;
+                        auto check = [&](const std::string& how) {
+                            for (Seat seat = 0; seat < 4; ++seat) {
+                                const Rect reach = HandReach(s.table, s.geometry, seat, topDown);
+                                const std::vector<Rect> corners =
+                                    HandCorners(s.table, s.geometry, seat, topDown);
+                                for (SuitIndex suit = 0; suit < 4; ++suit)
+                                    for (MaybeRank rank : held[seat][suit]) {
+                                        if (!rank.has()) break;
+                                        const int picture = ImageOf(suit, rank.value());
+                                        const Rect& card = s.table.cards[picture].rect;
+                                        const std::string where =
+                                            std::string(c.name) +
+                                            (topDown ? ", columns, " : ", rows, ") + how +
+                                            ", strain " + std::to_string(strain) + ", seat " +
+                                            std::to_string(seat) + ", card " +
+                                            std::to_string(picture);
+                                        EXPECT_TRUE(inside(card, reach)) << where;
+                                        EXPECT_TRUE(std::any_of(corners.begin(), corners.end(),
+                                                                [&](const Rect& r) {
+                                                                    return inside(CardCorner(card),
+                                                                                  r);
+                                                                }))
+                                            << where;
+                                    }
+                            }
+                        };
+                        LayoutAllHands(SceneOf(s));
+                        check(played ? "played down" : "dealt");
+                        // The redraw keeps the fractions of the steps.
+                        RedrawHands(SceneOf(s));
+                        check(played ? "played down, redrawn" : "dealt, redrawn");
+                    }
 }
 
 struct OpenCase {
