@@ -5,12 +5,13 @@
 # the other tests never does.
 #
 # Usage: tools/window_places_x.sh [app_tests] [gtest filter]
-# Needs: xvfb-run, openbox. Exits 77 (skipped) when either is missing.
+# Needs: xvfb-run, openbox, xprop and xwininfo (x11-utils). Exits 77 (skipped)
+# when one is missing.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
 tests=${1:-$here/build/bin/app_tests}
 filter=${2:-WindowPlaces.*:SideWindows.*:BiddingBoxWindow.*}
-for tool in xvfb-run openbox; do
+for tool in xvfb-run openbox xprop xwininfo; do
     command -v "$tool" >/dev/null || { echo "window_places_x: $tool is missing" >&2; exit 77; }
 done
 [ -x "$tests" ] || { echo "window_places_x: no tests at $tests" >&2; exit 1; }

@@ -6,17 +6,21 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "app/dialogs/human_seat_dialog.h"
@@ -59,6 +63,14 @@ struct PlacesView : test::FakeView {
 
 QRect Free() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
+// The window and its frame on the screen, the frame as the window system tells
+// it now (a widget's own idea of its frame can stay unframed when the window
+// manager frames it late).
+QRect OuterFrame(const QWidget* w) {
+    const QWindow* handle = w->windowHandle();
+    return handle ? w->geometry().marginsAdded(handle->frameMargins()) : w->frameGeometry();
+}
+
 // Inside the free area; a window larger than it starts at its edge.
 bool Reachable(const QRect& frame) {
     const QRect free = Free();
@@ -96,7 +108,7 @@ std::vector<Opened> OpenWindows(const std::function<void(Settings&)>& change, co
     std::vector<Opened> opened;
     QTimer::singleShot(0, [&] {
         if (QWidget* d = QApplication::activeModalWidget()) {
-            opened.push_back({"summary", d->frameGeometry()});
+            opened.push_back({"summary", OuterFrame(d)});
             d->close();
         }
     });
@@ -118,9 +130,9 @@ std::vector<Opened> OpenWindows(const std::function<void(Settings&)>& change, co
         ADD_FAILURE() << "no game list";
         return opened;
     }
-    opened.push_back({"game list", list->frameGeometry()});
+    opened.push_back({"game list", OuterFrame(list)});
     list->ListView1_ItemClick(0);
-    opened.push_back({"game data", list->gameData()->frameGeometry()});
+    opened.push_back({"game data", OuterFrame(list->gameData())});
     list->gameData()->close();
     list->close();
     return opened;
@@ -205,7 +217,7 @@ TEST(WindowPlaces, PlaySummaryLeavesDummyInView) {
                     }
             if (dummy.isEmpty()) return;
             dummy.moveTopLeft(w->tableWidget()->mapToGlobal(dummy.topLeft()));
-            covered.push_back(w->sideWindows().playedCards()->frameGeometry().intersects(dummy));
+            covered.push_back(OuterFrame(w->sideWindows().playedCards()).intersects(dummy));
         }
     };
     test::WindowApp<DummyView> app([](Settings& o) {
@@ -257,22 +269,55 @@ constexpr const char* kClubPbn =
     "S4 S8 S7 SJ\r\nC2 C8 CQ CJ\r\nS3 S9 SA SQ\r\nH5 H4 H9 HK\r\nC3 CA CK CT\r\n"
     "H6 HJ H8 HA\r\nD7 DQ DJ D9\r\nD8 HT SK C5\r\n*\r\n\r\n";
 
-// Under a window manager the frame comes a moment after the window shows: the
-// player sees the window framed. Without one, at once.
+// Where the X server has the inside of the window, as xwininfo tells it: the
+// window system's own word, which Qt hears a moment later. Nothing where
+// xwininfo is missing.
+std::optional<QRect> ServerGeometry(QWidget* w) {
+    static const bool asked = !QStandardPaths::findExecutable("xwininfo").isEmpty();
+    if (!asked) return std::nullopt;
+    QProcess p;
+    p.start("xwininfo", {"-id", QString::number(w->winId())});
+    if (!p.waitForFinished(5000) || p.exitCode() != 0) return std::nullopt;
+    std::map<QString, int> value;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        bool number = false;
+        const int n = colon > 0 ? line.mid(colon + 1).trimmed().toInt(&number) : 0;
+        if (number) value[line.left(colon).trimmed()] = n;
+    }
+    for (const char* key : {"Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"})
+        if (!value.count(key)) return std::nullopt;
+    return QRect(value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
+                 value["Height"]);
+}
+
+// Under a window manager the frame comes a moment after the window shows, and
+// a move reaches the screen once the window manager has made it: the player
+// sees the window framed, where the window system has it. Without one, at once.
 void WaitForFrame(QPointer<QWidget> w) {
     QApplication::processEvents();
     if (QGuiApplication::platformName() != "xcb") return;
     auto framed = [&w] {
-        if (!w) return true;
-        const QRect inner = w->geometry(), outer = w->frameGeometry();
+        if (!w || !w->isVisible()) return true;
+        const QRect inner = w->geometry(), outer = OuterFrame(w);
         return outer.contains(inner) && outer.top() < inner.top();
     };
-    // Framed, and still so a moment later, after any move the frame brings.
+    auto there = [&w] {
+        if (!w || !w->isVisible()) return true;
+        const std::optional<QRect> server = ServerGeometry(w);
+        return !server || *server == w->geometry();
+    };
+    // Framed where the window system has it, and still so a moment later.
     for (int i = 0, steady = 0; i < 500 && steady < 3; ++i) {
         QTest::qWait(20);
-        steady = framed() ? steady + 1 : 0;
+        steady = framed() && there() ? steady + 1 : 0;
     }
-    if (w && !framed()) ADD_FAILURE() << "the window manager framed no window";
+    if (!framed()) ADD_FAILURE() << "the window manager framed no window";
+    if (!there())
+        if (const std::optional<QRect> server = ServerGeometry(w))
+            ADD_FAILURE() << "the window stands elsewhere than the program thinks: at "
+                          << server->x() << "," << server->y() << ", not " << w->geometry().x()
+                          << "," << w->geometry().y();
 }
 
 // Every window of the program's own, the rubber summary while `summary` is set
@@ -286,7 +331,7 @@ struct EveryWindowView : test::WindowView {
         if (w && which == SideWindow::Estimates && !estimatesOpened) {
             QPointer<QWidget> window = w->sideWindows().estimates();
             WaitForFrame(window);
-            if (window && window->isVisible()) estimatesOpened = window->frameGeometry().topLeft();
+            if (window && window->isVisible()) estimatesOpened = OuterFrame(window).topLeft();
         }
     }
     void showModal(ModalWindow which, const std::string& text) override {
@@ -339,7 +384,7 @@ struct Program : test::WindowApp<EveryWindowView> {
         QTimer::singleShot(0, [&] {
             if (QWidget* d = QApplication::activeModalWidget()) {
                 WaitForFrame(d);
-                at = d->frameGeometry();
+                at = OuterFrame(d);
                 for (auto* b : d->findChildren<QPushButton*>())
                     if (b->text() == "OK") b->click();
             }
@@ -355,7 +400,7 @@ struct Program : test::WindowApp<EveryWindowView> {
 std::optional<QPoint> SeenAndClosed(QWidget* w) {
     if (!w || !w->isVisible()) return std::nullopt;
     WaitForFrame(w);
-    const QPoint at = w->frameGeometry().topLeft();
+    const QPoint at = OuterFrame(w).topLeft();
     w->close();
     QApplication::processEvents();
     return at;
@@ -491,7 +536,7 @@ struct Overlaps {
     std::set<std::string> seen;
     void check(const char* window, QWidget* w, const char* what, const std::vector<QRect>& rects) {
         if (!w || !w->isVisible()) return;
-        const QRect frame = w->frameGeometry();
+        const QRect frame = OuterFrame(w);
         for (const QRect& r : rects)
             if (frame.intersects(r) && seen.insert(std::string(window) + what).second)
                 ADD_FAILURE() << window << " at " << frame.x() << "," << frame.y() << " "
@@ -510,7 +555,7 @@ QRect ReachOnScreen(frmQuorvant& w, Seat seat) {
 // The main window's title bar, menu bar and toolbar on the screen.
 std::vector<std::pair<std::string, QRect>> Bars(frmQuorvant& w) {
     auto global = [](QWidget* bar) { return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()); };
-    const QRect frame = w.frameGeometry();
+    const QRect frame = OuterFrame(&w);
     return {
         {"the title bar", QRect(frame.topLeft(), QPoint(frame.right(), w.geometry().top() - 1))},
         {"the menu bar", global(w.menuBar())},
@@ -549,7 +594,7 @@ struct Clearance {
                const std::vector<InView>& keep) {
         if (!window || !window->isVisible()) return;
         ++looks;
-        const QRect frame = window->frameGeometry();
+        const QRect frame = OuterFrame(window);
         std::vector<QRect> before;
         for (const InView& k : keep) {
             before.insert(before.end(), k.reach.begin(), k.reach.end());
@@ -605,7 +650,7 @@ TEST(WindowPlaces, TheWindowsLeaveTheHandDummyAndBiddingBoxInView) {
         std::vector<QRect> box;
         QWidget* bid = w.findChild<frmHumanBid*>();
         if (bid && bid->isVisible()) {
-            box.push_back(bid->frameGeometry());
+            box.push_back(OuterFrame(bid));
             ++boxLooks;
         }
         const std::pair<const char*, QWidget*> windows[] = {{"auction", side.auction()},
@@ -689,16 +734,15 @@ void ClickRow(frmGames& games, int row) {
 // the target.
 bool DragOnto(QWidget* window, const QRect& target) {
     WaitForFrame(window);
-    const QRect frame = window->frameGeometry(), free = Free();
+    const QRect frame = OuterFrame(window), free = Free();
     QPoint at = target.center() - QPoint(frame.width() / 2, frame.height() / 2);
     at.setX(
         std::clamp(at.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())));
     at.setY(
         std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
     window->move(at);
-    for (int i = 0; i < 100 && window->frameGeometry().topLeft() != at; ++i) QTest::qWait(10);
-    QApplication::processEvents();
-    return window->frameGeometry().intersects(target);
+    WaitForFrame(window);
+    return OuterFrame(window).intersects(target);
 }
 
 const char* const kSeatNames[4] = {"North's", "East's", "South's", "West's"};
@@ -762,7 +806,7 @@ TEST(WindowPlaces, SideWindowsLeaveTheBarsAndTheHandsThePlayerPlaysInView) {
             }
             QWidget* box = w.findChild<frmHumanBid*>();
             if (box && box->isVisible())
-                keep.push_back({"the bidding box", {box->frameGeometry()}, {box->frameGeometry()}});
+                keep.push_back({"the bidding box", {OuterFrame(box)}, {OuterFrame(box)}});
             const bool defending = human == NoSeat || (g.declarerSeat - human) % 2 != 0;
             if (play && defending && g.dummySeat >= 0 && g.dummySeat <= 3)
                 cards("dummy's cards", g.dummySeat);
@@ -782,6 +826,8 @@ TEST(WindowPlaces, SideWindowsLeaveTheBarsAndTheHandsThePlayerPlaysInView) {
         command();
         QApplication::processEvents();
         w.syncFromModel();
+        // Where the window manager has put them.
+        for (const auto& [name, window] : SideWindowsOf(w, *p.files)) WaitForFrame(window);
         look();
     };
     // The player drags every shown side window over `target`.
@@ -883,7 +929,7 @@ TEST(WindowPlaces, AProgramStartedAgainPlacesTheBiddingBoxAtItsPlace) {
         pump.act = [&] {
             QPointer<QWidget> box = first.w->findChild<frmHumanBid*>();
             WaitForFrame(box);
-            framed = box && box->frameGeometry() != box->geometry();
+            framed = box && OuterFrame(box) != box->geometry();
         };
         first.w->button("Deal")->trigger();
         ASSERT_TRUE(pump.done) << "the bidding box never came up";
@@ -920,21 +966,335 @@ TEST(WindowPlaces, TheAuctionWindowOpensBesideTheGameList) {
             WaitForFrame(auction);
             if (!auction) return;
             seen = true;
-            const QRect at = auction->frameGeometry();
+            const QRect at = OuterFrame(auction);
             std::vector<QRect> clear;
             for (const auto& [what, bar] : Bars(w)) clear.push_back(bar);
             for (const auto& [name, window] : SideWindowsOf(w, *p.files))
                 if (window && window != auction && window->isVisible())
-                    clear.push_back(window->frameGeometry());
+                    clear.push_back(OuterFrame(window));
             ASSERT_TRUE(Room(at.size(), clear)) << "no room for the auction window";
-            EXPECT_FALSE(at.intersects(list->frameGeometry()))
+            EXPECT_FALSE(at.intersects(OuterFrame(list)))
                 << "the auction window at " << at.x() << "," << at.y() << " " << at.width() << "x"
-                << at.height() << " covers the game list at " << list->frameGeometry().x() << ","
-                << list->frameGeometry().y();
+                << at.height() << " covers the game list at " << OuterFrame(list).x() << ","
+                << OuterFrame(list).y();
         };
         // A game of the file chosen, then its auction bid.
         ClickRow(*list, 0);
         w.button("Bid")->trigger();
     }
     EXPECT_TRUE(seen) << "the auction window never came up";
+}
+
+namespace {
+
+// The cards a seat holds where they lie on the screen, but for a card on its
+// way to the trick: a hand face down lies as it will show.
+std::vector<QRect> HandOnScreen(frmQuorvant& w, Seat seat) {
+    const Session& s = w.session();
+    const HandTable& held = s.run.playStopped ? s.game.hands : s.game.handsInPlay;
+    const QRect centre = OnScreen(w, s.table.tableArea);
+    std::vector<QRect> cards;
+    for (SuitIndex suit = 0; suit < 4; ++suit)
+        for (MaybeRank rank : held[seat][suit]) {
+            if (!rank.has()) continue;
+            const QRect r = OnScreen(w, s.table.cards[ImageOf(suit, rank.value())].rect);
+            if (!r.intersects(centre)) cards.push_back(r);
+        }
+    return cards;
+}
+
+// Where the corners a seat's cards are read by can lie, on the screen.
+QRegion CornersOnScreen(frmQuorvant& w, Seat seat) {
+    const Session& s = w.session();
+    QRegion corners;
+    for (const Rect& r : HandCorners(s.table, s.geometry, seat, s.settings.cardsTopDown))
+        corners += OnScreen(w, r);
+    return corners;
+}
+
+// The corners of the cards on the four places of the trick.
+QRegion TrickCorners(frmQuorvant& w) {
+    const Session& s = w.session();
+    QRegion corners;
+    for (const TablePoint& spot : s.geometry.trickSpot)
+        corners += OnScreen(w, CardCorner({spot.left, spot.top, s.table.cards[0].rect.width,
+                                           s.table.cards[0].rect.height}));
+    return corners;
+}
+
+// What the player needs in view, most needed first.
+struct Need {
+    std::string what;
+    QRegion region;
+};
+
+// How much of each need a window standing at `frame` covers, in order.
+std::vector<long long> CoverOf(const QRect& frame, const std::vector<std::vector<QRect>>& needs) {
+    std::vector<long long> areas;
+    for (const std::vector<QRect>& need : needs) {
+        long long area = 0;
+        for (const QRect& r : need) {
+            const QRect both = r.intersected(frame);
+            if (!both.isEmpty()) area += 1LL * both.width() * both.height();
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+// The least a window of `size` covers of the needs, the first first, at any
+// place on the screen's free area (every second pixel).
+std::vector<long long> LeastCover(QSize size, const std::vector<std::vector<QRect>>& needs) {
+    const QRect free = Free();
+    std::vector<long long> least;
+    for (int y = free.top(); y + size.height() <= free.bottom() + 1; y += 2)
+        for (int x = free.left(); x + size.width() <= free.right() + 1; x += 2) {
+            const std::vector<long long> c = CoverOf(QRect(QPoint(x, y), size), needs);
+            if (least.empty() || c < least) least = c;
+        }
+    return least;
+}
+
+// Fails where the window covers more of what the player needs than the screen
+// makes it: as little of the first need as any place can, then of the next.
+void ExpectCoversLeast(const std::string& when, const std::string& name, QWidget* window,
+                       const std::vector<Need>& needs) {
+    if (!window || !window->isVisible()) return;
+    std::vector<std::vector<QRect>> rects;
+    for (const Need& need : needs) rects.emplace_back(need.region.begin(), need.region.end());
+    const QRect frame = OuterFrame(window);
+    const std::vector<long long> got = CoverOf(frame, rects);
+    const std::vector<long long> least = LeastCover(frame.size(), rects);
+    if (got <= least) return;
+    size_t k = 0;
+    while (k + 1 < got.size() && got[k] == least[k]) ++k;
+    ADD_FAILURE() << when << ": " << name << " at " << frame.x() << "," << frame.y() << " "
+                  << frame.width() << "x" << frame.height() << " covers " << got[k] << " pixels of "
+                  << needs[k].what << ", where a place covering " << least[k]
+                  << " leaves what comes before as much in view";
+}
+
+QRegion BarsTogether(frmQuorvant& w) {
+    QRegion bars;
+    for (const auto& [what, bar] : Bars(w)) bars += bar;
+    return bars;
+}
+
+// The file of one game with its deal and no contract.
+constexpr const char* kDealOnlyPbn =
+    "% PBN 2.1\r\n"
+    "[Board \"1\"]\r\n[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n"
+    "[South \"Sam\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "\r\n";
+
+}  // namespace
+
+// A deal played to its end with South human and every hand shown, then
+// Modify: the score summary, left over a hand, moves off the four hands Modify
+// lays out, the player's own first, as far as the screen allows (the corners
+// the cards are read by before the rest of them).
+TEST(WindowPlaces, ModifyMovesTheScoreSummaryOffTheFourHands) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    for (const Seat onto : {East, West}) {
+        SCOPED_TRACE(kSeatNames[onto]);
+        test::WindowApp<EveryWindowView> app([](Settings& o) {
+            o.stepByStep = false;
+            o.delaySeconds = 0;
+            o.showScoreSummary = true;
+        });
+        frmQuorvant& w = *app.w;
+        Session& s = app.s;
+        app.start();
+        w.showMaximized();
+        QApplication::processEvents();
+        s.game.humanSeatPlusOne = South + 1;
+        {
+            test::Pump pump(app.view, s, w);
+            pump.passing = pump.hinting = true;
+            pump.when = [&] { return !s.run.playStopped && w.button("Show")->isEnabled(); };
+            pump.act = [&] { w.button("Show")->trigger(); };
+            w.button("Deal")->trigger();
+            ASSERT_TRUE(pump.done) << "the play never came";
+        }
+        QWidget* score = w.sideWindows().score();
+        ASSERT_TRUE(score && score->isVisible());
+        ASSERT_TRUE(w.button("Modify")->isEnabled());
+        EXPECT_TRUE(DragOnto(score, ReachOnScreen(w, onto)));
+
+        w.button("Modify")->trigger();
+        ASSERT_TRUE(s.editor.modifyMode);
+        WaitForFrame(score);
+        QRegion corners, others;
+        for (Seat seat : {North, East, West}) {
+            corners += CornersOnScreen(w, seat);
+            others += ReachOnScreen(w, seat);
+        }
+        ExpectCoversLeast("Modify", "the score summary", score,
+                          {{"the bars", BarsTogether(w)},
+                           {"where South's cards are read", CornersOnScreen(w, South)},
+                           {"South's hand", ReachOnScreen(w, South)},
+                           {"where the other hands' cards are read", corners},
+                           {"the other hands", others}});
+    }
+}
+
+// South human and North declaring, so South is dummy and plays declarer's
+// cards: a window left over North's hand, face down still, moves off it once
+// the contract is known, and stays off it through the play.
+TEST(WindowPlaces, TheHumanAsDummyKeepsDeclarersHandInView) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    test::WindowApp<EveryWindowView> app([](Settings& o) {
+        o.stepByStep = false;
+        o.delaySeconds = 0;
+        o.showScoreSummary = true;
+    });
+    frmQuorvant& w = *app.w;
+    Session& s = app.s;
+    app.start();
+    w.showMaximized();
+    QApplication::processEvents();
+    s.game.humanSeatPlusOne = South + 1;
+    // A deal played leaves the score summary open; the same deal again.
+    {
+        test::Pump pump(app.view, s, w);
+        pump.passing = pump.hinting = true;
+        w.button("Deal")->trigger();
+    }
+    w.button("ReDeal")->trigger();
+    QWidget* score = w.sideWindows().score();
+    ASSERT_TRUE(score && score->isVisible());
+    ASSERT_FALSE(w.tableWidget()->faceUpCardsInPlay(North).isValid());
+
+    // Dragged over the top of North's hand, below the bars and clear of the
+    // bidding box's place.
+    QRect north;
+    for (const QRect& card : HandOnScreen(w, North)) north |= card;
+    ASSERT_FALSE(north.isEmpty());
+    const QSize size = OuterFrame(score).size();
+    int barsBottom = 0;
+    for (const auto& [what, bar] : Bars(w)) barsBottom = std::max(barsBottom, bar.bottom());
+    const QPoint at(north.center().x() - size.width() / 2,
+                    std::max(barsBottom + 1, north.top() - size.height() / 2));
+    EXPECT_TRUE(DragOnto(score, QRect(at, size)));
+
+    int looks = 0;
+    auto look = [&](const std::string& when) {
+        ++looks;
+        WaitForFrame(score);
+        const QRect frame = OuterFrame(score);
+        for (const QRect& card : HandOnScreen(w, North))
+            if (frame.intersects(card)) {
+                ADD_FAILURE() << when << ": the score summary at " << frame.x() << "," << frame.y()
+                              << " " << frame.width() << "x" << frame.height()
+                              << " covers North's card at " << card.x() << "," << card.y();
+                return;
+            }
+    };
+    test::WhenShown<frmSetContract>([](frmSetContract& d) {
+        d.optDeclarer(North)->click();
+        d.okButton()->click();
+    });
+    w.button("SetContract")->trigger();
+    ASSERT_EQ(s.game.declarerSeat, North);
+    look("the contract set");
+    {
+        test::Pump pump(app.view, s, w);
+        pump.hinting = true;
+        pump.when = [&] {
+            if (s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen) {
+                w.syncFromModel();
+                look("the human's turn");
+            }
+            return false;
+        };
+        w.button("Play")->trigger();
+    }
+    EXPECT_GT(looks, 10);
+}
+
+// The game list and its data over a file game at 1280x800 and at 1600x1200:
+// played with South human as dummy (Set contract's default makes North
+// declarer), and replayed by the viewer. At each a window covers as little as
+// the screen allows of what the player plays or follows: the own hand, then
+// together the other hands played and the trick, then the other hands face
+// up (the corners the cards are read by before the rest of them).
+TEST(WindowPlaces, TheGameWindowsCoverAsLittleOfThePlayAsTheScreenAllows) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    for (const bool replay : {false, true}) {
+        const std::string when = replay ? "the viewer's replay" : "a file game played";
+        SCOPED_TRACE(when);
+        Program p;
+        frmQuorvant& w = *p.w;
+        Session& s = p.s;
+        std::ofstream(p.pbn, std::ios::binary) << (replay ? kClubPbn : kDealOnlyPbn);
+        if (!replay) s.game.humanSeatPlusOne = South + 1;
+        p.viewer(replay);
+        w.button("LoadPBN")->trigger();
+        frmGames* list = p.files->gameList();
+        ASSERT_NE(list, nullptr);
+        ClickRow(*list, 0);
+        if (!replay) {
+            test::WhenShown<frmSetContract>([](frmSetContract& d) { d.okButton()->click(); });
+            w.button("SetContract")->trigger();
+            ASSERT_EQ(s.game.declarerSeat, North);
+        }
+        bool looked = false;
+        auto look = [&] {
+            looked = true;
+            const Game& g = s.game;
+            std::vector<Need> needs = {{"the bars", BarsTogether(w)}};
+            // Dummy's cards are the ones to follow in the replay, then the
+            // trick, then the other hands, all of them face up; in the game
+            // played, South's own hand, then declarer's with the trick.
+            const Seat first = replay ? g.dummySeat : South;
+            needs.push_back({"where the first hand's cards are read", CornersOnScreen(w, first)});
+            needs.push_back({"the first hand", ReachOnScreen(w, first)});
+            QRegion corners = TrickCorners(w), play = OnScreen(w, s.table.tableArea);
+            if (!replay) {
+                corners += CornersOnScreen(w, North);
+                play += ReachOnScreen(w, North);
+            }
+            needs.push_back({"where the cards played and to play are read", corners});
+            needs.push_back({"the cards played and to play", play});
+            if (replay) {
+                QRegion shownCorners, shown;
+                for (Seat seat = 0; seat < 4; ++seat)
+                    if (seat != first) {
+                        shownCorners += CornersOnScreen(w, seat);
+                        shown += ReachOnScreen(w, seat);
+                    }
+                needs.push_back({"where the other hands' cards are read", shownCorners});
+                needs.push_back({"the other hands", shown});
+            }
+            for (QWidget* window :
+                 {static_cast<QWidget*>(list), static_cast<QWidget*>(list->gameData()),
+                  static_cast<QWidget*>(list->comment())}) {
+                WaitForFrame(window);
+                ExpectCoversLeast(when, window->windowTitle().toStdString(), window, needs);
+            }
+        };
+        test::Pump pump(p.view, s, w);
+        pump.hinting = true;
+        // Where the windows went with the play laid out: at the human's first
+        // card, or once dummy lies face up in the replay.
+        pump.when = [&] {
+            if (replay)
+                return !s.run.playStopped && s.game.dummySeat >= 0 && s.game.dummySeat <= 3 &&
+                       !w.tableWidget()->faceUpCardsInPlay(s.game.dummySeat).isEmpty();
+            return s.cardInput.awaitedSeat >= 0 && !s.cardInput.cardChosen;
+        };
+        pump.act = [&] {
+            w.syncFromModel();
+            look();
+        };
+        w.button("Play")->trigger();
+        EXPECT_TRUE(looked) << "the play was never seen";
+    }
 }

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 
@@ -18,13 +19,15 @@ namespace quorv {
 namespace {
 
 // The frame the window manager has put round the shown window; null while it
-// has put none (yet, or on a platform without frames).
+// has put none (yet, or on a platform without frames). Asked of the window
+// system: the frame a widget keeps is learned when the widget moves, so a
+// window framed after its last move keeps none there.
 QMargins ActualFrame(const QWidget* window) {
     if (!window->isVisible()) return {};
-    const QRect inner = window->geometry(), outer = window->frameGeometry();
-    const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(),
-                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    // While the window is being mapped the two can disagree for a moment.
+    const QWindow* handle = window->windowHandle();
+    if (!handle) return {};
+    const QMargins m = handle->frameMargins();
+    // While the window is being mapped the window system can tell nonsense for a moment.
     for (int side : {m.left(), m.top(), m.right(), m.bottom()})
         if (side < 0 || side > 200) return {};
     return m;
@@ -45,6 +48,13 @@ class FramesSeen : public QObject {
     QHash<int, QMargins> byKind;
 };
 
+// A window the player can size may get a wider frame (a grip along its
+// bottom) than one of a fixed size.
+int KindOf(const QWidget* window) {
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    return 2 * static_cast<int>(window->windowType()) + (fixed ? 1 : 0);
+}
+
 QWidget* OwnerOf(const QWidget* window) {
     const QWidget* parent = window->parentWidget();
     return const_cast<QWidget*>(parent ? parent->window() : window);
@@ -61,7 +71,7 @@ QMargins Learn(const QWidget* window) {
     QWidget* owner = OwnerOf(window);
     auto* seen = const_cast<FramesSeen*>(FramesSeenBy(owner));
     if (!seen) seen = new FramesSeen(owner);
-    seen->byKind[window->windowType()] = m;
+    seen->byKind[KindOf(window)] = m;
     return m;
 }
 
@@ -98,10 +108,14 @@ class FrameFixer : public QObject {
         window_->setProperty(kFrameExpected, QVariant::fromValue(actual));
         if (actual == expected) return true;
         if (window_->geometry().topLeft() != at.toPoint() + Corner(expected)) return true;
-        // Framed otherwise than expected, it may stick out of the screen.
+        // Framed otherwise than expected, it may stick out of the screen, and
+        // its place was chosen for another size: the frame's corner goes
+        // where it was asked to, inside the screen, and the window moves
+        // clear again of what it keeps clear of where it must.
         const QPoint frame = FitOnScreen(window_, at.toPoint());
-        if (window_->pos() == frame) return true;
-        window_->setGeometry(QRect(frame + Corner(actual), window_->size()));
+        if (FrameTopLeft(window_) != frame)
+            window_->setGeometry(QRect(frame + Corner(actual), window_->size()));
+        if (PlaceKeeper* keeper = PlaceKeeper::of(window_)) keeper->clearAgain();
         return true;
     }
 
@@ -145,17 +159,11 @@ QMargins FrameOf(const QWidget* window) {
     const QVariant expected = window->property(kFrameExpected);
     if (expected.isValid()) return expected.value<QMargins>();
     if (const FramesSeen* seen = FramesSeenBy(OwnerOf(window))) {
-        const auto kind = seen->byKind.constFind(window->windowType());
+        const auto kind = seen->byKind.constFind(KindOf(window));
         if (kind != seen->byKind.constEnd()) return *kind;
     }
     // Not framed yet: take the frame of the window that owns it.
-    if (const QWidget* parent = window->parentWidget()) {
-        const QWidget* owner = parent->window();
-        const QRect inner = owner->geometry(), outer = owner->frameGeometry();
-        const QMargins m(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-        if (m.left() >= 0 && m.top() >= 0 && m.right() >= 0 && m.bottom() >= 0) return m;
-    }
+    if (const QWidget* parent = window->parentWidget()) return ActualFrame(parent->window());
     return {};
 }
 
@@ -165,10 +173,10 @@ QSize OuterSize(const QWidget* window) {
 }
 
 QPoint FrameTopLeft(const QWidget* window) {
-    const QMargins actual = ActualFrame(window);
-    if (!actual.isNull()) return window->frameGeometry().topLeft();
     return window->geometry().topLeft() - Corner(FrameOf(window));
 }
+
+QRect FrameRect(const QWidget* window) { return {FrameTopLeft(window), OuterSize(window)}; }
 
 void PlaceFrameAt(QWidget* window, QPoint at) {
     const QMargins frame = FrameOf(window);
@@ -194,48 +202,65 @@ QPoint FitOnScreen(const QWidget* window, QPoint wanted) {
 
 QPoint ClearOf(const QWidget* window, QPoint wanted, const KeepInView& view) {
     const QSize size = OuterSize(window);
-    auto area = [](const QRect& a, const QRect& b) {
-        const QRect both = a.intersected(b);
-        return both.isEmpty() ? 0LL : 1LL * both.width() * both.height();
-    };
-    auto sum = [&area](const std::vector<QRect>& list, const QRect& r) {
+    // What the window covers at `at` of each part to keep in view, of the
+    // other windows, and of each part it had rather leave in view.
+    auto area = [](const QRegion& part, const QRect& r) {
         long long all = 0;
-        for (const QRect& a : list) all += area(a, r);
+        for (const QRect& a : part) {
+            const QRect both = a.intersected(r);
+            if (!both.isEmpty()) all += 1LL * both.width() * both.height();
+        }
         return all;
     };
-    // What the window covers at `at` of each rectangle to keep in view, of the
-    // other windows, and of what it had rather leave in view.
     auto covered = [&](QPoint at) {
         std::vector<long long> areas;
         const QRect r(at, size);
-        for (const QRect& a : view.keep) areas.push_back(area(a, r));
-        areas.push_back(sum(view.others, r));
-        areas.push_back(sum(view.rather, r));
+        for (const QRegion& part : view.keep) areas.push_back(area(part, r));
+        areas.push_back(area(view.others, r));
+        for (const QRegion& part : view.rather) areas.push_back(area(part, r));
         return areas;
     };
+    const size_t mustClear = view.keep.size() + 1;
     std::vector<long long> bestCovered = covered(wanted);
-    if (std::all_of(bestCovered.begin(), bestCovered.end() - 1, [](long long a) { return a == 0; }))
+    if (std::all_of(bestCovered.begin(), bestCovered.begin() + mustClear,
+                    [](long long a) { return a == 0; }))
         return wanted;
     const QRect free = AvailableArea(window, wanted + QPoint(size.width() / 2, size.height() / 2));
     constexpr int kGap = 4;
-    // Beside each rectangle, or at an edge of the free area, on either axis.
+    // Beside each rectangle (a little apart, else touching), or lined up with
+    // one of its edges, or at an edge of the free area, on either axis: the
+    // least covered places lie at such edges.
     std::vector<int> xs = {wanted.x(), free.left(), free.right() + 1 - size.width()};
     std::vector<int> ys = {wanted.y(), free.top(), free.bottom() + 1 - size.height()};
-    for (const auto* list : {&view.keep, &view.others, &view.rather})
-        for (const QRect& a : *list) {
-            if (a.isEmpty()) continue;
-            xs.push_back(a.right() + 1 + kGap);
-            xs.push_back(a.left() - kGap - size.width());
-            ys.push_back(a.bottom() + 1 + kGap);
-            ys.push_back(a.top() - kGap - size.height());
+    auto edges = [&](const QRegion& part) {
+        for (const QRect& a : part) {
+            for (int gap : {kGap, 0}) {
+                xs.push_back(a.right() + 1 + gap);
+                xs.push_back(a.left() - gap - size.width());
+                ys.push_back(a.bottom() + 1 + gap);
+                ys.push_back(a.top() - gap - size.height());
+            }
+            xs.push_back(a.left());
+            xs.push_back(a.right() + 1 - size.width());
+            ys.push_back(a.top());
+            ys.push_back(a.bottom() + 1 - size.height());
         }
+    };
+    for (const QRegion& part : view.keep) edges(part);
+    edges(view.others);
+    for (const QRegion& part : view.rather) edges(part);
+    // Slid into the free area where the window would stick out.
+    for (int& x : xs) x = std::max(free.left(), std::min(x, free.right() + 1 - size.width()));
+    for (int& y : ys) y = std::max(free.top(), std::min(y, free.bottom() + 1 - size.height()));
+    for (auto* axis : {&xs, &ys}) {
+        std::sort(axis->begin(), axis->end());
+        axis->erase(std::unique(axis->begin(), axis->end()), axis->end());
+    }
     QPoint best = wanted;
     int bestDistance = 0;
     for (int x : xs)
         for (int y : ys) {
-            // Slid into the free area where the window would stick out.
-            const QPoint at(std::max(free.left(), std::min(x, free.right() + 1 - size.width())),
-                            std::max(free.top(), std::min(y, free.bottom() + 1 - size.height())));
+            const QPoint at(x, y);
             const std::vector<long long> c = covered(at);
             const int distance = (at - wanted).manhattanLength();
             if (c < bestCovered || (c == bestCovered && distance < bestDistance)) {
@@ -269,7 +294,7 @@ KeepInView PlaceKeeper::toKeepInView() const {
     for (const QWidget* other : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (other != window_ && other->isWindow() && other->isVisible() && !other->isModal() &&
             of(other))
-            view.others.push_back(other->frameGeometry());
+            view.others += FrameRect(other);
     return view;
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <functional>
 #include <vector>
@@ -27,6 +28,8 @@ QRect AvailableArea(const QWidget* window, QPoint at);
 // window; before that the frame last seen round a window of the same kind and
 // the same owner (a main window learns the frames of its own windows, so a
 // program started again learns them afresh), else the frame of the owner.
+// The frame is asked of the window system each time: the one a widget keeps
+// can stay unframed when the window manager frames the window late.
 QMargins FrameOf(const QWidget* window);
 
 // The window's outer size, its frame included.
@@ -35,6 +38,9 @@ QSize OuterSize(const QWidget* window);
 // Where the top-left corner of the window's frame lies, or will lie once the
 // window manager has framed it.
 QPoint FrameTopLeft(const QWidget* window);
+
+// The window with its frame on the screen, framed or about to be.
+QRect FrameRect(const QWidget* window);
 
 // Puts the top-left corner of the window's frame at `at`, whether the window
 // manager has framed it yet or not: a frame other than the one expected is
@@ -46,26 +52,26 @@ void PlaceFrameAt(QWidget* window, QPoint at);
 // keeps its top-left corner inside it.
 QPoint FitOnScreen(const QWidget* window, QPoint wanted);
 
-// What a window leaves in view on the screen (screen pixels): `keep`, most
-// needed first, then as much of `others` (the other windows) as it can; and,
-// where it has to move anyway, as little of `rather` as it can.
+// What a window leaves in view on the screen (screen pixels): each part of
+// `keep`, most needed first, then as much of `others` (the other windows) as
+// it can; and, where it has to move anyway, as little of each part of
+// `rather` as it can, the first first. `key` is what the parts of `keep` may
+// take as the deal goes on, for telling when they change.
 struct KeepInView {
-    std::vector<QRect> keep;
-    std::vector<QRect> others;
-    std::vector<QRect> rather;
+    std::vector<QRegion> keep;
+    QRegion others;
+    std::vector<QRegion> rather;
+    std::vector<QRect> key;
 };
 
-// A place inside the available area for the window that leaves every
-// rectangle of `view.keep` and `view.others` uncovered, as near to `wanted` as
-// it can be: `wanted` itself when it already does. Where no place leaves them
-// all clear, the earlier rectangles of `keep` come first: the place covers as
-// little of the first as it can, then of the second, and so on, then as
-// little of `others` together. Among places that cover as little of them, the
-// one that covers least of `rather` wins, then the nearest.
+// A place inside the available area for the window that leaves every part of
+// `view.keep` and `view.others` uncovered, as near to `wanted` as it can be:
+// `wanted` itself when it already does. Where no place leaves them all clear,
+// the earlier parts of `keep` come first: the place covers as little of the
+// first as it can, then of the second, and so on, then as little of `others`.
+// Among places that cover as little of them, the one that covers least of the
+// first part of `rather` wins, then of the next, then the nearest.
 QPoint ClearOf(const QWidget* window, QPoint wanted, const KeepInView& view);
-inline QPoint ClearOf(const QWidget* window, QPoint wanted, const std::vector<QRect>& avoid) {
-    return ClearOf(window, wanted, KeepInView{avoid, {}, {}});
-}
 
 // What a window keeps clear of on the screen, asked each time it is placed.
 using KeepClear = std::function<KeepInView()>;

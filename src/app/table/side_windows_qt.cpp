@@ -23,7 +23,9 @@
 #include "app/table/screen_place.h"
 #include "app/table/table_widget.h"
 #include "flow/session.h"
+#include "flow/table_display.h"
 #include "table/side_windows.h"
+#include "table/table_layout.h"
 #include "table/table_model.h"
 
 namespace quorv {
@@ -109,7 +111,7 @@ void RunSummaryWindow(PlacedWindow& dlg, QPoint okAt = QPoint(3360 / 15, 4560 / 
 
 QRect MainWindowBars(const QWidget* owner) {
     if (!owner || !owner->isVisible() || owner->isMinimized()) return {};
-    const QRect frame = owner->frameGeometry();
+    const QRect frame = FrameRect(owner);
     // The title bar at least, where the window manager draws one.
     int bottom = owner->geometry().top() - 1;
     auto below = [&bottom](const QWidget* bar) {
@@ -122,11 +124,13 @@ QRect MainWindowBars(const QWidget* owner) {
     return QRect(frame.topLeft(), QPoint(frame.right(), bottom));
 }
 
-KeepInView TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
-                            bool biddingBox) {
+KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, bool biddingBox) {
     KeepInView view;
     const QRect bars = MainWindowBars(owner);
-    if (!bars.isEmpty()) view.keep.push_back(bars);
+    if (!bars.isEmpty()) {
+        view.keep.emplace_back(bars);
+        view.key.push_back(bars);
+    }
     const TableWidget* table = owner ? owner->findChild<TableWidget*>() : nullptr;
     if (!table || !table->isVisible()) return view;
     auto onScreen = [table](const Rect& r) {
@@ -136,49 +140,102 @@ KeepInView TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTa
     const Game& g = s.game;
     const bool topDown = s.settings.cardsTopDown;
     auto reach = [&](Seat seat) { return onScreen(HandReach(s.table, s.geometry, seat, topDown)); };
+    const QRect centre = onScreen(s.table.tableArea);
+    // The hands the table shows face up, by its rule rather than by the cards
+    // shown this moment (a deal being dealt or played on shows them bit by bit).
+    const TableScene scene = SceneOf(s);
+    auto faceUp = [&](Seat seat) { return SeatIsOpen(scene, seat); };
     const Seat human = g.humanSeatPlusOne >= 1 && g.humanSeatPlusOne <= 4 ? g.humanSeat() : NoSeat;
+    const bool modify = s.editor.modifyMode;
     const bool contract = !s.run.playStopped || (s.run.auctionStopped && g.contract.strain >= 0);
     const bool replay = s.run.pbnViewerOn;
-    QRect dummy;
-    if (g.dummySeat >= 0 && g.dummySeat <= 3 && !table->faceUpCardsInPlay(g.dummySeat).isEmpty())
-        dummy = reach(g.dummySeat);
+    const bool playing = !s.run.playStopped;
+    const Seat dummy = contract && g.dummySeat >= 0 && g.dummySeat <= 3 && faceUp(g.dummySeat)
+                           ? g.dummySeat
+                           : NoSeat;
+
+    // The parts kept in view, most needed first. A hand counts by the part of
+    // the table its cards can take, so a window kept clear of it stays clear
+    // through the deal and the next; the corners its cards are read by come
+    // before the rest of it.
+    struct Part {
+        QRegion corners, whole;
+        QRect key;
+    };
+    std::array<bool, 4> listed{};
+    auto add = [&](Part& part, Seat seat) {
+        if (seat == NoSeat || listed[seat]) return;
+        for (const Rect& corners : HandCorners(s.table, s.geometry, seat, topDown))
+            part.corners += onScreen(corners);
+        part.whole += reach(seat);
+        part.key |= reach(seat);
+        listed[seat] = true;
+    };
+    auto keep = [&view](const Part& part) {
+        if (part.whole.isEmpty()) return;
+        if (part.corners != part.whole) view.keep.push_back(part.corners);
+        view.keep.push_back(part.whole);
+        view.key.push_back(part.key);
+    };
     // The viewer replays the file's play: dummy's cards are the ones to follow.
-    if (replay && !dummy.isEmpty()) view.keep.push_back(dummy);
-    // The hands the player plays, the own one first (South's where the
-    // computer plays them all), then the partner's.
-    std::vector<Seat> played;
-    if (s.editor.modifyMode || g.allHuman) {
-        const Seat own = human != NoSeat ? human : South;
-        played = {own, PartnerOf(own), NextSeat(own), NextSeat(PartnerOf(own))};
-    } else if (human != NoSeat) {
-        played.push_back(human);
-        // Declarer plays dummy's cards, and the human who is dummy plays
-        // declarer's, from the moment the contract is known.
-        const Seat declarer = g.declarerSeat;
-        if (contract && !replay && declarer >= 0 && declarer <= 3 && (declarer - human) % 2 == 0)
-            played.push_back(PartnerOf(human));
-    }
-    QRect hand;
-    for (Seat seat : played) {
-        const QRect r = reach(seat);
-        if (seat == human) hand = r;
-        view.keep.push_back(r);
-    }
+    Part followed;
+    if (replay) add(followed, dummy);
+    keep(followed);
+    // The player's own hand (South's in Modify or where the player plays all four).
+    Part own;
+    add(own, human != NoSeat ? human : modify || g.allHuman ? South : NoSeat);
+    keep(own);
     // The bidding box where it stands, or, until the contract is known, where
     // it will come up for the player.
     if (const auto* box = biddingBox ? owner->findChild<frmHumanBid*>() : nullptr) {
+        QRect at;
         if (box->isVisible())
-            view.keep.emplace_back(FrameTopLeft(box), OuterSize(box));
-        else if (!hand.isEmpty() && !contract && !replay)
-            view.keep.emplace_back(
-                ClearOf(box, FrameTopLeft(box), TableToKeepClear(s, owner, false, false)),
-                OuterSize(box));
+            at = FrameRect(box);
+        else if (human != NoSeat && !contract && !replay && !modify)
+            at = QRect(ClearOf(box, FrameTopLeft(box), TableToKeepClear(s, owner, false, false)),
+                       OuterSize(box));
+        if (!at.isEmpty()) keep(Part{at, at, at});
     }
-    if (!replay && !dummy.isEmpty()) view.keep.push_back(dummy);
-    const QRect centre = onScreen(s.table.tableArea);
-    if (wholeTable) view.keep.push_back(centre);
-    for (Seat seat = 0; seat < 4; ++seat) view.rather.push_back(reach(seat));
-    view.rather.push_back(centre);
+    // Then, together, as little of them as the screen allows: the other hands
+    // the player plays (the partner's once the contract makes the player's
+    // side declarer: declarer plays dummy's cards, and the human who is dummy
+    // plays declarer's; the other three in Modify or where the player plays
+    // all four), dummy, and the trick while it is played (for the game windows
+    // the centre always: the tricks and the hand editor's piles lie there).
+    Part play;
+    if (modify || g.allHuman) {
+        for (Seat seat = 0; seat < 4; ++seat) add(play, seat);
+    } else if (human != NoSeat) {
+        const Seat declarer = g.declarerSeat;
+        if (contract && !replay && declarer >= 0 && declarer <= 3 && (declarer - human) % 2 == 0)
+            add(play, PartnerOf(human));
+    }
+    add(play, dummy);
+    if (playing && !modify)
+        for (const TablePoint& spot : s.geometry.trickSpot)
+            play.corners += onScreen(CardCorner(
+                {spot.left, spot.top, s.table.cards[0].rect.width, s.table.cards[0].rect.height}));
+    if (wholeTable || (playing && !modify)) {
+        play.whole += centre;
+        play.key |= centre;
+    }
+    keep(play);
+    // Then the other hands that lie face up (all of them in the viewer's
+    // replay, or when the player shows them).
+    Part shown;
+    for (Seat seat = 0; seat < 4; ++seat)
+        if (!listed[seat] && faceUp(seat)) add(shown, seat);
+    keep(shown);
+    // Where it must move anyway it had rather leave the empty table in view;
+    // the hands face down, which the player cannot see anyway, it covers first.
+    QRegion hands;
+    for (Seat seat = 0; seat < 4; ++seat) hands += reach(seat);
+    QRegion faceDown;
+    for (Seat seat = 0; seat < 4; ++seat)
+        if (!listed[seat]) faceDown += reach(seat);
+    view.rather.push_back(QRegion(QRect(table->mapToGlobal(QPoint(0, 0)), table->size())) - hands -
+                          centre);
+    view.rather.push_back(faceDown);
     return view;
 }
 
@@ -219,7 +276,7 @@ void SideWindows::keepTableInView() {
         }))
         return;
     // The fullest list: what any of the windows keeps clear of.
-    const std::vector<QRect> keep = TableToKeepClear(s_, owner_, true).keep;
+    const std::vector<QRect> keep = TableToKeepClear(s_, owner_, true).key;
     if (keep == keptInView_ && s_.run.auctionRun == auctionRun_ && s_.run.playRun == playRun_)
         return;
     keptInView_ = keep;

@@ -26,15 +26,20 @@ struct Session;
 QRect MainWindowBars(const QWidget* owner);
 
 // What the main window asks the windows over it to leave in view, on the
-// screen, most needed first: its title bar, menu bar and toolbar; the hands
-// the player plays (the own hand, and the partner's once the contract makes
-// the player's side declarer; the four hands in Modify or when the player
-// plays them all); the bidding box; dummy while its cards lie on the table;
-// with `wholeTable` also the centre where the tricks (and the hand editor's
-// piles) lie. Without `biddingBox` the box is left out (for the box itself).
-// Where a window must move anyway it had rather leave the other hands and the
-// centre in view. Only the bars while the table is not shown.
-KeepInView TableToKeepClear(const Session& s, const QWidget* owner, bool wholeTable,
+// screen, most needed first: its title bar, menu bar and toolbar; in the
+// viewer's replay dummy; the player's own hand (South's in Modify or when the
+// player plays all four); the bidding box; then together the other hands the
+// player plays (the partner's once the contract makes the player's side
+// declarer; the other three in Modify or when the player plays them all),
+// dummy, and the trick while it is played (with `wholeTable` the centre
+// always, where the tricks and the hand editor's piles lie); then the other
+// hands that lie face up. A hand face up counts by its cards, one face down by
+// the part of the table its cards can take. Where a window must move anyway
+// it had rather leave in view that part for the hands it keeps clear of, then
+// the empty table, and covers the hands face down first. Without
+// `biddingBox` the box is left out (for the box itself). Only the bars while
+// the table is not shown.
+KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable,
                             bool biddingBox = true);
 
 // A side window that opens at its remembered place and stores it when closed.
