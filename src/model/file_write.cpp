@@ -258,10 +258,11 @@ Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
     return st;
 }
 
-Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view bytes) {
+Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view bytes,
+                     WriteCall write) {
     ssize_t w;
     do {
-        w = ::write(fd, bytes.data(), bytes.size());
+        w = write(fd, bytes.data(), bytes.size());
     } while (w < 0 && errno == EINTR);
     std::string why = w < 0 ? Reason() : std::string("the disk is full");
     const bool whole = w == static_cast<ssize_t>(bytes.size());
