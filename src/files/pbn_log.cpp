@@ -163,7 +163,8 @@ uintmax_t KnownOutsideComment(const std::filesystem::path& path, uintmax_t size,
 
 void PbnFileEnd::forget() {
     if (fd >= 0) ::close(fd);
-    fd = -1;
+    if (noteFd >= 0) ::close(noteFd);
+    fd = noteFd = -1;
     path.clear();
     size = 0;
     tail.clear();
@@ -243,18 +244,30 @@ std::string Lead(const std::filesystem::path& path, uintmax_t size, const PbnFil
     return (size > 0 ? Closing(path, size, 0) : std::string()) + Header();
 }
 
-// One append to the log under its note: the note first, the bytes in one
-// write, the note removed once they are whole, or taken back.
-Status NotedAppend(const std::filesystem::path& path, int fd, uintmax_t start, size_t kept,
-                   const std::string& text, const LogWrites& io) {
+// One append to the log under its note (open as `note`): the note first, the
+// bytes in one write, the note cleared once they are whole, or taken back.
+Status NotedAppend(const std::filesystem::path& path, int note, int fd, uintmax_t start,
+                   size_t kept, const std::string& text, const LogWrites& io) {
     std::string why;
-    if (!WriteLogNote(path, LogNote{LogNote::Kind::Append, start, kept, text}, io, why))
-        return Status::Fail("cannot write " + path.string() + ": " + why);
+    if (note < 0 || !WriteLogNote(note, LogNote{LogNote::Kind::Append, start, kept, text}, io, why))
+        return Status::Fail("cannot write " + path.string() + ": " +
+                            (note < 0 ? std::strerror(errno) : why));
     Status written = AppendWholeTo(fd, path, text, io.write);
     struct stat st {};
     if (written.ok() || (::fstat(fd, &st) == 0 && static_cast<uintmax_t>(st.st_size) == start))
-        RemoveLogNote(path);
+        ClearLogNote(note, io);
     return written;
+}
+
+// The note file kept open for the next append, unless it has been removed.
+int KeptNote(PbnFileEnd& k, const std::filesystem::path& path) {
+    struct stat st {};
+    if (k.noteFd >= 0 && (::fstat(k.noteFd, &st) != 0 || st.st_nlink == 0)) {
+        ::close(k.noteFd);
+        k.noteFd = -1;
+    }
+    if (k.noteFd < 0) k.noteFd = OpenLogNote(path);
+    return k.noteFd;
 }
 
 }  // namespace
@@ -281,7 +294,7 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
         if (::stat(path.c_str(), &st) == 0 && SameFile(*known, st)) {
             const uintmax_t size = known->size;
             const int fd = known->fd;
-            Status written = NotedAppend(path, fd, size, 0, game, io);
+            Status written = NotedAppend(path, KeptNote(*known, path), fd, size, 0, game, io);
             lock.reset();
             known->fd = -1;
             if (written.ok() && Remember(*known, fd, path, size, game)) return written;
@@ -314,9 +327,13 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
     const std::string lead = Lead(path, size, known);
     const std::string text = lead + game;
     if (known) known->forget();
+    // The note file is opened again: a set-aside may have put a new one in
+    // its place.
+    UniqueFd note(OpenLogNote(path));
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
-    Status written = NotedAppend(path, fd, size, lead.size(), text, io);
+    Status written = NotedAppend(path, note.get(), fd, size, lead.size(), text, io);
+    if (known && written.ok()) known->noteFd = note.release();
     // The file is known from here on only when nobody else wrote it meanwhile.
     if (!known || !written.ok() || !Remember(*known, fd, path, size, text)) ::close(fd);
     return written;

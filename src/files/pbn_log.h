@@ -31,6 +31,7 @@ struct PbnFileEnd {
     // nobody has written it since: the next game goes in with no reopen and
     // no read.
     int fd = -1;
+    int noteFd = -1;  // the log's note file (files/pbn_log_note.h), kept open too
     uintmax_t device = 0, inode = 0;
     int64_t modifiedNs = 0, changedNs = 0;
 

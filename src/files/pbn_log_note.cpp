@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view kRemark =
     "% Quorvantile: a game cut short while it was written, set aside; it is not read as a game";
 
+constexpr char kStanding = '+', kCleared = '-';
 constexpr std::string_view kNoteHead = "Quorvantile log note 1\n";
 
 // A note holds one game of the program's: far less than this.
@@ -103,7 +104,7 @@ Status FinishSetAside(int fd, const std::filesystem::path& log, const LogNote& n
                       ReadAt(fd, note.start, static_cast<size_t>(size - note.start), now) &&
                       PartWayMended(now, note.bytes, mended);
     if (!WriteAllAt(io, fd, mended, fits ? note.start : size)) return CannotWrite(log, Why());
-    RemoveLogNote(log);
+    ClearLogNote(log);
     setAside = true;
     return Status::Ok();
 }
@@ -131,7 +132,7 @@ Status SetAside(int fd, const std::filesystem::path& log, uint64_t at, std::stri
             WriteAllAt(LogWrites(), fd, torn, at) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
         return CannotWrite(log, why);
     }
-    RemoveLogNote(log);
+    ClearLogNote(log);
     setAside = true;
     return Status::Ok();
 }
@@ -144,7 +145,8 @@ std::filesystem::path LogNotePath(const std::filesystem::path& log) {
 
 std::string LogNoteText(const LogNote& note) {
     const std::string fields = NoteFields(note);
-    std::string text(kNoteHead);
+    std::string text(1, kStanding);
+    text += kNoteHead;
     text += fields;
     text += " " + std::to_string(Fingerprint(fields, note.bytes)) + "\n";
     text += note.bytes;
@@ -152,6 +154,8 @@ std::string LogNoteText(const LogNote& note) {
 }
 
 bool ReadLogNote(std::string_view text, LogNote& note) {
+    if (text.empty() || text[0] != kStanding) return false;
+    text.remove_prefix(1);
     if (!text.starts_with(kNoteHead)) return false;
     text.remove_prefix(kNoteHead.size());
     const size_t nl = text.find('\n');
@@ -171,8 +175,8 @@ bool ReadLogNote(std::string_view text, LogNote& note) {
         !TakeNumber(line, size, ' ') || !TakeNumber(line, fingerprint, '\n') || !line.empty())
         return false;
     const std::string_view bytes = text.substr(nl + 1);
-    if (bytes.size() != size || n.kept > size) return false;
-    n.bytes = bytes;
+    if (bytes.size() < size || n.kept > size) return false;
+    n.bytes = bytes.substr(0, size);
     if (Fingerprint(NoteFields(n), n.bytes) != fingerprint) return false;
     note = std::move(n);
     return true;
@@ -194,23 +198,29 @@ std::string SetAsideText(std::string_view torn) {
     return text;
 }
 
-bool WriteLogNote(const std::filesystem::path& log, const LogNote& note, const LogWrites& io,
-                  std::string& why) {
-    const std::filesystem::path path = LogNotePath(log);
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd) {
+int OpenLogNote(const std::filesystem::path& log) {
+    return ::open(LogNotePath(log).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+}
+
+bool WriteLogNote(int fd, const LogNote& note, const LogWrites& io, std::string& why) {
+    // In one write: a kill that stops it leaves a note whose fingerprint
+    // fails, which names nothing.
+    if (!WriteAllAt(io, fd, LogNoteText(note), 0)) {
         why = Why();
-        return false;
-    }
-    if (!WriteAllAt(io, fd.get(), LogNoteText(note), 0)) {
-        why = Why();
-        ::unlink(path.c_str());
+        ClearLogNote(fd);
         return false;
     }
     return true;
 }
 
-void RemoveLogNote(const std::filesystem::path& log) { ::unlink(LogNotePath(log).c_str()); }
+void ClearLogNote(int fd, const LogWrites& io) {
+    [[maybe_unused]] const bool cleared = WriteAllAt(io, fd, std::string_view(&kCleared, 1), 0);
+}
+
+void ClearLogNote(const std::filesystem::path& log) {
+    UniqueFd fd(::open(LogNotePath(log).c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd) ClearLogNote(fd.get());
+}
 
 Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const LogWrites& io) {
     std::string text;
@@ -219,7 +229,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
     if (!read.ok()) return Status::Ok();
     LogNote note;
     if (!ReadLogNote(text, note)) {
-        RemoveLogNote(log);
+        if (!text.empty() && text[0] == kStanding) ClearLogNote(log);
         return Status::Ok();
     }
     struct stat st {};
@@ -237,7 +247,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
     // Nothing of the append is in the log, the append is whole, or the log is
     // no longer the one it went to: nothing to mend.
     if (got.empty() || got.size() == bytes.size() || bytes.compare(0, got.size(), got) != 0) {
-        RemoveLogNote(log);
+        ClearLogNote(log);
         return Status::Ok();
     }
     const size_t t = got.size();
@@ -247,7 +257,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         // empty line that ends the game: the rest of it.
         const std::string_view missing = t <= note.kept ? rest.substr(0, note.kept - t) : rest;
         if (!WriteAllAt(io, fd, missing, size)) return CannotWrite(log, Why());
-        RemoveLogNote(log);
+        ClearLogNote(log);
         return Status::Ok();
     }
     return SetAside(fd, log, note.start + note.kept,

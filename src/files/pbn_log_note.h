@@ -6,7 +6,10 @@
 // append is whole; a note still standing at the next append names exactly
 // the bytes a killed append left, and only those are set aside. Without a
 // note nothing is set aside: whatever else the log holds, a user's games
-// among them, stays as it is.
+// among them, stays as it is. The note's file stays beside the log and is
+// written in place: its first byte tells whether a note stands ("+") or not
+// ("-"), so noting an append and clearing it cost a few bytes written, not a
+// file made and removed.
 #pragma once
 
 #include <sys/types.h>
@@ -39,9 +42,11 @@ struct LogNote {
     std::string bytes;
 };
 
-// The note's text, and the note read back from it: false for anything that
-// is not a whole note (a note a kill cut short was written before its append
-// began, so it names nothing).
+// The text of a standing note, and the note read back from a note file's
+// bytes: false for a cleared note and for anything that is not a whole note (a
+// note a kill cut short was written before its append began, so it names
+// nothing). Bytes after the note, left by a longer one before it, are not
+// read.
 std::string LogNoteText(const LogNote& note);
 bool ReadLogNote(std::string_view text, LogNote& note);
 
@@ -59,11 +64,18 @@ struct LogWrites {
     ssize_t (*write)(int fd, const void* bytes, size_t count) = ::write;
 };
 
-// Writes the note of the log at `log`, whole, in place of any other; false,
-// with the note removed and `why` set, when it cannot be.
-bool WriteLogNote(const std::filesystem::path& log, const LogNote& note, const LogWrites& io,
-                  std::string& why);
-void RemoveLogNote(const std::filesystem::path& log);
+// The note file of the log at `log`, opened read-write (made when missing):
+// a descriptor, or -1 with errno set.
+int OpenLogNote(const std::filesystem::path& log);
+
+// Makes `note` the standing note of the note file open as `fd`, in one
+// write: a kill leaves the old note, cleared, or a new one whose fingerprint
+// tells whether it is whole. False, `why` set, when it cannot be written.
+bool WriteLogNote(int fd, const LogNote& note, const LogWrites& io, std::string& why);
+
+// Clears the standing note (it stays on disk, marked cleared).
+void ClearLogNote(int fd, const LogWrites& io = LogWrites());
+void ClearLogNote(const std::filesystem::path& log);
 
 // Before an append to the log open read-write as `fd`, locked by the caller:
 // what a note still standing names is put right. An append that stopped in

@@ -106,6 +106,12 @@ inline void LeaveKilledAppend(const std::filesystem::path& log, const std::strin
         << LogNoteText(LogNote{LogNote::Kind::Append, before.size(), kept, append});
 }
 
+// True when a note of an append or of a set-aside stands beside the log.
+inline bool LogNoteStands(const std::filesystem::path& log) {
+    LogNote note;
+    return ReadLogNote(ReadAll(LogNotePath(log)), note);
+}
+
 // A hand table's ranks, -1 for no card ("no card" equals nothing).
 inline std::vector<int> RankCells(const HandTable& hands) {
     std::vector<int> out;

@@ -134,6 +134,9 @@ TEST(PbnLogNote, ANoteReadsBackWholeAndNothingLessIsANote) {
         EXPECT_EQ(back.start, note.start);
         EXPECT_EQ(back.kept, note.kept);
         EXPECT_EQ(back.bytes, note.bytes);
+        // What a longer note before it left after it is not read.
+        ASSERT_TRUE(ReadLogNote(text + "[Event \"old\"]\r\n", back));
+        EXPECT_EQ(back.bytes, note.bytes);
         // A note a kill cut short, or one changed by a byte, names nothing.
         for (size_t n = 0; n < text.size(); ++n)
             EXPECT_FALSE(ReadLogNote(text.substr(0, n), back)) << "cut at " << n;
@@ -221,7 +224,7 @@ TEST(PbnLogNote, AKillAtAnyWriteOfAnAppendOrOfItsSetAsideLosesNothing) {
                     boards.push_back("4");
                     EXPECT_EQ(Boards(log), boards);
                     EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(boards.size()));
-                    EXPECT_FALSE(std::filesystem::exists(LogNotePath(log)));
+                    EXPECT_FALSE(test::LogNoteStands(log));
                     if (HasFailure()) return;
                 }
                 if (!reached3) break;
@@ -257,26 +260,51 @@ TEST(PbnLogNote, AFullDiskAtAnyWriteLeavesTheLogAsItWasAndTheNextAppendMendsIt) 
                     break;
                 }
                 reached = true;
-                EXPECT_FALSE(st.ok());
-                // As it was, or with the torn game set aside when the disk
-                // filled after that.
+                // Reported as failed, the log is as it was, or has the torn
+                // game set aside when the disk filled after that. A failure
+                // to clear the note after a whole append fails nothing.
                 const std::string kept =
                     torn ? first + SetAsideText(before.substr(first.size())) : before;
-                EXPECT_TRUE(ReadAll(log) == before || (setAside && ReadAll(log) == kept));
+                if (!st.ok()) {
+                    EXPECT_TRUE(ReadAll(log) == before || (setAside && ReadAll(log) == kept));
+                }
                 // With room again, the next game goes in and the torn one is set aside.
                 bool setAsideNext = false;
                 ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAsideNext).ok());
                 EXPECT_EQ(setAside || setAsideNext, torn);
                 EXPECT_FALSE(setAside && setAsideNext);
-                EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "4"}));
-                EXPECT_EQ(GamesSkippingRemarks(ReadAll(log)), 2);
+                std::vector<std::string> boards{"1"};
+                if (st.ok()) boards.push_back("3");
+                boards.push_back("4");
+                EXPECT_EQ(Boards(log), boards);
+                EXPECT_EQ(GamesSkippingRemarks(ReadAll(log)), static_cast<int>(boards.size()));
                 EXPECT_TRUE(KeptInOrder(before, ReadAll(log)));
-                EXPECT_FALSE(std::filesystem::exists(LogNotePath(log)));
+                EXPECT_FALSE(test::LogNoteStands(log));
                 if (HasFailure()) return;
             }
             if (!reached) break;
         }
     }
+}
+
+TEST(PbnLogNote, AWriterKeepingTheLogOpenNotesItsAppendsEvenWhenTheNoteFileWasRemoved) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    PbnFileEnd known;
+    ASSERT_TRUE(AppendLogGame(log, GameText(1), &known).ok());
+    ASSERT_TRUE(AppendLogGame(log, GameText(2), &known).ok());
+    std::filesystem::remove(LogNotePath(log));
+    // The next append, through the files kept open, is killed in its game.
+    const test::ChildEnd end = test::RunBounded([&] {
+        return AppendLogGame(log, GameText(3), &known, nullptr, Stopping({2, 2})).ok() ? 0 : 1;
+    });
+    ASSERT_EQ(end.signal, SIGKILL) << end.describe();
+    known.forget();
+    EXPECT_TRUE(test::LogNoteStands(log));
+    bool setAside = false;
+    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAside).ok());
+    EXPECT_TRUE(setAside);
+    EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "2", "4"}));
 }
 
 TEST(PbnLogNote, ALogChangedSinceAKilledSetAsideKeepsTheTornPartAtItsEnd) {
@@ -303,7 +331,7 @@ TEST(PbnLogNote, ALogChangedSinceAKilledSetAsideKeepsTheTornPartAtItsEnd) {
     ASSERT_TRUE(MendLog(log, setAside).ok());
     EXPECT_TRUE(setAside);
     EXPECT_EQ(ReadAll(log), before + SetAsideText(torn));
-    EXPECT_FALSE(std::filesystem::exists(LogNotePath(log)));
+    EXPECT_FALSE(test::LogNoteStands(log));
 }
 
 TEST(PbnLogNote, ANoteTheLogNoLongerMatchesSetsNothingAside) {
@@ -331,9 +359,9 @@ TEST(PbnLogNote, ANoteTheLogNoLongerMatchesSetsNothingAside) {
         ASSERT_TRUE(MendLog(log, setAside).ok());
         EXPECT_FALSE(setAside);
         EXPECT_EQ(ReadAll(log), c.log);
-        EXPECT_FALSE(std::filesystem::exists(LogNotePath(log)));
+        EXPECT_FALSE(test::LogNoteStands(log));
     }
-    // A note that is not whole names nothing, and goes.
+    // A note that is not whole names nothing, and is cleared.
     Write(log, first + append.substr(0, 50));
     Write(LogNotePath(log),
           LogNoteText(LogNote{LogNote::Kind::Append, first.size(), 0, append}).substr(0, 60));
@@ -341,7 +369,7 @@ TEST(PbnLogNote, ANoteTheLogNoLongerMatchesSetsNothingAside) {
     ASSERT_TRUE(MendLog(log, setAside).ok());
     EXPECT_FALSE(setAside);
     EXPECT_EQ(ReadAll(log), first + append.substr(0, 50));
-    EXPECT_FALSE(std::filesystem::exists(LogNotePath(log)));
+    EXPECT_FALSE(test::LogNoteStands(log));
 }
 
 TEST(PbnLogNote, AnAppendStoppedInTheHeaderOrTheClosingIsCompletedNotSetAside) {

@@ -290,9 +290,9 @@ TEST_F(PbnLogTest, ALogTheProgramLeftWholeKeepsEveryGameWhateverItsEnd) {
         const char* name;
         std::string log;
     } cases[] = {
-        {"a last game without its empty line, CR LF", three + "\r\n"},
-        {"a last game without its empty line, LF", WithLineEnds(three + "\r\n", "\n")},
-        {"a last game without a line end", three},
+        {"a last game without its empty line, CR LF", three},
+        {"a last game without its empty line, LF", WithLineEnds(three, "\n")},
+        {"a last game without a line end", three.substr(0, three.size() - 2)},
         {"a one-game file without its empty line", board(1)},
         {"an empty line inside a comment of the last game", withComment},
         {"the same without its final empty line", withComment.substr(0, withComment.size() - 2)},
@@ -318,7 +318,10 @@ TEST_F(PbnLogTest, ALogTheProgramLeftWholeKeepsEveryGameWhateverItsEnd) {
         const std::string now = Logged();
         EXPECT_EQ(now.find(c.log), 0u) << "the log's bytes stay as they were";
         const std::vector<GameListRow> rows = Rows(s.paths.pbnLog());
-        ASSERT_GE(rows.size(), before.size() + 1);
+        if (rows.size() < before.size() + 1) {
+            ADD_FAILURE() << rows.size() << " rows after " << before.size();
+            continue;
+        }
         // A last line without its line end is read only once it has one.
         EXPECT_LE(rows.size(), before.size() + 2);
         // The last game's last line, unread without its line end, may show now.
@@ -328,7 +331,7 @@ TEST_F(PbnLogTest, ALogTheProgramLeftWholeKeepsEveryGameWhateverItsEnd) {
         }
         EXPECT_EQ(rows.back()[ColBoard], "17   ");
         EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(rows.size()));
-        EXPECT_FALSE(std::filesystem::exists(LogNotePath(s.paths.pbnLog())));
+        EXPECT_FALSE(LogNoteStands(s.paths.pbnLog()));
     }
 }
 
@@ -611,7 +614,7 @@ TEST_F(PbnLogTest, AGameAKilledAppendLeftCutIsSetAsideAndAUsersCutGameIsNot) {
             EXPECT_EQ(ListedBoards(s.paths.pbnLog(), !noted), boards);
             EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(boards.size()));
             EXPECT_TRUE(now.ends_with("]\r\n\r\n"));
-            EXPECT_FALSE(std::filesystem::exists(LogNotePath(s.paths.pbnLog())));
+            EXPECT_FALSE(LogNoteStands(s.paths.pbnLog()));
         }
     }
 }
