@@ -158,10 +158,12 @@ void OneOfASuitOvercalled(CallRead& r) {
     const Call k = g.contract;
     r.phase(BiddingPhase::LaterRounds);
     if (k.strain == StrainNotrump) {
-        if (r.isSuit() && r.suit == o)
+        if (r.isSuit() && r.suit == o) {
+            r.fitLen(o);
             r.points(6, 8);
-        else if (r.call.isDouble())
+        } else if (r.call.isDouble()) {
             r.minPts(9);
+        }
         return;
     }
     const SuitIndex i = SuitOfStrain(k.strain);

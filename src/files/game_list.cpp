@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "files/pbn_tags.h"
 #include "files/pbn_text.h"
@@ -681,6 +682,12 @@ namespace {
 enum class Pass { Listed, NotUtf8, Cancelled, Failed };
 
 }  // namespace
+
+std::optional<std::string> GameFileRefusal(const std::filesystem::path& path) {
+    OpenedFile f = OpenRegularFile(path, PbnLineStore::kMaxFileBytes);
+    if (f.ok() || f.outcome == ReadOutcome::Missing) return std::nullopt;
+    return std::move(f.error);
+}
 
 Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
                     GameList& list, ReadProgress* progress, size_t pieceBytes) {

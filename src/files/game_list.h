@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,12 @@ GameList ScanGames(const PbnLineStore& store, ReadProgress* progress = nullptr);
 Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
                     GameList& list, ReadProgress* progress = nullptr,
                     size_t pieceBytes = size_t{256} << 10);
+
+// Why ReadGameList will not open `path` when something holds its name: the
+// opener's refusal, naming the file (a FIFO, a device or a folder, more than
+// a store holds, an open refused). Nothing when it opens, or when nothing is
+// there.
+std::optional<std::string> GameFileRefusal(const std::filesystem::path& path);
 
 // A listed game read again: read; the file changed since it was listed (its
 // name no longer names the file listed, which was replaced or removed, or

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <optional>
 
-#include "files/pbn_log_tail.h"
+#include "files/pbn_log_note.h"
 #include "files/pbn_text.h"
 #include "model/file_append.h"
 #include "model/file_write.h"
@@ -163,7 +163,8 @@ uintmax_t KnownOutsideComment(const std::filesystem::path& path, uintmax_t size,
 
 void PbnFileEnd::forget() {
     if (fd >= 0) ::close(fd);
-    fd = -1;
+    if (noteFd >= 0) ::close(noteFd);
+    fd = noteFd = -1;
     path.clear();
     size = 0;
     tail.clear();
@@ -212,9 +213,9 @@ bool EndsClosed(const std::string& tail) {
 
 namespace {
 
-// flock(2) held for the life of the object: shared by the appends, which
-// never mix, and whole for the set-aside of a torn tail, which writes inside
-// the log.
+// flock(2) held for the life of the object: every append of the log, its note
+// and any set-aside run under it, so one copy of the program never writes
+// inside another's append.
 class FileLock {
   public:
     FileLock(int fd, int how) : fd_(fd) {
@@ -229,22 +230,74 @@ class FileLock {
     int fd_;
 };
 
-Status AppendGame(const std::filesystem::path& path, const std::string& gameText, PbnFileEnd* known,
-                  bool mend, bool* tailSetAside) {
+const std::string& Header() {
+    static const std::string header =
+        Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
+    return header;
+}
+
+// What goes before a game appended to a file of `size` bytes: the header of a
+// new file (after what closes a few bytes it held, so they keep to their own
+// lines), else what closes the file's last game.
+std::string Lead(const std::filesystem::path& path, uintmax_t size, const PbnFileEnd* known) {
+    if (size >= 10) return Closing(path, size, KnownOutsideComment(path, size, known));
+    return (size > 0 ? Closing(path, size, 0) : std::string()) + Header();
+}
+
+// One append to the log under its note (open as `note`): the note first, the
+// bytes in one write, the note cleared once they are whole, or taken back.
+Status NotedAppend(const std::filesystem::path& path, int note, int fd, uintmax_t start,
+                   size_t kept, const std::string& text, const LogWrites& io) {
+    std::string why;
+    if (note < 0 || !WriteLogNote(note, LogNote{LogNote::Kind::Append, start, kept, text}, io, why))
+        return Status::Fail("cannot write " + path.string() + ": " +
+                            (note < 0 ? std::strerror(errno) : why));
+    Status written = AppendWholeTo(fd, path, text, io.write);
+    struct stat st {};
+    if (written.ok() || (::fstat(fd, &st) == 0 && static_cast<uintmax_t>(st.st_size) == start))
+        ClearLogNote(note, io);
+    return written;
+}
+
+// The note file kept open for the next append, unless it has been removed.
+int KeptNote(PbnFileEnd& k, const std::filesystem::path& path) {
+    struct stat st {};
+    if (k.noteFd >= 0 && (::fstat(k.noteFd, &st) != 0 || st.st_nlink == 0)) {
+        ::close(k.noteFd);
+        k.noteFd = -1;
+    }
+    if (k.noteFd < 0) k.noteFd = OpenLogNote(path);
+    return k.noteFd;
+}
+
+}  // namespace
+
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText) {
+    std::error_code ec;
+    uintmax_t size = 0;
+    if (std::filesystem::exists(path, ec)) {
+        size = std::filesystem::file_size(path, ec);
+        if (ec) return Status::Fail(ec.message());
+    }
+    return AppendWhole(path, Lead(path, size, nullptr) + Utf8ToLatin1(gameText));
+}
+
+Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
+                     PbnFileEnd* known, bool* tailSetAside, const LogWrites& io) {
+    const std::string game = Utf8ToLatin1(gameText);
     // Our last game is still the end of the file, closed by its empty line:
     // nothing to read, the game is written at once.
     if (known && known->fd >= 0 && known->path == path && EndsClosed(known->tail)) {
-        std::optional<FileLock> shared;
-        shared.emplace(known->fd, LOCK_SH);
+        std::optional<FileLock> lock;
+        lock.emplace(known->fd, LOCK_EX);
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && SameFile(*known, st)) {
             const uintmax_t size = known->size;
             const int fd = known->fd;
-            const std::string text = Utf8ToLatin1(gameText);
-            Status written = AppendWholeTo(fd, path, text);
-            shared.reset();
+            Status written = NotedAppend(path, KeptNote(*known, path), fd, size, 0, game, io);
+            lock.reset();
             known->fd = -1;
-            if (written.ok() && Remember(*known, fd, path, size, text)) return written;
+            if (written.ok() && Remember(*known, fd, path, size, game)) return written;
             ::close(fd);
             known->forget();
             if (!written.ok()) return written;
@@ -260,56 +313,34 @@ Status AppendGame(const std::filesystem::path& path, const std::string& gameText
         ::close(known->fd);
         known->fd = -1;
     }
-    // The log's end is looked at, and a torn tail set aside, with no other
-    // copy of the program appending meanwhile.
-    UniqueFd whole;
-    std::optional<FileLock> lock;
-    if (mend) {
-        whole.reset(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-        if (!whole)
-            return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
-        lock.emplace(whole.get(), LOCK_EX);
-        bool setAside = false;
-        const Status mended = MendLogTail(whole.get(), path, setAside);
-        if (setAside && tailSetAside) *tailSetAside = true;
-        if (!mended.ok()) return mended;
-    }
-    std::error_code ec;
-    uintmax_t size = 0;
-    if (std::filesystem::exists(path, ec)) {
-        size = std::filesystem::file_size(path, ec);
-        if (ec) return Status::Fail(ec.message());
-    }
-    std::string text;
-    if (size < 10)
-        text = Utf8ToLatin1(std::string("% PBN 1.0\r\n% Quorvantile output\r\n%\r\n"));
-    else
-        text = Closing(path, size, KnownOutsideComment(path, size, known));
-    text += Utf8ToLatin1(gameText);
-    if (!known) return AppendWhole(path, text);
-    known->forget();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return AppendWhole(path, text);  // for its message
-    Status written = AppendWholeTo(fd, path, text);
-    // Another writer between the size read and the append: nothing known.
-    if (!written.ok() || !Remember(*known, fd, path, size, text)) ::close(fd);
+    UniqueFd whole(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (!whole) return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
+    FileLock lock(whole.get(), LOCK_EX);
+    bool setAside = false;
+    const Status mended = MendLog(whole.get(), path, setAside, io);
+    if (setAside && tailSetAside) *tailSetAside = true;
+    if (!mended.ok()) return mended;
+    struct stat st {};
+    if (::fstat(whole.get(), &st) != 0)
+        return Status::Fail("cannot read " + path.string() + ": " + std::strerror(errno));
+    const auto size = static_cast<uintmax_t>(st.st_size);
+    const std::string lead = Lead(path, size, known);
+    const std::string text = lead + game;
+    if (known) known->forget();
+    // The note file is opened again: a set-aside may have put a new one in
+    // its place.
+    UniqueFd note(OpenLogNote(path));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
+    Status written = NotedAppend(path, note.get(), fd, size, lead.size(), text, io);
+    if (known && written.ok()) known->noteFd = note.release();
+    // The file is known from here on only when nobody else wrote it meanwhile.
+    if (!known || !written.ok() || !Remember(*known, fd, path, size, text)) ::close(fd);
     return written;
 }
 
-}  // namespace
-
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known) {
-    return AppendGame(path, gameText, known, false, nullptr);
-}
-
-Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known, bool* tailSetAside) {
-    return AppendGame(path, gameText, known, true, tailSetAside);
-}
-
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
-                       PbnFileEnd* known, bool* tailSetAside) {
+                       PbnFileEnd* known, bool* tailSetAside, const LogWrites& io) {
     std::error_code ec;
     const std::string text = PbnGameText(g, date);
     // The folder is made when the log is not already open; and again when it
@@ -317,11 +348,11 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
     const bool open = known && known->fd >= 0 && known->path == path;
     if (!open && path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    Status st = AppendLogGame(path, text, known, tailSetAside);
+    Status st = AppendLogGame(path, text, known, tailSetAside, io);
     if (!st.ok() && open && path.has_parent_path() &&
         !std::filesystem::exists(path.parent_path(), ec)) {
         std::filesystem::create_directories(path.parent_path(), ec);
-        st = AppendLogGame(path, text, known, tailSetAside);
+        st = AppendLogGame(path, text, known, tailSetAside, io);
     }
     return st;
 }

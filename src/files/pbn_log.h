@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "files/pbn_log_note.h"
 #include "model/result.h"
 
 namespace quorv {
@@ -30,6 +31,7 @@ struct PbnFileEnd {
     // nobody has written it since: the next game goes in with no reopen and
     // no read.
     int fd = -1;
+    int noteFd = -1;  // the log's note file (files/pbn_log_note.h), kept open too
     uintmax_t device = 0, inode = 0;
     int64_t modifiedNs = 0, changedNs = 0;
 
@@ -43,20 +45,21 @@ struct PbnFileEnd {
 
 // Appends one game's text (UTF-8, ended by its empty line) to a PBN file in
 // ISO-8859-1: the header first when the file is missing or under 10 bytes,
-// else whatever closes the file's last game. `known`, when given, is read and
-// updated.
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known = nullptr);
+// else whatever closes the file's last game.
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText);
 
-// AppendPbnGame for the log, whose every game the writer wrote: whenever its
-// end is not known to be our own last game, a torn tail is set aside first
-// (files/pbn_log_tail.h), and `tailSetAside` is set when one was.
+// AppendPbnGame for the log, under the log's lock and with its note
+// (files/pbn_log_note.h): what a killed append of the program left unfinished
+// is put right first, and `tailSetAside` is set when a torn game was set
+// aside. `known`, when given, is read and updated.
 Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known, bool* tailSetAside = nullptr);
+                     PbnFileEnd* known, bool* tailSetAside = nullptr,
+                     const LogWrites& io = LogWrites());
 
 // Appends the game to the log at `path` (folder and header made when
 // missing), in ISO-8859-1, with AppendLogGame.
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
-                       PbnFileEnd* known = nullptr, bool* tailSetAside = nullptr);
+                       PbnFileEnd* known = nullptr, bool* tailSetAside = nullptr,
+                       const LogWrites& io = LogWrites());
 
 }  // namespace quorv

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "files/game_list.h"
 #include "flow/session.h"
 #include "model/file_probe.h"
 #include "table/table_controls.h"
@@ -20,11 +21,24 @@ std::optional<std::string> CommandLineFile(const std::string& commandLine) {
     return inner;
 }
 
-bool CommandLineOpensViewer(const std::string& file, const FileProbe& probe) {
-    if (file.size() < 3 || !FileExists(file, probe)) return false;
+namespace {
+
+bool NamesPbnFile(const std::string& file) {
+    if (file.size() < 3) return false;
     std::string tail = file.substr(file.size() - 3);
     for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return tail == "PBN";
+}
+
+}  // namespace
+
+bool CommandLineOpensViewer(const std::string& file, const FileProbe& probe) {
+    return NamesPbnFile(file) && FileExists(file, probe);
+}
+
+std::optional<std::string> CommandLineRefusal(const std::string& file) {
+    if (!NamesPbnFile(file)) return std::nullopt;
+    return GameFileRefusal(file);
 }
 
 void SetRunStartValues(Session& s) {

@@ -86,11 +86,15 @@ int CreateTemporary(const std::filesystem::path& file, std::string& temp) {
     return -1;
 }
 
+int OpenTmpFile(const char* folder) {
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
 // A file without a name in the folder of `file` (O_TMPFILE), for file systems
 // that have them: a kill before it is named leaves nothing behind.
-int CreateUnnamed(const std::filesystem::path& file) {
+int CreateUnnamed(const std::filesystem::path& file, UnnamedOpen open) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return (open ? open : OpenTmpFile)(folder.c_str());
 }
 
 // Gives the unnamed file open as `fd` a temporary name beside `file`.
@@ -138,12 +142,12 @@ enum class Written { Named, NoUnnamedFile, Failed };
 
 // Writes the bytes to an unnamed file and names it only then, so that the
 // name exists just from there to the swap.
-Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, std::string& temp,
-                     std::string& why) {
-    int fd = CreateUnnamed(file);
+Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, UnnamedOpen open,
+                     std::string& temp, std::string& why) {
+    int fd = CreateUnnamed(file, open);
     if (fd < 0 && errno == ENOENT) {
         MakeFolder(file);
-        fd = CreateUnnamed(file);
+        fd = CreateUnnamed(file, open);
     }
     if (fd < 0) return Written::NoUnnamedFile;
     KeepMode(fd, file);
@@ -199,9 +203,9 @@ Status SwapFileWhole(const std::filesystem::path& file, std::string_view bytes) 
 }
 
 Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
-                            std::string_view bytes) {
+                            std::string_view bytes, UnnamedOpen unnamed) {
     std::string temp, why;
-    switch (WriteUnnamed(file, bytes, temp, why)) {
+    switch (WriteUnnamed(file, bytes, unnamed, temp, why)) {
         case Written::Named:
             break;
         case Written::Failed:
@@ -258,10 +262,11 @@ Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
     return st;
 }
 
-Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view bytes) {
+Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view bytes,
+                     WriteCall write) {
     ssize_t w;
     do {
-        w = ::write(fd, bytes.data(), bytes.size());
+        w = write(fd, bytes.data(), bytes.size());
     } while (w < 0 && errno == EINTR);
     std::string why = w < 0 ? Reason() : std::string("the disk is full");
     const bool whole = w == static_cast<ssize_t>(bytes.size());

@@ -33,8 +33,12 @@ Status SwapFileWhole(const std::filesystem::path& file, std::string_view bytes);
 // Swaps two names in one step, as renameat2 with RENAME_EXCHANGE: 0, else -1
 // with errno set; null renames over the file instead.
 using NameSwap = int (*)(const char* a, const char* b);
+// Opens a file without a name in `folder` for writing, as open with O_TMPFILE:
+// a descriptor, else -1 with errno set; null is O_TMPFILE itself. Where there
+// is none, the bytes go to a named temporary.
+using UnnamedOpen = int (*)(const char* folder);
 Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
-                            std::string_view bytes);
+                            std::string_view bytes, UnnamedOpen unnamed = nullptr);
 
 // Appends the bytes to `file` in one write, so two appends never interleave.
 // A write that stops short is taken back.

@@ -21,7 +21,7 @@ const ModelWords kEnglishModel{"random hand n.",
                                ": its deal numbers cannot be read; the numbering starts again",
                                "the last game of the file ",
                                " was cut short when the program stopped: it is kept in the file "
-                               "as a comment, and no longer read as a game"};
+                               "in remark lines (\"%\"), and no longer read as a game"};
 const ModelWords kFrenchModel{
     "donne aléatoire n.",
     "donne avec des contraintes n.",
@@ -40,8 +40,8 @@ const ModelWords kFrenchModel{
     " : la donne n'est pas enregistrée",
     " : ses numéros de donne sont illisibles ; la numérotation recommence",
     "la dernière donne du fichier ",
-    " a été interrompue par l'arrêt du programme : elle reste dans le fichier en commentaire et "
-    "n'est plus lue comme une donne"};
+    " a été interrompue par l'arrêt du programme : elle reste dans le fichier en lignes de "
+    "remarque (« % ») et n'est plus lue comme une donne"};
 const ModelWords kItalianModel{"mano randomica n.",
                                "mano condizionata n.",
                                "riepilogo",
@@ -60,7 +60,7 @@ const ModelWords kItalianModel{"mano randomica n.",
                                ": i numeri delle mani non si leggono; la numerazione ricomincia",
                                "l'ultima mano del file ",
                                " è stata interrotta dall'arresto del programma: resta nel file "
-                               "come commento e non è più letta come una mano"};
+                               "in righe di nota (\"%\") e non è più letta come una mano"};
 }  // namespace
 
 const ModelWords& ModelWordsFor(Language lang) {

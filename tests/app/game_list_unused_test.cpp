@@ -268,6 +268,119 @@ TEST(GameListClosedUnused, GivesBackWhatItTookAtEveryMoment) {
     }
 }
 
+// The list opened while the computer bids and left open while the auction
+// goes on: ReDeal, which it took, is switched off by the auction at each wait
+// for a call. Closed unused at such a wait, the list gives nothing back, and
+// the window offers what the game left.
+TEST(GameListClosedUnused, ACommandTheGameSwitchedMeanwhileStaysAsTheGameLeftIt) {
+    const struct {
+        const char* name;
+        bool stepByStep;
+        // The wait at which the list is closed.
+        std::function<bool(const Session&)> closeAt;
+    } cases[] = {
+        {"at a computer's call, step by step", true,
+         [](const Session& s) { return s.table.playButtons[BtnStep].visible; }},
+        {"at South's call", false, [](const Session& s) { return s.biddingBox.visible; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app([&c](Settings& o) {
+            StepByStep(o);
+            o.stepByStep = c.stepByStep;
+        });
+        app.start();
+        frmGames* list = nullptr;
+        unsigned switchesAtOpening = 0;
+        bool redealBefore = false;
+        Offer open, beforeClosing, after;
+        test::Pump pump(app.view, app.s, *app.w);
+        pump.passing = pump.hinting = true;
+        pump.when = [&] {
+            const Session& s = app.s;
+            if (!list)
+                return !s.run.auctionStopped && !s.run.waitingForUser && s.game.callCount > 0 &&
+                       s.game.currentSeat != South;
+            return s.run.waitingForUser && c.closeAt(s);
+        };
+        pump.act = [&] {
+            if (!list) {
+                redealBefore = app.w->button("ReDeal")->isEnabled();
+                list = OpenList(app, WritePbn(app), Route::LoadPbn);
+                switchesAtOpening = app.s.commands.switches("ReDeal");
+                open = Read(*app.w);
+                // On to the closing.
+                if (list) pump.done = false;
+                return;
+            }
+            beforeClosing = Read(*app.w);
+            list->close();
+            after = Read(*app.w);
+        };
+        for (int tries = 0; tries < 20 && !pump.done; ++tries) {
+            app.w->button("Deal")->trigger();
+            if (!pump.done) app.w->button("Bid")->trigger();
+        }
+        ASSERT_TRUE(list) << "the list did not open";
+        ASSERT_TRUE(pump.done) << "the list was never closed";
+        EXPECT_TRUE(redealBefore);
+        EXPECT_FALSE(open.at("button ReDeal")) << "taken by the list";
+        EXPECT_NE(app.s.commands.switches("ReDeal"), switchesAtOpening)
+            << "switched by the auction meanwhile";
+        EXPECT_FALSE(beforeClosing.at("button ReDeal"));
+        EXPECT_EQ(after, beforeClosing) << Changed(beforeClosing, after);
+        EXPECT_FALSE(after.at("button ReDeal"));
+        EXPECT_FALSE(after.at("mnuReDeal"));
+    }
+}
+
+// A passed-out game replayed in the viewer, step by step: a list opened at a
+// step takes Play, which the replay switches on again at each step and off
+// at its end. Closed unused after the replay, the list leaves Play off.
+TEST(GameListClosedUnused, PlayTheViewerSwitchedOffMeanwhileStaysOff) {
+    App app(StepByStep);
+    app.start();
+    app.w->menuItem("mnuViewerON")->trigger();
+    const auto passed = app.dir.path() / "passed.pbn";
+    std::ofstream(passed, std::ios::binary)
+        << "% PBN 2.1\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+           "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+           "[Contract \"Pass\"]\r\n[Auction \"N\"]\r\nPass Pass Pass Pass\r\n\r\n";
+    frmGames* chosen = OpenList(app, passed, Route::LoadPbn);
+    ASSERT_TRUE(chosen);
+    QTreeView* view = chosen->list();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    ASSERT_EQ(app.s.pbn.selectedGameIndex, 0);
+    chosen->close();
+    ASSERT_TRUE(app.w->button("Bid")->isEnabled());
+
+    frmGames* list = nullptr;
+    unsigned switchesAtOpening = 0;
+    Offer open;
+    test::Pump pump(app.view, app.s, *app.w);
+    pump.when = [&] { return app.s.run.waitingForUser && app.s.game.callCount == 1; };
+    pump.act = [&] {
+        ASSERT_TRUE(app.w->button("Play")->isEnabled());
+        list = OpenList(app, WritePbn(app), Route::LoadPbn);
+        switchesAtOpening = app.s.commands.switches("Play");
+        open = Read(*app.w);
+    };
+    app.w->button("Bid")->trigger();
+    ASSERT_TRUE(list) << "the list did not open at a step";
+    EXPECT_FALSE(open.at("button Play")) << "taken by the list";
+    EXPECT_NE(app.s.commands.switches("Play"), switchesAtOpening)
+        << "switched by the replay meanwhile";
+    ASSERT_TRUE(app.s.run.auctionStopped) << "the replay is over";
+    const Offer beforeClosing = Read(*app.w);
+    EXPECT_FALSE(beforeClosing.at("button Play"));
+    list->close();
+    const Offer after = Read(*app.w);
+    EXPECT_EQ(after, beforeClosing) << Changed(beforeClosing, after);
+    EXPECT_FALSE(after.at("button Play"));
+    EXPECT_FALSE(after.at("mnuStartPlay"));
+}
+
 // A list from which a game was chosen keeps the chosen game's commands when
 // it is closed, in the viewer and out of it.
 TEST(GameListClosedUnused, AListUsedKeepsTheLoadedGamesCommands) {

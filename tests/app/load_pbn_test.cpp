@@ -399,6 +399,81 @@ TEST_F(LoadPbnTest, AFileTheReaderCannotTakeIsNamed) {
     }
 }
 
+// Load PBN on something that is no file to read names it and keeps it out
+// of the recent files, whose items still open what they showed.
+TEST_F(LoadPbnTest, AFileLoadPbnRefusesDoesNotEnterTheRecentFiles) {
+    w->Form_Load("");
+    const auto first = writePbn("first.pbn", 2);
+    choices.push_back(first.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    frmGames* listed = files->gameList();
+    ASSERT_NE(listed, nullptr);
+    const bool deal = w->button("Deal")->isEnabled();
+    const auto fifo = t.dir.path() / "fifo.pbn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto folder = t.dir.path() / "folder.pbn";
+    std::filesystem::create_directory(folder);
+    const struct {
+        std::filesystem::path file;
+        std::string message;
+    } cases[] = {
+        {fifo, fifo.string() + " is not a regular file"},
+        {folder, folder.string() + " is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        t.view.messages.clear();
+        choices.push_back(c.file.string());
+        w->menuItem("mnuLoadPBN")->trigger();
+        ASSERT_EQ(t.view.messages.size(), 1u);
+        EXPECT_EQ(t.view.messages[0].first, c.message);
+        EXPECT_EQ(files->gameList(), listed);
+        EXPECT_EQ(w->button("Deal")->isEnabled(), deal);
+        EXPECT_EQ(item(1)->text().toStdString(), "&1  " + first.string());
+        EXPECT_TRUE(item(1)->isVisible());
+        EXPECT_FALSE(item(2)->isVisible());
+        EXPECT_EQ(storeKey(1), first.string());
+        EXPECT_EQ(storeKey(2), "");
+    }
+
+    // The first item is still the file listed, and opens it.
+    listed->close();
+    t.view.messages.clear();
+    item(1)->trigger();
+    EXPECT_TRUE(t.view.messages.empty()) << t.view.messages[0].first;
+    ASSERT_NE(files->gameList(), nullptr);
+    EXPECT_TRUE(files->gameList()->isVisible());
+    EXPECT_EQ(files->gameList()->rowCount(), 2);
+}
+
+// A recent file whose name now holds something else is named for what it is;
+// only a name that leads nowhere is not found. Either keeps its place.
+TEST_F(LoadPbnTest, ARecentItemOnSomethingElseThanAFileSaysWhatItIs) {
+    const auto fifo = t.dir.path() / "fifo.pbn";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto gone = t.dir.path() / "gone.pbn";
+    setStore({fifo.string(), gone.string()});
+    w->Form_Load("");
+    const struct {
+        int item;
+        std::string message;
+    } cases[] = {
+        {1, fifo.string() + " is not a regular file"},
+        {2, "File not found\n" + gone.string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        t.view.messages.clear();
+        item(c.item)->trigger();
+        ASSERT_EQ(t.view.messages.size(), 1u);
+        EXPECT_EQ(t.view.messages[0].first, c.message);
+        EXPECT_EQ(files->gameList(), nullptr);
+        EXPECT_TRUE(w->button("Deal")->isEnabled());
+        EXPECT_EQ(storeKey(1), fifo.string());
+        EXPECT_EQ(storeKey(2), gone.string());
+    }
+}
+
 TEST_F(LoadPbnTest, ASideWindowSavedFarAwayOpensOnTheScreen) {
     Settings saved = DefaultSettings(s.paths.programDir.string());
     saved.gamesWindow = {2147483647, 2147483647};

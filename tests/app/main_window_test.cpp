@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "flow/pacing.h"
+#include "flow/startup.h"
 #include "model/helpers.h"
 #include "settings/captions.h"
 #include "settings/settings_file.h"
@@ -206,6 +208,45 @@ TEST(MainWindow, CommandLineOpensTheViewerForAPbnFile) {
             ASSERT_EQ(x.t.view.said.size(), 1u);
             EXPECT_EQ(x.t.view.said[0], "welcome");
         }
+    }
+}
+
+// Started with a PBN name that holds no file to read: the window says why, as
+// Load PBN does, and starts as without it. Other names are passed over.
+TEST(MainWindow, CommandLineNamesAPbnNameThatHoldsNoFile) {
+    const struct {
+        const char* name;
+        bool fifo;        // a FIFO of that name, else a folder; nothing when empty
+        const char* why;  // after the path, "" for no message
+    } cases[] = {
+        {"fifo.pbn", true, " is not a regular file"},
+        {"FIFO.PBN", true, " is not a regular file"},
+        {"folder.pbn", false, " is a folder, not a file"},
+        {"fifo.txt", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window x;
+        x.writeSettings([](Settings&) {});
+        int openings = 0;
+        x.w.hooks.openGameList = [&](const std::string&) { ++openings; };
+        const auto file = x.t.dir.path() / c.name;
+        if (c.fifo)
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        else
+            std::filesystem::create_directory(file);
+        x.w.Form_Load("\"" + file.string() + "\"");
+        if (*c.why) {
+            ASSERT_EQ(x.t.view.messages.size(), 1u);
+            EXPECT_EQ(x.t.view.messages[0].first, file.string() + c.why);
+            EXPECT_EQ(x.t.view.messages[0].second, ProgramTitle());
+        } else {
+            EXPECT_TRUE(x.t.view.messages.empty());
+        }
+        EXPECT_FALSE(x.t.s.run.pbnViewerOn);
+        EXPECT_EQ(openings, 0);
+        EXPECT_NE(x.panel(10), "Viewer");
+        for (const char* key : {"Deal", "Conditioned"}) EXPECT_TRUE(x.enabledButton(key)) << key;
     }
 }
 

@@ -1,6 +1,7 @@
 // A log whose last game a killed copy left cut short, then deals played
 // through the program's own window and view: the player is told once, in a
-// message box, and the log keeps every byte and lists no torn game.
+// message box, and the log keeps every byte and lists no torn game. A last
+// game a user's editor left without its empty line stays a game, untold.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -100,46 +101,63 @@ struct Program {
     }
 };
 
-TEST(TornLogApp, ADealPlayedOnACutLogTellsThePlayerOnceAndListsNoTornGame) {
-    Program p;
-    const auto log = p.s.paths.pbnLog();
-    std::filesystem::create_directories(log.parent_path());
-    // A whole game, then one cut after its result by a kill.
-    const std::string torn =
+TEST(TornLogApp, OnlyAGameAKilledAppendLeftCutIsSetAsideAndThePlayerToldOnce) {
+    const std::string first =
         "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n[Event \"Computer\"]\r\n[Board \"1\"]\r\n"
         "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n"
-        "[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n[Result \"13\"]\r\n[Score \"NS 1510\"]\r\n\r\n"
+        "[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n[Result \"13\"]\r\n[Score \"NS 1510\"]\r\n\r\n";
+    const std::string second =
         "[Event \"Computer\"]\r\n[Board \"2\"]\r\n[Declarer \"E\"]\r\n[Contract \"3NT\"]\r\n"
-        "[Result \"8\"]\r\n";
-    std::ofstream(log, std::ios::binary) << torn;
-    p.start();
-    p.playDeal();
-    EXPECT_EQ(p.log.written(), 1);
-    EXPECT_EQ(p.toldOfTheTornGame(), 1);
-    p.playDeal();
-    EXPECT_EQ(p.log.written(), 2);
-    EXPECT_EQ(p.toldOfTheTornGame(), 1) << "told once in a run";
+        "[Result \"8\"]\r\n[Play \"S\"]\r\nSA H2 D2 C2 \r\n[Score \"EW 400\"]\r\n\r\n";
+    const size_t cut = second.find("[Play");
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "cut by a killed append of the program"
+                            : "the last game's empty line left out by a user's editor");
+        Program p;
+        const auto log = p.s.paths.pbnLog();
+        std::filesystem::create_directories(log.parent_path());
+        if (killed)
+            test::LeaveKilledAppend(log, first, second, cut);
+        else
+            std::ofstream(log, std::ios::binary) << first << second.substr(0, second.size() - 2);
+        const std::string before = test::ReadAll(log);
+        p.start();
+        p.playDeal();
+        EXPECT_EQ(p.log.written(), 1);
+        EXPECT_EQ(p.toldOfTheTornGame(), killed ? 1 : 0);
+        p.playDeal();
+        EXPECT_EQ(p.log.written(), 2);
+        EXPECT_EQ(p.toldOfTheTornGame(), killed ? 1 : 0) << "told once in a run";
 
-    const std::string now = test::ReadAll(log);
-    size_t at = 0;
-    for (const char c : torn) {
-        at = now.find(c, at);
-        ASSERT_NE(at, std::string::npos) << "a byte of the torn log is lost";
-        ++at;
-    }
-    PbnLineStore store;
-    ASSERT_TRUE(store.readFile(log, true).ok());
-    const GameList list = ScanGames(store);
-    ASSERT_EQ(list.rows.size(), 3u);
-    EXPECT_EQ(list.rows[0][ColBoard], "1    ");
-    // The deals played, each whole.
-    for (size_t i = 1; i < 3; ++i) {
-        SCOPED_TRACE("row " + std::to_string(i + 1));
-        EXPECT_EQ(std::string(TrimBlanks(list.rows[i][ColBoard])), p.boards[i - 1]);
-        const ParsedGame g = ParseGame(store, list.entries[i].startLine, Language::English);
-        EXPECT_TRUE(g.dealOk);
-        if (g.contract.value_or("Pass") != "Pass") {
-            EXPECT_EQ(g.playLines.size(), 13u);
+        const std::string now = test::ReadAll(log);
+        size_t at = 0;
+        for (const char c : before) {
+            at = now.find(c, at);
+            ASSERT_NE(at, std::string::npos) << "a byte of the log is lost";
+            ++at;
+        }
+        if (!killed) {
+            EXPECT_EQ(now.find(before), 0u);
+        }
+        PbnLineStore store;
+        ASSERT_TRUE(store.readFile(log, true).ok());
+        const GameList list = ScanGames(store);
+        const size_t kept = killed ? 1 : 2;
+        ASSERT_EQ(list.rows.size(), kept + 2);
+        EXPECT_EQ(test::GamesSkippingRemarks(now), static_cast<int>(list.rows.size()));
+        EXPECT_EQ(list.rows[0][ColBoard], "1    ");
+        if (!killed) {
+            EXPECT_EQ(list.rows[1][ColBoard], "2    ");
+        }
+        // The deals played, each whole.
+        for (size_t i = kept; i < kept + 2; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            EXPECT_EQ(std::string(TrimBlanks(list.rows[i][ColBoard])), p.boards[i - kept]);
+            const ParsedGame g = ParseGame(store, list.entries[i].startLine, Language::English);
+            EXPECT_TRUE(g.dealOk);
+            if (g.contract.value_or("Pass") != "Pass") {
+                EXPECT_EQ(g.playLines.size(), 13u);
+            }
         }
     }
 }

@@ -5,6 +5,7 @@ namespace {
 
 TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
     const Switches leb = {{"lebensohl", true}};
+    const Switches five = {{"fiveCardMajors", true}};
     const std::vector<ReadCase> cases = {
         {"1NT X XX", Switches{}, "1NT X XX",
          [](const Game& g, Seat s) {
@@ -65,6 +66,19 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
              EXPECT_EQ(g.shown[s].shownMinLength[Spades], 4);
              EXPECT_EQ(g.shown[s].shownMinPoints, 0);
          }},
+        // A raise shows the cards for eight with the opener's five, whatever
+        // the interference.
+        {"1H 1NT 2H raise", five, "1H 1NT 2H",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3);
+             EXPECT_EQ(g.shown[s].shownMinPoints, 6);
+             EXPECT_EQ(g.shown[s].shownMaxPoints, 8);
+             EXPECT_EQ(g.bid.phase, BiddingPhase::LaterRounds);
+         }},
+        {"1H 1S 2H raise", five, "1H 1S 2H",
+         [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3); }},
+        {"1H X 2H raise", five, "1H X 2H",
+         [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3); }},
         {"1S 2H 3D jump", Switches{}, "1S 2H 4D",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinPoints, 15); }},
         {"1S 2H 3D no jump", Switches{}, "1S 2H 3D",
@@ -73,6 +87,33 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
          [](const Game& g, Seat) { EXPECT_EQ(g.bid.phase, BiddingPhase::Interference); }},
     };
     RunReadCases(cases);
+}
+
+// The opener counts the raiser's trumps: with them, ten spades between the
+// hands and a two-suiter, North goes to game over 1S (1NT) 2S (2NT), whether
+// only South's raise was read (the player at South) or every call (GIB).
+TEST(InterpretResponseAfterInterference, TheOpenerCountsTheTrumpsOfARaiseOverNotrump) {
+    const char* deal = "N:KQ862..AQ.Q96543 A7.KJT6.7642.AKJ T43.742.KJ953.T7 J95.AQ9853.T8.82";
+    const Call spades2 = Call::Bid(2, StrainOfSuit(Spades));
+    for (bool fiveCardMajors : {true, false}) {
+        for (bool allRead : {false, true}) {
+            SCOPED_TRACE(std::string(fiveCardMajors ? "five" : "four") + "-card majors, " +
+                         (allRead ? "every call read" : "South's call read"));
+            ReadingTable table(North, {{"fiveCardMajors", fiveCardMajors}});
+            DealPbn(table.g, deal);
+            EvaluateForTest(table.g);
+            if (allRead) {
+                table.readAll("1S 1NT 2S 2NT");
+            } else {
+                ASSERT_EQ(table.call(), Call::Bid(1, StrainOfSuit(Spades)));
+                ASSERT_EQ(table.call(), Call::Bid(1, StrainNotrump));
+                table.read(spades2);
+                ASSERT_EQ(table.call(), Call::Bid(2, StrainNotrump));
+            }
+            ASSERT_EQ(table.g.currentSeat, North);
+            EXPECT_EQ(table.ask(), Call::Bid(4, StrainOfSuit(Spades))) << table.g.bid.rule;
+        }
+    }
 }
 
 }  // namespace

@@ -543,7 +543,9 @@ TEST(PbnGameList, ARowShowsADealExactlyWhenItsGameLoadsIt) {
             const ParsedGame p = ParseListedGame(store, l.entries[k], Language::English);
             EXPECT_FALSE(p.fatal) << at;
             EXPECT_EQ(p.dealRead && p.dealOk, !shown.empty()) << at;
-            if (!shown.empty() && p.dealOk) EXPECT_EQ(RankCells(p.hands), HandsOfDeal(shown)) << at;
+            if (!shown.empty() && p.dealOk) {
+                EXPECT_EQ(RankCells(p.hands), HandsOfDeal(shown)) << at;
+            }
         }
     }
     // The second table and the "#" deal take the dealer and vulnerability of

@@ -573,6 +573,50 @@ TEST(LinConverter, KeptValuesAreWrittenForEveryFile) {
     EXPECT_TRUE(Has(r.lines("two.pbn"), "[Event \"Club\"]"));
 }
 
+// An empty Event, Site or Date has nothing before it to repeat in the first
+// game of a file: the game writes it empty, the next ones "#".
+TEST(LinConverter, AnEmptyBoxIsWrittenEmptyInTheFirstGame) {
+    const std::string twoBoards =
+        "vg|Cup,S,I,1,2,,0,,0|qx|o1|" + Md() + kAuction + "qx|o2|" + Md('3') + kAuction;
+    for (LinBox emptied : {LinBox::Event, LinBox::Site, LinBox::Date}) {
+        LinRun r;
+        r.put("t.lin", twoBoards);
+        r.ui.onWait = [&] {
+            r.ui.setText(LinBox::Event, "Cup");
+            r.ui.setText(LinBox::Site, "Club");
+            r.ui.setText(LinBox::Date, "2024.01.05");
+            r.ui.setText(emptied, "");
+            r.conv.cmdConvert_Click();
+        };
+        r.load("t.lin");
+        const auto lines = r.lines("t.pbn");
+        const auto first = Game(lines, 1), second = Game(lines, 2);
+        const struct {
+            LinBox box;
+            const char* tag;
+            const char* value;
+        } tags[] = {{LinBox::Event, "Event", "Cup"},
+                    {LinBox::Site, "Site", "Club"},
+                    {LinBox::Date, "Date", "2024.01.05"}};
+        for (const auto& t : tags) {
+            const std::string tag = std::string("[") + t.tag + " \"";
+            const std::string value = t.box == emptied ? "" : t.value;
+            EXPECT_TRUE(Has(first, tag + value + "\"]")) << tag << value;
+            EXPECT_TRUE(Has(second, tag + "#\"]")) << tag;
+        }
+    }
+    // An empty event of the file itself, in each file of a Convert all run.
+    LinRun r;
+    r.put("a.lin", "vg|,S,I,1,1,,0,,0|" + Md() + kAuction);
+    r.put("b.lin", "vg|,S,I,1,1,,0,,0|" + Md('3') + kAuction);
+    r.convertAll();
+    for (const char* pbn : {"a.pbn", "b.pbn"}) {
+        const auto first = Game(r.lines(pbn), 1);
+        EXPECT_TRUE(Has(first, "[Event \"\"]")) << pbn;
+        EXPECT_TRUE(Has(first, "[Site \"?\"]")) << pbn;
+    }
+}
+
 TEST(LinConverter, LoadRunsWaitAtEachFile) {
     LinRun r;
     r.put("a.lin", "vg|A,S,I,1,1,,0,,0|" + Md() + kAuction);

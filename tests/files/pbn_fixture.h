@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "files/pbn_log_note.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/dealing.h"
@@ -47,6 +49,67 @@ inline std::string Wide(const std::string& ascii, int width, bool big) {
     put(0xFEFF);
     for (unsigned char c : ascii) put(c == 0xE9 ? 0xE9u : c);
     return out;
+}
+
+// The games of a PBN text as a reader sees it that skips a "%" line whole, as
+// the format's escape rule reads. Elsewhere a brace outside a tag's quoted
+// value opens a comment, and a game is a run of lines, neither empty nor
+// remarks, that holds a tag line.
+inline int GamesSkippingRemarks(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    int games = 0;
+    bool inGame = false, tagged = false, inComment = false;
+    auto end = [&] {
+        games += inGame && tagged;
+        inGame = tagged = false;
+    };
+    while (!text.empty()) {
+        const size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (!inComment && first != std::string_view::npos && line[first] == '%') continue;
+        if (!inComment && first == std::string_view::npos) {
+            end();
+            continue;
+        }
+        if (!inComment && line[first] == '[' && line.find('"') != std::string_view::npos)
+            tagged = true;
+        inGame = true;
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const char c = line[i];
+            if (inComment) {
+                inComment = c != '}';
+            } else if (quoted) {
+                if (c == '\\' && i + 1 < line.size())
+                    ++i;
+                else if (c == '"')
+                    quoted = false;
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == '{') {
+                inComment = true;
+            }
+        }
+    }
+    end();
+    return games;
+}
+
+// The log as an append of the program killed after `cut` bytes of `append`
+// leaves it: `before`, that part of the append, and the append's note.
+inline void LeaveKilledAppend(const std::filesystem::path& log, const std::string& before,
+                              const std::string& append, size_t cut, size_t kept = 0) {
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << before << append.substr(0, cut);
+    std::ofstream(LogNotePath(log), std::ios::binary | std::ios::trunc)
+        << LogNoteText(LogNote{LogNote::Kind::Append, before.size(), kept, append});
+}
+
+// True when a note of an append or of a set-aside stands beside the log.
+inline bool LogNoteStands(const std::filesystem::path& log) {
+    LogNote note;
+    return ReadLogNote(ReadAll(LogNotePath(log)), note);
 }
 
 // A hand table's ranks, -1 for no card ("no card" equals nothing).

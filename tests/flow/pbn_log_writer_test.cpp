@@ -9,7 +9,7 @@
 
 #include "files/pbn_fixture.h"
 #include "files/pbn_loader.h"
-#include "files/pbn_log_tail.h"
+#include "files/pbn_log_note.h"
 #include "files/pbn_reader.h"
 #include "files/pbn_text.h"
 #include "model/file_write.h"
@@ -172,14 +172,16 @@ TEST_F(PbnLogTest, HeaderOnceAndAClosedLastGame) {
     EXPECT_EQ(text.find("% PBN", 1), std::string::npos);
     EXPECT_EQ(text.find("\r\n\r\n[Event"), text.rfind("[Event") - 4);
 
-    // A log whose last game was cut before its empty line has it set aside
-    // first, in a remark.
+    // A log whose last game lacks its empty line, as a user's editor leaves
+    // it, has that game closed: it stays a game.
     std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc)
         << "% PBN 1.0\r\n[Event \"x\"]\r\n[Board \"1\"]";
     log.appendDeal(s);
-    EXPECT_EQ(Logged().find("% PBN 1.0\r\n% {"), 0u);
-    EXPECT_NE(Logged().find("[Board \"1\"]\r\n}\r\n\r\n[Event \"Computer\"]"), std::string::npos)
+    EXPECT_EQ(
+        Logged().find("% PBN 1.0\r\n[Event \"x\"]\r\n[Board \"1\"]\r\n\r\n[Event \"Computer\"]"),
+        0u)
         << Logged();
+    EXPECT_TRUE(t.view.messages.empty());
 }
 
 TEST_F(PbnLogTest, NamesAreWrittenInLatin1) {
@@ -202,7 +204,21 @@ TEST_F(PbnLogTest, FailedWriteIsReportedOnce) {
     EXPECT_FALSE(AppendDealToPbn(g, s.paths.pbnLog(), "2026.01.01").ok());
 }
 
-TEST_F(PbnLogTest, AnOpenCommentOrATornGameAtTheEndIsSetAsideBeforeTheNewGames) {
+namespace {
+
+// The rows of the log as the game list shows them.
+std::vector<GameListRow> Rows(const std::filesystem::path& log) {
+    PbnLineStore store;
+    EXPECT_TRUE(store.readFile(log, true).ok());
+    const GameList list = ScanGames(store);
+    std::vector<GameListRow> rows;
+    for (size_t i = 0; i < list.rows.size(); ++i) rows.push_back(list.rows[i]);
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(PbnLogTest, ALogEndingInAnOpenCommentOrAGameItsUserCutKeepsItAndNothingIsSetAside) {
     MakeAuction(s, North, Passes(4));
     g.contract = Call::None();
     log.appendDeal(s);
@@ -220,6 +236,7 @@ TEST_F(PbnLogTest, AnOpenCommentOrATornGameAtTheEndIsSetAsideBeforeTheNewGames) 
     for (const char* tail : tails) {
         SCOPED_TRACE(tail);
         std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << good << tail;
+        const std::vector<GameListRow> before = Rows(s.paths.pbnLog());
         PbnLog run{[] { return std::string("2026.12.14"); }};
         t.view.messages.clear();
         for (int n = 17; n <= 19; ++n) {
@@ -227,21 +244,94 @@ TEST_F(PbnLogTest, AnOpenCommentOrATornGameAtTheEndIsSetAsideBeforeTheNewGames) 
             MakeDeal(g, North, n == 18 ? 11 : 7);
             run.appendDeal(s);
         }
-        EXPECT_EQ(t.view.messages.size(), 1u);
+        EXPECT_TRUE(t.view.messages.empty());
         const std::string text = Logged();
-        EXPECT_EQ(text.find(good + "% {"), 0u);
-        EXPECT_NE(text.find("}\r\n\r\n[Event \"Computer\"]"), std::string::npos);
-        PbnLineStore store;
-        ASSERT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
-        const GameList list = ScanGames(store);
-        ASSERT_EQ(list.rows.size(), 4u);
+        EXPECT_EQ(text.find(good + tail), 0u);
+        EXPECT_NE(text.find("\r\n\r\n[Event \"Computer\"]", good.size()), std::string::npos);
+        const std::vector<GameListRow> rows = Rows(s.paths.pbnLog());
+        // What was listed is listed still; the comment closed may be listed
+        // as a block of its own, as the reader lists one between games.
+        ASSERT_GE(rows.size(), before.size() + 3);
+        EXPECT_LE(rows.size(), before.size() + 4);
+        for (size_t k = 0; k + 1 < before.size(); ++k) EXPECT_EQ(rows[k], before[k]) << k;
+        EXPECT_EQ(GamesSkippingRemarks(text), static_cast<int>(rows.size()));
         for (int k = 0; k < 3; ++k) {
-            const GameListRow& row = list.rows[1 + k];
+            const GameListRow& row = rows[rows.size() - 3 + k];
             EXPECT_EQ(row[ColBoard], std::to_string(17 + k) + "   ");
             MakeDeal(g, North, k == 1 ? 11 : 7);
             EXPECT_EQ(row[ColDeal], PbnDealString(g));
             EXPECT_EQ(row[ColContract], "Pass  ");
         }
+    }
+}
+
+TEST_F(PbnLogTest, ALogTheProgramLeftWholeKeepsEveryGameWhateverItsEnd) {
+    // Logs no append of the program left unfinished, in the shapes PBN files
+    // and editors give them; one deal is then played on each.
+    const std::string header = "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n";
+    const std::string first =
+        "[Event \"Club night\"]\r\n[Site \"Home\"]\r\n[Date \"2026.11.02\"]\r\n[Board \"1\"]\r\n"
+        "[West \"W\"]\r\n[North \"N\"]\r\n[East \"E\"]\r\n[South \"S\"]\r\n[Dealer \"N\"]\r\n"
+        "[Vulnerable \"None\"]\r\n"
+        "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n"
+        "[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n[Result \"13\"]\r\n";
+    auto board = [&](int n) {
+        std::string text = first;
+        const size_t at = text.find("[Board \"1\"]");
+        text.replace(at, 11, "[Board \"" + std::to_string(n) + "\"]");
+        return text;
+    };
+    const std::string three = header + board(1) + "\r\n" + board(2) + "\r\n" + board(3);
+    const std::string withComment =
+        header + board(1) + "\r\n" + board(2) +
+        "{ The lead:\r\n\r\na paragraph after an empty line inside the comment }\r\n"
+        "[Score \"NS 2140\"]\r\n\r\n";
+    const struct {
+        const char* name;
+        std::string log;
+    } cases[] = {
+        {"a last game without its empty line, CR LF", three},
+        {"a last game without its empty line, LF", WithLineEnds(three, "\n")},
+        {"a last game without a line end", three.substr(0, three.size() - 2)},
+        {"a one-game file without its empty line", board(1)},
+        {"an empty line inside a comment of the last game", withComment},
+        {"the same without its final empty line", withComment.substr(0, withComment.size() - 2)},
+        {"a comment after the last game",
+         header + board(1) + "\r\n" + board(2) + "\r\n{ scored by hand }\r\n"},
+        {"a byte-order mark before a header-only log", "\xEF\xBB\xBF" + header},
+        {"a log of a few bytes", "%\r\n"},
+        {"a log of a few bytes without a line end", "[Ev"},
+    };
+    std::filesystem::create_directories(s.paths.pbnLog().parent_path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << c.log;
+        const std::vector<GameListRow> before = Rows(s.paths.pbnLog());
+        t.view.messages.clear();
+        PbnLog run{[] { return std::string("2026.12.14"); }};
+        g.dealShortName = " R17";
+        MakeAuction(s, North, Passes(4));
+        g.contract = Call::None();
+        run.appendDeal(s);
+        EXPECT_EQ(run.written(), 1);
+        EXPECT_TRUE(t.view.messages.empty());
+        const std::string now = Logged();
+        EXPECT_EQ(now.find(c.log), 0u) << "the log's bytes stay as they were";
+        const std::vector<GameListRow> rows = Rows(s.paths.pbnLog());
+        if (rows.size() < before.size() + 1) {
+            ADD_FAILURE() << rows.size() << " rows after " << before.size();
+            continue;
+        }
+        // A last line without its line end is read only once it has one.
+        EXPECT_LE(rows.size(), before.size() + 2);
+        // The last game's last line, unread without its line end, may show now.
+        for (size_t k = 0; k + 1 < before.size(); ++k) EXPECT_EQ(rows[k], before[k]) << k;
+        if (!before.empty()) {
+            EXPECT_EQ(rows[before.size() - 1][ColBoard], before.back()[ColBoard]);
+        }
+        EXPECT_EQ(rows.back()[ColBoard], "17   ");
+        EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(rows.size()));
+        EXPECT_FALSE(LogNoteStands(s.paths.pbnLog()));
     }
 }
 
@@ -285,24 +375,18 @@ TEST_F(PbnLogTest, ALogCutInItsLineEndListsEveryGameAfterTheNextDeals) {
     const size_t lastLine = whole.rfind("\r\n\r\n");  // the end of game 50's last line
     ASSERT_NE(lastLine, std::string::npos);
     const std::string torn = whole.substr(0, lastLine);
-    // A torn last line ending in a CR, in two CRs, and a game end whose CRs
-    // a conversion doubled. Where no empty line ends game 50 it is set aside.
-    const struct {
-        std::string end;
-        bool whole;
-    } cases[] = {{"\r", false}, {"\r\r", true}, {"\r\r\n", false}, {"\r\n\r", true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.end));
-        std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << torn << c.end;
+    // A last line ending in a CR, in two CRs, and a game end whose CRs a
+    // conversion doubled: game 50 stays a game.
+    for (const std::string end : {"\r", "\r\r", "\r\r\n", "\r\n\r"}) {
+        SCOPED_TRACE(testing::PrintToString(end));
+        std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << torn << end;
         for (int board = 51; board <= 53; ++board) play(board);
         PbnLineStore store;
         ASSERT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
         const GameList list = ScanGames(store);
-        ASSERT_EQ(list.rows.size(), c.whole ? 53u : 52u);
-        size_t row = 0;
+        ASSERT_EQ(list.rows.size(), 53u);
         for (int board = 1; board <= 53; ++board) {
-            if (board == 50 && !c.whole) continue;
-            const GameListRow& cells = list.rows[row++];
+            const GameListRow& cells = list.rows[board - 1];
             EXPECT_EQ(std::string(TrimBlanks(cells[ColBoard])), std::to_string(board));
             MakeDeal(g, North, board % 2 ? 7 : 11);
             EXPECT_EQ(cells[ColDeal], PbnDealString(g)) << board;
@@ -414,7 +498,7 @@ bool KeptInOrder(std::string_view part, std::string_view whole) {
 
 // The boards of the log's rows, and the games of the rows that show a result
 // loaded: each must hold its whole play.
-std::vector<int> ListedBoards(const std::filesystem::path& log) {
+std::vector<int> ListedBoards(const std::filesystem::path& log, bool usersCut = false) {
     std::vector<int> boards;
     PbnLineStore store;
     EXPECT_TRUE(store.readFile(log, true).ok());
@@ -422,7 +506,7 @@ std::vector<int> ListedBoards(const std::filesystem::path& log) {
     EXPECT_EQ(list.rows.size(), list.entries.size());
     for (size_t i = 0; i < list.rows.size() && i < list.entries.size(); ++i) {
         boards.push_back(std::atoi(std::string(TrimBlanks(list.rows[i][ColBoard])).c_str()));
-        if (TrimBlanks(list.rows[i][ColResult]).empty()) continue;
+        if (TrimBlanks(list.rows[i][ColResult]).empty() || usersCut) continue;
         const ParsedGame p = ParseGame(store, list.entries[i].startLine, Language::English);
         EXPECT_TRUE(p.dealOk) << "row " << i + 1;
         EXPECT_EQ(p.contract.value_or(""), "4S") << "row " << i + 1;
@@ -434,7 +518,7 @@ std::vector<int> ListedBoards(const std::filesystem::path& log) {
 
 }  // namespace
 
-TEST_F(PbnLogTest, ALogCutInsideItsLastGameHasTheTornTailSetAsideAndEveryByteKept) {
+TEST_F(PbnLogTest, AGameAKilledAppendLeftCutIsSetAsideAndAUsersCutGameIsNot) {
     // Whole games of four spades by East, played out and scored.
     auto play = [&](PbnLog& into, int board) {
         g.dealShortName = " R" + std::to_string(board);
@@ -452,13 +536,6 @@ TEST_F(PbnLogTest, ALogCutInsideItsLastGameHasTheTornTailSetAsideAndEveryByteKep
     play(log, 2);
     const std::string whole = Logged();
     const size_t second = whole.rfind("[Event");
-    auto after = [&](const char* what, size_t from, size_t more) {
-        return whole.find(what, from) + more;
-    };
-    // Just past the line end of the line that starts with `what`.
-    auto pastLine = [](const std::string& text, const char* what, size_t from) {
-        return text.find("\r\n", text.find(what, from)) + 2;
-    };
     // And the same two games under names that hold braces.
     g.tags.playerNames = {"N}1", "{E1", "S}1{", "W1 }"};
     std::filesystem::remove(s.paths.pbnLog());
@@ -467,53 +544,78 @@ TEST_F(PbnLogTest, ALogCutInsideItsLastGameHasTheTornTailSetAsideAndEveryByteKep
     play(braced, 2);
     const std::string bracedLog = Logged();
     g.tags.playerNames = {"N1", "E1", "S1", "W1"};
+    const size_t bracedSecond = bracedLog.rfind("[Event");
 
+    // Where the append of the second game (or of the first, with the header)
+    // stopped, and whether what it left is set aside.
     const struct {
         const char* name;
-        std::string log;
+        const std::string& log;
+        size_t start;  // where the append began
+        size_t kept;   // its header
+        size_t cut;
         bool setAside;
-        std::vector<int> boardsBefore;  // the games listed before the new ones
     } cases[] = {
-        {"after its Result tag", whole.substr(0, pastLine(whole, "[Result", second)), true, {1}},
-        {"in the middle of a tag line", whole.substr(0, after("[Deal", second, 17)), true, {1}},
-        {"inside its play section", whole.substr(0, after("[Play", second, 30)), true, {1}},
-        {"in its last tag line", whole.substr(0, whole.size() - 5), true, {1}},
-        {"in the empty line that ends it", whole.substr(0, whole.size() - 1), false, {1, 2}},
-        {"right after the whole game", whole, false, {1, 2}},
-        {"inside the first game of the log", whole.substr(0, after("[Auction", 0, 3)), true, {}},
-        {"after its Result tag, braces in its names",
-         bracedLog.substr(0, pastLine(bracedLog, "[Result", bracedLog.rfind("[Event"))),
-         true,
-         {1}},
-        {"an empty log", "", false, {}},
-        {"a log that is only the header", header, false, {}},
+        {"after its Result tag", whole, second, 0,
+         whole.find("\r\n", whole.find("[Result", second)) + 2, true},
+        {"in the middle of a tag line", whole, second, 0, whole.find("[Deal", second) + 17, true},
+        {"inside its play section", whole, second, 0, whole.find("[Play", second) + 30, true},
+        {"in its last tag line", whole, second, 0, whole.size() - 5, true},
+        {"in the empty line that ends it", whole, second, 0, whole.size() - 1, false},
+        {"right after the whole game", whole, second, 0, whole.size(), false},
+        {"before its first byte", whole, second, 0, second, false},
+        {"inside the first game of the log", whole, 0, header.size(), whole.find("[Auction") + 3,
+         true},
+        {"in the header of a new log", whole, 0, header.size(), 20, false},
+        {"after its Result tag, braces in its names", bracedLog, bracedSecond, 0,
+         bracedLog.find("\r\n", bracedLog.find("[Result", bracedSecond)) + 2, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << c.log;
-        t.view.messages.clear();
-        // A new run of the program plays two deals.
-        PbnLog run{[] { return std::string("2026.12.14"); }};
-        play(run, 3);
-        play(run, 4);
-        EXPECT_EQ(run.written(), 2);
-        ASSERT_EQ(t.view.messages.size(), c.setAside ? 1u : 0u);
-        if (c.setAside) {
-            EXPECT_EQ(t.view.messages[0].first.find("the last game of the file " +
-                                                    s.paths.pbnLog().string() + " was cut short"),
-                      0u)
-                << t.view.messages[0].first;
+        for (const bool noted : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (noted ? ", by a killed append" : ", by a user"));
+            const std::string cut = c.log.substr(0, c.cut);
+            if (noted) {
+                LeaveKilledAppend(s.paths.pbnLog(), c.log.substr(0, c.start), c.log.substr(c.start),
+                                  c.cut - c.start, c.kept);
+            } else {
+                std::filesystem::remove(LogNotePath(s.paths.pbnLog()));
+                std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << cut;
+            }
+            t.view.messages.clear();
+            // A new run of the program plays two deals.
+            PbnLog run{[] { return std::string("2026.12.14"); }};
+            play(run, 3);
+            play(run, 4);
+            EXPECT_EQ(run.written(), 2);
+            const bool setAside = noted && c.setAside;
+            ASSERT_EQ(t.view.messages.size(), setAside ? 1u : 0u);
+            if (setAside) {
+                EXPECT_EQ(
+                    t.view.messages[0].first.find("the last game of the file " +
+                                                  s.paths.pbnLog().string() + " was cut short"),
+                    0u)
+                    << t.view.messages[0].first;
+            }
+            const std::string now = Logged();
+            EXPECT_TRUE(KeptInOrder(cut, now));
+            // What was before the append stays in place, the header first.
+            const std::string stays = !noted        ? cut
+                                      : c.start > 0 ? c.log.substr(0, c.start)
+                                                    : header;
+            EXPECT_EQ(now.find(stays), 0u);
+            // The games listed: those before the append, the appended game
+            // where the append reached its end or a user cut it, then 3 and 4.
+            std::vector<int> boards;
+            if (c.start > 0) boards.push_back(1);
+            const bool appendedListed = !setAside && c.cut > c.start + c.kept;
+            if (appendedListed) boards.push_back(c.start > 0 ? 2 : 1);
+            boards.push_back(3);
+            boards.push_back(4);
+            EXPECT_EQ(ListedBoards(s.paths.pbnLog(), !noted), boards);
+            EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(boards.size()));
+            EXPECT_TRUE(now.ends_with("]\r\n\r\n"));
+            EXPECT_FALSE(LogNoteStands(s.paths.pbnLog()));
         }
-        const std::string now = Logged();
-        EXPECT_TRUE(KeptInOrder(c.log, now));
-        if (!c.setAside) {
-            EXPECT_EQ(now.find(c.log.empty() ? header : c.log), 0u);
-        }
-        std::vector<int> boards = c.boardsBefore;
-        boards.push_back(3);
-        boards.push_back(4);
-        EXPECT_EQ(ListedBoards(s.paths.pbnLog()), boards);
-        EXPECT_TRUE(now.ends_with("]\r\n\r\n"));
     }
 }
 
@@ -521,36 +623,40 @@ TEST_F(PbnLogTest, ASetAsideTheDiskCannotTakeLeavesTheLogAsItWasAndIsReportedAsA
     MakeAuction(s, North, Passes(4));
     g.contract = Call::None();
     log.appendDeal(s);
-    const std::string torn = Logged() + "[Event \"x\"]\r\n[Board \"9\"]\r\n[Result \"8\"]\r\n";
-    std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::trunc) << torn;
+    const std::string first = Logged();
+    const std::string game =
+        "[Event \"x\"]\r\n[Board \"9\"]\r\n[Result \"8\"]\r\n[Score \"EW 50\"]\r\n\r\n";
+    LeaveKilledAppend(s.paths.pbnLog(), first, game, 40);
+    const std::string torn = Logged();
     PbnLog run{[] { return std::string("2026.12.14"); }};
     t.view.messages.clear();
     {
-        // Room for the set-aside's journal, none for the mended log.
+        // Room for the note, none for the log set aside.
         FileSizeLimit full(torn.size() + 20);
         run.appendDeal(s);
     }
     EXPECT_EQ(run.failed(), 1);
     EXPECT_EQ(Logged(), torn);
-    EXPECT_FALSE(std::filesystem::exists(SetAsideJournal(s.paths.pbnLog())));
     ASSERT_EQ(t.view.messages.size(), 1u);
     EXPECT_EQ(t.view.messages[0].first, "cannot write the file " + s.paths.pbnLog().string());
-    // With room again the next deal sets the tail aside and is written.
+    // With room again the next deal sets the torn game aside and is written.
     g.dealShortName = " R18";
     run.appendDeal(s);
     EXPECT_EQ(run.written(), 1);
     ASSERT_EQ(t.view.messages.size(), 2u);
     EXPECT_NE(t.view.messages[1].first.find("cut short"), std::string::npos);
     EXPECT_TRUE(KeptInOrder(torn, Logged()));
-    PbnLineStore store;
-    ASSERT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
-    const GameList list = ScanGames(store);
-    ASSERT_EQ(list.rows.size(), 2u);
-    EXPECT_EQ(list.rows[1][ColBoard], "18   ");
+    const std::vector<GameListRow> rows = Rows(s.paths.pbnLog());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][ColBoard], "18   ");
     // A second torn game in the same run is set aside too, and not told again.
-    std::ofstream(s.paths.pbnLog(), std::ios::binary | std::ios::app) << "[Event \"y\"]\r\n[Res";
+    LeaveKilledAppend(s.paths.pbnLog(), Logged(), "[Event \"y\"]\r\n[Result \"9\"]\r\n\r\n", 17);
     run.appendDeal(s);
     EXPECT_EQ(run.written(), 2);
     EXPECT_EQ(t.view.messages.size(), 2u);
-    EXPECT_NE(Logged().find("[Event \"y\"]\r\n[Res\r\n}"), std::string::npos);
+    EXPECT_NE(Logged().find("\r\n%[Event \"y\"]\r\n%[Res\r\n[Event \"Computer\"]"),
+              std::string::npos)
+        << Logged();
+    EXPECT_EQ(Rows(s.paths.pbnLog()).size(), 3u);
+    EXPECT_EQ(GamesSkippingRemarks(Logged()), 3);
 }

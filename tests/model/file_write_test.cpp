@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -192,17 +193,20 @@ const struct {
      }},
 };
 
+// The mode a file has after a replace, under a umask, with a file of a mode
+// there before.
+const struct {
+    mode_t umask;
+    mode_t before;  // 0: no file yet
+    mode_t after;
+} kModeCases[] = {
+    {077, 0, 0600},    {022, 0, 0644},    {002, 0, 0664},    {022, 0600, 0600},
+    {077, 0640, 0640}, {077, 0644, 0644}, {022, 0400, 0400}, {000, 0604, 0604},
+};
+
 TEST(FileWrite, AReplacedFileKeepsItsModeAndANewFileTakesTheUmask) {
-    const struct {
-        mode_t umask;
-        mode_t before;  // 0: no file yet
-        mode_t after;
-    } cases[] = {
-        {077, 0, 0600},    {022, 0, 0644},    {002, 0, 0664},    {022, 0600, 0600},
-        {077, 0640, 0640}, {077, 0644, 0644}, {022, 0400, 0400}, {000, 0604, 0604},
-    };
     for (const auto& r : kReplacers) {
-        for (const auto& c : cases) {
+        for (const auto& c : kModeCases) {
             SCOPED_TRACE(std::string(r.name) + " umask " + std::to_string(c.umask) + " before " +
                          std::to_string(c.before));
             TempDir dir;
@@ -409,6 +413,74 @@ TEST(FileWrite, WhereTheFileSystemOffersItTheBytesGoToAFileWithoutAName) {
         EXPECT_EQ(created, 1);
         EXPECT_EQ(ReadAll(file), text);
         EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
+    }
+}
+
+// A file system without unnamed files (vfat, some network file systems): open
+// with O_TMPFILE is refused; a missing folder is still told as missing.
+std::atomic<int> unnamedRefusals{0};
+int NoUnnamedFiles(const char* folder) {
+    ++unnamedRefusals;
+    struct stat st {};
+    errno = ::stat(folder, &st) == 0 ? EOPNOTSUPP : ENOENT;
+    return -1;
+}
+
+int SwapExchange(const char* a, const char* b) {
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
+
+// The three ways again, on a file system that refuses unnamed files.
+const struct {
+    const char* name;
+    NameSwap swap;
+} kNamedWays[] = {
+    {"swap", SwapExchange}, {"rename", nullptr}, {"swap unsupported", SwapUnsupported}};
+
+TEST(FileWrite, WithoutUnnamedFilesANamedTemporaryWritesTheFileWholeWithItsMode) {
+    const std::string text = Text('A', 4000);
+    for (const auto& w : kNamedWays) {
+        for (const auto& c : kModeCases) {
+            SCOPED_TRACE(std::string(w.name) + " umask " + std::to_string(c.umask) + " before " +
+                         std::to_string(c.before));
+            TempDir dir;
+            const auto file = dir.path() / "hand.hnd";
+            if (c.before) {
+                std::ofstream(file) << "old";
+                ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+            }
+            unnamedRefusals = 0;
+            const mode_t mask = ::umask(c.umask);
+            Status st = Status::Ok();
+            const auto events = FolderEvents(
+                dir.path(), [&] { st = ReplaceFileWholeWith(w.swap, file, text, NoUnnamedFiles); });
+            ::umask(mask);
+            ASSERT_TRUE(st.ok()) << st.error;
+            EXPECT_GT(unnamedRefusals, 0);
+            // The bytes went to a file of a temporary name, not to one without a name.
+            int writtenUnderTemporary = 0;
+            for (const auto& [what, name] : events)
+                writtenUnderTemporary += (what & IN_MODIFY) && IsTemporaryName(name);
+            EXPECT_GT(writtenUnderTemporary, 0);
+            EXPECT_EQ(ReadAll(file), text);
+            EXPECT_EQ(ModeOf(file), c.after);
+            EXPECT_EQ(FilesIn(dir.path()), std::set<std::string>{"hand.hnd"});
+        }
+    }
+}
+
+TEST(FileWrite, WithoutUnnamedFilesAMissingFolderIsMadeAndTheFileWritten) {
+    for (const auto& w : kNamedWays) {
+        SCOPED_TRACE(w.name);
+        TempDir dir;
+        const auto file = dir.path() / "pbn" / "quorv.pbn";
+        const mode_t mask = ::umask(027);
+        const Status st = ReplaceFileWholeWith(w.swap, file, "% PBN 2.1\r\n", NoUnnamedFiles);
+        ::umask(mask);
+        ASSERT_TRUE(st.ok()) << st.error;
+        EXPECT_EQ(ReadAll(file), "% PBN 2.1\r\n");
+        EXPECT_EQ(ModeOf(file), 0640u);
+        EXPECT_EQ(FilesIn(file.parent_path()), std::set<std::string>{"quorv.pbn"});
     }
 }
 

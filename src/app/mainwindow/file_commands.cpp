@@ -17,6 +17,7 @@
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
 #include "app/table/side_windows_qt.h"
+#include "files/game_list.h"
 #include "flow/commands.h"
 #include "flow/deal_flow.h"
 #include "flow/session.h"
@@ -226,8 +227,9 @@ void FileCommands::Convert() {
 
 void FileCommands::openRecentFile(int n) {
     if (n < 1 || n > kRecentFiles || recent_[n - 1].empty()) return;
-    // A file gone keeps its place: its drive may come back.
-    if (!FileExists(recent_[n - 1])) {
+    // A file gone keeps its place: its drive may come back. Something else
+    // of its name is named for what it is, as Load PBN names it.
+    if (!FileExists(recent_[n - 1]) && !GameFileRefusal(recent_[n - 1])) {
         s_.ui().message("File not found\n" + recent_[n - 1], ProductTitle());
         return;
     }
@@ -235,6 +237,12 @@ void FileCommands::openRecentFile(int n) {
 }
 
 void FileCommands::openPbn(const std::string& path) {
+    // A file the list will not open changes nothing, and does not enter the
+    // recent files: their item would find nothing to open.
+    if (std::optional<std::string> why = GameFileRefusal(path)) {
+        s_.ui().message(*why, ProductTitle());
+        return;
+    }
     CommandStates& c = s_.commands;
     const CommandStates before = c;
     const std::vector<TakenCommand> takenBefore = taken_;

@@ -121,7 +121,12 @@ void frmQuorvant::Form_Load(const std::string& commandLine) {
 void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewerOpened) {
     Session& s = session_;
     auto file = CommandLineFile(commandLine);
-    if (!file || !CommandLineOpensViewer(*file)) return;
+    if (!file) return;
+    if (!CommandLineOpensViewer(*file)) {
+        if (std::optional<std::string> why = CommandLineRefusal(*file))
+            s.view->message(*why, ProgramTitle());
+        return;
+    }
     menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
     s.run.pbnViewerOn = true;
     SetStatus(s.table, PanelViewer, "Viewer");

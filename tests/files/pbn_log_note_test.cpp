@@ -1,0 +1,398 @@
+// The log's note: only what an append of the program left unfinished is set
+// aside, in lines every PBN reader skips, and no kill or full disk at any
+// write loses a byte.
+#include "files/pbn_log_note.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "files/pbn_fixture.h"
+#include "files/pbn_log.h"
+#include "files/pbn_reader.h"
+#include "support/bounded_child.h"
+#include "support/temp_dir.h"
+
+namespace quorv {
+namespace {
+
+using test::GamesSkippingRemarks;
+using test::ReadAll;
+
+const std::string kHeader = "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n";
+
+// A whole game as the log holds it, with braces in a name.
+std::string GameText(int board) {
+    return "[Event \"Computer\"]\r\n[Board \"" + std::to_string(board) +
+           "\"]\r\n[North \"a}b{c\"]\r\n[Deal \"N:AKQJT98765432... .AKQJT98765432.. "
+           "..AKQJT98765432. ...AKQJT98765432\"]\r\n[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n"
+           "[Result \"13\"]\r\n[Play \"E\"]\r\nH2 SA D2 C2 \r\n[Score \"NS 1510\"]\r\n\r\n";
+}
+
+void Write(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The boards of the log's rows as the game list shows them, with comments
+// kept or skipped.
+std::vector<std::string> Boards(const std::filesystem::path& log, bool comments = true) {
+    PbnLineStore store;
+    EXPECT_TRUE(store.readFile(log, comments).ok());
+    std::vector<std::string> boards;
+    const GameList list = ScanGames(store);
+    for (size_t i = 0; i < list.rows.size(); ++i)
+        boards.emplace_back(TrimBlanks(list.rows[i][ColBoard]));
+    return boards;
+}
+
+// True when every byte of `part` stands in `whole`, in its order.
+bool KeptInOrder(std::string_view part, std::string_view whole) {
+    size_t at = 0;
+    for (const char c : part) {
+        at = whole.find(c, at);
+        if (at == std::string_view::npos) return false;
+        ++at;
+    }
+    return true;
+}
+
+// Writes that stop at the `call`-th write, after none, one, half, all but one
+// or all of its bytes; then the process is killed, or every later write
+// fails as on a full disk.
+struct Stop {
+    int call = 0;
+    int part = 0;  // 0 none, 1 one byte, 2 half, 3 all but one, 4 all
+    bool kill = true;
+};
+Stop stop;
+int calls = 0;
+bool full = false;
+
+template <class Real>
+ssize_t Step(size_t n, Real real) {
+    if (full) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (++calls < stop.call) return real(n);
+    const size_t parts[] = {0, 1, n / 2, n > 0 ? n - 1 : 0, n};
+    const size_t m = std::min(n, parts[stop.part]);
+    const ssize_t w = m > 0 ? real(m) : 0;
+    if (stop.kill) ::raise(SIGKILL);
+    full = true;
+    if (w <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return w;
+}
+ssize_t StopPwrite(int fd, const void* bytes, size_t n, off_t at) {
+    return Step(n, [&](size_t m) { return ::pwrite(fd, bytes, m, at); });
+}
+ssize_t StopWrite(int fd, const void* bytes, size_t n) {
+    return Step(n, [&](size_t m) { return ::write(fd, bytes, m); });
+}
+LogWrites Stopping(Stop s) {
+    stop = s;
+    calls = 0;
+    full = false;
+    return LogWrites{StopPwrite, StopWrite};
+}
+
+// Appends a game in a child process that the stop kills; true when the stop
+// came (the append did not run to its end).
+bool KilledAppend(const std::filesystem::path& log, const std::string& game, Stop s) {
+    const test::ChildEnd end = test::RunBounded([&] {
+        bool setAside = false;
+        return AppendLogGame(log, game, nullptr, &setAside, Stopping(s)).ok() ? 0 : 1;
+    });
+    EXPECT_TRUE(end.signal == SIGKILL || (end.exited && end.code == 0)) << end.describe();
+    return end.signal == SIGKILL;
+}
+
+// True when the log ends with the game, but maybe for line ends: what a
+// killed append must have written for its game to stay a game.
+bool WholeAtEnd(std::string log, std::string game) {
+    for (std::string* text : {&log, &game})
+        while (!text->empty() && (text->back() == '\r' || text->back() == '\n')) text->pop_back();
+    return log.ends_with(game);
+}
+
+TEST(PbnLogNote, ANoteReadsBackWholeAndNothingLessIsANote) {
+    for (const LogNote& note : {LogNote{LogNote::Kind::Append, 1234, 4, "\r\n\r\n" + GameText(2)},
+                                LogNote{LogNote::Kind::SetAside, 77, 0, "[Event \"x\"]\r\n[Res"}}) {
+        const std::string text = LogNoteText(note);
+        LogNote back;
+        ASSERT_TRUE(ReadLogNote(text, back));
+        EXPECT_EQ(back.kind, note.kind);
+        EXPECT_EQ(back.start, note.start);
+        EXPECT_EQ(back.kept, note.kept);
+        EXPECT_EQ(back.bytes, note.bytes);
+        // What a longer note before it left after it is not read.
+        ASSERT_TRUE(ReadLogNote(text + "[Event \"old\"]\r\n", back));
+        EXPECT_EQ(back.bytes, note.bytes);
+        // A note a kill cut short, or one changed by a byte, names nothing.
+        for (size_t n = 0; n < text.size(); ++n)
+            EXPECT_FALSE(ReadLogNote(text.substr(0, n), back)) << "cut at " << n;
+        for (size_t i = 0; i < text.size(); ++i) {
+            std::string changed = text;
+            changed[i] = static_cast<char>(changed[i] ^ 0x01);
+            EXPECT_FALSE(ReadLogNote(changed, back)) << "byte " << i;
+        }
+    }
+}
+
+TEST(PbnLogNote, ASetAsideIsRemarkLinesThatKeepEveryByteAndLeaveNoCommentOpen) {
+    const std::string game = GameText(2);
+    const std::string cases[] =
+        {
+            game.substr(0, game.find("[Result")),
+            game.substr(0, game.find("a}b{c") + 3),  // inside an open brace
+            game.substr(0, game.find("[Deal") + 1),
+            game.substr(0, game.find("\r\n") + 1),  // between a CR and its LF
+            "[Event \"x\"]\n[Board \"9\"]\n[Deal \"N:{",
+            "a line\ra lone CR\r\rtwo\r\n{",
+            "}",
+        };
+    for (const std::string& torn : cases) {
+        SCOPED_TRACE(testing::PrintToString(torn));
+        const std::string text = SetAsideText(torn);
+        EXPECT_TRUE(KeptInOrder(torn, text));
+        EXPECT_TRUE(text.ends_with("\r\n"));
+        // Every line, whatever ends it (LF, CR LF, a lone CR), is a remark.
+        for (size_t at = 0; at < text.size();) {
+            EXPECT_EQ(text[at], '%') << "a line at " << at;
+            size_t e = at;
+            while (e < text.size() && text[e] != '\n' &&
+                   !(text[e] == '\r' && e + 1 < text.size() && text[e + 1] != '\n' &&
+                     text[e + 1] != '\r'))
+                ++e;
+            at = e + 1;
+        }
+        // Between two games of a log, every reader sees the two games alone.
+        test::TempDir dir;
+        const auto log = dir.path() / "quorv.pbn";
+        Write(log, kHeader + GameText(1) + text + GameText(3));
+        EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "3"}));
+        EXPECT_EQ(Boards(log, false), (std::vector<std::string>{"1", "3"}));
+        EXPECT_EQ(GamesSkippingRemarks(ReadAll(log)), 2);
+    }
+}
+
+TEST(PbnLogNote, AKillAtAnyWriteOfAnAppendOrOfItsSetAsideLosesNothing) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    int runs = 0;
+    // The second game's append killed at each of its writes, then the third's,
+    // then a fourth appended by a run that is not killed.
+    for (int call2 = 1;; ++call2) {
+        bool reached2 = false;
+        for (int part2 = 0; part2 <= 4; ++part2) {
+            for (int call3 = 1;; ++call3) {
+                bool reached3 = false;
+                for (int part3 = 0; part3 <= 4; ++part3) {
+                    SCOPED_TRACE("second game stopped at write " + std::to_string(call2) +
+                                 " part " + std::to_string(part2) + ", third at write " +
+                                 std::to_string(call3) + " part " + std::to_string(part3));
+                    std::filesystem::remove(log);
+                    ASSERT_TRUE(AppendLogGame(log, GameText(1), nullptr).ok());
+                    const std::string first = ReadAll(log);
+                    reached2 |= KilledAppend(log, GameText(2), Stop{call2, part2});
+                    const std::string after2 = ReadAll(log);
+                    const bool whole2 = WholeAtEnd(after2, GameText(2));
+                    reached3 |= KilledAppend(log, GameText(3), Stop{call3, part3});
+                    const std::string after3 = ReadAll(log);
+                    const bool whole3 = WholeAtEnd(after3, GameText(3));
+                    bool setAside = false;
+                    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAside).ok());
+                    ++runs;
+                    const std::string now = ReadAll(log);
+                    EXPECT_TRUE(now.starts_with(first));
+                    EXPECT_TRUE(KeptInOrder(after2, now));
+                    EXPECT_TRUE(KeptInOrder(after3, now));
+                    EXPECT_TRUE(now.ends_with("\r\n\r\n" + GameText(4)) ||
+                                now.ends_with("\r\n" + GameText(4)));
+                    std::vector<std::string> boards{"1"};
+                    if (whole2) boards.push_back("2");
+                    if (whole3) boards.push_back("3");
+                    boards.push_back("4");
+                    EXPECT_EQ(Boards(log), boards);
+                    EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(boards.size()));
+                    EXPECT_FALSE(test::LogNoteStands(log));
+                    if (HasFailure()) return;
+                }
+                if (!reached3) break;
+            }
+        }
+        if (!reached2) break;
+    }
+    EXPECT_GT(runs, 100);
+}
+
+TEST(PbnLogNote, AFullDiskAtAnyWriteLeavesTheLogAsItWasAndTheNextAppendMendsIt) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const std::string first = kHeader + GameText(1);
+    // On a whole log, and on one a killed append left torn (its note standing).
+    for (const bool torn : {false, true}) {
+        for (int call = 1;; ++call) {
+            bool reached = false;
+            for (int part = 0; part <= 3; ++part) {
+                SCOPED_TRACE(std::string(torn ? "torn log" : "whole log") + ", full at write " +
+                             std::to_string(call) + " part " + std::to_string(part));
+                std::filesystem::remove(log);
+                if (torn)
+                    test::LeaveKilledAppend(log, first, GameText(2), 150);
+                else
+                    Write(log, first);
+                const std::string before = ReadAll(log);
+                bool setAside = false;
+                const Status st = AppendLogGame(log, GameText(3), nullptr, &setAside,
+                                                Stopping({call, part, false}));
+                if (!full) {
+                    ASSERT_TRUE(st.ok()) << st.error;
+                    break;
+                }
+                reached = true;
+                // Reported as failed, the log is as it was, or has the torn
+                // game set aside when the disk filled after that. A failure
+                // to clear the note after a whole append fails nothing.
+                const std::string kept =
+                    torn ? first + SetAsideText(before.substr(first.size())) : before;
+                if (!st.ok()) {
+                    EXPECT_TRUE(ReadAll(log) == before || (setAside && ReadAll(log) == kept));
+                }
+                // With room again, the next game goes in and the torn one is set aside.
+                bool setAsideNext = false;
+                ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAsideNext).ok());
+                EXPECT_EQ(setAside || setAsideNext, torn);
+                EXPECT_FALSE(setAside && setAsideNext);
+                std::vector<std::string> boards{"1"};
+                if (st.ok()) boards.push_back("3");
+                boards.push_back("4");
+                EXPECT_EQ(Boards(log), boards);
+                EXPECT_EQ(GamesSkippingRemarks(ReadAll(log)), static_cast<int>(boards.size()));
+                EXPECT_TRUE(KeptInOrder(before, ReadAll(log)));
+                EXPECT_FALSE(test::LogNoteStands(log));
+                if (HasFailure()) return;
+            }
+            if (!reached) break;
+        }
+    }
+}
+
+TEST(PbnLogNote, AWriterKeepingTheLogOpenNotesItsAppendsEvenWhenTheNoteFileWasRemoved) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    PbnFileEnd known;
+    ASSERT_TRUE(AppendLogGame(log, GameText(1), &known).ok());
+    ASSERT_TRUE(AppendLogGame(log, GameText(2), &known).ok());
+    std::filesystem::remove(LogNotePath(log));
+    // The next append, through the files kept open, is killed in its game.
+    const test::ChildEnd end = test::RunBounded([&] {
+        return AppendLogGame(log, GameText(3), &known, nullptr, Stopping({2, 2})).ok() ? 0 : 1;
+    });
+    ASSERT_EQ(end.signal, SIGKILL) << end.describe();
+    known.forget();
+    EXPECT_TRUE(test::LogNoteStands(log));
+    bool setAside = false;
+    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAside).ok());
+    EXPECT_TRUE(setAside);
+    EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "2", "4"}));
+}
+
+TEST(PbnLogNote, ALogChangedSinceAKilledSetAsideKeepsTheTornPartAtItsEnd) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const std::string first = kHeader + GameText(1);
+    const std::string torn = GameText(2).substr(0, 120);
+    test::LeaveKilledAppend(log, first, GameText(2), torn.size());
+    // The set-aside killed half way through its write over the torn part.
+    ASSERT_TRUE(test::RunBounded([&] {
+                    bool setAside = false;
+                    MendLog(log, setAside, Stopping({1, 2}));
+                    return 0;
+                }).signal == SIGKILL);
+    LogNote note;
+    ASSERT_TRUE(ReadLogNote(ReadAll(LogNotePath(log)), note));
+    EXPECT_EQ(note.kind, LogNote::Kind::SetAside);
+    EXPECT_EQ(note.bytes, torn);
+    // Another program writes to the log before the next look.
+    std::ofstream(log, std::ios::binary | std::ios::app)
+        << "[Event \"x\"]\r\n[Board \"9\"]\r\n\r\n";
+    const std::string before = ReadAll(log);
+    bool setAside = false;
+    ASSERT_TRUE(MendLog(log, setAside).ok());
+    EXPECT_TRUE(setAside);
+    EXPECT_EQ(ReadAll(log), before + SetAsideText(torn));
+    EXPECT_FALSE(test::LogNoteStands(log));
+}
+
+TEST(PbnLogNote, ANoteTheLogNoLongerMatchesSetsNothingAside) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const std::string first = kHeader + GameText(1);
+    const std::string append = GameText(2);
+    const struct {
+        const char* name;
+        std::string log;  // the log as the next look finds it
+    } cases[] = {
+        {"the append whole", first + append},
+        {"the append whole, and more after it", first + append + GameText(3)},
+        {"nothing of the append written", first},
+        {"the log cut before the append", first.substr(0, 40)},
+        {"the log replaced by a user's file",
+         "% a file of the user's\r\n" + GameText(7).substr(0, 200)},
+        {"another text where the append went", first + GameText(5).substr(0, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LeaveKilledAppend(log, first, append, 0);
+        Write(log, c.log);
+        bool setAside = false;
+        ASSERT_TRUE(MendLog(log, setAside).ok());
+        EXPECT_FALSE(setAside);
+        EXPECT_EQ(ReadAll(log), c.log);
+        EXPECT_FALSE(test::LogNoteStands(log));
+    }
+    // A note that is not whole names nothing, and is cleared.
+    Write(log, first + append.substr(0, 50));
+    Write(LogNotePath(log),
+          LogNoteText(LogNote{LogNote::Kind::Append, first.size(), 0, append}).substr(0, 60));
+    bool setAside = false;
+    ASSERT_TRUE(MendLog(log, setAside).ok());
+    EXPECT_FALSE(setAside);
+    EXPECT_EQ(ReadAll(log), first + append.substr(0, 50));
+    EXPECT_FALSE(test::LogNoteStands(log));
+}
+
+TEST(PbnLogNote, AnAppendStoppedInTheHeaderOrTheClosingIsCompletedNotSetAside) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const std::string closing = "}\r\n\r\n";
+    const std::string open = kHeader + GameText(1) + "{ an open note";
+    const struct {
+        const char* name;
+        std::string before;
+        std::string lead;
+    } cases[] = {{"a new log", "", kHeader}, {"a log whose last comment is open", open, closing}};
+    for (const auto& c : cases) {
+        for (size_t cut = 1; cut < c.lead.size(); ++cut) {
+            SCOPED_TRACE(std::string(c.name) + ", cut after " + std::to_string(cut));
+            test::LeaveKilledAppend(log, c.before, c.lead + GameText(2), cut, c.lead.size());
+            bool setAside = false;
+            ASSERT_TRUE(AppendLogGame(log, GameText(3), nullptr, &setAside).ok());
+            EXPECT_FALSE(setAside);
+            EXPECT_EQ(ReadAll(log), c.before + c.lead + GameText(3));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorv
