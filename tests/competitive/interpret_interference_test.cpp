@@ -79,6 +79,14 @@ TEST(InterpretResponseAfterInterference, ResponsesOverOvercallsAndDoubles) {
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3); }},
         {"1H X 2H raise", five, "1H X 2H",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 3); }},
+        // With four-card majors the opener may hold four: the raise then shows four.
+        {"1H 1NT 2H raise, four-card majors", Switches{{"fiveCardMajors", false}}, "1H 1NT 2H",
+         [](const Game& g, Seat s) {
+             EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 4);
+             EXPECT_EQ(g.shown[s].shownMinPoints, 6);
+         }},
+        {"1H 1S 2H raise, four-card majors", Switches{{"fiveCardMajors", false}}, "1H 1S 2H",
+         [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinLength[Hearts], 4); }},
         {"1S 2H 3D jump", Switches{}, "1S 2H 4D",
          [](const Game& g, Seat s) { EXPECT_EQ(g.shown[s].shownMinPoints, 15); }},
         {"1S 2H 3D no jump", Switches{}, "1S 2H 3D",
