@@ -12,10 +12,13 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "files/pbn_log_note.h"
 #include "files/pbn_text.h"
 #include "model/file_append.h"
+#include "model/file_read.h"
 #include "model/file_write.h"
 #include "model/game.h"
 #include "model/unique_fd.h"
@@ -58,6 +61,43 @@ int ReaderLineEnds(std::string_view run) {
     return ends;
 }
 
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
+
+bool IsRemark(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t");
+    return first != line.npos && line[first] == '%';
+}
+
+// True when the last line of `text` (given without its line end) is empty,
+// or it and the lines before it, back to an empty line or the file's start,
+// are all remarks: a header, which needs no empty line after it. A remark
+// after a game's lines belongs to that game, whose empty line is still to
+// come. `fileStart` tells that `text` is the whole file; else its first line
+// may be cut, and counts as no remark.
+bool EndsInRemarksAlone(std::string_view text, bool fileStart) {
+    if (fileStart && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // The lines as the reader cuts them: at LF, at CRs then LF, at a lone CR.
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            ++i;
+            continue;
+        }
+        size_t k = i;
+        while (k < text.size() && text[k] == '\r') ++k;
+        lines.push_back(text.substr(start, i - start));
+        i = k < text.size() && text[k] == '\n' ? k + 1 : i + 1;
+        start = i;
+    }
+    lines.push_back(text.substr(start));
+    for (size_t n = lines.size(); n-- > 0;) {
+        if (IsBlank(lines[n])) return true;
+        if (!IsRemark(lines[n]) || (n == 0 && !fileStart)) return false;
+    }
+    return true;
+}
+
 // What a log must end with before a new game: nothing, or what closes its
 // tail: an open comment's brace, a torn line's end, the empty line after the
 // last game.
@@ -71,13 +111,10 @@ std::string Closing(const std::filesystem::path& path, uintmax_t size, uintmax_t
     std::string tail(static_cast<size_t>(take), '\0');
     in.read(tail.data(), static_cast<std::streamsize>(take));
     if (!in) return std::string(kCrLf) + kCrLf;
-    // The last line of the file, without its line end.
+    // The file up to the end of its last line, without that line's end.
     std::string body = tail;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
-    size_t nl = body.find_last_of("\r\n");
-    std::string last = body.substr(nl == std::string::npos ? 0 : nl + 1);
-    size_t first = last.find_first_not_of(" \t");
-    const bool quiet = first == std::string::npos || last[first] == '%';
+    const bool quiet = EndsInRemarksAlone(body, take == size);
     std::string run = tail.substr(body.size());
     if (run.empty()) return quiet ? kCrLf : std::string(kCrLf) + kCrLf;
     // A file that ends in CR would take a CR LF written after it into the
@@ -244,46 +281,74 @@ std::string Lead(const std::filesystem::path& path, uintmax_t size, const PbnFil
     return (size > 0 ? Closing(path, size, 0) : std::string()) + Header();
 }
 
-// One append to the log under its note (open as `note`): the note first, the
-// bytes in one write, the note cleared once they are whole, or taken back.
-Status NotedAppend(const std::filesystem::path& path, int note, int fd, uintmax_t start,
-                   size_t kept, const std::string& text, const LogWrites& io) {
+// The log's note file for an append: open as `fd`, or -1 with why not
+// (naming the file) and the errno of a failed open or write.
+struct NoteFile {
+    int fd = -1;
     std::string why;
-    if (note < 0 || !WriteLogNote(note, LogNote{LogNote::Kind::Append, start, kept, text}, io, why))
-        return Status::Fail("cannot write " + path.string() + ": " +
-                            (note < 0 ? std::strerror(errno) : why));
+    int error = 0;
+};
+
+NoteFile NoteOf(const OpenedFile& opened) {
+    if (opened.ok()) return {opened.fd.get(), {}, 0};
+    return {-1, opened.error, opened.errorNumber};
+}
+
+// No room for the note: the append fails as any write to a full disk would.
+bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// One append to the log under its note: the note first, the bytes in one
+// write, the note cleared once they are whole, or taken back. A note that
+// cannot be had or written, but for want of room, leaves the game to go in
+// without it, and says why in `news`.
+Status NotedAppend(const std::filesystem::path& path, NoteFile note, int fd, uintmax_t start,
+                   size_t kept, const std::string& text, const LogWrites& io, LogAppendNews* news) {
+    if (note.fd >= 0) {
+        std::string why;
+        if (!WriteLogNote(note.fd, LogNote{LogNote::Kind::Append, start, kept, text}, io, why)) {
+            note.error = errno;
+            note.why = "cannot write " + LogNotePath(path).string() + ": " + why;
+            note.fd = -1;
+        }
+    }
+    if (note.fd < 0) {
+        if (NoRoom(note.error))
+            return Status::Fail("cannot write " + path.string() + ": " + std::strerror(note.error));
+        if (news) news->noteLeftOut = note.why;
+        return AppendWholeTo(fd, path, text, io.write);
+    }
     Status written = AppendWholeTo(fd, path, text, io.write);
     struct stat st {};
     if (written.ok() || (::fstat(fd, &st) == 0 && static_cast<uintmax_t>(st.st_size) == start))
-        ClearLogNote(note, io);
+        ClearLogNote(note.fd, io);
     return written;
 }
 
 // The note file kept open for the next append, unless it has been removed.
-int KeptNote(PbnFileEnd& k, const std::filesystem::path& path) {
+NoteFile KeptNote(PbnFileEnd& k, const std::filesystem::path& path) {
     struct stat st {};
     if (k.noteFd >= 0 && (::fstat(k.noteFd, &st) != 0 || st.st_nlink == 0)) {
         ::close(k.noteFd);
         k.noteFd = -1;
     }
-    if (k.noteFd < 0) k.noteFd = OpenLogNote(path);
-    return k.noteFd;
+    if (k.noteFd >= 0) return {k.noteFd, {}, 0};
+    OpenedFile opened = OpenLogNote(path);
+    NoteFile note = NoteOf(opened);
+    k.noteFd = opened.fd.release();
+    return note;
 }
 
 }  // namespace
 
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText) {
-    std::error_code ec;
-    uintmax_t size = 0;
-    if (std::filesystem::exists(path, ec)) {
-        size = std::filesystem::file_size(path, ec);
-        if (ec) return Status::Fail(ec.message());
-    }
-    return AppendWhole(path, Lead(path, size, nullptr) + Utf8ToLatin1(gameText));
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
+                     bool* refused) {
+    return AppendWhole(
+        path, [&](uint64_t size) { return Lead(path, size, nullptr) + Utf8ToLatin1(gameText); },
+        refused);
 }
 
 Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known, bool* tailSetAside, const LogWrites& io) {
+                     PbnFileEnd* known, LogAppendNews* news, const LogWrites& io) {
     const std::string game = Utf8ToLatin1(gameText);
     // Our last game is still the end of the file, closed by its empty line:
     // nothing to read, the game is written at once.
@@ -294,7 +359,7 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
         if (::stat(path.c_str(), &st) == 0 && SameFile(*known, st)) {
             const uintmax_t size = known->size;
             const int fd = known->fd;
-            Status written = NotedAppend(path, KeptNote(*known, path), fd, size, 0, game, io);
+            Status written = NotedAppend(path, KeptNote(*known, path), fd, size, 0, game, io, news);
             lock.reset();
             known->fd = -1;
             if (written.ok() && Remember(*known, fd, path, size, game)) return written;
@@ -313,15 +378,20 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
         ::close(known->fd);
         known->fd = -1;
     }
-    UniqueFd whole(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
-    if (!whole) return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
-    FileLock lock(whole.get(), LOCK_EX);
+    // A FIFO, a device or a folder at the log's name is refused: it would
+    // take the games and keep none.
+    OpenedFile whole = OpenRegularFileToWrite(path, O_RDWR | O_CREAT);
+    if (!whole.ok()) {
+        if (news) news->logRefused = whole.notAFile();
+        return Status::Fail(whole.error);
+    }
+    FileLock lock(whole.fd.get(), LOCK_EX);
     bool setAside = false;
-    const Status mended = MendLog(whole.get(), path, setAside, io);
-    if (setAside && tailSetAside) *tailSetAside = true;
+    const Status mended = MendLog(whole.fd.get(), path, setAside, io);
+    if (setAside && news) news->tailSetAside = true;
     if (!mended.ok()) return mended;
     struct stat st {};
-    if (::fstat(whole.get(), &st) != 0)
+    if (::fstat(whole.fd.get(), &st) != 0)
         return Status::Fail("cannot read " + path.string() + ": " + std::strerror(errno));
     const auto size = static_cast<uintmax_t>(st.st_size);
     const std::string lead = Lead(path, size, known);
@@ -329,18 +399,22 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
     if (known) known->forget();
     // The note file is opened again: a set-aside may have put a new one in
     // its place.
-    UniqueFd note(OpenLogNote(path));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0) return Status::Fail("cannot open " + path.string() + ": " + std::strerror(errno));
-    Status written = NotedAppend(path, note.get(), fd, size, lead.size(), text, io);
-    if (known && written.ok()) known->noteFd = note.release();
+    OpenedFile note = OpenLogNote(path);
+    OpenedFile appended = OpenRegularFileToWrite(path, O_WRONLY | O_APPEND);
+    if (!appended.ok()) {
+        if (news) news->logRefused = appended.notAFile();
+        return Status::Fail(appended.error);
+    }
+    const int fd = appended.fd.release();
+    Status written = NotedAppend(path, NoteOf(note), fd, size, lead.size(), text, io, news);
+    if (known && written.ok()) known->noteFd = note.fd.release();
     // The file is known from here on only when nobody else wrote it meanwhile.
     if (!known || !written.ok() || !Remember(*known, fd, path, size, text)) ::close(fd);
     return written;
 }
 
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
-                       PbnFileEnd* known, bool* tailSetAside, const LogWrites& io) {
+                       PbnFileEnd* known, LogAppendNews* news, const LogWrites& io) {
     std::error_code ec;
     const std::string text = PbnGameText(g, date);
     // The folder is made when the log is not already open; and again when it
@@ -348,11 +422,11 @@ Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::st
     const bool open = known && known->fd >= 0 && known->path == path;
     if (!open && path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), ec);
-    Status st = AppendLogGame(path, text, known, tailSetAside, io);
+    Status st = AppendLogGame(path, text, known, news, io);
     if (!st.ok() && open && path.has_parent_path() &&
         !std::filesystem::exists(path.parent_path(), ec)) {
         std::filesystem::create_directories(path.parent_path(), ec);
-        st = AppendLogGame(path, text, known, tailSetAside, io);
+        st = AppendLogGame(path, text, known, news, io);
     }
     return st;
 }

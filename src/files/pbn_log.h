@@ -45,21 +45,34 @@ struct PbnFileEnd {
 
 // Appends one game's text (UTF-8, ended by its empty line) to a PBN file in
 // ISO-8859-1: the header first when the file is missing or under 10 bytes,
-// else whatever closes the file's last game.
-Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText);
+// else whatever closes the file's last game. Anything but a regular file at
+// the name is refused, `refused` set and the status in the opener's words.
+Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
+                     bool* refused = nullptr);
+
+// What an append to the log has to tell besides its status.
+struct LogAppendNews {
+    bool tailSetAside = false;  // a torn game at the log's end was set aside
+    // Why the game went in without its note, naming the note's file: what
+    // stands at its name, or why it cannot be written. Empty when noted.
+    std::string noteLeftOut;
+    // The log's name holds no regular file: the status has the opener's words.
+    bool logRefused = false;
+};
 
 // AppendPbnGame for the log, under the log's lock and with its note
 // (files/pbn_log_note.h): what a killed append of the program left unfinished
-// is put right first, and `tailSetAside` is set when a torn game was set
-// aside. `known`, when given, is read and updated.
+// is put right first. A note that cannot be kept, but for want of room,
+// leaves the game to go in without it. `known`, when given, is read and
+// updated; `news`, when given, is filled.
 Status AppendLogGame(const std::filesystem::path& path, const std::string& gameText,
-                     PbnFileEnd* known, bool* tailSetAside = nullptr,
+                     PbnFileEnd* known, LogAppendNews* news = nullptr,
                      const LogWrites& io = LogWrites());
 
 // Appends the game to the log at `path` (folder and header made when
 // missing), in ISO-8859-1, with AppendLogGame.
 Status AppendDealToPbn(Game& g, const std::filesystem::path& path, const std::string& date,
-                       PbnFileEnd* known = nullptr, bool* tailSetAside = nullptr,
+                       PbnFileEnd* known = nullptr, LogAppendNews* news = nullptr,
                        const LogWrites& io = LogWrites());
 
 }  // namespace quorv

@@ -198,16 +198,18 @@ std::string SetAsideText(std::string_view torn) {
     return text;
 }
 
-int OpenLogNote(const std::filesystem::path& log) {
-    return ::open(LogNotePath(log).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+OpenedFile OpenLogNote(const std::filesystem::path& log) {
+    return OpenRegularFileToWrite(LogNotePath(log), O_RDWR | O_CREAT, LinkAtName::Refuse);
 }
 
 bool WriteLogNote(int fd, const LogNote& note, const LogWrites& io, std::string& why) {
     // In one write: a kill that stops it leaves a note whose fingerprint
     // fails, which names nothing.
     if (!WriteAllAt(io, fd, LogNoteText(note), 0)) {
+        const int error = errno;
         why = Why();
         ClearLogNote(fd);
+        errno = error;
         return false;
     }
     return true;
@@ -218,13 +220,13 @@ void ClearLogNote(int fd, const LogWrites& io) {
 }
 
 void ClearLogNote(const std::filesystem::path& log) {
-    UniqueFd fd(::open(LogNotePath(log).c_str(), O_WRONLY | O_CLOEXEC));
-    if (fd) ClearLogNote(fd.get());
+    const OpenedFile note = OpenRegularFileToWrite(LogNotePath(log), O_WRONLY, LinkAtName::Refuse);
+    if (note.ok()) ClearLogNote(note.fd.get());
 }
 
 Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const LogWrites& io) {
     std::string text;
-    const FileRead read = ReadFileInto(LogNotePath(log), kMostNote, text);
+    const FileRead read = ReadFileInto(LogNotePath(log), kMostNote, text, LinkAtName::Refuse);
     // No note, or one the program cannot read (it then names nothing it can mend).
     if (!read.ok()) return Status::Ok();
     LogNote note;

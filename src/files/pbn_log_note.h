@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/file_read.h"
 #include "model/result.h"
 
 namespace quorv {
@@ -64,16 +65,20 @@ struct LogWrites {
     ssize_t (*write)(int fd, const void* bytes, size_t count) = ::write;
 };
 
-// The note file of the log at `log`, opened read-write (made when missing):
-// a descriptor, or -1 with errno set.
-int OpenLogNote(const std::filesystem::path& log);
+// The note file of the log at `log`, opened read-write (made when missing).
+// Only a regular file of that name is a note: a link there is never
+// followed, and a link, a FIFO or a folder is refused in the opener's words
+// (model/file_read.h), as is a file that cannot be written (errno set).
+OpenedFile OpenLogNote(const std::filesystem::path& log);
 
 // Makes `note` the standing note of the note file open as `fd`, in one
 // write: a kill leaves the old note, cleared, or a new one whose fingerprint
-// tells whether it is whole. False, `why` set, when it cannot be written.
+// tells whether it is whole. False, `why` and errno set, when it cannot be
+// written.
 bool WriteLogNote(int fd, const LogNote& note, const LogWrites& io, std::string& why);
 
-// Clears the standing note (it stays on disk, marked cleared).
+// Clears the standing note (it stays on disk, marked cleared); by the log's
+// name, only in a note OpenLogNote would open.
 void ClearLogNote(int fd, const LogWrites& io = LogWrites());
 void ClearLogNote(const std::filesystem::path& log);
 
@@ -88,7 +93,8 @@ void ClearLogNote(const std::filesystem::path& log);
 // keeps the torn part by appending its set-aside text); a write that fails (a
 // full disk) puts the torn part back and fails, the note kept. A note that no
 // longer matches the log is dropped. `setAside` is set when a torn part was
-// set aside, now or by finishing a killed set-aside.
+// set aside, now or by finishing a killed set-aside. Only a note OpenLogNote
+// would open is read: a link at its name names nothing.
 Status MendLog(int fd, const std::filesystem::path& log, bool& setAside,
                const LogWrites& io = LogWrites());
 

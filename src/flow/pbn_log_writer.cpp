@@ -9,13 +9,18 @@ namespace quorv {
 
 void PbnLog::appendDeal(Session& s) {
     SetBusy(s.table, true);
-    bool setAside = false;
-    Status st = AppendDealToPbn(s.game, s.paths.pbnLog(), today_(), &end_, &setAside);
+    LogAppendNews news;
+    const std::filesystem::path log = s.paths.pbnLog();
+    Status st = AppendDealToPbn(s.game, log, today_(), &end_, &news);
     SetBusy(s.table, false);
-    if (setAside && !setAsideShown_) {
+    const ModelWords& w = ModelWordsFor(s.language());
+    if (news.tailSetAside && !setAsideShown_) {
         setAsideShown_ = true;
-        const ModelWords& w = ModelWordsFor(s.language());
-        s.view->message(w.tornGameSetAside + s.paths.pbnLog().string() + w.tornGameSetAsideEnd,
+        s.view->message(w.tornGameSetAside + log.string() + w.tornGameSetAsideEnd, ProductTitle());
+    }
+    if (!news.noteLeftOut.empty() && !noteLeftOutShown_) {
+        noteLeftOutShown_ = true;
+        s.view->message(w.logNoteLeftOut + log.string() + w.logNoteLeftOutEnd + news.noteLeftOut,
                         ProductTitle());
     }
     if (st.ok()) {
@@ -23,7 +28,8 @@ void PbnLog::appendDeal(Session& s) {
         return;
     }
     ++failed_;
-    std::string text = ModelWordsFor(s.language()).cannotWriteFile + s.paths.pbnLog().string();
+    // Something other than a file at the log's name is named as the opener names it.
+    std::string text = news.logRefused ? st.error : w.cannotWriteFile + log.string();
     SetStatus(s.table, PanelAnnouncement, text);
     s.view->tableChanged();
     if (!failureShown_) s.view->message(text, ProductTitle());

@@ -31,14 +31,23 @@ std::string SizeText(uint64_t bytes) {
 
 }  // namespace
 
-OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes) {
+namespace {
+
+// The one opener of the program: what stands at the name is looked at first
+// and again once open, and only a regular file is kept open.
+OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t maxBytes,
+                       LinkAtName links) {
     OpenedFile out;
     const std::string name = path.string();
+    const bool follow = links == LinkAtName::Follow;
     auto refuse = [&](ReadOutcome outcome, std::string why) {
         out.outcome = outcome;
         out.error = std::move(why);
         out.fd.reset();
         return std::move(out);
+    };
+    auto refuseLink = [&] {
+        return refuse(ReadOutcome::NotRegular, name + " is a link, not a file");
     };
     // Nothing but a regular file of at most maxBytes passes.
     auto refusal = [&](const struct stat& st) -> std::optional<ReadOutcome> {
@@ -68,21 +77,36 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes)
         errno = ENOENT;
         return cannot("cannot open");
     }
-    if (::stat(path.c_str(), &st) != 0) return cannot("cannot open");
-    if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
+    const int looked = follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
+    if (looked != 0 && !(errno == ENOENT && (flags & O_CREAT))) return cannot("cannot open");
+    if (looked == 0 && S_ISLNK(st.st_mode)) return refuseLink();
+    if (looked == 0)
+        if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
     // Not blocking, and never taking a terminal: what holds the name may have
     // changed since the look above, and is looked at again once open.
-    out.fd.reset(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    out.fd.reset(::open(
+        path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW), 0644));
     if (!out.fd) {
         out.errorNumber = errno;
+        if (!follow && errno == ELOOP) return refuseLink();
         return cannot("cannot open");
     }
     if (::fstat(out.fd.get(), &st) != 0) return cannot("cannot read");
     if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
-    ::fcntl(out.fd.get(), F_SETFL, 0);
+    ::fcntl(out.fd.get(), F_SETFL, ::fcntl(out.fd.get(), F_GETFL) & ~O_NONBLOCK);
     out.outcome = ReadOutcome::Read;
     out.size = static_cast<uint64_t>(st.st_size);
     return out;
+}
+
+}  // namespace
+
+OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes, LinkAtName links) {
+    return OpenRegular(path, O_RDONLY, maxBytes, links);
+}
+
+OpenedFile OpenRegularFileToWrite(const std::filesystem::path& path, int flags, LinkAtName links) {
+    return OpenRegular(path, flags, UINT64_MAX, links);
 }
 
 Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, UniqueFd& fd,
@@ -94,11 +118,12 @@ Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, Uniq
     return Status::Ok();
 }
 
-FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes) {
+FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes,
+                      LinkAtName links) {
     bytes.clear();
     // One byte more than allowed tells a file that grew since it was opened.
     maxBytes = std::min<uint64_t>(maxBytes, bytes.max_size() - 1);
-    OpenedFile f = OpenRegularFile(path, maxBytes);
+    OpenedFile f = OpenRegularFile(path, maxBytes, links);
     if (!f.ok()) return {f.outcome, std::move(f.error)};
     bytes.resize(static_cast<size_t>(f.size + 1));
     size_t got = 0;

@@ -1,5 +1,6 @@
-// Reading files: a regular file opened with its size, reads that retry when a
-// signal interrupts them, and memory on huge pages for large texts.
+// Reading files: a regular file opened with its size (or for writing, with the
+// same refusals), reads that retry when a signal interrupts them, and memory
+// on huge pages for large texts.
 #pragma once
 
 #include <sys/types.h>
@@ -32,13 +33,30 @@ struct OpenedFile {
     std::string error;    // else a message naming the file and why
     int errorNumber = 0;  // the errno of a refused open(2) of the file itself
     bool ok() const { return outcome == ReadOutcome::Read; }
+    // Something other than a regular file stands at the name.
+    bool notAFile() const {
+        return outcome == ReadOutcome::Folder || outcome == ReadOutcome::NotRegular;
+    }
 };
+
+// Whether a link at a file's name is followed to the file it names, or
+// refused (and never followed): a name of the program's own, where a link
+// could only send its writes into somebody else's file.
+enum class LinkAtName { Follow, Refuse };
 
 // Opens a regular file, or a link to one, for reading and gives its size.
 // Only a regular file is ever opened: a FIFO or a device is looked at and
 // refused, so it can neither block the reader nor feed it without end, nor
 // see an open it did not expect. A file larger than `maxBytes` is refused.
-OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes);
+OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes,
+                           LinkAtName links = LinkAtName::Follow);
+
+// OpenRegularFile for writing: `flags` are open(2)'s O_WRONLY or O_RDWR, with
+// O_APPEND and O_CREAT (a missing file is made, 0644 less the umask) as
+// wanted. A FIFO, a device or a folder is refused in the same words, so a
+// write neither blocks on a FIFO nor vanishes into it; no size is refused.
+OpenedFile OpenRegularFileToWrite(const std::filesystem::path& path, int flags,
+                                  LinkAtName links = LinkAtName::Follow);
 
 // OpenRegularFile as a Status that carries its message.
 Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, UniqueFd& fd,
@@ -53,7 +71,8 @@ struct FileRead {
 // A whole file of at most `maxBytes` into `bytes`, whose room is used again;
 // `bytes` is empty unless the outcome is Read. Refuses what OpenRegularFile
 // refuses, and a file that grew past `maxBytes` while it was read.
-FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes);
+FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std::string& bytes,
+                      LinkAtName links = LinkAtName::Follow);
 
 // read(2) and pread(2) again while a signal interrupts them: the bytes read,
 // 0 at the end of the file, -1 on a failure (errno set).

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "model/file_append.h"
+#include "model/file_read.h"
 #include "model/unique_fd.h"
 
 namespace quorv {
@@ -253,10 +254,20 @@ int RemoveStrayTemporaries(const std::filesystem::path& folder, std::chrono::sec
     return removed;
 }
 
-Status AppendWhole(const std::filesystem::path& file, std::string_view bytes) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return Status::Fail("cannot open " + file.string() + ": " + Reason());
-    Status st = AppendWholeTo(fd, file, bytes);
+Status AppendWhole(const std::filesystem::path& file, std::string_view bytes, bool* refused) {
+    return AppendWhole(
+        file, [bytes](uint64_t) { return std::string(bytes); }, refused);
+}
+
+Status AppendWhole(const std::filesystem::path& file,
+                   const std::function<std::string(uint64_t size)>& bytesFor, bool* refused) {
+    OpenedFile opened = OpenRegularFileToWrite(file, O_WRONLY | O_APPEND | O_CREAT);
+    if (!opened.ok()) {
+        if (refused) *refused = opened.notAFile();
+        return Status::Fail(opened.error);
+    }
+    const int fd = opened.fd.release();
+    Status st = AppendWholeTo(fd, file, bytesFor(opened.size));
     const bool closed = ::close(fd) == 0;
     if (st.ok() && !closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
     return st;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -41,8 +42,15 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
                             std::string_view bytes, UnnamedOpen unnamed = nullptr);
 
 // Appends the bytes to `file` in one write, so two appends never interleave.
-// A write that stops short is taken back.
-Status AppendWhole(const std::filesystem::path& file, std::string_view bytes);
+// A write that stops short is taken back. Only a regular file (or a link to
+// one) is appended to, made when missing: anything else at the name is
+// refused in the opener's words (model/file_read.h), `refused` set.
+Status AppendWhole(const std::filesystem::path& file, std::string_view bytes,
+                   bool* refused = nullptr);
+// The same with the bytes made from the size of the file once it is open.
+Status AppendWhole(const std::filesystem::path& file,
+                   const std::function<std::string(uint64_t size)>& bytesFor,
+                   bool* refused = nullptr);
 
 // The mark every temporary file of the program carries in its name: no name
 // a user gives holds it, so what carries it can only be the program's own.

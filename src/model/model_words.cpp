@@ -21,7 +21,10 @@ const ModelWords kEnglishModel{"random hand n.",
                                ": its deal numbers cannot be read; the numbering starts again",
                                "the last game of the file ",
                                " was cut short when the program stopped: it is kept in the file "
-                               "in remark lines (\"%\"), and no longer read as a game"};
+                               "in remark lines (\"%\"), and no longer read as a game",
+                               "the games are still written to the file ",
+                               ", but without the note that guards them against a stop in the "
+                               "middle of a game: "};
 const ModelWords kFrenchModel{
     "donne aléatoire n.",
     "donne avec des contraintes n.",
@@ -41,7 +44,9 @@ const ModelWords kFrenchModel{
     " : ses numéros de donne sont illisibles ; la numérotation recommence",
     "la dernière donne du fichier ",
     " a été interrompue par l'arrêt du programme : elle reste dans le fichier en lignes de "
-    "remarque (« % ») et n'est plus lue comme une donne"};
+    "remarque (« % ») et n'est plus lue comme une donne",
+    "les donnes sont toujours écrites dans le fichier ",
+    ", mais sans la note qui les protège d'un arrêt au milieu d'une donne : "};
 const ModelWords kItalianModel{"mano randomica n.",
                                "mano condizionata n.",
                                "riepilogo",
@@ -60,7 +65,10 @@ const ModelWords kItalianModel{"mano randomica n.",
                                ": i numeri delle mani non si leggono; la numerazione ricomincia",
                                "l'ultima mano del file ",
                                " è stata interrotta dall'arresto del programma: resta nel file "
-                               "in righe di nota (\"%\") e non è più letta come una mano"};
+                               "in righe di nota (\"%\") e non è più letta come una mano",
+                               "le mani sono comunque scritte nel file ",
+                               ", ma senza la nota che le protegge da un arresto a metà di una "
+                               "mano: "};
 }  // namespace
 
 const ModelWords& ModelWordsFor(Language lang) {

@@ -81,6 +81,9 @@ struct ModelWords {
     std::string numbersRestart;   // after the name of an unreadable hand.hnd
     // Around the log's name, when a game cut short at its end was set aside.
     std::string tornGameSetAside, tornGameSetAsideEnd;
+    // Around the log's name, then why its note cannot be kept (naming the
+    // note's file): the games go in without it.
+    std::string logNoteLeftOut, logNoteLeftOutEnd;
 };
 
 const ModelWords& ModelWordsFor(Language lang);

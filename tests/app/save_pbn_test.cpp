@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -8,8 +9,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "app/dialogs/hand_editor_dialog.h"
@@ -400,16 +403,56 @@ TEST_F(SavePbnTest, CancelStoresNothingAndWritesNothing) {
 
 TEST_F(SavePbnTest, FailedWriteKeepsTheDialogOpen) {
     PlayADeal(3);
-    // A folder of that name cannot be appended to.
-    const auto file = t.dir.path() / "folder.pbn";
-    std::filesystem::create_directories(file);
+    // What cannot be appended to: named as Load PBN names it where something
+    // other than a file holds the name.
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string message;  // after the file's name, or before it
+        bool nameFirst;
+    } cases[] = {
+        {"folder.pbn", [](const auto& f) { std::filesystem::create_directories(f); },
+         " is a folder, not a file", true},
+        {"fifo.pbn", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         " is not a regular file", true},
+        {"no folder/games.pbn", [](const auto&) {}, "cannot write the file ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = t.dir.path() / c.name;
+        c.make(file);
+        frmSavepbn* d = OpenSave(file);
+        ASSERT_NE(d, nullptr);
+        d->okButton()->click();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.nameFirst ? file.string() + c.message
+                                                                   : c.message + file.string()});
+        EXPECT_FALSE(Closed());
+        EXPECT_NE(d->windowTitle(), "Game saved");
+        EXPECT_TRUE(d->okButton()->isEnabled());
+        d->cmdCancel_Click();
+        EXPECT_TRUE(Closed());
+    }
+}
+
+TEST_F(SavePbnTest, AGameSavedAfterAGameEndingInARemarkIsListedAsAGameOfItsOwn) {
+    PlayADeal(3);
+    // A file whose last game ends in a remark, with no empty line after it.
+    const auto file = t.dir.path() / "club.pbn";
+    const std::string kept = std::string(kChampionship).substr(0, std::strlen(kChampionship) - 2) +
+                             "% scored by hand\r\n";
+    std::ofstream(file, std::ios::binary) << kept;
     frmSavepbn* d = OpenSave(file);
     ASSERT_NE(d, nullptr);
     d->okButton()->click();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"cannot write the file " + file.string()});
-    EXPECT_FALSE(Closed());
-    EXPECT_NE(d->windowTitle(), "Game saved");
-    EXPECT_TRUE(d->okButton()->isEnabled());
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(Read(file).find(kept), 0u);
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    ASSERT_EQ(files->gameList()->rowCount(), 2);
+    files->gameList()->ListView1_ItemClick(1);
+    EXPECT_NE(s.pbn.gameText.find("[Board \"3\"]"), std::string::npos);
+    EXPECT_EQ(s.pbn.gameText.find("Bermuda"), std::string::npos);
 }
 
 TEST_F(SavePbnTest, TheDialogSavesTheGameAsItWasWhenOpened) {

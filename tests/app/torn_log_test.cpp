@@ -3,6 +3,7 @@
 // message box, and the log keeps every byte and lists no torn game. A last
 // game a user's editor left without its empty line stays a game, untold.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,16 +12,19 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/qt_view.h"
 #include "files/pbn_fixture.h"
 #include "files/pbn_loader.h"
+#include "files/pbn_log_note.h"
 #include "files/pbn_reader.h"
 #include "flow/pbn_log_writer.h"
 #include "settings/settings_file.h"
 #include "support/temp_dir.h"
+#include "table/table_model.h"
 
 using namespace quorv;
 
@@ -93,6 +97,23 @@ struct Program {
         deal->trigger();
         boards.push_back(s.game.dealShortName.substr(2));
     }
+    // The boxes that hold `words`.
+    std::vector<std::string> told(const std::string& words) const {
+        std::vector<std::string> out;
+        for (const std::string& b : boxes)
+            if (b.find(words) != std::string::npos) out.push_back(b);
+        return out;
+    }
+    // The boards the game list reads in the log.
+    std::vector<std::string> listed() const {
+        PbnLineStore store;
+        EXPECT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
+        const GameList list = ScanGames(store);
+        std::vector<std::string> out;
+        for (size_t i = 0; i < list.rows.size(); ++i)
+            out.emplace_back(TrimBlanks(list.rows[i][ColBoard]));
+        return out;
+    }
     int toldOfTheTornGame() const {
         int n = 0;
         for (const std::string& b : boxes)
@@ -160,6 +181,91 @@ TEST(TornLogApp, OnlyAGameAKilledAppendLeftCutIsSetAsideAndThePlayerToldOnce) {
             }
         }
     }
+}
+
+TEST(TornLogApp, WhatStandsInTheNotesWayIsLeftAloneEveryGameIsLoggedAndThePlayerToldOnce) {
+    namespace fs = std::filesystem;
+    const std::string letter = "Dear club,\r\nthe next session is on Friday.\r\n";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& note)> make;
+        const char* words;
+        std::function<bool(const fs::path& note)> intact;
+    } cases[] = {
+        {"a link to a user's file",
+         [&](const fs::path& note) {
+             std::ofstream(note.parent_path() / "letter.txt", std::ios::binary) << letter;
+             fs::create_symlink(note.parent_path() / "letter.txt", note);
+         },
+         " is a link, not a file",
+         [&](const fs::path& note) {
+             return fs::is_symlink(note) &&
+                    test::ReadAll(note.parent_path() / "letter.txt") == letter;
+         }},
+        {"a FIFO", [](const fs::path& note) { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); },
+         " is not a regular file", [](const fs::path& note) { return fs::is_fifo(note); }},
+        {"a folder", [](const fs::path& note) { fs::create_directory(note); },
+         " is a folder, not a file",
+         [](const fs::path& note) { return fs::is_directory(note) && fs::is_empty(note); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        const auto log = p.s.paths.pbnLog();
+        const auto note = LogNotePath(log);
+        fs::create_directories(log.parent_path());
+        c.make(note);
+        p.start();
+        p.playDeal();
+        p.playDeal();
+        EXPECT_EQ(p.log.written(), 2);
+        EXPECT_EQ(p.log.failed(), 0);
+        const std::vector<std::string> told =
+            p.told("without the note that guards them against a stop in the middle of a game");
+        ASSERT_EQ(told.size(), 1u) << "told once in a run";
+        EXPECT_EQ(told[0], "the games are still written to the file " + log.string() +
+                               ", but without the note that guards them against a stop in the "
+                               "middle of a game: " +
+                               note.string() + c.words);
+        EXPECT_EQ(p.listed(), p.boards);
+        EXPECT_TRUE(c.intact(note));
+    }
+}
+
+TEST(TornLogApp, AFifoAtTheLogsNameIsRefusedAndThePlayerToldOnce) {
+    Program p;
+    const auto log = p.s.paths.pbnLog();
+    std::filesystem::create_directories(log.parent_path());
+    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+    p.start();
+    p.playDeal();
+    p.playDeal();
+    EXPECT_EQ(p.log.written(), 0);
+    EXPECT_EQ(p.log.failed(), 2);
+    const std::string why = log.string() + " is not a regular file";
+    EXPECT_EQ(p.told(why).size(), 1u) << "told once in a run, in the opener's words";
+    EXPECT_EQ(p.s.table.status[PanelAnnouncement], why);
+    EXPECT_TRUE(std::filesystem::is_fifo(log));
+}
+
+TEST(TornLogApp, ALastGameEndingInARemarkStaysAGameOfItsOwn) {
+    Program p;
+    const auto log = p.s.paths.pbnLog();
+    std::filesystem::create_directories(log.parent_path());
+    const std::string before =
+        "% PBN 1.0\r\n[Event \"Club night\"]\r\n[Board \"1\"]\r\n"
+        "[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432\"]\r\n"
+        "[Contract \"7S\"]\r\n[Result \"13\"]\r\n% scored by hand\r\n";
+    std::ofstream(log, std::ios::binary) << before;
+    p.start();
+    p.playDeal();
+    p.playDeal();
+    EXPECT_EQ(p.log.written(), 2);
+    std::vector<std::string> boards{"1"};
+    boards.insert(boards.end(), p.boards.begin(), p.boards.end());
+    EXPECT_EQ(p.listed(), boards);
+    EXPECT_EQ(test::ReadAll(log).find(before), 0u);
+    EXPECT_TRUE(p.boxes.empty());
 }
 
 }  // namespace

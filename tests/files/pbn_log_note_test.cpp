@@ -4,13 +4,17 @@
 #include "files/pbn_log_note.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "files/pbn_fixture.h"
@@ -109,8 +113,8 @@ LogWrites Stopping(Stop s) {
 // came (the append did not run to its end).
 bool KilledAppend(const std::filesystem::path& log, const std::string& game, Stop s) {
     const test::ChildEnd end = test::RunBounded([&] {
-        bool setAside = false;
-        return AppendLogGame(log, game, nullptr, &setAside, Stopping(s)).ok() ? 0 : 1;
+        LogAppendNews news;
+        return AppendLogGame(log, game, nullptr, &news, Stopping(s)).ok() ? 0 : 1;
     });
     EXPECT_TRUE(end.signal == SIGKILL || (end.exited && end.code == 0)) << end.describe();
     return end.signal == SIGKILL;
@@ -209,8 +213,8 @@ TEST(PbnLogNote, AKillAtAnyWriteOfAnAppendOrOfItsSetAsideLosesNothing) {
                     reached3 |= KilledAppend(log, GameText(3), Stop{call3, part3});
                     const std::string after3 = ReadAll(log);
                     const bool whole3 = WholeAtEnd(after3, GameText(3));
-                    bool setAside = false;
-                    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAside).ok());
+                    LogAppendNews news;
+                    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &news).ok());
                     ++runs;
                     const std::string now = ReadAll(log);
                     EXPECT_TRUE(now.starts_with(first));
@@ -252,9 +256,9 @@ TEST(PbnLogNote, AFullDiskAtAnyWriteLeavesTheLogAsItWasAndTheNextAppendMendsIt) 
                 else
                     Write(log, first);
                 const std::string before = ReadAll(log);
-                bool setAside = false;
-                const Status st = AppendLogGame(log, GameText(3), nullptr, &setAside,
-                                                Stopping({call, part, false}));
+                LogAppendNews news;
+                const Status st =
+                    AppendLogGame(log, GameText(3), nullptr, &news, Stopping({call, part, false}));
                 if (!full) {
                     ASSERT_TRUE(st.ok()) << st.error;
                     break;
@@ -266,13 +270,14 @@ TEST(PbnLogNote, AFullDiskAtAnyWriteLeavesTheLogAsItWasAndTheNextAppendMendsIt) 
                 const std::string kept =
                     torn ? first + SetAsideText(before.substr(first.size())) : before;
                 if (!st.ok()) {
-                    EXPECT_TRUE(ReadAll(log) == before || (setAside && ReadAll(log) == kept));
+                    EXPECT_TRUE(ReadAll(log) == before ||
+                                (news.tailSetAside && ReadAll(log) == kept));
                 }
                 // With room again, the next game goes in and the torn one is set aside.
-                bool setAsideNext = false;
-                ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAsideNext).ok());
-                EXPECT_EQ(setAside || setAsideNext, torn);
-                EXPECT_FALSE(setAside && setAsideNext);
+                LogAppendNews next;
+                ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &next).ok());
+                EXPECT_EQ(news.tailSetAside || next.tailSetAside, torn);
+                EXPECT_FALSE(news.tailSetAside && next.tailSetAside);
                 std::vector<std::string> boards{"1"};
                 if (st.ok()) boards.push_back("3");
                 boards.push_back("4");
@@ -301,9 +306,9 @@ TEST(PbnLogNote, AWriterKeepingTheLogOpenNotesItsAppendsEvenWhenTheNoteFileWasRe
     ASSERT_EQ(end.signal, SIGKILL) << end.describe();
     known.forget();
     EXPECT_TRUE(test::LogNoteStands(log));
-    bool setAside = false;
-    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &setAside).ok());
-    EXPECT_TRUE(setAside);
+    LogAppendNews news;
+    ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &news).ok());
+    EXPECT_TRUE(news.tailSetAside);
     EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "2", "4"}));
 }
 
@@ -386,12 +391,144 @@ TEST(PbnLogNote, AnAppendStoppedInTheHeaderOrTheClosingIsCompletedNotSetAside) {
         for (size_t cut = 1; cut < c.lead.size(); ++cut) {
             SCOPED_TRACE(std::string(c.name) + ", cut after " + std::to_string(cut));
             test::LeaveKilledAppend(log, c.before, c.lead + GameText(2), cut, c.lead.size());
-            bool setAside = false;
-            ASSERT_TRUE(AppendLogGame(log, GameText(3), nullptr, &setAside).ok());
-            EXPECT_FALSE(setAside);
+            LogAppendNews news;
+            ASSERT_TRUE(AppendLogGame(log, GameText(3), nullptr, &news).ok());
+            EXPECT_FALSE(news.tailSetAside);
             EXPECT_EQ(ReadAll(log), c.before + c.lead + GameText(3));
         }
     }
+}
+
+// What may stand at the note's name instead of a note file the program can
+// write: how it is made, why the game goes in without its note (given the
+// note's name), and whether it and what it points to are as they were.
+struct InTheNotesWay {
+    const char* name;
+    std::function<void(const std::filesystem::path& note)> make;
+    std::function<std::string(const std::filesystem::path& note)> why;
+    std::function<bool(const std::filesystem::path& note)> intact;
+    bool asUser = false;  // met by a user other than root
+};
+
+const std::string kLetter = "Dear club,\r\nthe next session is on Friday.\r\n";
+
+std::filesystem::path Beside(const std::filesystem::path& note, const char* name) {
+    return note.parent_path() / name;
+}
+
+std::function<std::string(const std::filesystem::path&)> Words(const char* words) {
+    return [words](const std::filesystem::path& note) { return note.string() + words; };
+}
+
+// Games 2 to 4 appended with that in the note's way, after a first one
+// noted as usual: the second and third through the files a run keeps open,
+// the fourth as a new run. "" when all went as it should, else what did not.
+std::string AppendBeside(const InTheNotesWay& c, const std::filesystem::path& log) {
+    const auto note = LogNotePath(log);
+    std::string out;
+    PbnFileEnd known;
+    LogAppendNews first;
+    if (!AppendLogGame(log, GameText(1), &known, &first).ok() || !first.noteLeftOut.empty())
+        return "the first game, noted as usual, failed";
+    std::filesystem::remove(note);
+    c.make(note);
+    for (int board = 2; board <= 4; ++board) {
+        if (board == 4) known.forget();
+        LogAppendNews news;
+        const Status st = AppendLogGame(log, GameText(board), &known, &news);
+        if (!st.ok()) out += "game " + std::to_string(board) + " failed: " + st.error + "; ";
+        if (news.noteLeftOut != c.why(note))
+            out += "game " + std::to_string(board) + " told \"" + news.noteLeftOut + "\"; ";
+    }
+    std::vector<std::string> boards = Boards(log);
+    if (boards != std::vector<std::string>{"1", "2", "3", "4"})
+        out += std::to_string(boards.size()) + " games listed; ";
+    if (GamesSkippingRemarks(ReadAll(log)) != 4) out += "not 4 games skipping remarks; ";
+    if (!c.intact(note)) out += "what stood at the note's name changed; ";
+    return out;
+}
+
+TEST(PbnLogNote, WhatStandsInTheNotesWayIsLeftAsItIsAndTheGamesGoInWithoutANote) {
+    namespace fs = std::filesystem;
+    const InTheNotesWay cases[] = {
+        {"a link to a user's file",
+         [](const fs::path& note) {
+             std::ofstream(Beside(note, "letter.txt"), std::ios::binary) << kLetter;
+             fs::create_symlink(Beside(note, "letter.txt"), note);
+         },
+         Words(" is a link, not a file"),
+         [](const fs::path& note) {
+             return fs::is_symlink(note) && fs::read_symlink(note) == Beside(note, "letter.txt") &&
+                    ReadAll(Beside(note, "letter.txt")) == kLetter;
+         }},
+        {"a link to nothing",
+         [](const fs::path& note) { fs::create_symlink(Beside(note, "gone"), note); },
+         Words(" is a link, not a file"),
+         [](const fs::path& note) {
+             return fs::is_symlink(note) && !fs::exists(fs::symlink_status(Beside(note, "gone")));
+         }},
+        {"a FIFO", [](const fs::path& note) { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); },
+         Words(" is not a regular file"), [](const fs::path& note) { return fs::is_fifo(note); }},
+        {"a folder",
+         [](const fs::path& note) {
+             fs::create_directory(note);
+             std::ofstream(note / "kept", std::ios::binary) << kLetter;
+         },
+         Words(" is a folder, not a file"),
+         [](const fs::path& note) { return ReadAll(note / "kept") == kLetter; }},
+        {"a note file that cannot be written",
+         [](const fs::path& note) {
+             std::ofstream(note, std::ios::binary) << "-";
+             fs::permissions(note, fs::perms::owner_read | fs::perms::group_read);
+         },
+         [](const fs::path& note) {
+             return "cannot open " + note.string() + ": " + std::strerror(EACCES);
+         },
+         [](const fs::path& note) { return ReadAll(note) == "-"; }, true},
+    };
+    for (const InTheNotesWay& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+        const auto log = dir.path() / "quorv.pbn";
+        // In a child, which is stopped should an open wait for ever.
+        const test::ChildEnd end = test::RunBounded([&] {
+            if (c.asUser && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return 2;
+            const std::string m = AppendBeside(c, log);
+            if (!m.empty()) std::fprintf(stderr, "%s: %s\n", c.name, m.c_str());
+            return m.empty() ? 0 : 1;
+        });
+        EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
+    }
+}
+
+TEST(PbnLogNote, ANoteReachedThroughALinkIsNeitherReadNorClearedNorReplaced) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const auto note = LogNotePath(log);
+    const auto elsewhere = dir.path() / "elsewhere";
+    // A log torn as a killed append leaves it, its note moved away and
+    // reached through a link.
+    test::LeaveKilledAppend(log, kHeader + GameText(1), GameText(2), 120);
+    std::filesystem::rename(note, elsewhere);
+    std::filesystem::create_symlink(elsewhere, note);
+    const std::string noteText = ReadAll(elsewhere);
+    const std::string before = ReadAll(log);
+    ClearLogNote(log);
+    bool setAside = false;
+    ASSERT_TRUE(MendLog(log, setAside).ok());
+    EXPECT_FALSE(setAside);
+    LogAppendNews news;
+    ASSERT_TRUE(AppendLogGame(log, GameText(3), nullptr, &news).ok());
+    EXPECT_FALSE(news.tailSetAside);
+    EXPECT_EQ(news.noteLeftOut, note.string() + " is a link, not a file");
+    // Only a note of the program's own names bytes to set aside: the torn
+    // game stays as it was, closed as a user's cut game is.
+    EXPECT_EQ(ReadAll(log).find(before), 0u);
+    EXPECT_TRUE(std::filesystem::is_symlink(note));
+    EXPECT_EQ(ReadAll(elsewhere), noteText);
+    EXPECT_EQ(Boards(log).back(), "3");
 }
 
 }  // namespace

@@ -218,6 +218,45 @@ std::vector<GameListRow> Rows(const std::filesystem::path& log) {
 
 }  // namespace
 
+TEST_F(PbnLogTest, AGameWrittenWithoutItsNoteIsToldOnceInTheLanguageOfTheRun) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    const std::filesystem::path note = LogNotePath(s.paths.pbnLog());
+    std::filesystem::create_directories(note);
+    const std::string why = note.string() + " is a folder, not a file";
+    const std::string file = s.paths.pbnLog().string();
+    const struct {
+        Language language;
+        std::string told;
+    } cases[] = {
+        {Language::English, "the games are still written to the file " + file +
+                                ", but without the note that guards them against a stop in the "
+                                "middle of a game: " +
+                                why},
+        {Language::French, "les donnes sont toujours écrites dans le fichier " + file +
+                               ", mais sans la note qui les protège d'un arrêt au milieu d'une "
+                               "donne : " +
+                               why},
+        {Language::Italian, "le mani sono comunque scritte nel file " + file +
+                                ", ma senza la nota che le protegge da un arresto a metà di una "
+                                "mano: " +
+                                why},
+    };
+    int games = 0;
+    for (const auto& c : cases) {
+        s.settings.language = c.language;
+        t.view.messages.clear();
+        PbnLog run{[] { return std::string("2026.12.14"); }};
+        run.appendDeal(s);
+        run.appendDeal(s);
+        games += 2;
+        EXPECT_EQ(run.written(), 2);
+        ASSERT_EQ(t.view.messages.size(), 1u);
+        EXPECT_EQ(t.view.messages[0].first, c.told);
+    }
+    EXPECT_EQ(Rows(s.paths.pbnLog()).size(), static_cast<size_t>(games));
+}
+
 TEST_F(PbnLogTest, ALogEndingInAnOpenCommentOrAGameItsUserCutKeepsItAndNothingIsSetAside) {
     MakeAuction(s, North, Passes(4));
     g.contract = Call::None();

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -28,6 +29,11 @@ constexpr uint64_t kMost = 64 * 1024;
 
 void WriteBytes(const std::filesystem::path& p, size_t n) {
     std::ofstream(p, std::ios::binary) << std::string(n, 'x');
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct ReadCase {
@@ -171,6 +177,74 @@ TEST(FileRead, AFifoIsNeverOpened) {
     const int release = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ::waitpid(writer, &status, 0);
     if (release >= 0) ::close(release);
+}
+
+TEST(FileRead, AWriterOpensARegularFileAloneAndALinkOnlyWhereItIsFollowed) {
+    namespace fs = std::filesystem;
+    const std::string kept = "a user's text";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+        int flags;
+        LinkAtName links;
+        ReadOutcome outcome;
+        const char* why;  // after the file's name; "" when opened
+    } cases[] = {
+        {"a file", [&](const fs::path& f) { std::ofstream(f) << kept; }, O_WRONLY | O_APPEND,
+         LinkAtName::Refuse, ReadOutcome::Read, ""},
+        {"missing, made", [](const fs::path&) {}, O_RDWR | O_CREAT, LinkAtName::Refuse,
+         ReadOutcome::Read, ""},
+        {"a link to a file, followed",
+         [&](const fs::path& f) {
+             std::ofstream(f.parent_path() / "target") << kept;
+             fs::create_symlink(f.parent_path() / "target", f);
+         },
+         O_WRONLY | O_APPEND, LinkAtName::Follow, ReadOutcome::Read, ""},
+        {"a link to a file, refused",
+         [&](const fs::path& f) {
+             std::ofstream(f.parent_path() / "target") << kept;
+             fs::create_symlink(f.parent_path() / "target", f);
+         },
+         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::NotRegular, " is a link, not a file"},
+        {"a link to nothing, refused",
+         [](const fs::path& f) { fs::create_symlink(f.parent_path() / "target", f); },
+         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::NotRegular, " is a link, not a file"},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         O_WRONLY | O_APPEND | O_CREAT, LinkAtName::Follow, ReadOutcome::NotRegular,
+         " is not a regular file"},
+        {"a link to a device", [](const fs::path& f) { fs::create_symlink("/dev/null", f); },
+         O_RDWR, LinkAtName::Follow, ReadOutcome::NotRegular, " is not a regular file"},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, O_RDWR | O_CREAT,
+         LinkAtName::Follow, ReadOutcome::Folder, " is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const auto file = dir.path() / "file";
+        const auto target = dir.path() / "target";
+        c.make(file);
+        const std::string before = fs::exists(target) ? ReadAll(target) : "";
+        const OpenedFile f = OpenRegularFileToWrite(file, c.flags, c.links);
+        EXPECT_EQ(f.outcome, c.outcome);
+        EXPECT_EQ(f.error, *c.why ? file.string() + c.why : "");
+        EXPECT_EQ(f.notAFile(), *c.why != '\0');
+        if (!f.ok()) {
+            EXPECT_FALSE(f.fd);
+            // Nothing a link points to is made or changed.
+            EXPECT_EQ(fs::exists(target) ? ReadAll(target) : "", before);
+            std::string bytes;
+            if (c.links == LinkAtName::Refuse && fs::exists(target)) {
+                EXPECT_EQ(ReadFileInto(file, kMost, bytes, LinkAtName::Refuse).error,
+                          file.string() + c.why);
+            }
+            continue;
+        }
+        // Open for writing as asked, and blocking.
+        const int status = ::fcntl(f.fd.get(), F_GETFL);
+        EXPECT_EQ(status & O_NONBLOCK, 0);
+        EXPECT_EQ(status & O_APPEND, c.flags & O_APPEND);
+        EXPECT_EQ(::write(f.fd.get(), "x", 1), 1);
+    }
 }
 
 }  // namespace

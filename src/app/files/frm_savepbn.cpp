@@ -170,11 +170,14 @@ void frmSavepbn::cmdOK_Click() {
     }
     if (game.noDeal) s_.ui().message("no deal", "Save PBN");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Status written = AppendPbnGame(file_, game.text);
+    bool refused = false;
+    const Status written = AppendPbnGame(file_, game.text, &refused);
     QApplication::restoreOverrideCursor();
     if (!written.ok()) {
-        s_.ui().message(ModelWordsFor(s_.language()).cannotWriteFile + file_.string(),
-                        ProductTitle());
+        // Something other than a file at the name is named as Load PBN names it.
+        s_.ui().message(
+            refused ? written.error : ModelWordsFor(s_.language()).cannotWriteFile + file_.string(),
+            ProductTitle());
         return;
     }
     setWindowTitle("Game saved");
