@@ -316,7 +316,8 @@ struct Walk {
                     stop = true;
                     break;
                 }
-                if (tok == "-") {
+                // "--" is how the format's own examples write a seat without a card.
+                if (tok == "-" || tok == "--") {
                     ++k;
                     continue;
                 }

@@ -35,7 +35,11 @@ void RedrawTable(Session& s) {
     PaintVulnerability(s.table, s.game, s.language());
     if (s.view->hasWaveOut() && s.settings.speechOn) s.view->effect("suono2");
     ShowClosedBacks(SceneOf(s));
-    EvaluateHands(s, false);
+    // The viewer's players keep their places beside the seats.
+    if (s.run.pbnViewerOn && PlayerNamesShown(s.table))
+        EvaluateRows(s.game, false);
+    else
+        EvaluateHands(s, false);
     RedrawHands(SceneOf(s));
     Changed(s);
 }

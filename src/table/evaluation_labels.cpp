@@ -13,6 +13,7 @@ void FillEvaluationLabels(TableModel& table, const Game& g, Language lang,
         label.visible = g.humanSeatPlusOne == 0 || g.allHuman || g.humanSeatPlusOne == seat + 1;
         if (label.visible) label.text = EvaluationLabel(g.eval[seat], lang, decimalSeparator);
     }
+    table.playerNamesShown = false;
 }
 
 }  // namespace quorv

@@ -61,10 +61,14 @@ void ShowPlayerNames(TableModel& t, const std::array<std::string, 4>& names) {
         t.seatLabels[seat].highlighted = false;
         t.seatLabels[seat].visible = true;
     }
+    t.playerNamesShown = true;
 }
+
+bool PlayerNamesShown(const TableModel& t) { return t.playerNamesShown; }
 
 void HideEvaluationLabels(TableModel& t) {
     for (LabelModel& l : t.evalLabels) l.visible = false;
+    t.playerNamesShown = false;
 }
 
 void ShowCallOf(TableModel& t, Seat seat, Call call) {
@@ -130,6 +134,7 @@ void ClearTableForDeal(TableModel& t, const TableGeometry& geo) {
     EnableSeatButtons(t, false);
     HidePlayButtons(t, {BtnHint, BtnStep, BtnTakeback});
     t.comment.visible = false;
+    t.playerNamesShown = false;
     for (Seat seat = 0; seat < 4; ++seat) {
         t.callPictures[seat].visible = false;
         t.evalLabels[seat].visible = false;
@@ -152,6 +157,7 @@ void ClearTableAtStart(TableModel& t) {
     for (ButtonModel& b : t.playButtons) b.visible = false;
     for (PlayButton b : {BtnHint, BtnProb, BtnShowPlay}) t.playButtons[b].enabled = false;
     t.comment.visible = false;
+    t.playerNamesShown = false;
     for (Seat seat = 0; seat < 4; ++seat) {
         t.evalLabels[seat].visible = false;
         t.callPictures[seat].visible = false;

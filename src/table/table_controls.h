@@ -36,6 +36,8 @@ void ShowSeatNames(TableModel& t);
 void HighlightSeatName(TableModel& t, Seat seat, bool on);
 // The players' names in the evaluation labels, the seat names plain (the replays).
 void ShowPlayerNames(TableModel& t, const std::array<std::string, 4>& names);
+// True while the labels hold those names, until an evaluation or a deal takes their place.
+bool PlayerNamesShown(const TableModel& t);
 void HideEvaluationLabels(TableModel& t);
 
 // The call a seat made, shown beside it; hidden one by one or all.

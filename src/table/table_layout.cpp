@@ -318,6 +318,39 @@ int FirstGovernedBack(const TableScene& s) {
 
 Seat BackOwner(const Game& g, int picture) { return (g.dealer + 1 + picture - kFirstBack) % 4; }
 
+namespace {
+
+bool Holds(const HandTable& hands, Seat seat, SuitIndex suit, RankIndex rank) {
+    for (const MaybeRank& c : hands[seat][suit])
+        if (c == rank) return true;
+    return false;
+}
+
+// A governed back that stands for a card still held: not the back of a card
+// played to the trick under way.
+bool BackOfCardHeld(const TableScene& s, int picture) {
+    return s.playStopped || picture >= FirstGovernedBack(s) + 4 ||
+           !PlayedToTrick(s.game, BackOwner(s.game, picture));
+}
+
+}  // namespace
+
+bool PlayedToTrick(const Game& g, Seat seat) {
+    if (g.trickNumber < 1 || g.trickNumber > 13) return false;
+    const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+    if (t.leader < 0 || t.leader > 3) return false;
+    for (int k = 0; k < 4; ++k) {
+        const Seat next = (t.leader + k) % 4;
+        const SuitIndex suit = t.suitBySeat[next];
+        const RankIndex rank = t.rankBySeat[next];
+        if (suit < 0 || suit > 3 || rank < 0 || rank > 12) return false;
+        if (!Holds(g.hands, next, suit, rank) || Holds(g.handsInPlay, next, suit, rank))
+            return false;
+        if (next == seat) return true;
+    }
+    return false;
+}
+
 void SetFaces(const TableScene& s, Seat seat, bool visible) {
     const HandTable& hands = HandsShown(s);
     for (SuitIndex su = 0; su < 4; ++su)
@@ -356,7 +389,7 @@ void SwitchVulnerability(Game& g, Seat index) {
 
 void ShowClosedBacks(const TableScene& s) {
     for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
-        s.table.cards[p].visible = !SeatIsOpen(s, BackOwner(s.game, p));
+        s.table.cards[p].visible = !SeatIsOpen(s, BackOwner(s.game, p)) && BackOfCardHeld(s, p);
 }
 
 void RedrawHands(const TableScene& s) {
@@ -402,7 +435,7 @@ void PlaceTrickCards(const TableScene& s) {
     if (current > 13) return;
     const TrickRecord& trick = g.trickRecords[current - 1];
     for (Seat seat = 0; seat < 4; ++seat) {
-        if (trick.suitBySeat[seat] < 0 || trick.rankBySeat[seat] < 0) continue;
+        if (!PlayedToTrick(g, seat)) continue;
         const int face = ImageOf(trick.suitBySeat[seat], trick.rankBySeat[seat]);
         t.cards[face].rect.top = geo.trickSpot[seat].top;
         t.cards[face].rect.left = geo.trickSpot[seat].left;
@@ -444,7 +477,8 @@ void SwitchShowAll(const TableScene& s) {
         for (Seat seat = 0; seat < 4; ++seat)
             if (!SeatIsOpen(s, seat, false)) SetFaces(s, seat, false);
         for (int p = FirstGovernedBack(s); p < kCardPictures; ++p)
-            if (!SeatIsOpen(s, BackOwner(s.game, p), false)) t.cards[p].visible = true;
+            if (!SeatIsOpen(s, BackOwner(s.game, p), false) && BackOfCardHeld(s, p))
+                t.cards[p].visible = true;
     } else {
         t.showAll = true;
         for (int p = FirstGovernedBack(s); p < kCardPictures; ++p) t.cards[p].visible = false;

@@ -57,6 +57,11 @@ bool SeatIsOpen(const TableScene& t, Seat seat, bool withAllHuman = true);
 int FirstGovernedBack(const TableScene& t);
 // The seat that back picture 52 + i belongs to.
 Seat BackOwner(const Game& g, int picture);
+// True when the seat has played its card to the trick under way. The trick's
+// record may hold cards still to come (the viewer reads the stored play
+// ahead): a card counts as played once its seat, in turn from the leader,
+// has let go of it.
+bool PlayedToTrick(const Game& g, Seat seat);
 // Shows or hides the faces of the cards a seat holds.
 void SetFaces(const TableScene& t, Seat seat, bool visible);
 

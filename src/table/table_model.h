@@ -78,6 +78,8 @@ struct TableModel {
     std::array<int, kStatusPanels> statusWidth{};
     // All four hands face up (the show-all state); kept across a change of language.
     bool showAll = false;
+    // The evaluation labels hold the players' names of a game from a file.
+    bool playerNamesShown = false;
 
     // Raised pictures (trick cards, quitted tricks, the backs as dealt) go on top
     // of all before them.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "files/pbn_fixture.h"
 #include "files/pbn_reader.h"
 #include "flow/load_game.h"
 #include "support/fake_view.h"
@@ -74,4 +75,25 @@ TEST(PbnLoader, AListedGameThatCannotBeReadNamesTheFileAndTheReason) {
         ASSERT_EQ(t.view.messages.size(), 1u);
         EXPECT_EQ(t.view.messages[0].first, want);
     }
+}
+
+// "--" in a play line is a seat without a card, read as "-" is: the same game
+// written both ways gives the same tricks, and no message.
+TEST(PbnLoader, TwoDashesInThePlayAreASeatWithoutACard) {
+    PbnLineStore store;
+    store.read(ReadAll(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "missing_cards.pbn"), true);
+    const GameList list = ScanGames(store);
+    ASSERT_EQ(list.entries.size(), 2u);
+    const ParsedGame dashes = ParseListedGame(store, list.entries[0], Language::English);
+    const ParsedGame dash = ParseListedGame(store, list.entries[1], Language::English);
+    EXPECT_EQ(dashes.messages, std::vector<std::string>{});
+    EXPECT_EQ(dash.messages, std::vector<std::string>{});
+    ASSERT_EQ(dashes.playLines.size(), 7u);
+    // From West, the opening leader: West without a card, then North, East, South.
+    EXPECT_EQ(dashes.playLines[6], (std::array<Card, 4>{Card::None(), Card{Clubs, 6},
+                                                        Card{Clubs, Queen}, Card{Clubs, Jack}}));
+    EXPECT_EQ(dashes.playLines, dash.playLines);
+    EXPECT_EQ(CheckPlay(dashes, StrainOfSuit(Spades)).lines,
+              CheckPlay(dash, StrainOfSuit(Spades)).lines);
+    EXPECT_EQ(CheckPlay(dashes, StrainOfSuit(Spades)).error, "");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/pbn_fixture.h"
 #include "flow/auction_loop.h"
 #include "flow/bidding_box.h"
 #include "flow/deal_flow.h"
@@ -213,8 +214,9 @@ struct Viewer : ::testing::Test {
     }
 
     // The game loaded from the list and laid out, as a click in the game list does.
-    void load(const GameText& game) {
-        loadOnly(game);
+    void load(const GameText& game) { load(game.text(), 0); }
+    void load(const std::string& file, int index) {
+        loadOnly(file, index);
         ReDeal(s);
         view.messages.clear();
         shownCalls.clear();
@@ -222,10 +224,11 @@ struct Viewer : ::testing::Test {
         seenCount = g.callCount;
         lastInPlay = 52;
     }
-    void loadOnly(const GameText& game) {
-        s.pbn.store.read(game.text(), true);
+    void loadOnly(const GameText& game) { loadOnly(game.text(), 0); }
+    void loadOnly(const std::string& file, int index) {
+        s.pbn.store.read(file, true);
         s.pbn.list = ScanGames(s.pbn.store);
-        s.pbn.selectedGameIndex = 0;
+        s.pbn.selectedGameIndex = index;
         ASSERT_TRUE(LoadGame(s));
     }
     GameText fullPlay() const {
@@ -622,6 +625,42 @@ TEST_F(Viewer, APlayEndingMidTrickShowsItsCardsThenTheResult) {
     EXPECT_EQ(tricksAtCard, (std::vector<int>{6, 6}));
     EXPECT_EQ(cardsInPlay(), 52 - 26);
     EXPECT_TRUE(result());
+}
+
+// What a replay showed: its cards, the tricks counted, the caption, the messages.
+struct Replayed {
+    size_t cards;
+    int tricksNS, tricksEW;
+    std::string caption;
+    std::vector<std::pair<std::string, std::string>> messages;
+    bool operator==(const Replayed&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Replayed& r) {
+        o << r.cards << " cards, " << r.tricksNS << "-" << r.tricksEW << " '" << r.caption << "'";
+        for (const auto& m : r.messages) o << ", message '" << m.first << "'";
+        return o;
+    }
+};
+
+// A seat without a card written "--" is replayed as "-" is: the replay goes on
+// to it and ends there with the result, without a message.
+TEST_F(Viewer, TwoDashesInThePlayReplayAsASeatWithoutACard) {
+    const std::string file =
+        ReadAll(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "missing_cards.pbn");
+    std::vector<Replayed> replays;
+    for (int game : {0, 1}) {  // "--", then "-"
+        SCOPED_TRACE(game);
+        load(file, game);
+        cardTimes.clear();
+        play();
+        replays.push_back(
+            {cardTimes.size(), g.tricksNS, g.tricksEW, s.table.caption, view.messages});
+        // Six tricks, then South's lead to the seventh: West has no card.
+        EXPECT_EQ(replays.back(), (Replayed{25, 1, 5, " result: 4S-3 ", {}}));
+        EXPECT_EQ(g.trickRecords[6].suitBySeat[South], Clubs);
+        EXPECT_EQ(g.trickRecords[6].suitBySeat[West], -1);
+        EXPECT_EQ(view.gameListShown, game + 1);
+    }
+    EXPECT_EQ(replays[0], replays[1]);
 }
 
 TEST_F(Viewer, AGameWithoutPlayGivesTheNoGameMessage) {

@@ -561,6 +561,7 @@ TEST(LargeSmall, DuringAPlayTheTrickAndQuittedTricksStayInView) {
     g.trickNumber = 2;
     g.trickRecords[0].winningSeat = West;
     TrickRecord& now = g.trickRecords[1];
+    now.leader = West;  // the winner of trick 1 leads the trick under way
     now.suitBySeat[West] = Clubs;
     now.rankBySeat[West] = 12 - 6;           // the eight of clubs
     g.handsInPlay[West][Clubs][0] = 12 - 5;  // West's clubs now start with the seven
