@@ -311,9 +311,14 @@ bool SeatIsOpen(const TableScene& s, Seat seat, bool withAllHuman) {
     return hp == g.dummySeat + 1 && seat == PartnerOf(g.dummySeat);
 }
 
+int TrickOnTable(const Game& g) {
+    const int current = std::clamp(g.trickNumber, 1, 14);
+    return current <= 13 && g.tricksNS + g.tricksEW >= current ? current + 1 : current;
+}
+
 int FirstGovernedBack(const TableScene& s) {
     if (s.playStopped) return kFirstBack;
-    return kFirstBack + 4 * (std::clamp(s.game.trickNumber, 1, 13) - 1);
+    return kFirstBack + 4 * (std::min(TrickOnTable(s.game), 13) - 1);
 }
 
 Seat BackOwner(const Game& g, int picture) { return (g.dealer + 1 + picture - kFirstBack) % 4; }
@@ -336,8 +341,8 @@ bool BackOfCardHeld(const TableScene& s, int picture) {
 }  // namespace
 
 bool PlayedToTrick(const Game& g, Seat seat) {
-    if (g.trickNumber < 1 || g.trickNumber > 13) return false;
-    const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
+    if (g.trickNumber < 1 || TrickOnTable(g) > 13) return false;
+    const TrickRecord& t = g.trickRecords[TrickOnTable(g) - 1];
     if (t.leader < 0 || t.leader > 3) return false;
     for (int k = 0; k < 4; ++k) {
         const Seat next = (t.leader + k) % 4;
@@ -426,7 +431,7 @@ void PlaceTrickCards(const TableScene& s) {
     TableModel& t = s.table;
     const TableGeometry& geo = s.geometry;
     // 14 once the last trick is quitted: the whole row and no trick on the table.
-    const int current = std::clamp(g.trickNumber, 1, 14);
+    const int current = TrickOnTable(g);
     const int human = g.humanSeat();
     for (int i = 1; i < current; ++i) {
         const Seat winner = g.trickRecords[i - 1].winningSeat;

@@ -55,6 +55,10 @@ bool SeatIsOpen(const TableScene& t, Seat seat, bool withAllHuman = true);
 // The first back that the open/closed rule governs: all 52 before the play,
 // those of cards not yet played during it.
 int FirstGovernedBack(const TableScene& t);
+// The trick the table shows under way, 1 to 13, or 14 when none: the trick
+// being played, or the next one once it is gathered (in the pause before the
+// next lead it lies in the row, and the next trick's places are empty).
+int TrickOnTable(const Game& g);
 // The seat that back picture 52 + i belongs to.
 Seat BackOwner(const Game& g, int picture);
 // True when the seat has played its card to the trick under way. The trick's

@@ -68,8 +68,8 @@ Drawn Draw(frmQuorvant& w, const Session& s) {
         if (table->pictureAt(corner) == face)
             d.faces[HolderOf(g, face / 13, face % 13)].insert(face);
     }
-    // The quitted tricks lie in their row below the backs of the trick under way.
-    const int firstInPlay = kFirstBack + 4 * (std::clamp(g.trickNumber, 1, 13) - 1);
+    // The quitted tricks lie in their row below the backs of the hands.
+    const int firstInPlay = kFirstBack + 4 * std::min(g.tricksNS + g.tricksEW, 13);
     std::set<int> backs;
     for (int y = 0; y < table->height(); y += 2)
         for (int x = 0; x < table->width(); x += 2)
@@ -184,12 +184,13 @@ void ReplayFileGame(const AtWait& atWait) {
     if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
 }
 
-// A normal play, South human: the human's card awaited after a hidden hand
-// has played to the trick.
-void PlayDeal(const AtWait& atWait) {
-    test::WindowApp<> app([](Settings& o) {
+// A normal play, South human, waiting at `wanted`.
+void PlayDealUntil(const AtWait& atWait, int delaySeconds,
+                   const std::function<bool(const Session&, const Drawn&)>& wanted,
+                   const char* what) {
+    test::WindowApp<> app([delaySeconds](Settings& o) {
         o.stepByStep = false;
-        o.delaySeconds = 0;
+        o.delaySeconds = delaySeconds;
     });
     app.start();
     Session& s = app.s;
@@ -203,25 +204,47 @@ void PlayDeal(const AtWait& atWait) {
     }
     ASSERT_NE(g.contractText, "Pass");
     pump.when = [&] {
-        if (s.run.playStopped || s.cardInput.awaitedSeat < 0 || g.trickNumber < 2) return false;
-        const Drawn d = Draw(*app.w, s);
-        const TrickRecord& t = g.trickRecords[g.trickNumber - 1];
-        for (Seat seat = 0; seat < 4; ++seat)
-            if (d.faces[seat].empty() && t.suitBySeat[seat] >= 0) return true;
-        return false;
+        return !s.run.playStopped && g.trickNumber >= 2 && wanted(s, Draw(*app.w, s));
     };
     pump.act = [&] {
-        const std::string where = "play, trick " + std::to_string(g.trickNumber);
+        const std::string where = std::string(what) + ", trick " + std::to_string(g.trickNumber);
         ExpectBacksForCardsLeft(Draw(*app.w, s), g, where);
         atWait(*app.w, s, where);
     };
     app.w->button("Play")->trigger();
-    EXPECT_TRUE(pump.done) << "a hidden hand played before the human's turn";
+    EXPECT_TRUE(pump.done) << what;
     EXPECT_EQ(g.tricksNS + g.tricksEW, 13);
 }
 
-const std::pair<const char*, void (*)(const AtWait&)> kPlays[] = {{"replay", ReplayFileGame},
-                                                                  {"play", PlayDeal}};
+// The human's card awaited after a hidden hand has played to the trick.
+void PlayDeal(const AtWait& atWait) {
+    PlayDealUntil(
+        atWait, 0,
+        [](const Session& s, const Drawn& d) {
+            if (s.cardInput.awaitedSeat < 0) return false;
+            const TrickRecord& t = s.game.trickRecords[s.game.trickNumber - 1];
+            for (Seat seat = 0; seat < 4; ++seat)
+                if (d.faces[seat].empty() && t.suitBySeat[seat] >= 0) return true;
+            return false;
+        },
+        "a hidden hand played before the human's turn");
+}
+
+// The pause after a trick is gathered, before the next lead: the trick lies
+// in the row and no card on the table.
+void PlayDealGathered(const AtWait& atWait) {
+    PlayDealUntil(
+        atWait, 1,
+        [](const Session& s, const Drawn& d) {
+            const Game& g = s.game;
+            return g.trickNumber < 13 && g.tricksNS + g.tricksEW == g.trickNumber &&
+                   d.onSpot == std::array<int, 4>{-1, -1, -1, -1};
+        },
+        "a trick gathered, the next not led");
+}
+
+const std::pair<const char*, void (*)(const AtWait&)> kPlays[] = {
+    {"replay", ReplayFileGame}, {"play", PlayDeal}, {"play, trick gathered", PlayDealGathered}};
 
 }  // namespace
 
