@@ -4,7 +4,8 @@
 # A developer's look at the window, not part of ./test.sh.
 #
 # Usage: tools/window_tour.sh [program] [screenshot folder]
-# TOUR_DEALS=0 only times the start-up and the exit.
+# TOUR_DEALS=0 only times the start-up and the exit; TOUR_KEEP=1 keeps the
+# copy of the program folder (the files the program wrote) and names it.
 # Needs: xvfb-run, openbox, xdotool, import (imagemagick).
 set -eu
 
@@ -16,18 +17,22 @@ for tool in xvfb-run openbox xdotool import; do
 done
 [ -x "$program" ] || { echo "window_tour: no program at $program" >&2; exit 1; }
 
-# A copy of the program folder, so the tour writes nothing into the build.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$(dirname "$program")" "$work/bin"
-mkdir -p "$shots" "$work/home"
-rm -f "$shots"/*.png
-
 if [ -z "${TOUR_INSIDE:-}" ]; then
+    # A copy of the program folder, so the tour writes nothing into the build.
+    work=$(mktemp -d)
+    if [ -n "${TOUR_KEEP:-}" ]; then
+        trap 'echo "window_tour: the program folder is kept in $work/bin"' EXIT
+    else
+        trap 'rm -rf "$work"' EXIT
+    fi
+    cp -r "$(dirname "$program")" "$work/bin"
+    mkdir -p "$shots" "$work/home"
+    rm -f "$shots"/*.png
     TOUR_INSIDE=1 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
         xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$work/bin/$(basename "$program")" "$shots"
     exit $?
 fi
+work=$(dirname "$(dirname "$program")")
 
 now() { date +%s.%N; }
 elapsed() { echo "$1 $2" | awk '{ printf "%.3f", $2 - $1 }'; }
@@ -78,6 +83,8 @@ step() {
     active=$(xdotool getactivewindow 2>/dev/null || true)
     if [ -n "$active" ] && [ "$active" != "$main" ] &&
         [ -z "$(xdotool getwindowname "$active" | grep -E 'Auction|Estimate|Play summary|Score summary')" ]; then
+        messages=$((messages + 1))
+        shot "message-$messages"
         key Return
         return
     fi
@@ -87,6 +94,7 @@ step() {
     key Return
 }
 
+messages=0
 deal_ended() { [ -n "$(visible '^Score summary')" ]; }
 
 deals=${TOUR_DEALS:-2}

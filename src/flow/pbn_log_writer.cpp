@@ -28,8 +28,9 @@ void PbnLog::appendDeal(Session& s) {
         return;
     }
     ++failed_;
-    // Something other than a file at the log's name is named as the opener names it.
-    std::string text = news.logRefused ? st.error : w.cannotWriteFile + log.string();
+    // Something other than a file at the log's name: the opener's words say what.
+    std::string text = w.cannotWriteFile + log.string();
+    if (news.logRefused) text += ": " + st.error;
     SetStatus(s.table, PanelAnnouncement, text);
     s.view->tableChanged();
     if (!failureShown_) s.view->message(text, ProductTitle());

@@ -242,8 +242,9 @@ TEST(TornLogApp, AFifoAtTheLogsNameIsRefusedAndThePlayerToldOnce) {
     p.playDeal();
     EXPECT_EQ(p.log.written(), 0);
     EXPECT_EQ(p.log.failed(), 2);
-    const std::string why = log.string() + " is not a regular file";
-    EXPECT_EQ(p.told(why).size(), 1u) << "told once in a run, in the opener's words";
+    const std::string why =
+        "cannot write the file " + log.string() + ": " + log.string() + " is not a regular file";
+    EXPECT_EQ(p.told(why).size(), 1u) << "told once in a run, with the opener's words";
     EXPECT_EQ(p.s.table.status[PanelAnnouncement], why);
     EXPECT_TRUE(std::filesystem::is_fifo(log));
 }
