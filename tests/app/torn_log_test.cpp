@@ -105,15 +105,7 @@ struct Program {
         return out;
     }
     // The boards the game list reads in the log.
-    std::vector<std::string> listed() const {
-        PbnLineStore store;
-        EXPECT_TRUE(store.readFile(s.paths.pbnLog(), true).ok());
-        const GameList list = ScanGames(store);
-        std::vector<std::string> out;
-        for (size_t i = 0; i < list.rows.size(); ++i)
-            out.emplace_back(TrimBlanks(list.rows[i][ColBoard]));
-        return out;
-    }
+    std::vector<std::string> listed() const { return test::BoardsInList(s.paths.pbnLog()); }
     int toldOfTheTornGame() const {
         int n = 0;
         for (const std::string& b : boxes)

@@ -1,6 +1,8 @@
 // Small deals, auctions and plays for the PBN tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,11 +11,28 @@
 #include <vector>
 
 #include "files/pbn_log_note.h"
+#include "files/pbn_reader.h"
 #include "flow/session.h"
 #include "model/auction_record.h"
 #include "model/dealing.h"
 
 namespace quorv::test {
+
+// The header the program writes at the head of a new log.
+inline const std::string kLogHeader = "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n";
+
+// The boards of the file's games as the game list shows them, its comments
+// read (or not).
+inline std::vector<std::string> BoardsInList(const std::filesystem::path& file,
+                                             bool comments = true) {
+    PbnLineStore store;
+    EXPECT_TRUE(store.readFile(file, comments).ok());
+    const GameList list = ScanGames(store);
+    std::vector<std::string> boards;
+    for (size_t i = 0; i < list.rows.size(); ++i)
+        boards.emplace_back(TrimBlanks(list.rows[i][ColBoard]));
+    return boards;
+}
 
 inline std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

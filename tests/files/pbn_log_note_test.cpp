@@ -26,10 +26,11 @@
 namespace quorv {
 namespace {
 
+using test::BoardsInList;
 using test::GamesSkippingRemarks;
 using test::ReadAll;
 
-const std::string kHeader = "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n";
+const std::string& kHeader = test::kLogHeader;
 
 // A whole game as the log holds it, with braces in a name.
 std::string GameText(int board) {
@@ -41,18 +42,6 @@ std::string GameText(int board) {
 
 void Write(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// The boards of the log's rows as the game list shows them, with comments
-// kept or skipped.
-std::vector<std::string> Boards(const std::filesystem::path& log, bool comments = true) {
-    PbnLineStore store;
-    EXPECT_TRUE(store.readFile(log, comments).ok());
-    std::vector<std::string> boards;
-    const GameList list = ScanGames(store);
-    for (size_t i = 0; i < list.rows.size(); ++i)
-        boards.emplace_back(TrimBlanks(list.rows[i][ColBoard]));
-    return boards;
 }
 
 // True when every byte of `part` stands in `whole`, in its order.
@@ -183,8 +172,8 @@ TEST(PbnLogNote, ASetAsideIsRemarkLinesThatKeepEveryByteAndLeaveNoCommentOpen) {
         test::TempDir dir;
         const auto log = dir.path() / "quorv.pbn";
         Write(log, kHeader + GameText(1) + text + GameText(3));
-        EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "3"}));
-        EXPECT_EQ(Boards(log, false), (std::vector<std::string>{"1", "3"}));
+        EXPECT_EQ(BoardsInList(log), (std::vector<std::string>{"1", "3"}));
+        EXPECT_EQ(BoardsInList(log, false), (std::vector<std::string>{"1", "3"}));
         EXPECT_EQ(GamesSkippingRemarks(ReadAll(log)), 2);
     }
 }
@@ -226,7 +215,7 @@ TEST(PbnLogNote, AKillAtAnyWriteOfAnAppendOrOfItsSetAsideLosesNothing) {
                     if (whole2) boards.push_back("2");
                     if (whole3) boards.push_back("3");
                     boards.push_back("4");
-                    EXPECT_EQ(Boards(log), boards);
+                    EXPECT_EQ(BoardsInList(log), boards);
                     EXPECT_EQ(GamesSkippingRemarks(now), static_cast<int>(boards.size()));
                     EXPECT_FALSE(test::LogNoteStands(log));
                     if (HasFailure()) return;
@@ -281,7 +270,7 @@ TEST(PbnLogNote, AFullDiskAtAnyWriteLeavesTheLogAsItWasAndTheNextAppendMendsIt) 
                 std::vector<std::string> boards{"1"};
                 if (st.ok()) boards.push_back("3");
                 boards.push_back("4");
-                EXPECT_EQ(Boards(log), boards);
+                EXPECT_EQ(BoardsInList(log), boards);
                 EXPECT_EQ(GamesSkippingRemarks(ReadAll(log)), static_cast<int>(boards.size()));
                 EXPECT_TRUE(KeptInOrder(before, ReadAll(log)));
                 EXPECT_FALSE(test::LogNoteStands(log));
@@ -309,7 +298,7 @@ TEST(PbnLogNote, AWriterKeepingTheLogOpenNotesItsAppendsEvenWhenTheNoteFileWasRe
     LogAppendNews news;
     ASSERT_TRUE(AppendLogGame(log, GameText(4), nullptr, &news).ok());
     EXPECT_TRUE(news.tailSetAside);
-    EXPECT_EQ(Boards(log), (std::vector<std::string>{"1", "2", "4"}));
+    EXPECT_EQ(BoardsInList(log), (std::vector<std::string>{"1", "2", "4"}));
 }
 
 TEST(PbnLogNote, ALogChangedSinceAKilledSetAsideKeepsTheTornPartAtItsEnd) {
@@ -440,7 +429,7 @@ std::string AppendBeside(const InTheNotesWay& c, const std::filesystem::path& lo
         if (news.noteLeftOut != c.why(note))
             out += "game " + std::to_string(board) + " told \"" + news.noteLeftOut + "\"; ";
     }
-    std::vector<std::string> boards = Boards(log);
+    std::vector<std::string> boards = BoardsInList(log);
     if (boards != std::vector<std::string>{"1", "2", "3", "4"})
         out += std::to_string(boards.size()) + " games listed; ";
     if (GamesSkippingRemarks(ReadAll(log)) != 4) out += "not 4 games skipping remarks; ";
@@ -528,7 +517,7 @@ TEST(PbnLogNote, ANoteReachedThroughALinkIsNeitherReadNorClearedNorReplaced) {
     EXPECT_EQ(ReadAll(log).find(before), 0u);
     EXPECT_TRUE(std::filesystem::is_symlink(note));
     EXPECT_EQ(ReadAll(elsewhere), noteText);
-    EXPECT_EQ(Boards(log).back(), "3");
+    EXPECT_EQ(BoardsInList(log).back(), "3");
 }
 
 }  // namespace

@@ -23,26 +23,16 @@
 namespace quorv {
 namespace {
 
+using test::BoardsInList;
 using test::GamesSkippingRemarks;
 using test::ReadAll;
 
-const std::string kHeader = "% PBN 1.0\r\n% Quorvantile output\r\n%\r\n";
+const std::string& kHeader = test::kLogHeader;
 
 std::string GameText(int board) {
     return "[Event \"Computer\"]\r\n[Board \"" + std::to_string(board) +
            "\"]\r\n[Deal \"N:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. "
            "...AKQJT98765432\"]\r\n[Contract \"7S\"]\r\n[Result \"13\"]\r\n\r\n";
-}
-
-// The boards of the file's games as the game list shows them.
-std::vector<std::string> Boards(const std::filesystem::path& file) {
-    PbnLineStore store;
-    EXPECT_TRUE(store.readFile(file, true).ok());
-    const GameList list = ScanGames(store);
-    std::vector<std::string> boards;
-    for (size_t i = 0; i < list.rows.size(); ++i)
-        boards.emplace_back(TrimBlanks(list.rows[i][ColBoard]));
-    return boards;
 }
 
 // The two ways a game is appended: the log's, kept open between games as a
@@ -83,12 +73,12 @@ TEST(PbnAppend, AGameAfterARemarkThatEndsTheLastGameIsNotReadIntoIt) {
             test::TempDir dir;
             const auto file = dir.path() / "games.pbn";
             std::ofstream(file, std::ios::binary) << c.file;
-            ASSERT_EQ(Boards(file), c.before);
+            ASSERT_EQ(BoardsInList(file), c.before);
             ASSERT_TRUE(a.append(file, GameText(2)).ok());
             ASSERT_TRUE(a.append(file, GameText(3)).ok());
             const std::string now = ReadAll(file);
             EXPECT_EQ(now.find(c.file), 0u) << "the file's bytes stay as they were";
-            EXPECT_EQ(Boards(file), (std::vector<std::string>{"1", "2", "3"}));
+            EXPECT_EQ(BoardsInList(file), (std::vector<std::string>{"1", "2", "3"}));
             EXPECT_EQ(GamesSkippingRemarks(now), 3);
             known.forget();
         }
@@ -114,7 +104,7 @@ TEST(PbnAppend, AFileOfRemarksAloneGetsNoEmptyLineBeforeItsFirstGame) {
             ASSERT_TRUE(a.append(file, GameText(1)).ok());
             const std::string end = c.file.ends_with("\n") ? "" : "\r\n";
             EXPECT_EQ(ReadAll(file), c.file + end + GameText(1));
-            EXPECT_EQ(Boards(file), std::vector<std::string>{"1"});
+            EXPECT_EQ(BoardsInList(file), std::vector<std::string>{"1"});
             known.forget();
         }
     }
