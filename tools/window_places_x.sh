@@ -27,9 +27,16 @@ fi
 
 openbox >/dev/null 2>&1 &
 wm=$!
-# The window manager is up once it has claimed the screen.
+# The window manager is up once it has claimed the screen: the root window
+# names its check window ("no such atom on any window" until then). A window
+# mapped before may never be framed, or be framed after it was placed.
 i=0
-while ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && [ $i -lt 100 ]; do
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'; do
+    if [ $i -ge 600 ]; then
+        echo "window_places_x: the window manager did not start" >&2
+        kill $wm 2>/dev/null
+        exit 1
+    fi
     sleep 0.05
     i=$((i + 1))
 done

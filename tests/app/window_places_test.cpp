@@ -1298,3 +1298,220 @@ TEST(WindowPlaces, TheGameWindowsCoverAsLittleOfThePlayAsTheScreenAllows) {
         EXPECT_TRUE(looked) << "the play was never seen";
     }
 }
+
+namespace {
+
+// A window that has to move and cannot leave everything in view: what it
+// leaves in view, and what it covers instead.
+struct MustCover {
+    std::string what;
+    QSize size;
+    QPoint wanted;
+    std::vector<Need> clear;
+    Need covers;
+    std::optional<QPoint> at;  // the nearest of the places as good, where that is one
+};
+
+long long Covered(const QRect& frame, const QRegion& region) {
+    return CoverOf(frame, {std::vector<QRect>(region.begin(), region.end())}).front();
+}
+
+// Each window placed from its wanted place as the side windows over the table
+// are, its frame that size.
+void ExpectCovers(Session& s, frmQuorvant& w, const std::vector<MustCover>& cases) {
+    const KeepInView view = TableToKeepClear(s, &w, false);
+    for (const MustCover& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(std::any_of(c.clear.begin(), c.clear.end(), [&c](const Need& need) {
+            return Covered(QRect(c.wanted, c.size), need.region) > 0;
+        })) << "the wanted place leaves everything in view";
+        QWidget window;
+        window.setFixedSize(c.size);
+        const QPoint at = ClearOf(&window, c.wanted, view);
+        const QRect frame(at, c.size);
+        for (const Need& need : c.clear)
+            EXPECT_EQ(Covered(frame, need.region), 0)
+                << "at " << at.x() << "," << at.y() << " it covers " << need.what;
+        EXPECT_GT(Covered(frame, c.covers.region), 0)
+            << "at " << at.x() << "," << at.y() << " it covers none of " << c.covers.what;
+        if (c.at)
+            EXPECT_EQ(std::pair(at.x(), at.y()), std::pair(c.at->x(), c.at->y()))
+                << "not the nearest";
+    }
+}
+
+}  // namespace
+
+// East declares, dummy (West) lies face up and the trick is played. A window
+// that must move and cannot leave everything in view covers a hand face down
+// (South human), or with no human seat another hand face up, before dummy and
+// the trick; a hand face down before the empty table; and of the places as
+// good it takes the nearest.
+TEST(WindowPlaces, AWindowThatMustCoverSomethingCoversWhatThePlayerNeedsLeast) {
+    test::WindowApp<EveryWindowView> app([](Settings& o) {
+        o.stepByStep = false;
+        o.delaySeconds = 0;
+        o.showAuctionWindow = o.showEstimates = o.showPlayedCards = false;
+        o.showPlaySummary = o.showScoreSummary = false;
+    });
+    frmQuorvant& w = *app.w;
+    Session& s = app.s;
+    app.start();
+    w.showMaximized();
+    QApplication::processEvents();
+    s.game.humanSeatPlusOne = 0;
+    {
+        test::Pump pump(app.view, s, w);
+        w.button("Deal")->trigger();
+    }
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human ? "South human" : "no human seat");
+        s.game.humanSeatPlusOne = human ? South + 1 : 0;
+        w.button("ReDeal")->trigger();
+        test::WhenShown<frmSetContract>([](frmSetContract& d) {
+            d.optDeclarer(East)->click();
+            d.okButton()->click();
+        });
+        w.button("SetContract")->trigger();
+        ASSERT_EQ(s.game.dummySeat, West);
+        test::Pump pump(app.view, s, w);
+        pump.hinting = true;
+        pump.when = [&] {
+            return !s.run.playStopped && !w.tableWidget()->faceUpCardsInPlay(West).isEmpty() &&
+                   (!human || (s.cardInput.awaitedSeat == South && !s.cardInput.cardChosen));
+        };
+        pump.act = [&] {
+            w.syncFromModel();
+            const QRect free = Free();
+            const QRegion bars = BarsTogether(w);
+            const int top = bars.boundingRect().bottom() + 1;
+            std::array<QRect, 4> reach;
+            for (Seat seat = 0; seat < 4; ++seat) reach[seat] = ReachOnScreen(w, seat);
+            const QRect centre = OnScreen(w, s.table.tableArea);
+            std::vector<Need> clear = {{"the bars", bars}};
+            if (human) clear.push_back({"South's hand", reach[South]});
+            clear.push_back({"dummy", reach[West]});
+            clear.push_back({"the trick", TrickCorners(w) + centre});
+            // The hands it may cover: those face down, else those face up
+            // but dummy (South's too).
+            const Need east{human ? "East's hand face down" : "East's hand", reach[East]};
+            const Need north =
+                human ? Need{"North's hand face down", reach[North]}
+                      : Need{"North's or South's hand", QRegion(reach[North]) + reach[South]};
+
+            // As high as the screen below the bars, as wide as the room beside
+            // South's hand: at the left it covers dummy, at the right East.
+            const QSize tall(
+                std::min(reach[South].left() - free.left(), free.right() - reach[South].right()),
+                free.bottom() + 1 - top);
+            ASSERT_GT(tall.width(), reach[West].left() - free.left()) << "room left of dummy";
+            ASSERT_GT(tall.width(), free.right() - reach[East].right()) << "room right of East";
+            // As wide as the screen, as high as the room between the bars and
+            // the trick: at the top it covers North's hand, lower the trick.
+            const QSize wide(free.width(),
+                             std::min({centre.top(), reach[West].top(), reach[East].top()}) - top);
+            ASSERT_GT(wide.height(), reach[North].top() - top) << "room above North";
+            ASSERT_GT(wide.height(), free.bottom() - reach[South].bottom()) << "room below South";
+            std::vector<MustCover> cases = {
+                {"dummy or " + east.what, tall, QPoint(free.left(), top), clear, east, {}},
+                {"the trick or " + north.what,
+                 wide,
+                 QPoint(free.left(), centre.top()),
+                 clear,
+                 north,
+                 {}},
+            };
+            if (human) {
+                // A window the size of East's hand, over the bars: it moves onto
+                // the hand rather than onto the empty table.
+                const QRect eastShown = reach[East] & free;
+                QRegion empty(
+                    QRect(w.tableWidget()->mapToGlobal(QPoint(0, 0)), w.tableWidget()->size()));
+                for (const QRect& r : reach) empty -= r;
+                empty -= centre;
+                std::vector<Need> clearOfEmpty = clear;
+                clearOfEmpty.push_back({"the empty table", empty});
+                cases.push_back({"the empty table or " + east.what,
+                                 eastShown.size(),
+                                 QPoint(eastShown.left(), free.top()),
+                                 clearOfEmpty,
+                                 east,
+                                 {}});
+                // A smaller one over the bars above East's hand drops straight
+                // onto it: North's hand, as good, lies farther.
+                const QSize small = eastShown.size() / 4;
+                const QPoint above(eastShown.right() + 1 - small.width(), free.top());
+                ASSERT_LT(eastShown.top() - free.top(),
+                          above.x() - (reach[North].right() + 1 - small.width()) +
+                              reach[North].top() - free.top())
+                    << "North's hand nearer";
+                cases.push_back({"the nearest of the places as good", small, above, clearOfEmpty,
+                                 east, QPoint(above.x(), eastShown.top())});
+            }
+            ExpectCovers(s, w, cases);
+        };
+        w.button("Play")->trigger();
+        EXPECT_TRUE(pump.done) << "dummy was never laid down";
+    }
+}
+
+// South human, West deals: the auction and estimates windows open with West's
+// call, before the bidding box comes up for South. Opened at the box's own
+// place, they keep clear of where it will come up, and it comes up clear of
+// them.
+TEST(WindowPlaces, SideWindowsOpenedBeforeTheBiddingBoxLeaveItsPlaceFree) {
+    struct BeforeTheBox : EveryWindowView {
+        // Where each side window first stood, while the box was still hidden.
+        std::map<SideWindow, QRect> opened;
+        void showSideWindow(SideWindow which, int count) override {
+            EveryWindowView::showSideWindow(which, count);
+            const auto* box = w ? w->findChild<frmHumanBid*>() : nullptr;
+            if (!box || box->isVisible() || opened.count(which)) return;
+            QPointer<QWidget> window = which == SideWindow::Auction ? w->sideWindows().auction()
+                                                                    : w->sideWindows().estimates();
+            WaitForFrame(window);
+            if (window && window->isVisible()) opened[which] = OuterFrame(window);
+        }
+    };
+    test::WindowApp<BeforeTheBox> app([](Settings& o) {
+        o.stepByStep = false;
+        o.delaySeconds = 0;
+        o.showAuctionWindow = o.showEstimates = true;
+        o.showPlayedCards = o.showPlaySummary = o.showScoreSummary = false;
+        o.historyWindow = o.estimatesWindow = o.biddingBox;
+    });
+    frmQuorvant& w = *app.w;
+    Session& s = app.s;
+    app.start();
+    w.showMaximized();
+    QApplication::processEvents();
+    s.game.humanSeatPlusOne = South + 1;
+    s.game.pendingDealer = West;
+
+    test::Pump pump(app.view, s, w);
+    pump.passing = true;
+    pump.when = [&] {
+        const auto* box = w.findChild<frmHumanBid*>();
+        return box && box->isVisible();
+    };
+    pump.act = [&] {
+        QPointer<QWidget> box = w.findChild<frmHumanBid*>();
+        WaitForFrame(box);
+        ASSERT_TRUE(box && box->isVisible());
+        const QRect at = OuterFrame(box);
+        ASSERT_EQ(app.view.opened.size(), 2u) << "the side windows did not open before the box";
+        for (const auto& [which, first] : app.view.opened) {
+            const char* name =
+                which == SideWindow::Auction ? "the auction window" : "the estimates";
+            EXPECT_FALSE(first.intersects(at))
+                << name << " opened at " << first.x() << "," << first.y() << " " << first.width()
+                << "x" << first.height() << ", over the box's place " << at.x() << "," << at.y();
+            QWidget* window = which == SideWindow::Auction ? w.sideWindows().auction()
+                                                           : w.sideWindows().estimates();
+            WaitForFrame(window);
+            EXPECT_FALSE(OuterFrame(window).intersects(at)) << name << " covers the box";
+        }
+    };
+    w.button("Deal")->trigger();
+    EXPECT_TRUE(pump.done) << "the bidding box never came up";
+}
