@@ -1334,9 +1334,10 @@ void ExpectCovers(Session& s, frmQuorvant& w, const std::vector<MustCover>& case
                 << "at " << at.x() << "," << at.y() << " it covers " << need.what;
         EXPECT_GT(Covered(frame, c.covers.region), 0)
             << "at " << at.x() << "," << at.y() << " it covers none of " << c.covers.what;
-        if (c.at)
+        if (c.at) {
             EXPECT_EQ(std::pair(at.x(), at.y()), std::pair(c.at->x(), c.at->y()))
                 << "not the nearest";
+        }
     }
 }
 
