@@ -1516,3 +1516,52 @@ TEST(WindowPlaces, SideWindowsOpenedBeforeTheBiddingBoxLeaveItsPlaceFree) {
     w.button("Deal")->trigger();
     EXPECT_TRUE(pump.done) << "the bidding box never came up";
 }
+
+// Show in the middle of a play lays every hand face up: the side windows keep
+// clear of them as of any hand face up, and Hide gives them back.
+TEST(WindowPlaces, HandsShownInThePlayAreKeptInView) {
+    test::WindowApp<EveryWindowView> app([](Settings& o) {
+        o.stepByStep = false;
+        o.delaySeconds = 0;
+    });
+    frmQuorvant& w = *app.w;
+    Session& s = app.s;
+    app.start();
+    w.showMaximized();
+    QApplication::processEvents();
+    s.game.humanSeatPlusOne = 0;
+    {
+        test::Pump pump(app.view, s, w);
+        w.button("Deal")->trigger();
+    }
+    s.game.humanSeatPlusOne = South + 1;
+    w.button("ReDeal")->trigger();
+    test::WhenShown<frmSetContract>([](frmSetContract& d) {
+        d.optDeclarer(East)->click();
+        d.okButton()->click();
+    });
+    w.button("SetContract")->trigger();
+    test::Pump pump(app.view, s, w);
+    pump.hinting = true;
+    pump.when = [&] {
+        return !s.run.playStopped && s.game.dummyVisible && s.cardInput.awaitedSeat == South &&
+               !s.cardInput.cardChosen;
+    };
+    pump.act = [&] {
+        w.syncFromModel();
+        // The hands a window that must move covers first: those face down.
+        auto faceDown = [&] { return TableToKeepClear(s, &w, false).rather.back(); };
+        // North and East (declarer) are face down to South until shown.
+        for (const Seat seat : {North, East})
+            EXPECT_TRUE(faceDown().contains(ReachOnScreen(w, seat))) << "seat " << seat;
+        w.menuItem("mnuShow")->trigger();
+        w.syncFromModel();
+        EXPECT_TRUE(faceDown().isEmpty()) << "every hand shown";
+        w.menuItem("mnuHide")->trigger();
+        w.syncFromModel();
+        for (const Seat seat : {North, East})
+            EXPECT_TRUE(faceDown().contains(ReachOnScreen(w, seat))) << "hidden, seat " << seat;
+    };
+    w.button("Play")->trigger();
+    EXPECT_TRUE(pump.done) << "South's turn with dummy down";
+}

@@ -25,6 +25,7 @@
 #include "flow/session.h"
 #include "flow/table_display.h"
 #include "table/side_windows.h"
+#include "table/table_controls.h"
 #include "table/table_layout.h"
 #include "table/table_model.h"
 
@@ -144,7 +145,7 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
     // The hands the table shows face up, by its rule rather than by the cards
     // shown this moment (a deal being dealt or played on shows them bit by bit).
     const TableScene scene = SceneOf(s);
-    auto faceUp = [&](Seat seat) { return SeatIsOpen(scene, seat); };
+    auto faceUp = [&](Seat seat) { return SeatIsOpen(scene, seat) || AllHandsShown(s.table); };
     const Seat human = g.humanSeatPlusOne >= 1 && g.humanSeatPlusOne <= 4 ? g.humanSeat() : NoSeat;
     const bool modify = s.editor.modifyMode;
     const bool contract = !s.run.playStopped || (s.run.auctionStopped && g.contract.strain >= 0);
