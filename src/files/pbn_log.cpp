@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/pbn_lines.h"
 #include "files/pbn_log_note.h"
 #include "files/pbn_text.h"
 #include "model/file_append.h"
@@ -61,13 +62,6 @@ int ReaderLineEnds(std::string_view run) {
     return ends;
 }
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == line.npos; }
-
-bool IsRemark(std::string_view line) {
-    const size_t first = line.find_first_not_of(" \t");
-    return first != line.npos && line[first] == '%';
-}
-
 // True when the last line of `text` (given without its line end) is empty,
 // or it and the lines before it, back to an empty line or the file's start,
 // are all remarks: a header, which needs no empty line after it. A remark
@@ -92,7 +86,7 @@ bool EndsInRemarksAlone(std::string_view text, bool fileStart) {
     }
     lines.push_back(text.substr(start));
     for (size_t n = lines.size(); n-- > 0;) {
-        if (IsBlank(lines[n])) return true;
+        if (IsEmptyLine(lines[n])) return true;
         if (!IsRemark(lines[n]) || (n == 0 && !fileStart)) return false;
     }
     return true;

@@ -1,7 +1,12 @@
 #include "gib/request.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <system_error>
+
+#include "model/file_append.h"
+#include "model/file_read.h"
 
 namespace quorv {
 
@@ -121,13 +126,14 @@ std::optional<std::string> GibRequestArgument(const std::filesystem::path& reque
 }
 
 bool WriteGibRequest(const std::filesystem::path& file, const std::string& text) {
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return !out.fail();
+    // The program's own file: a link, a FIFO or a folder at its name is left
+    // as it stands, never written through.
+    OpenedFile out =
+        OpenRegularFileToWrite(file, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, LinkAtName::Refuse);
+    if (!out.ok()) return false;
+    const int fd = out.fd.release();
+    const bool written = AppendWholeTo(fd, file, text).ok();
+    return ::close(fd) == 0 && written;
 }
 
 }  // namespace quorv

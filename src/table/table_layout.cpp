@@ -341,8 +341,9 @@ bool BackOfCardHeld(const TableScene& s, int picture) {
 }  // namespace
 
 bool PlayedToTrick(const Game& g, Seat seat) {
-    if (g.trickNumber < 1 || TrickOnTable(g) > 13) return false;
-    const TrickRecord& t = g.trickRecords[TrickOnTable(g) - 1];
+    const int trick = TrickOnTable(g);
+    if (g.trickNumber < 1 || trick > 13) return false;
+    const TrickRecord& t = g.trickRecords[trick - 1];
     if (t.leader < 0 || t.leader > 3) return false;
     for (int k = 0; k < 4; ++k) {
         const Seat next = (t.leader + k) % 4;

@@ -1341,6 +1341,28 @@ void ExpectCovers(Session& s, frmQuorvant& w, const std::vector<MustCover>& case
     }
 }
 
+// The program started maximized, a random deal dealt with no human seat.
+void MaximizedAndDealt(test::WindowApp<EveryWindowView>& app) {
+    app.start();
+    app.w->showMaximized();
+    QApplication::processEvents();
+    app.s.game.humanSeatPlusOne = 0;
+    test::Pump pump(app.view, app.s, *app.w);
+    app.w->button("Deal")->trigger();
+}
+
+// The deal laid out again for the human seat given (0 none), East declaring
+// and West dummy.
+void EastDeclares(frmQuorvant& w, Session& s, int humanSeatPlusOne) {
+    s.game.humanSeatPlusOne = humanSeatPlusOne;
+    w.button("ReDeal")->trigger();
+    test::WhenShown<frmSetContract>([](frmSetContract& d) {
+        d.optDeclarer(East)->click();
+        d.okButton()->click();
+    });
+    w.button("SetContract")->trigger();
+}
+
 }  // namespace
 
 // East declares, dummy (West) lies face up and the trick is played. A window
@@ -1357,23 +1379,10 @@ TEST(WindowPlaces, AWindowThatMustCoverSomethingCoversWhatThePlayerNeedsLeast) {
     });
     frmQuorvant& w = *app.w;
     Session& s = app.s;
-    app.start();
-    w.showMaximized();
-    QApplication::processEvents();
-    s.game.humanSeatPlusOne = 0;
-    {
-        test::Pump pump(app.view, s, w);
-        w.button("Deal")->trigger();
-    }
+    MaximizedAndDealt(app);
     for (const bool human : {false, true}) {
         SCOPED_TRACE(human ? "South human" : "no human seat");
-        s.game.humanSeatPlusOne = human ? South + 1 : 0;
-        w.button("ReDeal")->trigger();
-        test::WhenShown<frmSetContract>([](frmSetContract& d) {
-            d.optDeclarer(East)->click();
-            d.okButton()->click();
-        });
-        w.button("SetContract")->trigger();
+        EastDeclares(w, s, human ? South + 1 : 0);
         ASSERT_EQ(s.game.dummySeat, West);
         test::Pump pump(app.view, s, w);
         pump.hinting = true;
@@ -1526,21 +1535,8 @@ TEST(WindowPlaces, HandsShownInThePlayAreKeptInView) {
     });
     frmQuorvant& w = *app.w;
     Session& s = app.s;
-    app.start();
-    w.showMaximized();
-    QApplication::processEvents();
-    s.game.humanSeatPlusOne = 0;
-    {
-        test::Pump pump(app.view, s, w);
-        w.button("Deal")->trigger();
-    }
-    s.game.humanSeatPlusOne = South + 1;
-    w.button("ReDeal")->trigger();
-    test::WhenShown<frmSetContract>([](frmSetContract& d) {
-        d.optDeclarer(East)->click();
-        d.okButton()->click();
-    });
-    w.button("SetContract")->trigger();
+    MaximizedAndDealt(app);
+    EastDeclares(w, s, South + 1);
     test::Pump pump(app.view, s, w);
     pump.hinting = true;
     pump.when = [&] {

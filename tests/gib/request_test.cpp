@@ -2,8 +2,10 @@
 #include "gib/request.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/deals.h"
@@ -211,6 +213,47 @@ TEST(GibRequestFile, WrittenWholeAndAnewOrRefused) {
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "n\r\n");
     EXPECT_FALSE(WriteGibRequest(dir.path() / "no such folder" / "input.dat", "n\r\n"));
+}
+
+// What is not the program's own file at the request's name is refused and
+// left as it stands: the engine's turn goes to the program's own engine.
+TEST(GibRequestFile, ALinkAFifoOrAFolderAtItsNameIsLeftAlone) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& letter)> plant;
+        std::function<bool(const fs::path& file)> kept;
+    } cases[] = {
+        {"a link to a user's file",
+         [](const fs::path& file, const fs::path& letter) { fs::create_symlink(letter, file); },
+         [](const fs::path& file) { return fs::is_symlink(file); }},
+        {"a link to nothing",
+         [](const fs::path& file, const fs::path& letter) {
+             fs::create_symlink(letter.parent_path() / "gone", file);
+         },
+         [](const fs::path& file) {
+             return fs::is_symlink(file) && !fs::exists(file.parent_path() / "gone");
+         }},
+        {"a FIFO",
+         [](const fs::path& file, const fs::path&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         [](const fs::path& file) { return fs::is_fifo(file); }},
+        {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
+         [](const fs::path& file) { return fs::is_directory(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const auto file = dir.path() / "input.dat";
+        const auto letter = dir.path() / "letter.txt";
+        std::ofstream(letter, std::ios::binary) << "Dear partner";
+        c.plant(file, letter);
+        EXPECT_FALSE(WriteGibRequest(file, "n\r\n"));
+        EXPECT_TRUE(c.kept(file));
+        std::ifstream in(letter, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "Dear partner");
+    }
 }
 
 }  // namespace
