@@ -1,12 +1,11 @@
 #include "gib/request.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <system_error>
 
-#include "model/file_append.h"
-#include "model/file_read.h"
+#include "model/file_write.h"
 
 namespace quorv {
 
@@ -127,13 +126,15 @@ std::optional<std::string> GibRequestArgument(const std::filesystem::path& reque
 
 bool WriteGibRequest(const std::filesystem::path& file, const std::string& text) {
     // The program's own file: a link, a FIFO or a folder at its name is left
-    // as it stands, never written through.
-    OpenedFile out =
-        OpenRegularFileToWrite(file, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, LinkAtName::Refuse);
-    if (!out.ok()) return false;
-    const int fd = out.fd.release();
-    const bool written = AppendWholeTo(fd, file, text).ok();
-    return ::close(fd) == 0 && written;
+    // as it stands. A file there is replaced, never written in place: one the
+    // program may not write, or one that is another name's too, keeps its bytes.
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 ? !S_ISREG(st.st_mode) : errno != ENOENT) return false;
+    // Its folder is the data folder: it is never made here.
+    std::error_code ec;
+    if (file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
+        return false;
+    return SwapFileWhole(file, text).ok();
 }
 
 }  // namespace quorv

@@ -41,9 +41,10 @@ std::string GibCardRequest(const Game& g);
 std::optional<std::string> GibRequestArgument(const std::filesystem::path& requestFile,
                                               const std::filesystem::path& workingFolder);
 
-// Writes the whole request file anew. False when it could not be written
-// whole, and when anything but a regular file stands at its name (a link, a
-// FIFO, a folder), which is left as it is.
+// Writes the whole request file anew, in a new file that takes the name's
+// place. False when it could not be written whole, and when anything but a
+// regular file stands at its name (a link, a FIFO, a folder), which is left
+// as it is.
 bool WriteGibRequest(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace quorv

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "support/bounded_child.h"
 #include "support/deals.h"
 #include "support/temp_dir.h"
 
@@ -253,6 +255,51 @@ TEST(GibRequestFile, ALinkAFifoOrAFolderAtItsNameIsLeftAlone) {
         std::stringstream text;
         text << in.rdbuf();
         EXPECT_EQ(text.str(), "Dear partner");
+    }
+}
+
+// A file at the request's name is replaced by a new one, never written in
+// place: one left read-only by a killed run does not stop the requests, and
+// a user's file that shares its bytes with the name keeps them.
+TEST(GibRequestFile, AFileAtItsNameIsReplacedNeverWrittenInPlace) {
+    namespace fs = std::filesystem;
+    auto read = [](const fs::path& f) {
+        std::ifstream in(f, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file, const fs::path& letter)> plant;
+    } cases[] = {
+        {"a read-only request of a killed run",
+         [](const fs::path& file, const fs::path&) {
+             std::ofstream(file, std::ios::binary) << "s a.k.q.j\r\n";
+             fs::permissions(
+                 file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         }},
+        {"a second name of a user's file",
+         [](const fs::path& file, const fs::path& letter) { fs::create_hard_link(letter, file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        // Met by a user other than root, who may write any file.
+        fs::permissions(dir.path(), fs::perms::all);
+        const auto file = dir.path() / "input.dat";
+        const auto letter = dir.path() / "letter.txt";
+        std::ofstream(letter, std::ios::binary) << "Dear partner";
+        fs::permissions(letter, fs::perms::all);
+        c.plant(file, letter);
+        const test::ChildEnd end = test::RunBounded([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
+            return WriteGibRequest(file, "n\r\n") ? 0 : 1;
+        });
+        EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
+        EXPECT_EQ(read(file), "n\r\n");
+        EXPECT_EQ(read(letter), "Dear partner");
+        EXPECT_EQ(fs::hard_link_count(file), 1u);
     }
 }
 
