@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,18 +30,21 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
+// The `count` bytes of the file open as `fd` at `at`; false unless all are read.
+bool ReadExactly(int fd, uintmax_t at, size_t count, std::string& out) {
+    out.assign(count, '\0');
+    return fd >= 0 && ReadAllAt(fd, out.data(), count, at) == static_cast<ssize_t>(count);
+}
+
 // True when the file's last brace opens a comment that is never closed: the
 // reader would take everything after it, new games too, for the comment.
 // Only the bytes from `from` on are read: the file is outside any comment there.
-bool EndsInsideComment(std::ifstream& in, uintmax_t size, uintmax_t from) {
+bool EndsInsideComment(int fd, uintmax_t size, uintmax_t from) {
     constexpr uintmax_t kChunk = 64 * 1024;
     std::string chunk;
     for (uintmax_t end = size; end > from;) {
         const uintmax_t take = std::min(end - from, kChunk);
-        in.seekg(static_cast<std::streamoff>(end - take));
-        chunk.assign(static_cast<size_t>(take), '\0');
-        in.read(chunk.data(), static_cast<std::streamsize>(take));
-        if (!in) return false;
+        if (!ReadExactly(fd, end - take, static_cast<size_t>(take), chunk)) return false;
         const size_t brace = chunk.find_last_of("{}");
         if (brace != std::string::npos) return chunk[brace] == '{';
         end -= take;
@@ -67,7 +69,8 @@ int ReaderLineEnds(std::string_view run) {
 // are all remarks: a header, which needs no empty line after it. A remark
 // after a game's lines belongs to that game, whose empty line is still to
 // come. `fileStart` tells that `text` is the whole file; else its first line
-// may be cut, and counts as no remark.
+// may be cut (down to the LF of a line end), and counts as neither a remark
+// nor an empty line.
 bool EndsInRemarksAlone(std::string_view text, bool fileStart) {
     if (fileStart && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // The lines as the reader cuts them: at LF, at CRs then LF, at a lone CR.
@@ -86,25 +89,25 @@ bool EndsInRemarksAlone(std::string_view text, bool fileStart) {
     }
     lines.push_back(text.substr(start));
     for (size_t n = lines.size(); n-- > 0;) {
+        if (n == 0 && !fileStart) return false;
         if (IsEmptyLine(lines[n])) return true;
-        if (!IsRemark(lines[n]) || (n == 0 && !fileStart)) return false;
+        if (!IsRemark(lines[n])) return false;
     }
     return true;
 }
 
-// What a log must end with before a new game: nothing, or what closes its
-// tail: an open comment's brace, a torn line's end, the empty line after the
-// last game.
-std::string Closing(const std::filesystem::path& path, uintmax_t size, uintmax_t from) {
+// What a log of `size` bytes, open as `fd` (-1 when it cannot be read), must
+// end with before a new game: nothing, or what closes its tail: an open
+// comment's brace, a torn line's end, the empty line after the last game.
+// The file is read through the descriptor its opener checked, never again by
+// its name, which may name something else by now.
+std::string Closing(int fd, uintmax_t size, uintmax_t from) {
     if (size == 0) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (EndsInsideComment(in, size, from)) return std::string("}") + kCrLf + kCrLf;
-    in.clear();
+    if (EndsInsideComment(fd, size, from)) return std::string("}") + kCrLf + kCrLf;
     uintmax_t take = size < 4096 ? size : 4096;
-    in.seekg(static_cast<std::streamoff>(size - take));
-    std::string tail(static_cast<size_t>(take), '\0');
-    in.read(tail.data(), static_cast<std::streamsize>(take));
-    if (!in) return std::string(kCrLf) + kCrLf;
+    std::string tail;
+    if (!ReadExactly(fd, size - take, static_cast<size_t>(take), tail))
+        return std::string(kCrLf) + kCrLf;
     // The file up to the end of its last line, without that line's end.
     std::string body = tail;
     while (!body.empty() && (body.back() == '\n' || body.back() == '\r')) body.pop_back();
@@ -176,18 +179,19 @@ std::string PbnGameText(Game& g, const std::string& date) {
 
 namespace {
 
-// Where the file is known to be outside a comment: the end of the writer's own
-// last append when the file still holds it unchanged, else its start.
-uintmax_t KnownOutsideComment(const std::filesystem::path& path, uintmax_t size,
+// Where the file at `path`, open as `fd`, is known to be outside a comment:
+// the end of the writer's own last append when the file still holds it
+// unchanged, else its start.
+uintmax_t KnownOutsideComment(int fd, const std::filesystem::path& path, uintmax_t size,
                               const PbnFileEnd* known) {
     if (!known || known->path != path || known->size == 0 || known->size > size ||
         known->tail.size() > known->size)
         return 0;
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(known->size - known->tail.size()));
-    std::string bytes(known->tail.size(), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return in && bytes == known->tail ? known->size : 0;
+    std::string bytes;
+    return ReadExactly(fd, known->size - known->tail.size(), known->tail.size(), bytes) &&
+                   bytes == known->tail
+               ? known->size
+               : 0;
 }
 
 }  // namespace
@@ -267,25 +271,25 @@ const std::string& Header() {
     return header;
 }
 
-// What goes before a game appended to a file of `size` bytes: the header of a
-// new file (after what closes a few bytes it held, so they keep to their own
-// lines), else what closes the file's last game.
-std::string Lead(const std::filesystem::path& path, uintmax_t size, const PbnFileEnd* known) {
-    if (size >= 10) return Closing(path, size, KnownOutsideComment(path, size, known));
-    return (size > 0 ? Closing(path, size, 0) : std::string()) + Header();
+// What goes before a game appended to the file at `path`, open as `fd`, of
+// `size` bytes: the header of a new file (after what closes a few bytes it
+// held, so they keep to their own lines), else what closes the file's last
+// game.
+std::string Lead(int fd, const std::filesystem::path& path, uintmax_t size,
+                 const PbnFileEnd* known) {
+    if (size >= 10) return Closing(fd, size, KnownOutsideComment(fd, path, size, known));
+    return (size > 0 ? Closing(fd, size, 0) : std::string()) + Header();
 }
 
-// The log's note file for an append: open as `fd`, or -1 with why not
-// (naming the file) and the errno of a failed open or write.
+// The log's note file for an append: open as `fd`, or -1 with why not.
 struct NoteFile {
     int fd = -1;
-    std::string why;
-    int error = 0;
+    FileRefusal why;
 };
 
 NoteFile NoteOf(const OpenedFile& opened) {
-    if (opened.ok()) return {opened.fd.get(), {}, 0};
-    return {-1, opened.error, opened.errorNumber};
+    if (opened.ok()) return {opened.fd.get(), {}};
+    return {-1, RefusalOf(opened)};
 }
 
 // No room for the note: the append fails as any write to a full disk would.
@@ -294,22 +298,23 @@ bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT || error == E
 // One append to the log under its note: the note first, the bytes in one
 // write, the note cleared once they are whole, or taken back. A note that
 // cannot be had or written, but for want of room, leaves the game to go in
-// without it, and says why in `news`.
+// without it, and says why in `news` once the game is in.
 Status NotedAppend(const std::filesystem::path& path, NoteFile note, int fd, uintmax_t start,
                    size_t kept, const std::string& text, const LogWrites& io, LogAppendNews* news) {
     if (note.fd >= 0) {
         std::string why;
         if (!WriteLogNote(note.fd, LogNote{LogNote::Kind::Append, start, kept, text}, io, why)) {
-            note.error = errno;
-            note.why = "cannot write " + LogNotePath(path).string() + ": " + why;
+            note.why = {ReadOutcome::Unreadable, errno};
             note.fd = -1;
         }
     }
     if (note.fd < 0) {
-        if (NoRoom(note.error))
-            return Status::Fail("cannot write " + path.string() + ": " + std::strerror(note.error));
-        if (news) news->noteLeftOut = note.why;
-        return AppendWholeTo(fd, path, text, io.write);
+        if (NoRoom(note.why.errorNumber))
+            return Status::Fail("cannot write " + path.string() + ": " +
+                                std::strerror(note.why.errorNumber));
+        Status written = AppendWholeTo(fd, path, text, io.write);
+        if (news && written.ok()) news->noteLeftOut = note.why;
+        return written;
     }
     Status written = AppendWholeTo(fd, path, text, io.write);
     struct stat st {};
@@ -318,14 +323,15 @@ Status NotedAppend(const std::filesystem::path& path, NoteFile note, int fd, uin
     return written;
 }
 
-// The note file kept open for the next append, unless it has been removed.
+// The note file kept open for the next append, unless it has been removed or
+// given a second name since (it is then looked at again).
 NoteFile KeptNote(PbnFileEnd& k, const std::filesystem::path& path) {
     struct stat st {};
-    if (k.noteFd >= 0 && (::fstat(k.noteFd, &st) != 0 || st.st_nlink == 0)) {
+    if (k.noteFd >= 0 && (::fstat(k.noteFd, &st) != 0 || st.st_nlink != 1)) {
         ::close(k.noteFd);
         k.noteFd = -1;
     }
-    if (k.noteFd >= 0) return {k.noteFd, {}, 0};
+    if (k.noteFd >= 0) return {k.noteFd, {}};
     OpenedFile opened = OpenLogNote(path);
     NoteFile note = NoteOf(opened);
     k.noteFd = opened.fd.release();
@@ -335,9 +341,12 @@ NoteFile KeptNote(PbnFileEnd& k, const std::filesystem::path& path) {
 }  // namespace
 
 Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
-                     bool* refused) {
+                     FileRefusal* refused) {
     return AppendWhole(
-        path, [&](uint64_t size) { return Lead(path, size, nullptr) + Utf8ToLatin1(gameText); },
+        path,
+        [&](int fd, uint64_t size) {
+            return Lead(fd, path, size, nullptr) + Utf8ToLatin1(gameText);
+        },
         refused);
 }
 
@@ -376,34 +385,36 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
     // take the games and keep none.
     OpenedFile whole = OpenRegularFileToWrite(path, O_RDWR | O_CREAT);
     if (!whole.ok()) {
-        if (news) news->logRefused = whole.notAFile();
+        if (news && whole.notAFile()) news->logRefused = RefusalOf(whole);
         return Status::Fail(whole.error);
     }
-    FileLock lock(whole.fd.get(), LOCK_EX);
+    // The game goes into the file whose end was read: the one opened, checked
+    // and locked here, never the name opened again.
+    const int fd = whole.fd.get();
+    FileLock lock(fd, LOCK_EX);
     bool setAside = false;
-    const Status mended = MendLog(whole.fd.get(), path, setAside, io);
+    const Status mended = MendLog(fd, path, setAside, io);
     if (setAside && news) news->tailSetAside = true;
     if (!mended.ok()) return mended;
     struct stat st {};
-    if (::fstat(whole.fd.get(), &st) != 0)
+    if (::fstat(fd, &st) != 0)
         return Status::Fail("cannot read " + path.string() + ": " + std::strerror(errno));
     const auto size = static_cast<uintmax_t>(st.st_size);
-    const std::string lead = Lead(path, size, known);
+    const std::string lead = Lead(fd, path, size, known);
     const std::string text = lead + game;
     if (known) known->forget();
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND) != 0)
+        return Status::Fail("cannot write " + path.string() + ": " + std::strerror(errno));
     // The note file is opened again: a set-aside may have put a new one in
     // its place.
     OpenedFile note = OpenLogNote(path);
-    OpenedFile appended = OpenRegularFileToWrite(path, O_WRONLY | O_APPEND);
-    if (!appended.ok()) {
-        if (news) news->logRefused = appended.notAFile();
-        return Status::Fail(appended.error);
-    }
-    const int fd = appended.fd.release();
     Status written = NotedAppend(path, NoteOf(note), fd, size, lead.size(), text, io, news);
     if (known && written.ok()) known->noteFd = note.fd.release();
-    // The file is known from here on only when nobody else wrote it meanwhile.
-    if (!known || !written.ok() || !Remember(*known, fd, path, size, text)) ::close(fd);
+    // The file is kept open from here on only when nobody else wrote it
+    // meanwhile; it is closed once unlocked.
+    if (known && written.ok() && Remember(*known, fd, path, size, text)) {
+        [[maybe_unused]] const int kept = whole.fd.release();
+    }
     return written;
 }
 

@@ -46,18 +46,19 @@ struct PbnFileEnd {
 // Appends one game's text (UTF-8, ended by its empty line) to a PBN file in
 // ISO-8859-1: the header first when the file is missing or under 10 bytes,
 // else whatever closes the file's last game. Anything but a regular file at
-// the name is refused, `refused` set and the status in the opener's words.
+// the name is refused, `refused` set to what stands there and the status in
+// the opener's words.
 Status AppendPbnGame(const std::filesystem::path& path, const std::string& gameText,
-                     bool* refused = nullptr);
+                     FileRefusal* refused = nullptr);
 
 // What an append to the log has to tell besides its status.
 struct LogAppendNews {
     bool tailSetAside = false;  // a torn game at the log's end was set aside
-    // Why the game went in without its note, naming the note's file: what
-    // stands at its name, or why it cannot be written. Empty when noted.
-    std::string noteLeftOut;
-    // The log's name holds no regular file: the status has the opener's words.
-    bool logRefused = false;
+    // The game went in without its note: what stands at the note's name
+    // (LogNotePath), or why it cannot be written. Only for a game written.
+    FileRefusal noteLeftOut;
+    // What stands at the log's name when it holds no regular file.
+    FileRefusal logRefused;
 };
 
 // AppendPbnGame for the log, under the log's lock and with its note

@@ -18,19 +18,20 @@ void PbnLog::appendDeal(Session& s) {
         setAsideShown_ = true;
         s.view->message(w.tornGameSetAside + log.string() + w.tornGameSetAsideEnd, ProductTitle());
     }
-    if (!news.noteLeftOut.empty() && !noteLeftOutShown_) {
+    if (news.noteLeftOut.any() && !noteLeftOutShown_) {
         noteLeftOutShown_ = true;
-        s.view->message(w.logNoteLeftOut + log.string() + w.logNoteLeftOutEnd + news.noteLeftOut,
-                        ProductTitle());
+        s.view->message(
+            w.logNoteLeftOut + log.string() + w.logNoteLeftOutEnd +
+                FileRefusalText(s.language(), news.noteLeftOut, LogNotePath(log).string()),
+            ProductTitle());
     }
     if (st.ok()) {
         ++written_;
         return;
     }
     ++failed_;
-    // Something other than a file at the log's name: the opener's words say what.
-    std::string text = w.cannotWriteFile + log.string();
-    if (news.logRefused) text += ": " + st.error;
+    // Something other than a file at the log's name is said after its name.
+    const std::string text = CannotWriteText(s.language(), log.string(), news.logRefused);
     SetStatus(s.table, PanelAnnouncement, text);
     s.view->tableChanged();
     if (!failureShown_) s.view->message(text, ProductTitle());

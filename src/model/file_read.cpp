@@ -46,13 +46,13 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t ma
         out.fd.reset();
         return std::move(out);
     };
-    auto refuseLink = [&] {
-        return refuse(ReadOutcome::NotRegular, name + " is a link, not a file");
-    };
-    // Nothing but a regular file of at most maxBytes passes.
+    // Nothing but a regular file of at most maxBytes passes, and where links
+    // are refused, one of a single name.
     auto refusal = [&](const struct stat& st) -> std::optional<ReadOutcome> {
         if (S_ISDIR(st.st_mode)) return ReadOutcome::Folder;
+        if (!follow && S_ISLNK(st.st_mode)) return ReadOutcome::Link;
         if (!S_ISREG(st.st_mode)) return ReadOutcome::NotRegular;
+        if (!follow && st.st_nlink > 1) return ReadOutcome::Link;
         if (static_cast<uint64_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
         return std::nullopt;
     };
@@ -62,14 +62,18 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t ma
                 return name + " is a folder, not a file";
             case ReadOutcome::NotRegular:
                 return name + " is not a regular file";
+            case ReadOutcome::Link:
+                return name + " is a link, not a file";
             default:
                 return name + " is too large: more than " + SizeText(maxBytes);
         }
     };
+    auto refuseAs = [&](ReadOutcome o) { return refuse(o, refusalText(o)); };
     auto cannot = [&](const char* what) {
         const int why = errno;
         const ReadOutcome o =
             why == ENOENT || why == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+        out.errorNumber = why;
         return refuse(o, std::string(what) + " " + name + ": " + std::strerror(why));
     };
     struct stat st {};
@@ -79,20 +83,19 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t ma
     }
     const int looked = follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
     if (looked != 0 && !(errno == ENOENT && (flags & O_CREAT))) return cannot("cannot open");
-    if (looked == 0 && S_ISLNK(st.st_mode)) return refuseLink();
     if (looked == 0)
-        if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
+        if (auto o = refusal(st)) return refuseAs(*o);
     // Not blocking, and never taking a terminal: what holds the name may have
     // changed since the look above, and is looked at again once open.
     out.fd.reset(::open(
         path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW), 0644));
     if (!out.fd) {
         out.errorNumber = errno;
-        if (!follow && errno == ELOOP) return refuseLink();
+        if (!follow && errno == ELOOP) return refuseAs(ReadOutcome::Link);
         return cannot("cannot open");
     }
     if (::fstat(out.fd.get(), &st) != 0) return cannot("cannot read");
-    if (auto o = refusal(st)) return refuse(*o, refusalText(*o));
+    if (auto o = refusal(st)) return refuseAs(*o);
     ::fcntl(out.fd.get(), F_SETFL, ::fcntl(out.fd.get(), F_GETFL) & ~O_NONBLOCK);
     out.outcome = ReadOutcome::Read;
     out.size = static_cast<uint64_t>(st.st_size);

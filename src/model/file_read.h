@@ -22,6 +22,7 @@ enum class ReadOutcome {
     Missing,     // no such file, or a link to nothing
     Folder,      // a folder of that name
     NotRegular,  // a FIFO, a device or a socket
+    Link,        // a link, or a file of more than one name, where links are refused
     TooLarge,    // more than the most bytes asked for
     Unreadable,  // refused or failed
 };
@@ -31,17 +32,28 @@ struct OpenedFile {
     UniqueFd fd;          // open for reading, blocking, when Read
     uint64_t size = 0;    // when Read
     std::string error;    // else a message naming the file and why
-    int errorNumber = 0;  // the errno of a refused open(2) of the file itself
+    int errorNumber = 0;  // the errno of a failed look, open or read of the file
     bool ok() const { return outcome == ReadOutcome::Read; }
-    // Something other than a regular file stands at the name.
+    // Something other than a regular file of its own stands at the name.
     bool notAFile() const {
-        return outcome == ReadOutcome::Folder || outcome == ReadOutcome::NotRegular;
+        return outcome == ReadOutcome::Folder || outcome == ReadOutcome::NotRegular ||
+               outcome == ReadOutcome::Link;
     }
 };
 
+// Why a file was not opened, for the words of the player's language
+// (model/words.h): what stands at its name, or the errno of the failure.
+struct FileRefusal {
+    ReadOutcome outcome = ReadOutcome::Read;  // Read: nothing refused
+    int errorNumber = 0;
+    bool any() const { return outcome != ReadOutcome::Read; }
+};
+inline FileRefusal RefusalOf(const OpenedFile& f) { return {f.outcome, f.errorNumber}; }
+
 // Whether a link at a file's name is followed to the file it names, or
 // refused (and never followed): a name of the program's own, where a link
-// could only send its writes into somebody else's file.
+// could only send its writes into somebody else's file. A file with a second
+// name (a hard link) is refused there too: its bytes are another name's.
 enum class LinkAtName { Follow, Refuse };
 
 // Opens a regular file, or a link to one, for reading and gives its size.

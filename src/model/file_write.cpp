@@ -254,20 +254,25 @@ int RemoveStrayTemporaries(const std::filesystem::path& folder, std::chrono::sec
     return removed;
 }
 
-Status AppendWhole(const std::filesystem::path& file, std::string_view bytes, bool* refused) {
+Status AppendWhole(const std::filesystem::path& file, std::string_view bytes,
+                   FileRefusal* refused) {
     return AppendWhole(
-        file, [bytes](uint64_t) { return std::string(bytes); }, refused);
+        file, [bytes](int, uint64_t) { return std::string(bytes); }, refused);
 }
 
 Status AppendWhole(const std::filesystem::path& file,
-                   const std::function<std::string(uint64_t size)>& bytesFor, bool* refused) {
-    OpenedFile opened = OpenRegularFileToWrite(file, O_WRONLY | O_APPEND | O_CREAT);
+                   const std::function<std::string(int fd, uint64_t size)>& bytesFor,
+                   FileRefusal* refused) {
+    OpenedFile opened = OpenRegularFileToWrite(file, O_RDWR | O_APPEND | O_CREAT);
+    // A file its user may write but not read is still appended to, unread.
+    const bool readable = opened.ok() || opened.errorNumber != EACCES;
+    if (!readable) opened = OpenRegularFileToWrite(file, O_WRONLY | O_APPEND | O_CREAT);
     if (!opened.ok()) {
-        if (refused) *refused = opened.notAFile();
+        if (refused && opened.notAFile()) *refused = RefusalOf(opened);
         return Status::Fail(opened.error);
     }
     const int fd = opened.fd.release();
-    Status st = AppendWholeTo(fd, file, bytesFor(opened.size));
+    Status st = AppendWholeTo(fd, file, bytesFor(readable ? fd : -1, opened.size));
     const bool closed = ::close(fd) == 0;
     if (st.ok() && !closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
     return st;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/file_read.h"
 #include "model/result.h"
 
 namespace quorv {
@@ -44,13 +45,16 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
 // Appends the bytes to `file` in one write, so two appends never interleave.
 // A write that stops short is taken back. Only a regular file (or a link to
 // one) is appended to, made when missing: anything else at the name is
-// refused in the opener's words (model/file_read.h), `refused` set.
+// refused in the opener's words (model/file_read.h), `refused` set to what
+// stands there.
 Status AppendWhole(const std::filesystem::path& file, std::string_view bytes,
-                   bool* refused = nullptr);
-// The same with the bytes made from the size of the file once it is open.
+                   FileRefusal* refused = nullptr);
+// The same with the bytes made from the file once it is open: its size, and
+// the descriptor it is appended through, to read it by (-1 when the file
+// cannot be read).
 Status AppendWhole(const std::filesystem::path& file,
-                   const std::function<std::string(uint64_t size)>& bytesFor,
-                   bool* refused = nullptr);
+                   const std::function<std::string(int fd, uint64_t size)>& bytesFor,
+                   FileRefusal* refused = nullptr);
 
 // The mark every temporary file of the program carries in its name: no name
 // a user gives holds it, so what carries it can only be the program's own.

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include "model/words.h"
 
 namespace quorv {
@@ -22,9 +24,9 @@ const ModelWords kEnglishModel{"random hand n.",
                                "the last game of the file ",
                                " was cut short when the program stopped: it is kept in the file "
                                "in remark lines (\"%\"), and no longer read as a game",
-                               "the games are still written to the file ",
-                               ", but without the note that guards them against a stop in the "
-                               "middle of a game: "};
+                               "the game was written to the file ",
+                               " without the note that keeps it whole if the program is stopped "
+                               "while writing it, because "};
 const ModelWords kFrenchModel{
     "donne aléatoire n.",
     "donne avec des contraintes n.",
@@ -45,8 +47,8 @@ const ModelWords kFrenchModel{
     "la dernière donne du fichier ",
     " a été interrompue par l'arrêt du programme : elle reste dans le fichier en lignes de "
     "remarque (« % ») et n'est plus lue comme une donne",
-    "les donnes sont toujours écrites dans le fichier ",
-    ", mais sans la note qui les protège d'un arrêt au milieu d'une donne : "};
+    "la donne a été écrite dans le fichier ",
+    " sans la note qui la garde entière si le programme est arrêté pendant l'écriture, car "};
 const ModelWords kItalianModel{"mano randomica n.",
                                "mano condizionata n.",
                                "riepilogo",
@@ -66,13 +68,107 @@ const ModelWords kItalianModel{"mano randomica n.",
                                "l'ultima mano del file ",
                                " è stata interrotta dall'arresto del programma: resta nel file "
                                "in righe di nota (\"%\") e non è più letta come una mano",
-                               "le mani sono comunque scritte nel file ",
-                               ", ma senza la nota che le protegge da un arresto a metà di una "
-                               "mano: "};
+                               "la mano è stata scritta nel file ",
+                               " senza la nota che la mantiene intera se il programma viene "
+                               "fermato durante la scrittura, perché "};
+// What stands at a file's name: after its name, and alone after a message
+// that named it.
+struct RefusalWords {
+    std::string folder, notRegular, link, cannotBeWritten;
+    std::string itFolder, itNotRegular, itLink, itCannotBeWritten;
+    // Why, in brackets after cannotBeWritten; `error` is followed by errno.
+    std::string denied, readOnly, inputOutput, noFolder, error;
+    std::string colon;  // between "cannot write the file X" and why
+};
+
+const RefusalWords kEnglishRefusal{" is a folder, not a file",
+                                   " is not a regular file",
+                                   " is a link, not a file",
+                                   " cannot be written",
+                                   "it is a folder, not a file",
+                                   "it is not a regular file",
+                                   "it is a link, not a file",
+                                   "it cannot be written",
+                                   "permission denied",
+                                   "read-only file system",
+                                   "input/output error",
+                                   "its folder is missing",
+                                   "error ",
+                                   ": "};
+const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
+                                  " n'est pas un fichier ordinaire",
+                                  " est un lien, pas un fichier",
+                                  " ne peut pas être écrit",
+                                  "c'est un dossier, pas un fichier",
+                                  "ce n'est pas un fichier ordinaire",
+                                  "c'est un lien, pas un fichier",
+                                  "il ne peut pas être écrit",
+                                  "permission refusée",
+                                  "système de fichiers en lecture seule",
+                                  "erreur d'entrée/sortie",
+                                  "son dossier n'existe pas",
+                                  "erreur ",
+                                  " : "};
+const RefusalWords kItalianRefusal{" è una cartella, non un file",
+                                   " non è un file regolare",
+                                   " è un collegamento, non un file",
+                                   " non può essere scritto",
+                                   "è una cartella, non un file",
+                                   "non è un file regolare",
+                                   "è un collegamento, non un file",
+                                   "non può essere scritto",
+                                   "permesso negato",
+                                   "file system di sola lettura",
+                                   "errore di input/output",
+                                   "la sua cartella non esiste",
+                                   "errore ",
+                                   ": "};
+
+std::string ErrorWords(const RefusalWords& w, int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return w.denied;
+        case EROFS:
+            return w.readOnly;
+        case EIO:
+            return w.inputOutput;
+        case ENOENT:
+        case ENOTDIR:
+            return w.noFolder;
+        default:
+            return w.error + std::to_string(error);
+    }
+}
+
 }  // namespace
 
 const ModelWords& ModelWordsFor(Language lang) {
     return InLanguage(lang, kItalianModel, kFrenchModel, kEnglishModel);
+}
+
+std::string FileRefusalText(Language lang, const FileRefusal& why, const std::string& name) {
+    const RefusalWords& w = InLanguage(lang, kItalianRefusal, kFrenchRefusal, kEnglishRefusal);
+    const bool it = name.empty();
+    switch (why.outcome) {
+        case ReadOutcome::Folder:
+            return it ? w.itFolder : name + w.folder;
+        case ReadOutcome::NotRegular:
+            return it ? w.itNotRegular : name + w.notRegular;
+        case ReadOutcome::Link:
+            return it ? w.itLink : name + w.link;
+        default:
+            return (it ? w.itCannotBeWritten : name + w.cannotBeWritten) + " (" +
+                   ErrorWords(w, why.errorNumber) + ")";
+    }
+}
+
+std::string CannotWriteText(Language lang, const std::string& name, const FileRefusal& why) {
+    std::string text = ModelWordsFor(lang).cannotWriteFile + name;
+    if (why.any())
+        text += InLanguage(lang, kItalianRefusal, kFrenchRefusal, kEnglishRefusal).colon +
+                FileRefusalText(lang, why);
+    return text;
 }
 
 }  // namespace quorv

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/file_read.h"
 #include "model/types.h"
 
 namespace quorv {
@@ -82,10 +83,18 @@ struct ModelWords {
     // Around the log's name, when a game cut short at its end was set aside.
     std::string tornGameSetAside, tornGameSetAsideEnd;
     // Around the log's name, then why its note cannot be kept (naming the
-    // note's file): the games go in without it.
+    // note's file): the game went in without it.
     std::string logNoteLeftOut, logNoteLeftOutEnd;
 };
 
 const ModelWords& ModelWordsFor(Language lang);
+
+// What stands at a file's name, or why it cannot be written, in the words of
+// the language: "X is a folder, not a file"; with no name, as it follows a
+// message that named the file ("it is a folder, not a file").
+std::string FileRefusalText(Language lang, const FileRefusal& why, const std::string& name = {});
+
+// "cannot write the file X", and why when something stands at its name.
+std::string CannotWriteText(Language lang, const std::string& name, const FileRefusal& why = {});
 
 }  // namespace quorv

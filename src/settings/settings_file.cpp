@@ -214,6 +214,7 @@ SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& 
             load.error = read.error;
             return load;
         case ReadOutcome::NotRegular:
+        case ReadOutcome::Link:
         case ReadOutcome::TooLarge:
             // Never a settings file the program wrote: damaged, and never read.
             load.fileFound = true;

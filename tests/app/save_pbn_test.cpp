@@ -403,35 +403,42 @@ TEST_F(SavePbnTest, CancelStoresNothingAndWritesNothing) {
 
 TEST_F(SavePbnTest, FailedWriteKeepsTheDialogOpen) {
     PlayADeal(3);
-    // What cannot be appended to: named as Load PBN names it where something
-    // other than a file holds the name.
+    // What cannot be appended to: the file named, and why where something
+    // other than a file holds the name, all in the player's language.
     const struct {
         const char* name;
+        Language language;
         std::function<void(const std::filesystem::path&)> make;
-        std::string message;  // after the file's name, or before it
-        bool nameFirst;
+        std::string cannot, why;  // around the file's name
     } cases[] = {
-        {"folder.pbn", [](const auto& f) { std::filesystem::create_directories(f); },
-         " is a folder, not a file", true},
-        {"fifo.pbn", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
-         " is not a regular file", true},
-        {"no folder/games.pbn", [](const auto&) {}, "cannot write the file ", false},
+        {"folder.pbn", Language::French,
+         [](const auto& f) { std::filesystem::create_directories(f); },
+         "impossible d'écrire le fichier ", " : c'est un dossier, pas un fichier"},
+        {"fifo.pbn", Language::Italian,
+         [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "impossibile scrivere il file ", ": non è un file regolare"},
+        {"folder 2.pbn", Language::English,
+         [](const auto& f) { std::filesystem::create_directories(f); }, "cannot write the file ",
+         ": it is a folder, not a file"},
+        {"no folder/games.pbn", Language::English, [](const auto&) {}, "cannot write the file ",
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        s.settings.language = c.language;
         const auto file = t.dir.path() / c.name;
         c.make(file);
         frmSavepbn* d = OpenSave(file);
         ASSERT_NE(d, nullptr);
         d->okButton()->click();
-        EXPECT_EQ(Messages(), std::vector<std::string>{c.nameFirst ? file.string() + c.message
-                                                                   : c.message + file.string()});
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.cannot + file.string() + c.why});
         EXPECT_FALSE(Closed());
         EXPECT_NE(d->windowTitle(), "Game saved");
         EXPECT_TRUE(d->okButton()->isEnabled());
         d->cmdCancel_Click();
         EXPECT_TRUE(Closed());
     }
+    s.settings.language = Language::English;
 }
 
 TEST_F(SavePbnTest, AGameSavedAfterAGameEndingInARemarkIsListedAsAGameOfItsOwn) {

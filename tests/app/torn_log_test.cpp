@@ -52,7 +52,7 @@ struct Program {
     std::vector<std::string> dialogs;
     QTimer closer;
 
-    Program() {
+    explicit Program(Language language = Language::English) {
         s.paths = Paths::At(dir.path());
         s.view = &view;
         s.log = &log;
@@ -61,6 +61,7 @@ struct Program {
         o.stepByStep = false;
         o.hideMessages = true;
         o.delaySeconds = 0;
+        o.language = language;
         EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
         w = std::make_unique<frmQuorvant>(s);
         w->hooks.endProgram = [](int) {};
@@ -175,34 +176,61 @@ TEST(TornLogApp, OnlyAGameAKilledAppendLeftCutIsSetAsideAndThePlayerToldOnce) {
     }
 }
 
+// Each in another of the three languages: the player reads the whole message
+// in the language of the run.
 TEST(TornLogApp, WhatStandsInTheNotesWayIsLeftAloneEveryGameIsLoggedAndThePlayerToldOnce) {
     namespace fs = std::filesystem;
     const std::string letter = "Dear club,\r\nthe next session is on Friday.\r\n";
     const struct {
         const char* name;
+        Language language;
         std::function<void(const fs::path& note)> make;
-        const char* words;
+        const char* told;  // around the log's name, then the note's name and why
+        const char* told2;
+        const char* why;
         std::function<bool(const fs::path& note)> intact;
     } cases[] = {
-        {"a link to a user's file",
+        {"a link to a user's file", Language::French,
          [&](const fs::path& note) {
              std::ofstream(note.parent_path() / "letter.txt", std::ios::binary) << letter;
              fs::create_symlink(note.parent_path() / "letter.txt", note);
          },
-         " is a link, not a file",
+         "la donne a été écrite dans le fichier ",
+         " sans la note qui la garde entière si le programme est arrêté pendant l'écriture, car ",
+         " est un lien, pas un fichier",
          [&](const fs::path& note) {
              return fs::is_symlink(note) &&
                     test::ReadAll(note.parent_path() / "letter.txt") == letter;
          }},
-        {"a FIFO", [](const fs::path& note) { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); },
-         " is not a regular file", [](const fs::path& note) { return fs::is_fifo(note); }},
-        {"a folder", [](const fs::path& note) { fs::create_directory(note); },
+        {"a second name of a user's file", Language::Italian,
+         [&](const fs::path& note) {
+             std::ofstream(note.parent_path() / "letter.txt", std::ios::binary) << letter;
+             fs::create_hard_link(note.parent_path() / "letter.txt", note);
+         },
+         "la mano è stata scritta nel file ",
+         " senza la nota che la mantiene intera se il programma viene fermato durante la "
+         "scrittura, perché ",
+         " è un collegamento, non un file",
+         [&](const fs::path& note) {
+             return fs::hard_link_count(note) == 2 &&
+                    test::ReadAll(note.parent_path() / "letter.txt") == letter;
+         }},
+        {"a FIFO", Language::Italian,
+         [](const fs::path& note) { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); },
+         "la mano è stata scritta nel file ",
+         " senza la nota che la mantiene intera se il programma viene fermato durante la "
+         "scrittura, perché ",
+         " non è un file regolare", [](const fs::path& note) { return fs::is_fifo(note); }},
+        {"a folder", Language::English, [](const fs::path& note) { fs::create_directory(note); },
+         "the game was written to the file ",
+         " without the note that keeps it whole if the program is stopped while writing it, "
+         "because ",
          " is a folder, not a file",
          [](const fs::path& note) { return fs::is_directory(note) && fs::is_empty(note); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Program p;
+        Program p(c.language);
         const auto log = p.s.paths.pbnLog();
         const auto note = LogNotePath(log);
         fs::create_directories(log.parent_path());
@@ -212,33 +240,42 @@ TEST(TornLogApp, WhatStandsInTheNotesWayIsLeftAloneEveryGameIsLoggedAndThePlayer
         p.playDeal();
         EXPECT_EQ(p.log.written(), 2);
         EXPECT_EQ(p.log.failed(), 0);
-        const std::vector<std::string> told =
-            p.told("without the note that guards them against a stop in the middle of a game");
+        const std::vector<std::string> told = p.told(c.told2);
         ASSERT_EQ(told.size(), 1u) << "told once in a run";
-        EXPECT_EQ(told[0], "the games are still written to the file " + log.string() +
-                               ", but without the note that guards them against a stop in the "
-                               "middle of a game: " +
-                               note.string() + c.words);
+        EXPECT_EQ(told[0], c.told + log.string() + c.told2 + note.string() + c.why);
         EXPECT_EQ(p.listed(), p.boards);
         EXPECT_TRUE(c.intact(note));
     }
 }
 
+// The file named once, and why said in the language of the run.
 TEST(TornLogApp, AFifoAtTheLogsNameIsRefusedAndThePlayerToldOnce) {
-    Program p;
-    const auto log = p.s.paths.pbnLog();
-    std::filesystem::create_directories(log.parent_path());
-    ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
-    p.start();
-    p.playDeal();
-    p.playDeal();
-    EXPECT_EQ(p.log.written(), 0);
-    EXPECT_EQ(p.log.failed(), 2);
-    const std::string why =
-        "cannot write the file " + log.string() + ": " + log.string() + " is not a regular file";
-    EXPECT_EQ(p.told(why).size(), 1u) << "told once in a run, with the opener's words";
-    EXPECT_EQ(p.s.table.status[PanelAnnouncement], why);
-    EXPECT_TRUE(std::filesystem::is_fifo(log));
+    const struct {
+        Language language;
+        const char* cannot;
+        const char* why;
+    } cases[] = {
+        {Language::English, "cannot write the file ", ": it is not a regular file"},
+        {Language::French, "impossible d'écrire le fichier ",
+         " : ce n'est pas un fichier ordinaire"},
+        {Language::Italian, "impossibile scrivere il file ", ": non è un file regolare"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cannot);
+        Program p(c.language);
+        const auto log = p.s.paths.pbnLog();
+        std::filesystem::create_directories(log.parent_path());
+        ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0);
+        p.start();
+        p.playDeal();
+        p.playDeal();
+        EXPECT_EQ(p.log.written(), 0);
+        EXPECT_EQ(p.log.failed(), 2);
+        const std::string why = c.cannot + log.string() + c.why;
+        EXPECT_EQ(p.told(c.cannot), std::vector<std::string>{why}) << "told once in a run";
+        EXPECT_EQ(p.s.table.status[PanelAnnouncement], why);
+        EXPECT_TRUE(std::filesystem::is_fifo(log));
+    }
 }
 
 TEST(TornLogApp, ALastGameEndingInARemarkStaysAGameOfItsOwn) {

@@ -20,7 +20,9 @@
 #include "files/pbn_fixture.h"
 #include "files/pbn_log.h"
 #include "files/pbn_reader.h"
+#include "model/words.h"
 #include "support/bounded_child.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace quorv {
@@ -396,7 +398,8 @@ struct InTheNotesWay {
     std::function<void(const std::filesystem::path& note)> make;
     std::function<std::string(const std::filesystem::path& note)> why;
     std::function<bool(const std::filesystem::path& note)> intact;
-    bool asUser = false;  // met by a user other than root
+    bool asUser = false;    // met by a user other than root
+    bool noteKept = false;  // made beside the note the run keeps open, not in its place
 };
 
 const std::string kLetter = "Dear club,\r\nthe next session is on Friday.\r\n";
@@ -417,17 +420,20 @@ std::string AppendBeside(const InTheNotesWay& c, const std::filesystem::path& lo
     std::string out;
     PbnFileEnd known;
     LogAppendNews first;
-    if (!AppendLogGame(log, GameText(1), &known, &first).ok() || !first.noteLeftOut.empty())
+    if (!AppendLogGame(log, GameText(1), &known, &first).ok() || first.noteLeftOut.any())
         return "the first game, noted as usual, failed";
-    std::filesystem::remove(note);
+    if (!c.noteKept) std::filesystem::remove(note);
     c.make(note);
     for (int board = 2; board <= 4; ++board) {
         if (board == 4) known.forget();
         LogAppendNews news;
         const Status st = AppendLogGame(log, GameText(board), &known, &news);
         if (!st.ok()) out += "game " + std::to_string(board) + " failed: " + st.error + "; ";
-        if (news.noteLeftOut != c.why(note))
-            out += "game " + std::to_string(board) + " told \"" + news.noteLeftOut + "\"; ";
+        const std::string told = news.noteLeftOut.any()
+                                     ? FileRefusalText(Language::English, news.noteLeftOut, note)
+                                     : "";
+        if (told != c.why(note))
+            out += "game " + std::to_string(board) + " told \"" + told + "\"; ";
     }
     std::vector<std::string> boards = BoardsInList(log);
     if (boards != std::vector<std::string>{"1", "2", "3", "4"})
@@ -465,13 +471,32 @@ TEST(PbnLogNote, WhatStandsInTheNotesWayIsLeftAsItIsAndTheGamesGoInWithoutANote)
          },
          Words(" is a folder, not a file"),
          [](const fs::path& note) { return ReadAll(note / "kept") == kLetter; }},
+        {"a second name of a user's file",
+         [](const fs::path& note) {
+             std::ofstream(Beside(note, "letter.txt"), std::ios::binary) << kLetter;
+             fs::create_hard_link(Beside(note, "letter.txt"), note);
+         },
+         Words(" is a link, not a file"),
+         [](const fs::path& note) {
+             return fs::hard_link_count(note) == 2 &&
+                    ReadAll(Beside(note, "letter.txt")) == kLetter;
+         }},
+        {"a second name given to the note the run keeps open",
+         [](const fs::path& note) { fs::create_hard_link(note, Beside(note, "copy")); },
+         Words(" is a link, not a file"),
+         [](const fs::path& note) {
+             const std::string copy = ReadAll(Beside(note, "copy"));
+             return fs::hard_link_count(note) == 2 && copy.find(GameText(1)) != std::string::npos &&
+                    copy.find(GameText(2)) == std::string::npos;
+         },
+         false, true},
         {"a note file that cannot be written",
          [](const fs::path& note) {
              std::ofstream(note, std::ios::binary) << "-";
              fs::permissions(note, fs::perms::owner_read | fs::perms::group_read);
          },
          [](const fs::path& note) {
-             return "cannot open " + note.string() + ": " + std::strerror(EACCES);
+             return note.string() + " cannot be written (permission denied)";
          },
          [](const fs::path& note) { return ReadAll(note) == "-"; }, true},
     };
@@ -490,6 +515,32 @@ TEST(PbnLogNote, WhatStandsInTheNotesWayIsLeftAsItIsAndTheGamesGoInWithoutANote)
         });
         EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
     }
+}
+
+// The note holds every byte of the append and a little more: a disk with room
+// for the game but not for its note refuses the game, as a full disk does,
+// rather than take it unguarded.
+TEST(PbnLogNote, NoRoomForTheNoteFailsTheAppendAndLeavesTheLogAsItWas) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const std::string text = kHeader + GameText(1);
+    ASSERT_GT(LogNoteText(LogNote{LogNote::Kind::Append, 0, kHeader.size(), text}).size(),
+              text.size() + 10);
+    LogAppendNews news;
+    Status st;
+    {
+        test::FileSizeLimit full(text.size() + 10);
+        st = AppendLogGame(log, GameText(1), nullptr, &news);
+    }
+    EXPECT_FALSE(st.ok());
+    EXPECT_EQ(st.error.find("cannot write " + log.string() + ": "), 0u) << st.error;
+    EXPECT_FALSE(news.noteLeftOut.any());
+    EXPECT_EQ(ReadAll(log), "");
+    EXPECT_FALSE(test::LogNoteStands(log));
+    // With room again the game goes in, noted.
+    ASSERT_TRUE(AppendLogGame(log, GameText(1), nullptr, &news).ok());
+    EXPECT_EQ(ReadAll(log), text);
+    EXPECT_FALSE(news.noteLeftOut.any());
 }
 
 TEST(PbnLogNote, ANoteReachedThroughALinkIsNeitherReadNorClearedNorReplaced) {
@@ -511,7 +562,7 @@ TEST(PbnLogNote, ANoteReachedThroughALinkIsNeitherReadNorClearedNorReplaced) {
     LogAppendNews news;
     ASSERT_TRUE(AppendLogGame(log, GameText(3), nullptr, &news).ok());
     EXPECT_FALSE(news.tailSetAside);
-    EXPECT_EQ(news.noteLeftOut, note.string() + " is a link, not a file");
+    EXPECT_EQ(news.noteLeftOut.outcome, ReadOutcome::Link);
     // Only a note of the program's own names bytes to set aside: the torn
     // game stays as it was, closed as a user's cut game is.
     EXPECT_EQ(ReadAll(log).find(before), 0u);

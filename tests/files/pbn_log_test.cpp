@@ -18,6 +18,8 @@
 
 #include "files/pbn_fixture.h"
 #include "files/pbn_reader.h"
+#include "support/bounded_child.h"
+#include "support/name_swapper.h"
 #include "support/temp_dir.h"
 
 namespace quorv {
@@ -49,6 +51,18 @@ std::vector<Appender> Appenders(PbnFileEnd& known) {
              }}};
 }
 
+// Remark lines of exactly `bytes` bytes in all (at least 4), the last one
+// padded.
+std::string RemarksOf(size_t bytes) {
+    const std::string line = "% scored by hand at the club\r\n";
+    std::string out;
+    while (bytes - out.size() >= 2 * line.size()) out += line;
+    return out + "%" + std::string(bytes - out.size() - 3, '-') + "\r\n";
+}
+
+// The writer reads the last 4 KB of a long file to close its last game.
+constexpr size_t kEndRead = 4096;
+
 TEST(PbnAppend, AGameAfterARemarkThatEndsTheLastGameIsNotReadIntoIt) {
     const std::string game1 = "[Event \"x\"]\r\n[Board \"1\"]\r\n";
     const struct {
@@ -64,6 +78,12 @@ TEST(PbnAppend, AGameAfterARemarkThatEndsTheLastGameIsNotReadIntoIt) {
          {"1"}},
         {"the game's moves, then a remark",
          kHeader + game1 + "[Play \"E\"]\r\nH2 SA D2 C2\r\n% a note\r\n",
+         {"1"}},
+        {"remarks after the last tag longer than the end the writer reads, read from inside one",
+         kHeader + game1 + "%" + std::string(2 * kEndRead, '%') + "\r\n" + RemarksOf(100),
+         {"1"}},
+        {"remarks after the last tag, the end the writer reads starting at a line end's LF",
+         kHeader + game1 + "% cut where the end read starts\r" + "\n" + RemarksOf(kEndRead - 1),
          {"1"}},
     };
     for (const auto& c : cases) {
@@ -141,20 +161,20 @@ TEST(PbnAppend, AnythingButAFileAtTheNameIsRefusedInTheOpenersWords) {
             const Status st = AppendDealToPbn(g, log, "2026.12.14", &known, &news);
             EXPECT_FALSE(st.ok());
             EXPECT_EQ(st.error, log.string() + c.words);
-            EXPECT_TRUE(news.logRefused);
+            EXPECT_TRUE(news.logRefused.any());
         }
-        bool refused = false;
+        FileRefusal refused;
         const Status saved = AppendPbnGame(log, GameText(1), &refused);
         EXPECT_FALSE(saved.ok());
         EXPECT_EQ(saved.error, log.string() + c.words);
-        EXPECT_TRUE(refused);
+        EXPECT_TRUE(refused.any());
     }
     // A file that cannot be written is no refusal of the opener's.
     test::TempDir dir;
     const auto missing = dir.path() / "no folder" / "games.pbn";
-    bool refused = true;
+    FileRefusal refused;
     EXPECT_FALSE(AppendPbnGame(missing, GameText(1), &refused).ok());
-    EXPECT_FALSE(refused);
+    EXPECT_FALSE(refused.any());
 }
 
 TEST(PbnAppend, AFifoAtTheNameIsNeverOpened) {
@@ -183,6 +203,37 @@ TEST(PbnAppend, AFifoAtTheNameIsNeverOpened) {
     const int release = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     ::waitpid(reader, &status, 0);
     if (release >= 0) ::close(release);
+}
+
+// A FIFO swapped onto the name while the file is appended to, again and
+// again: the file's end is read through what the opener checked, never by
+// the name again, so no open waits on the FIFO and the window never hangs.
+TEST(PbnAppend, AFifoSwappedOntoTheNameWhileAppendingIsNeverOpened) {
+    PbnFileEnd known;
+    for (const Appender& a : Appenders(known)) {
+        SCOPED_TRACE(a.name);
+        test::TempDir dir;
+        const auto file = dir.path() / "games.pbn";
+        const auto fifo = dir.path() / "pipe";
+        std::ofstream(file, std::ios::binary) << kHeader + GameText(1);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const test::ChildEnd end = test::RunBounded(
+            [&] {
+                int written = 0;
+                {
+                    test::NameSwapper swapper(file, fifo);
+                    for (int i = 0; i < 2000; ++i) written += a.append(file, GameText(2)).ok();
+                }
+                return written > 0 ? 0 : 1;
+            },
+            30);
+        EXPECT_TRUE(end.exited && end.code == 0) << end.describe();
+        known.forget();
+        const auto games = std::filesystem::is_fifo(file) ? fifo : file;
+        EXPECT_EQ(BoardsInList(games).front(), "1");
+        EXPECT_EQ(GamesSkippingRemarks(ReadAll(games)),
+                  static_cast<int>(BoardsInList(games).size()));
+    }
 }
 
 TEST(PbnAppend, ALinkToAFileAtTheNameIsAppendedThrough) {

@@ -219,42 +219,85 @@ std::vector<GameListRow> Rows(const std::filesystem::path& log) {
 }  // namespace
 
 TEST_F(PbnLogTest, AGameWrittenWithoutItsNoteIsToldOnceInTheLanguageOfTheRun) {
+    namespace fs = std::filesystem;
     MakeAuction(s, North, Passes(4));
     g.contract = Call::None();
-    const std::filesystem::path note = LogNotePath(s.paths.pbnLog());
-    std::filesystem::create_directories(note);
-    const std::string why = note.string() + " is a folder, not a file";
+    const fs::path note = LogNotePath(s.paths.pbnLog());
+    fs::create_directories(note.parent_path());
     const std::string file = s.paths.pbnLog().string();
     const struct {
         Language language;
-        std::string told;
-    } cases[] = {
-        {Language::English, "the games are still written to the file " + file +
-                                ", but without the note that guards them against a stop in the "
-                                "middle of a game: " +
-                                why},
-        {Language::French, "les donnes sont toujours écrites dans le fichier " + file +
-                               ", mais sans la note qui les protège d'un arrêt au milieu d'une "
-                               "donne : " +
-                               why},
-        {Language::Italian, "le mani sono comunque scritte nel file " + file +
-                                ", ma senza la nota che le protegge da un arresto a metà di una "
-                                "mano: " +
-                                why},
+        std::string told;                // before the note's name and why
+        std::array<std::string, 4> why;  // a folder, a FIFO, a link, a second name
+    } languages[] = {
+        {Language::English,
+         "the game was written to the file " + file +
+             " without the note that keeps it whole if the program is stopped while writing it, "
+             "because ",
+         {" is a folder, not a file", " is not a regular file", " is a link, not a file",
+          " is a link, not a file"}},
+        {Language::French,
+         "la donne a été écrite dans le fichier " + file +
+             " sans la note qui la garde entière si le programme est arrêté pendant l'écriture, "
+             "car ",
+         {" est un dossier, pas un fichier", " n'est pas un fichier ordinaire",
+          " est un lien, pas un fichier", " est un lien, pas un fichier"}},
+        {Language::Italian,
+         "la mano è stata scritta nel file " + file +
+             " senza la nota che la mantiene intera se il programma viene fermato durante la "
+             "scrittura, perché ",
+         {" è una cartella, non un file", " non è un file regolare",
+          " è un collegamento, non un file", " è un collegamento, non un file"}},
+    };
+    const std::function<void()> inTheWay[] = {
+        [&] { fs::create_directory(note); },
+        [&] { ASSERT_EQ(::mkfifo(note.c_str(), 0600), 0); },
+        [&] { fs::create_symlink(s.paths.pbnLog(), note); },
+        [&] {
+            std::ofstream(s.paths.dataDir / "letter.txt") << "Dear club";
+            fs::create_hard_link(s.paths.dataDir / "letter.txt", note);
+        },
     };
     int games = 0;
-    for (const auto& c : cases) {
-        s.settings.language = c.language;
-        t.view.messages.clear();
-        PbnLog run{[] { return std::string("2026.12.14"); }};
-        run.appendDeal(s);
-        run.appendDeal(s);
-        games += 2;
-        EXPECT_EQ(run.written(), 2);
-        ASSERT_EQ(t.view.messages.size(), 1u);
-        EXPECT_EQ(t.view.messages[0].first, c.told);
+    for (const auto& c : languages) {
+        for (size_t k = 0; k < std::size(inTheWay); ++k) {
+            SCOPED_TRACE(c.why[k]);
+            fs::remove(note);
+            inTheWay[k]();
+            s.settings.language = c.language;
+            t.view.messages.clear();
+            PbnLog run{[] { return std::string("2026.12.14"); }};
+            run.appendDeal(s);
+            run.appendDeal(s);
+            games += 2;
+            EXPECT_EQ(run.written(), 2);
+            ASSERT_EQ(t.view.messages.size(), 1u);
+            EXPECT_EQ(t.view.messages[0].first, c.told + note.string() + c.why[k]);
+        }
     }
     EXPECT_EQ(Rows(s.paths.pbnLog()).size(), static_cast<size_t>(games));
+    EXPECT_EQ(ReadAll(s.paths.dataDir / "letter.txt"), "Dear club");
+}
+
+// A game the full disk kept out of the log is no game written without its
+// note: the player hears of the note with the first game that goes in.
+TEST_F(PbnLogTest, TheNoteLeftOutIsToldWithTheFirstGameWrittenWithoutIt) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    std::filesystem::create_directories(LogNotePath(s.paths.pbnLog()));
+    {
+        test::FileSizeLimit full(10);
+        log.appendDeal(s);
+    }
+    EXPECT_EQ(log.failed(), 1);
+    ASSERT_EQ(t.view.messages.size(), 1u);
+    EXPECT_EQ(t.view.messages[0].first, "cannot write the file " + s.paths.pbnLog().string());
+    log.appendDeal(s);
+    log.appendDeal(s);
+    EXPECT_EQ(log.written(), 2);
+    ASSERT_EQ(t.view.messages.size(), 2u);
+    EXPECT_EQ(t.view.messages[1].first.find("the game was written to the file "), 0u);
+    EXPECT_EQ(Rows(s.paths.pbnLog()).size(), 2u);
 }
 
 TEST_F(PbnLogTest, ALogEndingInAnOpenCommentOrAGameItsUserCutKeepsItAndNothingIsSetAside) {

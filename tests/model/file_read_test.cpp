@@ -20,6 +20,7 @@
 
 #include "model/file_probe.h"
 #include "support/bounded_child.h"
+#include "support/name_swapper.h"
 #include "support/temp_dir.h"
 
 namespace quorv {
@@ -205,10 +206,22 @@ TEST(FileRead, AWriterOpensARegularFileAloneAndALinkOnlyWhereItIsFollowed) {
              std::ofstream(f.parent_path() / "target") << kept;
              fs::create_symlink(f.parent_path() / "target", f);
          },
-         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::NotRegular, " is a link, not a file"},
+         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::Link, " is a link, not a file"},
         {"a link to nothing, refused",
          [](const fs::path& f) { fs::create_symlink(f.parent_path() / "target", f); },
-         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::NotRegular, " is a link, not a file"},
+         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::Link, " is a link, not a file"},
+        {"a second name of a file, followed",
+         [&](const fs::path& f) {
+             std::ofstream(f.parent_path() / "target") << kept;
+             fs::create_hard_link(f.parent_path() / "target", f);
+         },
+         O_WRONLY | O_APPEND, LinkAtName::Follow, ReadOutcome::Read, ""},
+        {"a second name of a file, refused",
+         [&](const fs::path& f) {
+             std::ofstream(f.parent_path() / "target") << kept;
+             fs::create_hard_link(f.parent_path() / "target", f);
+         },
+         O_RDWR | O_CREAT, LinkAtName::Refuse, ReadOutcome::Link, " is a link, not a file"},
         {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
          O_WRONLY | O_APPEND | O_CREAT, LinkAtName::Follow, ReadOutcome::NotRegular,
          " is not a regular file"},
@@ -244,6 +257,70 @@ TEST(FileRead, AWriterOpensARegularFileAloneAndALinkOnlyWhereItIsFollowed) {
         EXPECT_EQ(status & O_NONBLOCK, 0);
         EXPECT_EQ(status & O_APPEND, c.flags & O_APPEND);
         EXPECT_EQ(::write(f.fd.get(), "x", 1), 1);
+    }
+}
+
+// What stands at the name may change between the opener's look and its open:
+// another process swaps a regular file with a link to a user's letter, a FIFO
+// or a folder while the name is opened again and again. Only the regular
+// file is ever opened, and anything else is refused in the opener's words.
+TEST(FileRead, ANameSwappedWhileItIsOpenedOpensOnlyTheRegularFile) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& other)> make;
+        std::function<OpenedFile(const fs::path& file)> open;
+        ReadOutcome refusal;
+    } cases[] = {
+        {"a link to a letter, where links are refused",
+         [](const fs::path& other) {
+             std::ofstream(other.parent_path() / "letter.txt") << "Dear partner";
+             fs::create_symlink(other.parent_path() / "letter.txt", other);
+         },
+         [](const fs::path& file) {
+             return OpenRegularFileToWrite(file, O_RDWR | O_CREAT, LinkAtName::Refuse);
+         },
+         ReadOutcome::Link},
+        {"a FIFO", [](const fs::path& other) { ASSERT_EQ(::mkfifo(other.c_str(), 0600), 0); },
+         [](const fs::path& file) { return OpenRegularFileToWrite(file, O_RDWR); },
+         ReadOutcome::NotRegular},
+        {"a folder", [](const fs::path& other) { fs::create_directory(other); },
+         [](const fs::path& file) { return OpenRegularFile(file, kMost); }, ReadOutcome::Folder},
+    };
+    constexpr int kOpens = 20000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const auto file = dir.path() / "file";
+        const auto other = dir.path() / "other";
+        std::ofstream(file) << "the program's own";
+        struct stat own {};
+        ASSERT_EQ(::stat(file.c_str(), &own), 0);
+        c.make(other);
+        int opened = 0, refused = 0;
+        std::string wrong;
+        {
+            test::NameSwapper swapper(file, other);
+            for (int i = 0; i < kOpens && wrong.empty(); ++i) {
+                const OpenedFile f = c.open(i % 2 ? file : other);
+                struct stat st {};
+                if (f.ok()) {
+                    ++opened;
+                    if (::fstat(f.fd.get(), &st) != 0 || st.st_ino != own.st_ino)
+                        wrong = "opened something else than the regular file";
+                } else if (f.outcome == c.refusal) {
+                    ++refused;
+                } else {
+                    wrong = "refused as \"" + f.error + "\"";
+                }
+            }
+            EXPECT_GT(swapper.swaps(), 0);
+        }
+        EXPECT_EQ(wrong, "");
+        EXPECT_GT(opened, 0);
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(ReadAll(dir.path() / "letter.txt"),
+                  fs::exists(dir.path() / "letter.txt") ? "Dear partner" : "");
     }
 }
 

@@ -170,14 +170,12 @@ void frmSavepbn::cmdOK_Click() {
     }
     if (game.noDeal) s_.ui().message("no deal", "Save PBN");
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool refused = false;
+    FileRefusal refused;
     const Status written = AppendPbnGame(file_, game.text, &refused);
     QApplication::restoreOverrideCursor();
     if (!written.ok()) {
-        // Something other than a file at the name is named as Load PBN names it.
-        s_.ui().message(
-            refused ? written.error : ModelWordsFor(s_.language()).cannotWriteFile + file_.string(),
-            ProductTitle());
+        // Something other than a file at the name is said after its name.
+        s_.ui().message(CannotWriteText(s_.language(), file_.string(), refused), ProductTitle());
         return;
     }
     setWindowTitle("Game saved");
