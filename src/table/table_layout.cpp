@@ -318,7 +318,8 @@ int TrickOnTable(const Game& g) {
 
 int FirstGovernedBack(const TableScene& s) {
     if (s.playStopped) return kFirstBack;
-    return kFirstBack + 4 * (std::min(TrickOnTable(s.game), 13) - 1);
+    // Past the last trick every back lies in the row: kCardPictures, none.
+    return kFirstBack + 4 * (TrickOnTable(s.game) - 1);
 }
 
 Seat BackOwner(const Game& g, int picture) { return (g.dealer + 1 + picture - kFirstBack) % 4; }

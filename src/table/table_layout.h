@@ -53,7 +53,8 @@ void LayoutAllHands(const TableScene& t);
 // ShowCards uses.
 bool SeatIsOpen(const TableScene& t, Seat seat, bool withAllHuman = true);
 // The first back that the open/closed rule governs: all 52 before the play,
-// those of cards not yet played during it.
+// during it those of the trick on the table and the tricks to come, and none
+// once the last trick is gathered. A gathered trick's backs lie in its row.
 int FirstGovernedBack(const TableScene& t);
 // The trick the table shows under way, 1 to 13, or 14 when none: the trick
 // being played, or the next one once it is gathered (in the pause before the

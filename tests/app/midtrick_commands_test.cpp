@@ -1,8 +1,9 @@
-// The table's own commands while a play waits in the middle of a trick (a
-// resize, the card size, the layout, Show and Hide, the table colour), in the
-// viewer's replay of a file game and in a normal play: the table shows after
-// each what it showed before it, the cards played, the hands, the backs of
-// the hands the player does not see, the names.
+// The table's own commands while a play waits in the middle of a trick or
+// between tricks (a resize, the card size, the layout, Show and Hide, the
+// table colour), in the viewer's replay of a file game and in a normal play:
+// the table shows after each what it showed before it, the cards played, the
+// hands, the backs of the hands the player does not see, the tricks gathered
+// in their row, the names.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -29,6 +30,8 @@ struct Drawn {
     std::array<std::set<int>, 4> faces;  // the faces read in each seat's hand
     std::array<int, 4> backs{};          // the backs drawn for each seat's cards not yet played
     std::array<std::string, 4> names;    // beside each seat's name, empty when none is drawn
+    std::vector<int> row;                // the picture at each gathered trick's place in the row
+    std::set<int> gatheredBacks;         // the backs of the gathered tricks drawn anywhere
     bool operator==(const Drawn&) const = default;
 };
 
@@ -39,6 +42,10 @@ std::ostream& operator<<(std::ostream& out, const Drawn& d) {
         for (int f : d.faces[seat]) out << ' ' << f;
         out << ", backs " << d.backs[seat] << ", name '" << d.names[seat] << "'";
     }
+    out << "\n  row:";
+    for (int p : d.row) out << ' ' << p;
+    out << ", gathered backs drawn:";
+    for (int p : d.gatheredBacks) out << ' ' << p;
     return out;
 }
 
@@ -69,11 +76,24 @@ Drawn Draw(frmQuorvant& w, const Session& s) {
             d.faces[HolderOf(g, face / 13, face % 13)].insert(face);
     }
     // The quitted tricks lie in their row below the backs of the hands.
-    const int firstInPlay = kFirstBack + 4 * std::min(g.tricksNS + g.tricksEW, 13);
+    const int gathered = std::min(g.tricksNS + g.tricksEW, 13);
+    for (int trick = 1; trick <= gathered; ++trick) {
+        // The strip of its place the next trick leaves in view, raised or not.
+        const Rect strip{s.geometry.trickRowLeft + 200 * (trick - 1), s.geometry.trickRowTop, 200,
+                         200};
+        d.row.push_back(table->pictureAt(table->toPixels(strip).center()));
+    }
+    const int firstInPlay = kFirstBack + 4 * gathered;
     std::set<int> backs;
-    for (int y = 0; y < table->height(); y += 2)
-        for (int x = 0; x < table->width(); x += 2)
-            if (const int p = table->pictureAt({x, y}); p >= firstInPlay) backs.insert(p);
+    for (int y = 0; y < table->height(); y += 2) {
+        for (int x = 0; x < table->width(); x += 2) {
+            const int p = table->pictureAt({x, y});
+            if (p >= firstInPlay)
+                backs.insert(p);
+            else if (p >= kFirstBack)
+                d.gatheredBacks.insert(p);
+        }
+    }
     for (int p : backs) ++d.backs[BackOwner(g, p)];
     return d;
 }
@@ -93,6 +113,16 @@ void ExpectBacksForCardsLeft(const Drawn& d, const Game& g, const std::string& w
         EXPECT_EQ(d.backs[seat], seen ? 0 : CardsLeft(g, seat))
             << when << ": seat " << seat << (seen ? " face up" : " face down") << d;
     }
+}
+
+// Each gathered trick lies at its place in the row as one back, its last,
+// and no other back of it is drawn.
+void ExpectTricksInRow(const Drawn& d, const Game& g, const std::string& when) {
+    std::vector<int> row;
+    for (int trick = 1; trick <= std::min(g.tricksNS + g.tricksEW, 13); ++trick)
+        row.push_back(kFirstBack + 4 * (trick - 1) + 3);
+    EXPECT_EQ(d.row, row) << when << d;
+    EXPECT_EQ(d.gatheredBacks, std::set<int>(row.begin(), row.end())) << when << d;
 }
 
 struct Command {
@@ -150,6 +180,7 @@ void PressEachCommand(frmQuorvant& w, Session& s, const std::string& where) {
         EXPECT_EQ(after, before) << where << ", after " << c.name << "\nbefore:" << before
                                  << "\nafter:" << after;
         ExpectBacksForCardsLeft(after, s.game, where + ", after " + c.name);
+        ExpectTricksInRow(after, s.game, where + ", after " + c.name);
     }
 }
 
@@ -157,7 +188,8 @@ void PressEachCommand(frmQuorvant& w, Session& s, const std::string& where) {
 using AtWait = std::function<void(frmQuorvant&, Session&, const std::string& where)>;
 
 // The viewer's replay of a file game, South human: South's turns in trick 2
-// (fourth to play) and trick 8 (second), with the file's cards still to come.
+// (fourth to play) and trick 8 (second), with the file's cards still to come,
+// then the replay's end.
 void ReplayFileGame(const AtWait& atWait) {
     test::ViewerProgram app;
     Session& s = app.s;
@@ -175,12 +207,21 @@ void ReplayFileGame(const AtWait& atWait) {
         EXPECT_EQ(d.names, (std::array<std::string, 4>{"Nora", "Ed", "Sam", "Wendy"})) << where;
         EXPECT_EQ(d.onSpot[South], -1) << where << d;
         ExpectBacksForCardsLeft(d, g, where);
+        ExpectTricksInRow(d, g, where);
         atWait(*app.w, s, where);
     };
     app.w->button("Play")->trigger();
     app.atStep = nullptr;
     EXPECT_EQ(visited, (std::set<int>{2, 8}));
     EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 13) << "the replay ran to its end";
+    // The replay over, the play stays past its last trick with every trick in the row.
+    EXPECT_EQ(s.game.trickNumber, 14);
+    EXPECT_FALSE(s.run.playStopped);
+    const std::string where = "replay, played out";
+    const Drawn end = Draw(*app.w, s);
+    ExpectBacksForCardsLeft(end, s.game, where);
+    ExpectTricksInRow(end, s.game, where);
+    atWait(*app.w, s, where);
     if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
 }
 
@@ -208,7 +249,9 @@ void PlayDealUntil(const AtWait& atWait, int delaySeconds,
     };
     pump.act = [&] {
         const std::string where = std::string(what) + ", trick " + std::to_string(g.trickNumber);
-        ExpectBacksForCardsLeft(Draw(*app.w, s), g, where);
+        const Drawn d = Draw(*app.w, s);
+        ExpectBacksForCardsLeft(d, g, where);
+        ExpectTricksInRow(d, g, where);
         atWait(*app.w, s, where);
     };
     app.w->button("Play")->trigger();
@@ -243,8 +286,19 @@ void PlayDealGathered(const AtWait& atWait) {
         "a trick gathered, the next not led");
 }
 
+// The pause after the last trick is gathered, before the deal is scored.
+void PlayDealLastGathered(const AtWait& atWait) {
+    PlayDealUntil(
+        atWait, 1,
+        [](const Session& s, const Drawn&) { return s.game.tricksNS + s.game.tricksEW == 13; },
+        "the last trick gathered, the deal not scored");
+}
+
 const std::pair<const char*, void (*)(const AtWait&)> kPlays[] = {
-    {"replay", ReplayFileGame}, {"play", PlayDeal}, {"play, trick gathered", PlayDealGathered}};
+    {"replay", ReplayFileGame},
+    {"play", PlayDeal},
+    {"play, trick gathered", PlayDealGathered},
+    {"play, last trick gathered", PlayDealLastGathered}};
 
 }  // namespace
 
@@ -268,8 +322,11 @@ TEST(MidTrickCommands, HideShowsABackForEachCardNotYetPlayed) {
                     << where << ", every hand face up" << shown;
                 EXPECT_EQ(shown.backs[seat], 0) << where << shown;
             }
+            ExpectTricksInRow(shown, s.game, where + ", after Show");
             Enabled(w, "mnuHide")->trigger();
-            ExpectBacksForCardsLeft(Draw(w, s), s.game, where + ", after Hide");
+            const Drawn hidden = Draw(w, s);
+            ExpectBacksForCardsLeft(hidden, s.game, where + ", after Hide");
+            ExpectTricksInRow(hidden, s.game, where + ", after Hide");
         });
     }
 }
