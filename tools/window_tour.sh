@@ -5,7 +5,12 @@
 #
 # Usage: tools/window_tour.sh [program] [screenshot folder]
 # TOUR_DEALS=0 only times the start-up and the exit; TOUR_KEEP=1 keeps the
-# copy of the program folder (the files the program wrote) and names it.
+# copy of the program folder (the files the program wrote) and names it;
+# TOUR_PREPARE is a shell command run in that copy before the program starts
+# (to put something in the way of a file the program writes); TOUR_LANG=fr or
+# it plays in French or Italian, for a program folder whose quorv.ini is set
+# to that language; takeback is not allowed there (its Go on key is the View
+# menu's), so the deals play without a Step wait.
 # Needs: xvfb-run, openbox, xdotool, import (imagemagick).
 set -eu
 
@@ -26,6 +31,7 @@ if [ -z "${TOUR_INSIDE:-}" ]; then
         trap 'rm -rf "$work"' EXIT
     fi
     cp -r "$(dirname "$program")" "$work/bin"
+    if [ -n "${TOUR_PREPARE:-}" ]; then (cd "$work/bin" && sh -c "$TOUR_PREPARE"); fi
     mkdir -p "$shots" "$work/home"
     rm -f "$shots"/*.png
     TOUR_INSIDE=1 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
@@ -42,6 +48,22 @@ shot() {
     echo "screenshot $1"
 }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+
+# The menu keys and the window titles of the program's language.
+case "${TOUR_LANG:-en}" in
+    fr)
+        bidbox='^Vos enchères'; sidewindows="Séquence d'enchères|évaluation|Cartes jouées"
+        scorebox='^Résumé des points'; goon=Escape; takeback=Escape
+        allowtakeback=""; dealkeys="alt+d a"; exitkeys="alt+f q" ;;
+    it)
+        bidbox='^Tocca a te'; sidewindows='Licita|Stima|Carte giocate'
+        scorebox='^Riepilogo punteggi'; goon=Escape; takeback=Escape
+        allowtakeback=""; dealkeys="alt+c m"; exitkeys="alt+f e" ;;
+    *)
+        bidbox='^Your bid'; sidewindows='Auction|Estimate|Play summary'
+        scorebox='^Score summary'; goon=alt+g; takeback=alt+t
+        allowtakeback="alt+o a"; dealkeys="alt+d d"; exitkeys="alt+f e" ;;
+esac
 
 # From here on a failed look-up only means "not there".
 set +e
@@ -61,20 +83,19 @@ xdotool windowactivate --sync "$main"
 shot 00-start
 
 # Allow takeback (Options menu), then two deals.
-key alt+o
-key a
+[ -n "$allowtakeback" ] && key $allowtakeback
 
 # One step of the game: the bidding box gets its first bid or Pass; a message
 # box is answered; otherwise Go on, and a card walked to with Tab and played
 # with Enter (an illegal one brings a message, answered next time).
 # `go` is the key for the Go on / Takeback buttons of a Step wait.
 step() {
-    go=${1:-alt+g}
-    box=$(visible '^Your bid')
+    go=${1:-$goon}
+    box=$(visible "$bidbox")
     if [ -n "$box" ]; then
         xdotool mousemove --window "$box" 17 14 click 1
         sleep 0.4
-        if [ -n "$(visible '^Your bid')" ]; then
+        if [ -n "$(visible "$bidbox")" ]; then
             xdotool mousemove --window "$box" 211 140 click 1
             sleep 0.4
         fi
@@ -82,7 +103,7 @@ step() {
     fi
     active=$(xdotool getactivewindow 2>/dev/null || true)
     if [ -n "$active" ] && [ "$active" != "$main" ] &&
-        [ -z "$(xdotool getwindowname "$active" | grep -E 'Auction|Estimate|Play summary|Score summary')" ]; then
+        [ -z "$(xdotool getwindowname "$active" | grep -E "$sidewindows|${scorebox#^}")" ]; then
         messages=$((messages + 1))
         shot "message-$messages"
         key Return
@@ -95,27 +116,25 @@ step() {
 }
 
 messages=0
-deal_ended() { [ -n "$(visible '^Score summary')" ]; }
+deal_ended() { [ -n "$(visible "$scorebox")" ]; }
 
 deals=${TOUR_DEALS:-2}
 deal=0
 while [ $deal -lt "$deals" ]; do
     deal=$((deal + 1))
     xdotool windowactivate --sync "$main"
-    key alt+d
-    key d
+    key $dealkeys
     sleep 0.5
     # The deal-number prompt of the first deal.
     [ "$deal" = 1 ] && key Return
     sleep 1
     i=0
-    while [ -z "$(visible '^Your bid')" ] && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
+    while [ -z "$(visible "$bidbox")" ] && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
     shot "$deal-1-dealt"
     if [ "$deal" = 2 ]; then
         # The exit question while the bidding box is up; answered No.
         xdotool windowactivate --sync "$main"
-        key alt+f
-        key e
+        key $exitkeys
         sleep 0.5
         shot 2-2-exit-question
         key Escape
@@ -125,7 +144,7 @@ while [ $deal -lt "$deals" ]; do
         i=$((i + 1))
         # In the first deal, a Step wait around the middle is answered Takeback.
         if [ "$deal" = 1 ] && [ $i -ge 14 ] && [ $i -le 16 ]; then
-            step alt+t
+            step $takeback
             sleep 0.5
             shot "1-4-takeback-$i"
         else
@@ -135,14 +154,13 @@ while [ $deal -lt "$deals" ]; do
     done
     sleep 1
     shot "$deal-5-ended"
-    score=$(visible '^Score summary')
+    score=$(visible "$scorebox")
     [ -n "$score" ] && xdotool windowclose "$score" 2>/dev/null || true
 done
 
 # Exit: the question, Yes, and the time until the process has ended.
 xdotool windowactivate --sync "$main"
-key alt+f
-key e
+key $exitkeys
 sleep 0.5
 shot 9-exit-question
 (sleep 20 && kill "$pid" 2>/dev/null) &
