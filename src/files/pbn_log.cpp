@@ -32,8 +32,7 @@ constexpr const char* kCrLf = "\r\n";
 
 // The `count` bytes of the file open as `fd` at `at`; false unless all are read.
 bool ReadExactly(int fd, uintmax_t at, size_t count, std::string& out) {
-    out.assign(count, '\0');
-    return fd >= 0 && ReadAllAt(fd, out.data(), count, at) == static_cast<ssize_t>(count);
+    return fd >= 0 && ReadStringAt(fd, at, count, out) && out.size() == count;
 }
 
 // True when the file's last brace opens a comment that is never closed: the

@@ -54,16 +54,6 @@ bool TakeNumber(std::string_view& text, uint64_t& value, char end) {
     return true;
 }
 
-// The log's bytes [at, at + count) into `out`, as many as it holds; false on a
-// failure.
-bool ReadAt(int fd, uint64_t at, size_t count, std::string& out) {
-    out.resize(count);
-    const ssize_t got = ReadAllAt(fd, out.data(), count, at);
-    if (got < 0) return false;
-    out.resize(static_cast<size_t>(got));
-    return true;
-}
-
 // All of `bytes` written at `at`; false, errno set, when it stops short.
 bool WriteAllAt(const LogWrites& io, int fd, std::string_view bytes, uint64_t at) {
     size_t done = 0;
@@ -95,16 +85,17 @@ bool PartWayMended(std::string_view now, std::string_view torn, std::string_view
 }
 
 // Finishes a set-aside a kill stopped: the set-aside text is written over the
-// log as it was meant to be; a log changed since keeps it at its end.
+// log as it was meant to be; a log changed since keeps it at its end. The
+// note read from the file open as `noteFd` is cleared there.
 Status FinishSetAside(int fd, const std::filesystem::path& log, const LogNote& note, uint64_t size,
-                      const LogWrites& io, bool& setAside) {
+                      const LogWrites& io, int noteFd, bool& setAside) {
     const std::string mended = SetAsideText(note.bytes);
     std::string now;
     const bool fits = size >= note.start && size - note.start <= mended.size() &&
-                      ReadAt(fd, note.start, static_cast<size_t>(size - note.start), now) &&
+                      ReadStringAt(fd, note.start, static_cast<size_t>(size - note.start), now) &&
                       PartWayMended(now, note.bytes, mended);
     if (!WriteAllAt(io, fd, mended, fits ? note.start : size)) return CannotWrite(log, Why());
-    ClearLogNote(log);
+    ClearLogNote(noteFd);
     setAside = true;
     return Status::Ok();
 }
@@ -132,6 +123,7 @@ Status SetAside(int fd, const std::filesystem::path& log, uint64_t at, std::stri
             WriteAllAt(LogWrites(), fd, torn, at) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
         return CannotWrite(log, why);
     }
+    // The note in its place now is the one made above.
     ClearLogNote(log);
     setAside = true;
     return Status::Ok();
@@ -225,31 +217,40 @@ void ClearLogNote(const std::filesystem::path& log) {
 }
 
 Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const LogWrites& io) {
+    // The note is read and cleared through the one descriptor its opener
+    // checked, never by its name again. One the program may read but not
+    // write is still read (its clearing then fails, as any write to it).
+    OpenedFile opened = OpenRegularFileToWrite(LogNotePath(log), O_RDWR, LinkAtName::Refuse);
+    if (!opened.ok() && opened.errorNumber == EACCES)
+        opened = OpenRegularFile(LogNotePath(log), kMostNote, LinkAtName::Refuse);
     std::string text;
-    const FileRead read = ReadFileInto(LogNotePath(log), kMostNote, text, LinkAtName::Refuse);
     // No note, or one the program cannot read (it then names nothing it can mend).
-    if (!read.ok()) return Status::Ok();
+    if (!opened.ok() || opened.size > kMostNote ||
+        !ReadStringAt(opened.fd.get(), 0, static_cast<size_t>(opened.size), text))
+        return Status::Ok();
+    const int noteFd = opened.fd.get();
     LogNote note;
     if (!ReadLogNote(text, note)) {
-        if (!text.empty() && text[0] == kStanding) ClearLogNote(log);
+        if (!text.empty() && text[0] == kStanding) ClearLogNote(noteFd);
         return Status::Ok();
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) return Status::Fail("cannot read " + log.string() + ": " + Why());
     const auto size = static_cast<uint64_t>(st.st_size);
     if (note.kind == LogNote::Kind::SetAside)
-        return FinishSetAside(fd, log, note, size, io, setAside);
+        return FinishSetAside(fd, log, note, size, io, noteFd, setAside);
 
     const std::string& bytes = note.bytes;
     std::string got;
     if (size > note.start &&
-        !ReadAt(fd, note.start,
-                static_cast<size_t>(std::min<uint64_t>(size - note.start, bytes.size())), got))
+        !ReadStringAt(fd, note.start,
+                      static_cast<size_t>(std::min<uint64_t>(size - note.start, bytes.size())),
+                      got))
         return Status::Fail("cannot read " + log.string() + ": " + Why());
     // Nothing of the append is in the log, the append is whole, or the log is
     // no longer the one it went to: nothing to mend.
     if (got.empty() || got.size() == bytes.size() || bytes.compare(0, got.size(), got) != 0) {
-        ClearLogNote(log);
+        ClearLogNote(noteFd);
         return Status::Ok();
     }
     const size_t t = got.size();
@@ -259,7 +260,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         // empty line that ends the game: the rest of it.
         const std::string_view missing = t <= note.kept ? rest.substr(0, note.kept - t) : rest;
         if (!WriteAllAt(io, fd, missing, size)) return CannotWrite(log, Why());
-        ClearLogNote(log);
+        ClearLogNote(noteFd);
         return Status::Ok();
     }
     return SetAside(fd, log, note.start + note.kept,

@@ -180,6 +180,14 @@ ssize_t ReadAllAt(int fd, void* to, size_t want, uint64_t at) {
     return static_cast<ssize_t>(got);
 }
 
+bool ReadStringAt(int fd, uint64_t at, size_t want, std::string& out) {
+    out.resize(want);
+    const ssize_t got = ReadAllAt(fd, out.data(), want, at);
+    if (got < 0) return false;
+    out.resize(static_cast<size_t>(got));
+    return true;
+}
+
 HugePageMemory::HugePageMemory(HugePageMemory&& o) noexcept
     : map_(std::exchange(o.map_, nullptr)),
       length_(std::exchange(o.length_, 0)),

@@ -92,6 +92,8 @@ ssize_t ReadSome(int fd, void* to, size_t want);
 ssize_t ReadSomeAt(int fd, void* to, size_t want, uint64_t at);
 // Up to `want` bytes at `at`, as many as the file holds; -1 on a failure.
 ssize_t ReadAllAt(int fd, void* to, size_t want, uint64_t at);
+// The same into `out`, sized to what was read; false on a failure.
+bool ReadStringAt(int fd, uint64_t at, size_t want, std::string& out);
 
 // The text of errno.
 std::string ErrnoText();

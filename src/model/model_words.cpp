@@ -75,7 +75,7 @@ const ModelWords kItalianModel{"mano randomica n.",
 // that named it.
 struct RefusalWords {
     std::string folder, notRegular, link, cannotBeWritten;
-    std::string itFolder, itNotRegular, itLink, itCannotBeWritten;
+    std::string itFolder, itNotRegular, itLink;
     // Why, in brackets after cannotBeWritten; `error` is followed by errno.
     std::string denied, readOnly, inputOutput, noFolder, error;
     std::string colon;  // between "cannot write the file X" and why
@@ -88,7 +88,6 @@ const RefusalWords kEnglishRefusal{" is a folder, not a file",
                                    "it is a folder, not a file",
                                    "it is not a regular file",
                                    "it is a link, not a file",
-                                   "it cannot be written",
                                    "permission denied",
                                    "read-only file system",
                                    "input/output error",
@@ -102,7 +101,6 @@ const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
                                   "c'est un dossier, pas un fichier",
                                   "ce n'est pas un fichier ordinaire",
                                   "c'est un lien, pas un fichier",
-                                  "il ne peut pas être écrit",
                                   "permission refusée",
                                   "système de fichiers en lecture seule",
                                   "erreur d'entrée/sortie",
@@ -116,7 +114,6 @@ const RefusalWords kItalianRefusal{" è una cartella, non un file",
                                    "è una cartella, non un file",
                                    "non è un file regolare",
                                    "è un collegamento, non un file",
-                                   "non può essere scritto",
                                    "permesso negato",
                                    "file system di sola lettura",
                                    "errore di input/output",
@@ -158,8 +155,9 @@ std::string FileRefusalText(Language lang, const FileRefusal& why, const std::st
         case ReadOutcome::Link:
             return it ? w.itLink : name + w.link;
         default:
-            return (it ? w.itCannotBeWritten : name + w.cannotBeWritten) + " (" +
-                   ErrorWords(w, why.errorNumber) + ")";
+            // After a message that named the file, the failure alone.
+            if (it) return ErrorWords(w, why.errorNumber);
+            return name + w.cannotBeWritten + " (" + ErrorWords(w, why.errorNumber) + ")";
     }
 }
 

@@ -3,6 +3,7 @@
 // write loses a byte.
 #include "files/pbn_log_note.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "model/words.h"
 #include "support/bounded_child.h"
 #include "support/file_size_limit.h"
+#include "support/name_swapper.h"
 #include "support/temp_dir.h"
 
 namespace quorv {
@@ -541,6 +543,45 @@ TEST(PbnLogNote, NoRoomForTheNoteFailsTheAppendAndLeavesTheLogAsItWas) {
     ASSERT_TRUE(AppendLogGame(log, GameText(1), nullptr, &news).ok());
     EXPECT_EQ(ReadAll(log), text);
     EXPECT_FALSE(news.noteLeftOut.any());
+}
+
+// Another process swaps a user's letter with the note again and again while
+// the log is looked at: the note is cleared where it was read, never through
+// its name opened again, so the letter keeps every byte.
+TEST(PbnLogNote, ANoteSwappedWithAUsersFileIsClearedWhereItWasRead) {
+    test::TempDir dir;
+    const auto log = dir.path() / "quorv.pbn";
+    const auto note = LogNotePath(log);
+    const auto letter = dir.path() / "letter.txt";
+    const std::string logged = kHeader + GameText(1);
+    Write(log, logged);
+    Write(letter, kLetter);
+    Write(note, "");
+    // A note of an append that went in whole: it is cleared and nothing mended.
+    const std::string standing =
+        LogNoteText(LogNote{LogNote::Kind::Append, kHeader.size(), 0, GameText(1)});
+    const UniqueFd noteFile(::open(note.c_str(), O_RDWR | O_CLOEXEC));
+    const UniqueFd letterFile(::open(letter.c_str(), O_RDONLY | O_CLOEXEC));
+    ASSERT_TRUE(noteFile && letterFile);
+    int cleared = 0;
+    {
+        test::NameSwapper swapper(note, letter);
+        for (int i = 0; i < 5000; ++i) {
+            ASSERT_EQ(::pwrite(noteFile.get(), standing.data(), standing.size(), 0),
+                      static_cast<ssize_t>(standing.size()));
+            bool setAside = false;
+            ASSERT_TRUE(MendLog(log, setAside).ok());
+            EXPECT_FALSE(setAside);
+            char first = 0;
+            ASSERT_EQ(::pread(noteFile.get(), &first, 1, 0), 1);
+            cleared += first == '-';
+        }
+    }
+    std::string now(kLetter.size() + 1, '\0');
+    now.resize(static_cast<size_t>(::pread(letterFile.get(), now.data(), now.size(), 0)));
+    EXPECT_EQ(now, kLetter);
+    EXPECT_GT(cleared, 0);
+    EXPECT_EQ(ReadAll(log), logged);
 }
 
 TEST(PbnLogNote, ANoteReachedThroughALinkIsNeitherReadNorClearedNorReplaced) {

@@ -105,6 +105,36 @@ TEST(PbnAppend, AGameAfterARemarkThatEndsTheLastGameIsNotReadIntoIt) {
     }
 }
 
+// The end the writer reads of a long file starts anywhere in the remarks that
+// follow the last game, in each line-end form and after long runs of them:
+// the next game is kept apart from it, as reading the whole file would.
+TEST(PbnAppend, WhereverTheEndReadStartsTheGameBeforeTheRemarksStaysAGame) {
+    const std::string game1 = "[Event \"x\"]\r\n[Board \"1\"]\r\n";
+    for (const std::string end : {"\r\n", "\n", "\r", "\r\r\n", "\r\n\r\r\r"}) {
+        const std::string line = "% scored by hand" + end;
+        std::string remarks;
+        while (remarks.size() < kEndRead + line.size()) remarks += line;
+        // The last line's length moves where the read starts over a whole line.
+        for (size_t pad = 0; pad <= line.size(); ++pad) {
+            const std::string file = kHeader + game1 + remarks + "%" + std::string(pad, '-') + end;
+            PbnFileEnd known;
+            for (const Appender& a : Appenders(known)) {
+                SCOPED_TRACE(::testing::PrintToString(end) + ", " + std::to_string(pad) + ", by " +
+                             a.name);
+                test::TempDir dir;
+                const auto path = dir.path() / "games.pbn";
+                std::ofstream(path, std::ios::binary) << file;
+                ASSERT_TRUE(a.append(path, GameText(2)).ok());
+                const std::string now = ReadAll(path);
+                EXPECT_EQ(now.find(file), 0u);
+                EXPECT_EQ(BoardsInList(path), (std::vector<std::string>{"1", "2"}));
+                EXPECT_EQ(GamesSkippingRemarks(now), 2);
+                known.forget();
+            }
+        }
+    }
+}
+
 TEST(PbnAppend, AFileOfRemarksAloneGetsNoEmptyLineBeforeItsFirstGame) {
     const struct {
         const char* name;
