@@ -8,9 +8,10 @@
 # copy of the program folder (the files the program wrote) and names it;
 # TOUR_PREPARE is a shell command run in that copy before the program starts
 # (to put something in the way of a file the program writes); TOUR_LANG=fr or
-# it plays in French or Italian, for a program folder whose quorv.ini is set
-# to that language; takeback is not allowed there (its Go on key is the View
-# menu's), so the deals play without a Step wait.
+# it chooses French or Italian in Options > Set language, as a player does,
+# and plays in it; takeback is not allowed there (its Go on key is the View
+# menu's), so the deals play without a Step wait. TOUR_SCREEN is the screen's
+# size (1280x1024 when unset).
 # Needs: xvfb-run, openbox, xdotool, import (imagemagick).
 set -eu
 
@@ -35,7 +36,7 @@ if [ -z "${TOUR_INSIDE:-}" ]; then
     mkdir -p "$shots" "$work/home"
     rm -f "$shots"/*.png
     TOUR_INSIDE=1 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$work/bin/$(basename "$program")" "$shots"
+        xvfb-run -a -s "-screen 0 ${TOUR_SCREEN:-1280x1024}x24" "$0" "$work/bin/$(basename "$program")" "$shots"
     exit $?
 fi
 work=$(dirname "$(dirname "$program")")
@@ -49,20 +50,22 @@ shot() {
 }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
 
-# The menu keys and the window titles of the program's language.
+# The menu keys and the window titles of the program's language. `walks` is
+# how many keys the Go on and Takeback keys press (Alt and a letter): while a
+# card is awaited each of them walks the card cursor one card on.
 case "${TOUR_LANG:-en}" in
     fr)
         bidbox='^Vos enchères'; sidewindows="Séquence d'enchères|évaluation|Cartes jouées"
-        scorebox='^Résumé des points'; goon=Escape; takeback=Escape
-        allowtakeback=""; dealkeys="alt+d a"; exitkeys="alt+f q" ;;
+        scorebox='^Résumé des points'; goon=Escape; takeback=Escape; walks=1
+        allowtakeback=""; dealkeys="alt+d a"; exitkeys="alt+f q"; openkeys="alt+f o" ;;
     it)
         bidbox='^Tocca a te'; sidewindows='Licita|Stima|Carte giocate'
-        scorebox='^Riepilogo punteggi'; goon=Escape; takeback=Escape
-        allowtakeback=""; dealkeys="alt+c m"; exitkeys="alt+f e" ;;
+        scorebox='^Riepilogo punteggi'; goon=Escape; takeback=Escape; walks=1
+        allowtakeback=""; dealkeys="alt+c m"; exitkeys="alt+f e"; openkeys="alt+f a" ;;
     *)
         bidbox='^Your bid'; sidewindows='Auction|Estimate|Play summary'
-        scorebox='^Score summary'; goon=alt+g; takeback=alt+t
-        allowtakeback="alt+o a"; dealkeys="alt+d d"; exitkeys="alt+f e" ;;
+        scorebox='^Score summary'; goon=alt+g; takeback=alt+t; walks=2
+        allowtakeback="alt+o a"; dealkeys="alt+d d"; exitkeys="alt+f e"; openkeys="alt+f o" ;;
 esac
 
 # From here on a failed look-up only means "not there".
@@ -82,12 +85,39 @@ sleep 1
 xdotool windowactivate --sync "$main"
 shot 00-start
 
+# The language chosen with the mouse in Options > Set language: its option
+# (Italian second, French third), then OK.
+case "${TOUR_LANG:-en}" in
+    fr) option=90 ;;
+    it) option=66 ;;
+    *) option= ;;
+esac
+if [ -n "$option" ]; then
+    key alt+o l
+    sleep 1
+    dialog=$(xdotool getactivewindow)
+    shot 00-language
+    xdotool mousemove --window "$dialog" 80 "$option" click 1
+    sleep 0.3
+    xdotool mousemove --window "$dialog" 44 152 click 1
+    sleep 1
+    xdotool windowactivate --sync "$main"
+fi
+
+# The Open chooser, in the program's language, closed unused.
+key $openkeys
+sleep 1
+shot 01-open-chooser
+key Escape
+sleep 0.5
+
 # Allow takeback (Options menu), then two deals.
 [ -n "$allowtakeback" ] && key $allowtakeback
 
 # One step of the game: the bidding box gets its first bid or Pass; a message
-# box is answered; otherwise Go on, and a card walked to with Tab and played
-# with Enter (an illegal one brings a message, answered next time).
+# box is answered; otherwise Go on, and the card cursor walked one card on and
+# that card played with Enter (an illegal one brings a message, answered next
+# time, and the next step tries the next card).
 # `go` is the key for the Go on / Takeback buttons of a Step wait.
 step() {
     go=${1:-$goon}
@@ -111,7 +141,13 @@ step() {
     fi
     xdotool windowactivate "$main" 2>/dev/null || true
     key "$go"
-    key Tab
+    # Shift walks the cursor one card back: what the go key walked past the
+    # first card is taken back. Outside a card's wait neither key walks it.
+    n=1
+    while [ $n -lt "$walks" ]; do
+        key shift
+        n=$((n + 1))
+    done
     key Return
 }
 
@@ -126,7 +162,10 @@ while [ $deal -lt "$deals" ]; do
     key $dealkeys
     sleep 0.5
     # The deal-number prompt of the first deal.
-    [ "$deal" = 1 ] && key Return
+    if [ "$deal" = 1 ]; then
+        shot 1-0-deal-number
+        key Return
+    fi
     sleep 1
     i=0
     while [ -z "$(visible "$bidbox")" ] && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
@@ -154,8 +193,15 @@ while [ $deal -lt "$deals" ]; do
     done
     sleep 1
     shot "$deal-5-ended"
+    # The score sheet closed as a player does: the window manager's close key.
     score=$(visible "$scorebox")
-    [ -n "$score" ] && xdotool windowclose "$score" 2>/dev/null || true
+    if [ -n "$score" ]; then
+        xdotool windowactivate --sync "$score" 2>/dev/null
+        key alt+F4
+        i=0
+        while [ -n "$(visible "$scorebox")" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
+        [ -n "$(visible "$scorebox")" ] && echo "window_tour: the score sheet did not close" >&2
+    fi
 done
 
 # Exit: the question, Yes, and the time until the process has ended.

@@ -59,6 +59,8 @@ std::optional<std::string> QtView::askText(const std::string& prompt, const std:
                                            const std::string& defaultText) {
     QInputDialog dialog(owner_);
     SetDialogBoxes(dialog, true);
+    // The prompt is narrower than its title in French and Italian.
+    KeepTitleWhole(dialog);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));

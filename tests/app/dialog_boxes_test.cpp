@@ -23,6 +23,7 @@
 #include "app/table/side_windows_qt.h"
 #include "dialog_app.h"
 #include "model/version.h"
+#include "table/table_texts.h"
 
 using namespace quorv;
 using namespace quorv::test;
@@ -128,7 +129,11 @@ std::vector<Row> DialogRows(DialogApps& app, QtView& qt) {
          [&app] { app.w->sideWindows().showSummary("North-South 0"); }, false},
         {"a message", "QMessageBox", [&qt] { qt.message("A message", ""); }, true},
         {"a question", "QMessageBox", [&qt] { qt.askYesNo("A question ?", "Quorvantile"); }, true},
-        {"a deal number", "QInputDialog", [&qt] { qt.askText("Deal number", "Deal", "1"); }, true},
+        {"a deal number", "QInputDialog",
+         [&qt, lang = app.s.language()] {
+             qt.askText(DealNumberPrompt(lang), DealNumberTitle(lang), "1");
+         },
+         true},
     };
 }
 
@@ -198,7 +203,7 @@ TEST(DialogBoxes, EveryTitleShowsWholeInItsTitleBar) {
         EXPECT_GE(windows, 3);
         DialogApps fresh(lang);
         for (const Row& r : DialogRows(fresh, qt)) {
-            if (r.closeBox) continue;  // message boxes size themselves
+            if (r.className == std::string("QMessageBox")) continue;  // they size themselves
             SCOPED_TRACE(r.what);
             const std::optional<Seen> seen = Opened(r.className, r.open);
             ASSERT_TRUE(seen.has_value()) << "nothing opened";

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTranslator>
 
 #include "app/gib/gib_commands.h"
 #include "app/mainwindow/edit_commands.h"
@@ -24,7 +26,9 @@
 namespace quorv {
 
 frmQuorvant::frmQuorvant(Session& session, QWidget* parent)
-    : QMainWindow(parent), session_(session) {
+    : QMainWindow(parent),
+      qtTranslations(QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()),
+      session_(session) {
     setWindowTitle(QString::fromStdString(ProgramTitle()));
     table_ = new TableWidget(session_, this);
     setCentralWidget(table_);

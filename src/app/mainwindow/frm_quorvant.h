@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 class QLabel;
 class QMenu;
 class QToolBar;
+class QTranslator;
 
 namespace quorv {
 
@@ -112,8 +114,11 @@ class frmQuorvant : public QMainWindow {
     bool exiting() const { return exiting_; }
 
     // The window half of SetLanguage: menu captions, tooltips, status labels,
-    // seat labels and buttons of the language in force.
+    // seat labels and buttons of the language in force, and Qt's own words
+    // (Yes, No, Cancel, the file dialogs) in that language.
     void applyLanguage();
+    // Where Qt's own translations are read; without them Qt speaks English.
+    std::filesystem::path qtTranslations;
     // Writes the settings file; a failure is reported once per attempt.
     bool saveSettings();
     // Reads the settings file or sets the defaults.
@@ -139,6 +144,7 @@ class frmQuorvant : public QMainWindow {
     void setChecked(const std::string& name, bool on);
     void toggle(const std::string& name, bool Settings::*value, bool inverted);
     void startupCommandLine(const std::string& commandLine, bool& viewerOpened);
+    void applyQtLanguage();
 
     // Commands of this window.
     void mnuClaim_Click();
@@ -164,6 +170,7 @@ class frmQuorvant : public QMainWindow {
     std::map<std::string, std::function<void()>> menuHandlers_;
     std::map<std::string, std::function<void()>> buttonHandlers_;
     bool exiting_ = false;
+    std::unique_ptr<QTranslator> qtWords_;
 };
 
 }  // namespace quorv

@@ -2,8 +2,10 @@
 #include "flow/language.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTranslator>
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "flow/settings_io.h"
@@ -30,7 +32,21 @@ void frmQuorvant::applyLanguage() {
     // The viewer item names the command that undoes the viewer's present state.
     if (s.run.pbnViewerOn)
         menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
+    applyQtLanguage();
     syncFromModel();
+}
+
+void frmQuorvant::applyQtLanguage() {
+    if (qtWords_) QCoreApplication::removeTranslator(qtWords_.get());
+    qtWords_.reset();
+    const Language lang = session_.language();
+    if (lang == Language::English) return;
+    auto words = std::make_unique<QTranslator>();
+    const QString name = lang == Language::French ? "qtbase_fr" : "qtbase_it";
+    // Missing files leave Qt's own English words.
+    if (!words->load(name, QString::fromStdString(qtTranslations.string()))) return;
+    QCoreApplication::installTranslator(words.get());
+    qtWords_ = std::move(words);
 }
 
 void frmQuorvant::loadSettings() {
