@@ -109,6 +109,7 @@ struct QtWordsCase {
     std::string lookIn, fileName, fileType;
     std::vector<std::string> openCancel;
     std::vector<std::string> headings;
+    std::vector<std::string> saveCancel;  // the Save chooser's buttons
 };
 
 const QtWordsCase kWords[] = {
@@ -119,7 +120,8 @@ const QtWordsCase kWords[] = {
      "&Nom de fichier :",
      "Fichiers de type :",
      {"&Ouvrir", "Annuler"},
-     {"Nom", "Taille", "Type", "Dernière modification"}},
+     {"Nom", "Taille", "Type", "Dernière modification"},
+     {"&Enregistrer", "Annuler"}},
     {Language::Italian,
      {"&Sì", "&No"},
      {"OK", "Annulla"},
@@ -127,7 +129,8 @@ const QtWordsCase kWords[] = {
      "&Nome del file:",
      "File di tipo:",
      {"&Apri", "Annulla"},
-     {"Nome", "Dimensione", "Tipo", "Data di modifica"}},
+     {"Nome", "Dimensione", "Tipo", "Data di modifica"},
+     {"&Salva", "Annulla"}},
     {Language::English,
      {"&Yes", "&No"},
      {"OK", "Cancel"},
@@ -135,7 +138,8 @@ const QtWordsCase kWords[] = {
      "File &name:",
      "Files of type:",
      {"&Open", "Cancel"},
-     {"Name", "Size", "Type", "Date Modified"}},
+     {"Name", "Size", "Type", "Date Modified"},
+     {"&Save", "Cancel"}},
 };
 
 }  // namespace
@@ -174,6 +178,11 @@ TEST(QtWords, QtsOwnDialogsSpeakTheLanguageTheProgramStartsIn) {
                         list->model()->headerData(i, Qt::Horizontal).toString().toStdString());
                 EXPECT_EQ(headings, c.headings);
             });
+        WithModal([&] { w.menuItem("mnuSavePBN")->trigger(); },
+                  [&](QWidget* chooser) {
+                      ASSERT_TRUE(qobject_cast<QFileDialog*>(chooser));
+                      EXPECT_EQ(ButtonTexts(chooser), c.saveCancel);
+                  });
     }
 }
 
