@@ -309,8 +309,9 @@ Status NotedAppend(const std::filesystem::path& path, NoteFile note, int fd, uin
     }
     if (note.fd < 0) {
         if (NoRoom(note.why.errorNumber))
-            return Status::Fail("cannot write " + path.string() + ": " +
-                                std::strerror(note.why.errorNumber));
+            return Status::Fail(
+                "cannot write " + path.string() + ": " + std::strerror(note.why.errorNumber),
+                note.why.errorNumber);
         Status written = AppendWholeTo(fd, path, text, io.write);
         if (news && written.ok()) news->noteLeftOut = note.why;
         return written;
@@ -385,7 +386,7 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
     OpenedFile whole = OpenRegularFileToWrite(path, O_RDWR | O_CREAT);
     if (!whole.ok()) {
         if (news && whole.notAFile()) news->logRefused = RefusalOf(whole);
-        return Status::Fail(whole.error);
+        return Status::Fail(whole.error, whole.errorNumber);
     }
     // The game goes into the file whose end was read: the one opened, checked
     // and locked here, never the name opened again.
@@ -396,14 +397,18 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
     if (setAside && news) news->tailSetAside = true;
     if (!mended.ok()) return mended;
     struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return Status::Fail("cannot read " + path.string() + ": " + std::strerror(errno));
+    if (::fstat(fd, &st) != 0) {
+        const int why = errno;
+        return Status::Fail("cannot read " + path.string() + ": " + std::strerror(why), why);
+    }
     const auto size = static_cast<uintmax_t>(st.st_size);
     const std::string lead = Lead(fd, path, size, known);
     const std::string text = lead + game;
     if (known) known->forget();
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND) != 0)
-        return Status::Fail("cannot write " + path.string() + ": " + std::strerror(errno));
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND) != 0) {
+        const int why = errno;
+        return Status::Fail("cannot write " + path.string() + ": " + std::strerror(why), why);
+    }
     // The note file is opened again: a set-aside may have put a new one in
     // its place.
     OpenedFile note = OpenLogNote(path);

@@ -70,8 +70,15 @@ bool WriteAllAt(const LogWrites& io, int fd, std::string_view bytes, uint64_t at
     return true;
 }
 
-Status CannotWrite(const std::filesystem::path& log, const std::string& why) {
-    return Status::Fail("cannot write " + log.string() + ": " + why);
+Status CannotWrite(const std::filesystem::path& log, int error) {
+    return Status::Fail("cannot write " + log.string() + ": " + std::strerror(error), error);
+}
+
+// "cannot read X: why" (or "cannot open"), errno kept.
+Status Cannot(const char* what, const std::filesystem::path& log) {
+    const int error = errno;
+    return Status::Fail(std::string(what) + " " + log.string() + ": " + std::strerror(error),
+                        error);
 }
 
 // True when the log from the torn part's start holds a first part of the
@@ -94,7 +101,7 @@ Status FinishSetAside(int fd, const std::filesystem::path& log, const LogNote& n
     const bool fits = size >= note.start && size - note.start <= mended.size() &&
                       ReadStringAt(fd, note.start, static_cast<size_t>(size - note.start), now) &&
                       PartWayMended(now, note.bytes, mended);
-    if (!WriteAllAt(io, fd, mended, fits ? note.start : size)) return CannotWrite(log, Why());
+    if (!WriteAllAt(io, fd, mended, fits ? note.start : size)) return CannotWrite(log, errno);
     ClearLogNote(noteFd);
     setAside = true;
     return Status::Ok();
@@ -108,15 +115,15 @@ Status SetAside(int fd, const std::filesystem::path& log, uint64_t at, std::stri
     // until the torn part is kept in it.
     LogNote note{LogNote::Kind::SetAside, at, 0, std::string(torn)};
     if (Status kept = ReplaceFileWhole(LogNotePath(log), LogNoteText(note)); !kept.ok())
-        return CannotWrite(log, kept.error);
+        return Status::Fail("cannot write " + log.string() + ": " + kept.error, kept.errorNumber);
     // The room first where the file system can tell: a full disk then
     // refuses before a byte of the log has changed.
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at),
                     static_cast<off_t>(mended.size())) != 0 &&
         (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-        return CannotWrite(log, Why());
+        return CannotWrite(log, errno);
     if (!WriteAllAt(io, fd, mended, at)) {
-        const std::string why = Why();
+        const int why = errno;
         // The torn part back where it was, over what was written; the note
         // stays for the next look.
         [[maybe_unused]] const bool back =
@@ -235,7 +242,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         return Status::Ok();
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return Status::Fail("cannot read " + log.string() + ": " + Why());
+    if (::fstat(fd, &st) != 0) return Cannot("cannot read", log);
     const auto size = static_cast<uint64_t>(st.st_size);
     if (note.kind == LogNote::Kind::SetAside)
         return FinishSetAside(fd, log, note, size, io, noteFd, setAside);
@@ -246,7 +253,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         !ReadStringAt(fd, note.start,
                       static_cast<size_t>(std::min<uint64_t>(size - note.start, bytes.size())),
                       got))
-        return Status::Fail("cannot read " + log.string() + ": " + Why());
+        return Cannot("cannot read", log);
     // Nothing of the append is in the log, the append is whole, or the log is
     // no longer the one it went to: nothing to mend.
     if (got.empty() || got.size() == bytes.size() || bytes.compare(0, got.size(), got) != 0) {
@@ -259,7 +266,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         // Stopped in the header or in what closes the last game, or in the
         // empty line that ends the game: the rest of it.
         const std::string_view missing = t <= note.kept ? rest.substr(0, note.kept - t) : rest;
-        if (!WriteAllAt(io, fd, missing, size)) return CannotWrite(log, Why());
+        if (!WriteAllAt(io, fd, missing, size)) return CannotWrite(log, errno);
         ClearLogNote(noteFd);
         return Status::Ok();
     }
@@ -271,7 +278,7 @@ Status MendLog(const std::filesystem::path& log, bool& setAside, const LogWrites
     UniqueFd fd(::open(log.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd) {
         if (errno == ENOENT) return Status::Ok();
-        return Status::Fail("cannot open " + log.string() + ": " + Why());
+        return Cannot("cannot open", log);
     }
     while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
     }

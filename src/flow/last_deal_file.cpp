@@ -4,8 +4,10 @@
 
 #include "flow/session.h"
 #include "model/file_probe.h"
+#include "model/file_read.h"
 #include "model/last_deal.h"
 #include "model/version.h"
+#include "model/words.h"
 
 namespace quorv {
 
@@ -17,10 +19,9 @@ Status WriteLastDeal(Session& s) {
         s.heldDeal.deal = LastDealOf(s.game, s.language());
         s.heldDeal.saved = st.ok();
     }
-    if (!st.ok()) {
-        const ModelWords& w = ModelWordsFor(s.language());
-        return Status::Fail(w.cannotWriteFile + file.string() + w.dealNotSaved);
-    }
+    if (!st.ok())
+        return Status::Fail(DealNotSavedText(s.language(), file.string(), RefusalOf(st)),
+                            st.errorNumber);
     return st;
 }
 

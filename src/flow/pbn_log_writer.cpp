@@ -30,8 +30,9 @@ void PbnLog::appendDeal(Session& s) {
         return;
     }
     ++failed_;
-    // Something other than a file at the log's name is said after its name.
-    const std::string text = CannotWriteText(s.language(), log.string(), news.logRefused);
+    // What stands at the log's name, else why the write failed, after its name.
+    const std::string text = CannotWriteText(
+        s.language(), log.string(), news.logRefused.any() ? news.logRefused : RefusalOf(st));
     SetStatus(s.table, PanelAnnouncement, text);
     s.view->tableChanged();
     if (!failureShown_) s.view->message(text, ProductTitle());

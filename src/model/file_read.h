@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +50,13 @@ struct FileRefusal {
     bool any() const { return outcome != ReadOutcome::Read; }
 };
 inline FileRefusal RefusalOf(const OpenedFile& f) { return {f.outcome, f.errorNumber}; }
+// Why a write failed, from its errno: nothing when it had none, and a folder
+// at the name (a rename over it) as the opener names one.
+inline FileRefusal RefusalOf(const Status& st) {
+    if (st.errorNumber == 0) return {};
+    if (st.errorNumber == EISDIR) return {ReadOutcome::Folder, EISDIR};
+    return {ReadOutcome::Unreadable, st.errorNumber};
+}
 
 // Whether a link at a file's name is followed to the file it names, or
 // refused (and never followed): a name of the program's own, where a link

@@ -26,13 +26,21 @@ bool WriteAll(int fd, std::string_view bytes) {
     while (done < bytes.size()) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
+        if (w <= 0) {
+            // A write that takes nothing has found no room.
+            if (w == 0) errno = ENOSPC;
+            return false;
+        }
         done += static_cast<size_t>(w);
     }
     return true;
 }
 
-std::string Reason() { return std::strerror(errno); }
+// "cannot write X: why", with the errno kept for the player's words.
+Status CannotWrite(const std::filesystem::path& file, int error, const char* after = "") {
+    return Status::Fail("cannot write " + file.string() + ": " + std::strerror(error) + after,
+                        error);
+}
 
 int SwapNames(const char* a, const char* b) {
     return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
@@ -144,7 +152,7 @@ enum class Written { Named, NoUnnamedFile, Failed };
 // Writes the bytes to an unnamed file and names it only then, so that the
 // name exists just from there to the swap.
 Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, UnnamedOpen open,
-                     std::string& temp, std::string& why) {
+                     std::string& temp, int& why) {
     int fd = CreateUnnamed(file, open);
     if (fd < 0 && errno == ENOENT) {
         MakeFolder(file);
@@ -153,7 +161,7 @@ Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, 
     if (fd < 0) return Written::NoUnnamedFile;
     KeepMode(fd, file);
     if (!WriteAll(fd, bytes)) {
-        why = Reason();
+        why = errno;
         ::close(fd);
         return Written::Failed;
     }
@@ -163,7 +171,7 @@ Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, 
         return Written::NoUnnamedFile;
     }
     if (::close(fd) != 0) {
-        why = Reason();
+        why = errno;
         ::unlink(temp.c_str());
         return Written::Failed;
     }
@@ -171,7 +179,7 @@ Written WriteUnnamed(const std::filesystem::path& file, std::string_view bytes, 
 }
 
 bool WriteNamed(const std::filesystem::path& file, std::string_view bytes, std::string& temp,
-                std::string& why, std::string& createFailure) {
+                int& why, int& createFailure) {
     int fd = CreateTemporary(file, temp);
     // The folder is made only when it is missing.
     if (fd < 0 && errno == ENOENT) {
@@ -179,15 +187,15 @@ bool WriteNamed(const std::filesystem::path& file, std::string_view bytes, std::
         fd = CreateTemporary(file, temp);
     }
     if (fd < 0) {
-        createFailure = Reason();
+        createFailure = errno;
         return false;
     }
     KeepMode(fd, file);
     bool ok = WriteAll(fd, bytes);
-    if (!ok) why = Reason();
+    if (!ok) why = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
-        why = Reason();
+        why = errno;
     }
     if (!ok) ::unlink(temp.c_str());
     return ok;
@@ -205,27 +213,29 @@ Status SwapFileWhole(const std::filesystem::path& file, std::string_view bytes) 
 
 Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
                             std::string_view bytes, UnnamedOpen unnamed) {
-    std::string temp, why;
+    std::string temp;
+    int why = 0;
     switch (WriteUnnamed(file, bytes, unnamed, temp, why)) {
         case Written::Named:
             break;
         case Written::Failed:
-            return Status::Fail("cannot write " + file.string() + ": " + why);
+            return CannotWrite(file, why);
         case Written::NoUnnamedFile: {
-            std::string createFailure;
+            int createFailure = 0;
             if (!WriteNamed(file, bytes, temp, why, createFailure)) {
-                if (!createFailure.empty())
+                if (createFailure != 0)
                     return Status::Fail("cannot create a file beside " + file.string() + ": " +
+                                            std::strerror(createFailure),
                                         createFailure);
-                return Status::Fail("cannot write " + file.string() + ": " + why);
+                return CannotWrite(file, why);
             }
             break;
         }
     }
     if (!TakePlace(temp, file, swap)) {
-        why = Reason();
+        why = errno;
         ::unlink(temp.c_str());
-        return Status::Fail("cannot write " + file.string() + ": " + why);
+        return CannotWrite(file, why);
     }
     return Status::Ok();
 }
@@ -269,12 +279,12 @@ Status AppendWhole(const std::filesystem::path& file,
     if (!readable) opened = OpenRegularFileToWrite(file, O_WRONLY | O_APPEND | O_CREAT);
     if (!opened.ok()) {
         if (refused && opened.notAFile()) *refused = RefusalOf(opened);
-        return Status::Fail(opened.error);
+        return Status::Fail(opened.error, opened.errorNumber);
     }
     const int fd = opened.fd.release();
     Status st = AppendWholeTo(fd, file, bytesFor(readable ? fd : -1, opened.size));
     const bool closed = ::close(fd) == 0;
-    if (st.ok() && !closed) return Status::Fail("cannot write " + file.string() + ": " + Reason());
+    if (st.ok() && !closed) return CannotWrite(file, errno);
     return st;
 }
 
@@ -284,17 +294,19 @@ Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view
     do {
         w = write(fd, bytes.data(), bytes.size());
     } while (w < 0 && errno == EINTR);
-    std::string why = w < 0 ? Reason() : std::string("the disk is full");
+    // A write that stops short has found no room.
+    const int why = w < 0 ? errno : ENOSPC;
     const bool whole = w == static_cast<ssize_t>(bytes.size());
+    const char* after = "";
     if (!whole && w > 0) {
         // Take the torn part back unless another writer has appended since.
         const off_t end = ::lseek(fd, 0, SEEK_CUR);
         struct stat st {};
         if (end >= w && ::fstat(fd, &st) == 0 && st.st_size == end) {
-            if (::ftruncate(fd, end - w) != 0) why += "; the torn part stays";
+            if (::ftruncate(fd, end - w) != 0) after = "; the torn part stays";
         }
     }
-    if (!whole) return Status::Fail("cannot write " + file.string() + ": " + why);
+    if (!whole) return CannotWrite(file, why, after);
     return Status::Ok();
 }
 

@@ -1,5 +1,7 @@
 // Writing the program's own files so that a failure, a second copy of the
-// program or a kill never leaves a file half written.
+// program or a kill never leaves a file half written. A failed write's status
+// carries its errno (ENOSPC for a write that stops short), for the player's
+// words (model/words.h).
 #pragma once
 
 #include <chrono>

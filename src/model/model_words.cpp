@@ -77,7 +77,7 @@ struct RefusalWords {
     std::string folder, notRegular, link, cannotBeWritten;
     std::string itFolder, itNotRegular, itLink;
     // Why, in brackets after cannotBeWritten; `error` is followed by errno.
-    std::string denied, readOnly, inputOutput, noFolder, error;
+    std::string denied, readOnly, inputOutput, noFolder, noRoom, error;
     std::string colon;  // between "cannot write the file X" and why
 };
 
@@ -92,6 +92,7 @@ const RefusalWords kEnglishRefusal{" is a folder, not a file",
                                    "read-only file system",
                                    "input/output error",
                                    "its folder is missing",
+                                   "no room left on the disk",
                                    "error ",
                                    ": "};
 const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
@@ -105,6 +106,7 @@ const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
                                   "système de fichiers en lecture seule",
                                   "erreur d'entrée/sortie",
                                   "son dossier n'existe pas",
+                                  "plus de place sur le disque",
                                   "erreur ",
                                   " : "};
 const RefusalWords kItalianRefusal{" è una cartella, non un file",
@@ -118,6 +120,7 @@ const RefusalWords kItalianRefusal{" è una cartella, non un file",
                                    "file system di sola lettura",
                                    "errore di input/output",
                                    "la sua cartella non esiste",
+                                   "spazio esaurito sul disco",
                                    "errore ",
                                    ": "};
 
@@ -133,6 +136,9 @@ std::string ErrorWords(const RefusalWords& w, int error) {
         case ENOENT:
         case ENOTDIR:
             return w.noFolder;
+        case ENOSPC:
+        case EDQUOT:
+            return w.noRoom;
         default:
             return w.error + std::to_string(error);
     }
@@ -167,6 +173,13 @@ std::string CannotWriteText(Language lang, const std::string& name, const FileRe
         text += InLanguage(lang, kItalianRefusal, kFrenchRefusal, kEnglishRefusal).colon +
                 FileRefusalText(lang, why);
     return text;
+}
+
+std::string DealNotSavedText(Language lang, const std::string& name, const FileRefusal& why) {
+    const ModelWords& w = ModelWordsFor(lang);
+    std::string text = w.cannotWriteFile + name;
+    if (why.any()) text += " (" + FileRefusalText(lang, why) + ")";
+    return text + w.dealNotSaved;
 }
 
 }  // namespace quorv

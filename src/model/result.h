@@ -12,10 +12,11 @@ struct Error {
 };
 
 struct Status {
-    std::string error;  // empty: success
+    std::string error;    // empty: success
+    int errorNumber = 0;  // the errno of the failed call, for the player's words; 0: none
     bool ok() const { return error.empty(); }
     static Status Ok() { return {}; }
-    static Status Fail(std::string m) { return {std::move(m)}; }
+    static Status Fail(std::string m, int errorNumber = 0) { return {std::move(m), errorNumber}; }
 };
 
 template <class T>

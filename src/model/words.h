@@ -94,7 +94,13 @@ const ModelWords& ModelWordsFor(Language lang);
 // message that named the file ("it is a folder, not a file").
 std::string FileRefusalText(Language lang, const FileRefusal& why, const std::string& name = {});
 
-// "cannot write the file X", and why when something stands at its name.
+// "cannot write the file X", and why when something stands at its name or
+// the write failed with an errno: "cannot write the file X: no room left on
+// the disk".
 std::string CannotWriteText(Language lang, const std::string& name, const FileRefusal& why = {});
+
+// The same for hand.hnd, why in brackets before the deal's loss: "cannot
+// write the file X (no room left on the disk): the deal is not saved".
+std::string DealNotSavedText(Language lang, const std::string& name, const FileRefusal& why = {});
 
 }  // namespace quorv

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/dialogs/hand_editor_dialog.h"
 #include "app/files/frm_games.h"
@@ -29,6 +30,7 @@
 #include "model/version.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
+#include "support/file_size_limit.h"
 
 using namespace quorv;
 
@@ -403,13 +405,14 @@ TEST_F(SavePbnTest, CancelStoresNothingAndWritesNothing) {
 
 TEST_F(SavePbnTest, FailedWriteKeepsTheDialogOpen) {
     PlayADeal(3);
-    // What cannot be appended to: the file named, and why where something
-    // other than a file holds the name, all in the player's language.
+    // What cannot be appended to: the file named, and why, all in the
+    // player's language.
     const struct {
         const char* name;
         Language language;
         std::function<void(const std::filesystem::path&)> make;
         std::string cannot, why;  // around the file's name
+        bool fullDisk = false;    // room for a few bytes more, not for the game
     } cases[] = {
         {"folder.pbn", Language::French,
          [](const auto& f) { std::filesystem::create_directories(f); },
@@ -421,17 +424,28 @@ TEST_F(SavePbnTest, FailedWriteKeepsTheDialogOpen) {
          [](const auto& f) { std::filesystem::create_directories(f); }, "cannot write the file ",
          ": it is a folder, not a file"},
         {"no folder/games.pbn", Language::English, [](const auto&) {}, "cannot write the file ",
-         ""},
+         ": its folder is missing"},
+        {"club.pbn", Language::Italian,
+         [](const auto& f) { std::ofstream(f, std::ios::binary) << kChampionship; },
+         "impossibile scrivere il file ", ": spazio esaurito sul disco", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         s.settings.language = c.language;
         const auto file = t.dir.path() / c.name;
         c.make(file);
+        const std::string kept = c.fullDisk ? Read(file) : "";
         frmSavepbn* d = OpenSave(file);
         ASSERT_NE(d, nullptr);
-        d->okButton()->click();
+        {
+            std::optional<test::FileSizeLimit> full;
+            if (c.fullDisk) full.emplace(kept.size() + 10);
+            d->okButton()->click();
+        }
         EXPECT_EQ(Messages(), std::vector<std::string>{c.cannot + file.string() + c.why});
+        if (c.fullDisk) {
+            EXPECT_EQ(Read(file), kept) << "the user's games as they were";
+        }
         EXPECT_FALSE(Closed());
         EXPECT_NE(d->windowTitle(), "Game saved");
         EXPECT_TRUE(d->okButton()->isEnabled());
@@ -518,6 +532,35 @@ TEST_F(SavePbnTest, OtherNamesReceiveTheLastDealFile) {
     w->runMenu("mnuSavePBN");
     ASSERT_NE(files->saveDialog(), nullptr);
     EXPECT_EQ(files->saveDialog()->fileName(), t.dir.path() / "mypbn");
+}
+
+// A copy of the last-deal file, or a deal file loaded into hand.hnd, that a
+// folder's name keeps out: the player is told so after the file's name.
+TEST_F(SavePbnTest, ADealFileKeptOutByAFolderSaysSo) {
+    PlayADeal(4);
+    const auto hand = s.paths.lastDealFile();
+    const std::string deal = Read(hand);
+    const auto folder = t.dir.path() / "x.hnd";
+    std::filesystem::create_directories(folder / "inside");
+    s.settings.language = Language::French;
+    t.view.yesNoAnswers = {true};
+    choices.push_back(folder.string());
+    w->runMenu("mnuSavePBN");
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"impossible d'écrire le fichier " + folder.string() +
+                                       " : c'est un dossier, pas un fichier"});
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "inside"));
+
+    const auto chosen = t.dir.path() / "chosen.hnd";
+    std::ofstream(chosen, std::ios::binary) << deal;
+    std::filesystem::remove(hand);
+    std::filesystem::create_directories(hand);
+    s.settings.language = Language::Italian;
+    choices.push_back(chosen.string());
+    w->runMenu("mnuLoadPBN");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"impossibile scrivere il file " + hand.string() +
+                                                   ": è una cartella, non un file"});
+    EXPECT_TRUE(std::filesystem::is_directory(hand));
 }
 
 TEST_F(SavePbnTest, FrenchAndItalianTexts) {

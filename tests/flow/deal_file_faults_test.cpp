@@ -1,4 +1,5 @@
 // The deal bid is the deal played and logged, whatever happens to hand.hnd.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 #include "flow/deal_flow.h"
 #include "flow/session.h"
 #include "flow/settings_io.h"
+#include "model/file_write.h"
 #include "model/last_deal.h"
 #include "support/fake_view.h"
 #include "support/temp_dir.h"
@@ -88,6 +90,50 @@ TEST(DealFileFaults, UnwritableLastDealFileStillPlaysAndLogsTheDealBid) {
     EXPECT_TRUE(a.s.heldDeal.saved);
     EXPECT_EQ(a.log.logged.back(), a.log.bid.back());
     EXPECT_EQ(a.log.names.back(), " R4");
+}
+
+// hand.hnd replaced whole, its bytes written to a full disk.
+Status OntoAFullDisk(const std::filesystem::path& file, std::string_view bytes) {
+    return ReplaceFileWholeWith(nullptr, file, bytes, [](const char*) {
+        return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    });
+}
+
+TEST(DealFileFaults, AFailedWriteOfTheLastDealFileSaysWhyInThePlayersLanguage) {
+    ASSERT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    const struct {
+        Language language;
+        bool fullDisk;            // else a folder holds the name
+        std::string cannot, why;  // around the file's name
+    } cases[] = {
+        {Language::English, true, "cannot write the file ",
+         " (no room left on the disk): the deal is not saved"},
+        {Language::French, true, "impossible d'écrire le fichier ",
+         " (plus de place sur le disque) : la donne n'est pas enregistrée"},
+        {Language::Italian, true, "impossibile scrivere il file ",
+         " (spazio esaurito sul disco): la mano non è salvata"},
+        {Language::Italian, false, "impossibile scrivere il file ",
+         " (è una cartella, non un file): la mano non è salvata"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        AutoDeals a;
+        a.s.settings.language = c.language;
+        const auto hand = a.s.paths.lastDealFile();
+        // No file of that name yet: the full disk's mode is never taken from one.
+        ASSERT_FALSE(std::filesystem::exists(hand));
+        if (c.fullDisk)
+            a.s.paths.replaceLastDeal = OntoAFullDisk;
+        else
+            std::filesystem::create_directories(hand);
+        Deal(a.s);
+        EXPECT_EQ(a.log.logged.size(), 1u);
+        EXPECT_FALSE(a.s.heldDeal.saved);
+        std::vector<std::string> told;
+        for (const auto& [text, title] : a.ts.view.messages)
+            if (text.starts_with(c.cannot)) told.push_back(text);
+        EXPECT_EQ(told, std::vector<std::string>{c.cannot + hand.string() + c.why});
+    }
 }
 
 TEST(DealFileFaults, TwoCopiesOnOneFolderEachPlayTheirOwnDeals) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -291,13 +292,54 @@ TEST_F(PbnLogTest, TheNoteLeftOutIsToldWithTheFirstGameWrittenWithoutIt) {
     }
     EXPECT_EQ(log.failed(), 1);
     ASSERT_EQ(t.view.messages.size(), 1u);
-    EXPECT_EQ(t.view.messages[0].first, "cannot write the file " + s.paths.pbnLog().string());
+    EXPECT_EQ(t.view.messages[0].first,
+              "cannot write the file " + s.paths.pbnLog().string() + ": no room left on the disk");
     log.appendDeal(s);
     log.appendDeal(s);
     EXPECT_EQ(log.written(), 2);
     ASSERT_EQ(t.view.messages.size(), 2u);
     EXPECT_EQ(t.view.messages[1].first.find("the game was written to the file "), 0u);
     EXPECT_EQ(Rows(s.paths.pbnLog()).size(), 2u);
+}
+
+// A disk with room for the note but not for the whole game: the game is
+// taken back, and the player told why in the language of the run, once.
+TEST_F(PbnLogTest, AFullDiskIsToldInThePlayersLanguageOnceInARun) {
+    MakeAuction(s, North, Passes(4));
+    g.contract = Call::None();
+    const struct {
+        Language language;
+        std::string cannot, why;  // around the log's name
+    } cases[] = {
+        {Language::English, "cannot write the file ", ": no room left on the disk"},
+        {Language::French, "impossible d'écrire le fichier ", " : plus de place sur le disque"},
+        {Language::Italian, "impossibile scrivere il file ", ": spazio esaurito sul disco"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        s.settings.language = c.language;
+        std::filesystem::remove_all(s.paths.pbnLog().parent_path());
+        t.view.messages.clear();
+        PbnLog run{[] { return std::string("2026.12.14"); }};
+        run.appendDeal(s);
+        run.appendDeal(s);
+        const std::string logged = Logged();
+        {
+            FileSizeLimit full(logged.size() + 10);
+            run.appendDeal(s);
+            run.appendDeal(s);
+        }
+        EXPECT_EQ(run.failed(), 2);
+        EXPECT_EQ(Logged(), logged);
+        const std::string told = c.cannot + s.paths.pbnLog().string() + c.why;
+        std::vector<std::string> messages;
+        for (const auto& [text, title] : t.view.messages) messages.push_back(text);
+        EXPECT_EQ(messages, std::vector<std::string>{told});
+        EXPECT_EQ(s.table.status[PanelAnnouncement], told);
+        run.appendDeal(s);
+        EXPECT_EQ(run.written(), 3);
+        EXPECT_EQ(Rows(s.paths.pbnLog()).size(), 3u);
+    }
 }
 
 TEST_F(PbnLogTest, ALogEndingInAnOpenCommentOrAGameItsUserCutKeepsItAndNothingIsSetAside) {
@@ -720,7 +762,10 @@ TEST_F(PbnLogTest, ASetAsideTheDiskCannotTakeLeavesTheLogAsItWasAndIsReportedAsA
     EXPECT_EQ(run.failed(), 1);
     EXPECT_EQ(Logged(), torn);
     ASSERT_EQ(t.view.messages.size(), 1u);
-    EXPECT_EQ(t.view.messages[0].first, "cannot write the file " + s.paths.pbnLog().string());
+    // The size limit standing in for the full disk refuses with EFBIG, an
+    // errno without words of its own.
+    EXPECT_EQ(t.view.messages[0].first, "cannot write the file " + s.paths.pbnLog().string() +
+                                            ": error " + std::to_string(EFBIG));
     // With room again the next deal sets the torn game aside and is written.
     g.dealShortName = " R18";
     run.appendDeal(s);

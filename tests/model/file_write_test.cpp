@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 
+#include "model/file_append.h"
 #include "support/temp_dir.h"
 
 namespace quorv {
@@ -481,6 +482,79 @@ TEST(FileWrite, WithoutUnnamedFilesAMissingFolderIsMadeAndTheFileWritten) {
         EXPECT_EQ(ReadAll(file), "% PBN 2.1\r\n");
         EXPECT_EQ(ModeOf(file), 0640u);
         EXPECT_EQ(FilesIn(file.parent_path()), std::set<std::string>{"quorv.pbn"});
+    }
+}
+
+// The errno of a write that fails comes back with its status, for the
+// player's words; a write that stops short has found no room.
+TEST(FileWrite, AFailedWriteKeepsItsErrno) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(fs::is_character_file("/dev/full"));
+    auto appendThrough = [](const fs::path& dir, WriteCall write) {
+        const auto file = dir / "games.pbn";
+        std::ofstream(file, std::ios::binary) << "% PBN 2.1\r\n";
+        const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const Status st = AppendWholeTo(fd, file, Text('A', 56), write);
+        ::close(fd);
+        EXPECT_EQ(ReadAll(file), "% PBN 2.1\r\n");
+        return st;
+    };
+    const struct {
+        const char* name;
+        std::function<Status(const fs::path& dir)> write;
+        int error;
+    } cases[] = {
+        {"a replace onto a full disk",
+         [](const fs::path& dir) {
+             return ReplaceFileWholeWith(nullptr, dir / "hand.hnd", Text('A', 56), [](const char*) {
+                 return ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+             });
+         },
+         ENOSPC},
+        {"a swap over a folder",
+         [](const fs::path& dir) {
+             fs::create_directory(dir / "hand.hnd");
+             return SwapFileWhole(dir / "hand.hnd", Text('A', 56));
+         },
+         EISDIR},
+        {"a rename over a folder",
+         [](const fs::path& dir) {
+             fs::create_directory(dir / "hand.hnd");
+             return ReplaceFileWhole(dir / "hand.hnd", Text('A', 56));
+         },
+         EISDIR},
+        {"a replace where a file holds the folder's name",
+         [](const fs::path& dir) {
+             std::ofstream(dir / "pbn") << "a file";
+             return ReplaceFileWhole(dir / "pbn" / "quorv.pbn", Text('A', 56));
+         },
+         ENOTDIR},
+        {"an append in a folder that is missing",
+         [](const fs::path& dir) { return AppendWhole(dir / "pbn" / "quorv.pbn", "game"); },
+         ENOENT},
+        {"an append that stops short",
+         [&](const fs::path& dir) {
+             return appendThrough(dir, [](int fd, const void* bytes, size_t count) {
+                 return ::write(fd, bytes, count / 2);
+             });
+         },
+         ENOSPC},
+        {"an append the disk refuses",
+         [&](const fs::path& dir) {
+             return appendThrough(dir, [](int, const void*, size_t) -> ssize_t {
+                 errno = EIO;
+                 return -1;
+             });
+         },
+         EIO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const Status st = c.write(dir.path());
+        EXPECT_FALSE(st.ok());
+        EXPECT_EQ(st.errorNumber, c.error) << st.error;
+        EXPECT_NE(st.error.find(std::strerror(c.error)), std::string::npos) << st.error;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <utility>
+
 using namespace quorv;
 
 namespace {
@@ -109,6 +112,97 @@ TEST(Words, TranslateContractReadsNothingOutsideTheText) {
     const std::string buffer = "3NTX";
     EXPECT_EQ(TranslateContract(std::string_view(buffer).substr(0, 2), Language::Italian), "3N");
     EXPECT_EQ(TranslateContract(std::string_view(buffer).substr(0, 1), Language::French), "3");
+}
+
+// Why a file is not written, in every language: alone after a message that
+// named the file, after its name, and after "cannot write the file X".
+TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
+    const FileRefusal folder{ReadOutcome::Folder, 0}, fifo{ReadOutcome::NotRegular, 0},
+        link{ReadOutcome::Link, 0};
+    auto failed = [](int error) { return FileRefusal{ReadOutcome::Unreadable, error}; };
+    const struct {
+        Language lang;
+        FileRefusal why;
+        const char* alone;
+        const char* named;  // after the file's name
+    } rows[] = {
+        {Language::English, folder, "it is a folder, not a file", " is a folder, not a file"},
+        {Language::English, fifo, "it is not a regular file", " is not a regular file"},
+        {Language::English, link, "it is a link, not a file", " is a link, not a file"},
+        {Language::English, failed(EACCES), "permission denied",
+         " cannot be written (permission denied)"},
+        {Language::English, failed(EROFS), "read-only file system",
+         " cannot be written (read-only file system)"},
+        {Language::English, failed(EIO), "input/output error",
+         " cannot be written (input/output error)"},
+        {Language::English, failed(ENOENT), "its folder is missing",
+         " cannot be written (its folder is missing)"},
+        {Language::English, failed(ENOSPC), "no room left on the disk",
+         " cannot be written (no room left on the disk)"},
+        {Language::English, failed(EBUSY), "error 16", " cannot be written (error 16)"},
+        {Language::French, folder, "c'est un dossier, pas un fichier",
+         " est un dossier, pas un fichier"},
+        {Language::French, fifo, "ce n'est pas un fichier ordinaire",
+         " n'est pas un fichier ordinaire"},
+        {Language::French, link, "c'est un lien, pas un fichier", " est un lien, pas un fichier"},
+        {Language::French, failed(EACCES), "permission refusée",
+         " ne peut pas être écrit (permission refusée)"},
+        {Language::French, failed(EROFS), "système de fichiers en lecture seule",
+         " ne peut pas être écrit (système de fichiers en lecture seule)"},
+        {Language::French, failed(EIO), "erreur d'entrée/sortie",
+         " ne peut pas être écrit (erreur d'entrée/sortie)"},
+        {Language::French, failed(ENOENT), "son dossier n'existe pas",
+         " ne peut pas être écrit (son dossier n'existe pas)"},
+        {Language::French, failed(ENOSPC), "plus de place sur le disque",
+         " ne peut pas être écrit (plus de place sur le disque)"},
+        {Language::French, failed(EBUSY), "erreur 16", " ne peut pas être écrit (erreur 16)"},
+        {Language::Italian, folder, "è una cartella, non un file", " è una cartella, non un file"},
+        {Language::Italian, fifo, "non è un file regolare", " non è un file regolare"},
+        {Language::Italian, link, "è un collegamento, non un file",
+         " è un collegamento, non un file"},
+        {Language::Italian, failed(EACCES), "permesso negato",
+         " non può essere scritto (permesso negato)"},
+        {Language::Italian, failed(EROFS), "file system di sola lettura",
+         " non può essere scritto (file system di sola lettura)"},
+        {Language::Italian, failed(EIO), "errore di input/output",
+         " non può essere scritto (errore di input/output)"},
+        {Language::Italian, failed(ENOENT), "la sua cartella non esiste",
+         " non può essere scritto (la sua cartella non esiste)"},
+        {Language::Italian, failed(ENOSPC), "spazio esaurito sul disco",
+         " non può essere scritto (spazio esaurito sul disco)"},
+        {Language::Italian, failed(EBUSY), "errore 16", " non può essere scritto (errore 16)"},
+    };
+    // "cannot write the file X", and what comes between it and why.
+    const struct {
+        Language lang;
+        const char* cannot;
+        const char* colon;
+    } cannot[] = {
+        {Language::English, "cannot write the file ", ": "},
+        {Language::French, "impossible d'écrire le fichier ", " : "},
+        {Language::Italian, "impossibile scrivere il file ", ": "},
+    };
+    const std::string name = "/home/ann/pbn/quorv.pbn";
+    for (const auto& c : cannot)
+        EXPECT_EQ(CannotWriteText(c.lang, name), c.cannot + name) << c.cannot;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.alone);
+        EXPECT_EQ(FileRefusalText(r.lang, r.why), r.alone);
+        EXPECT_EQ(FileRefusalText(r.lang, r.why, name), name + r.named);
+        for (const auto& c : cannot) {
+            if (c.lang == r.lang) {
+                EXPECT_EQ(CannotWriteText(r.lang, name, r.why),
+                          c.cannot + name + c.colon + r.alone);
+            }
+        }
+    }
+    // A quota spent reads as a full disk, a refusal of the system as one of
+    // permissions, a file in the folder's place as a missing folder.
+    const std::pair<int, int> alike[] = {{EDQUOT, ENOSPC}, {EPERM, EACCES}, {ENOTDIR, ENOENT}};
+    for (Language lang : kLanguages)
+        for (auto [error, same] : alike)
+            EXPECT_EQ(FileRefusalText(lang, failed(error)), FileRefusalText(lang, failed(same)))
+                << error;
 }
 
 }  // namespace

@@ -174,8 +174,10 @@ void frmSavepbn::cmdOK_Click() {
     const Status written = AppendPbnGame(file_, game.text, &refused);
     QApplication::restoreOverrideCursor();
     if (!written.ok()) {
-        // Something other than a file at the name is said after its name.
-        s_.ui().message(CannotWriteText(s_.language(), file_.string(), refused), ProductTitle());
+        // What stands at the name, else why the write failed, after its name.
+        s_.ui().message(CannotWriteText(s_.language(), file_.string(),
+                                        refused.any() ? refused : RefusalOf(written)),
+                        ProductTitle());
         return;
     }
     setWindowTitle("Game saved");

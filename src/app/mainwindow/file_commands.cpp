@@ -59,8 +59,8 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& p) {
 
 // Replaces `p` whole: a temporary file of a name no other process uses,
 // renamed over it.
-bool ReplaceWith(const std::filesystem::path& p, const std::string& bytes) {
-    return ReplaceFileWhole(p, bytes).ok();
+Status ReplaceWith(const std::filesystem::path& p, const std::string& bytes) {
+    return ReplaceFileWhole(p, bytes);
 }
 
 // The last-deal reader's refusal, naming `file` in place of hand.hnd.
@@ -199,8 +199,12 @@ void FileCommands::saveDealFile(const std::string& path) {
         !s_.ui().askYesNo(ReplaceQuestion(lang, path), ProductTitle()))
         return;
     const std::optional<std::string> bytes = ReadBytes(source);
-    if (!bytes || !ReplaceWith(path, *bytes))
-        s_.ui().message(ModelWordsFor(lang).cannotWriteFile + path, ProductTitle());
+    if (!bytes) {
+        s_.ui().message(CannotWriteText(lang, path), ProductTitle());
+        return;
+    }
+    if (const Status st = ReplaceWith(path, *bytes); !st.ok())
+        s_.ui().message(CannotWriteText(lang, path, RefusalOf(st)), ProductTitle());
 }
 
 void FileCommands::Convert() {
@@ -293,8 +297,8 @@ void FileCommands::loadDealFile(const std::string& path) {
         return;
     }
     const std::filesystem::path target = s_.paths.lastDealFile();
-    if (!ReplaceWith(target, *chosen)) {
-        s_.ui().message(ModelWordsFor(s_.language()).cannotWriteFile + target.string(),
+    if (const Status st = ReplaceWith(target, *chosen); !st.ok()) {
+        s_.ui().message(CannotWriteText(s_.language(), target.string(), RefusalOf(st)),
                         ProductTitle());
         return;
     }
