@@ -5,6 +5,7 @@
 # the other tests never does.
 #
 # Usage: tools/window_places_x.sh [app_tests] [gtest filter]
+# PLACES_SCREENS names other screens, e.g. "1920x1080 1280x1024".
 # Needs: xvfb-run, openbox, xprop and xwininfo (x11-utils). Exits 77 (skipped)
 # when one is missing.
 set -u
@@ -18,7 +19,7 @@ done
 
 if [ -z "${PLACES_INSIDE:-}" ]; then
     status=0
-    for screen in 1600x1200 1280x800; do
+    for screen in ${PLACES_SCREENS:-1600x1200 1280x800}; do
         echo "== screen $screen"
         PLACES_INSIDE=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$tests" "$filter" || status=1
     done

@@ -345,17 +345,18 @@ struct EveryWindowView : test::WindowView {
 };
 
 // The program over a PBN file of one annotated game, maximised on the screen;
-// the deals run without a human seat.
+// the deals run without a human seat. `change` changes the settings further.
 struct Program : test::WindowApp<EveryWindowView> {
     std::filesystem::path pbn = dir.path() / "club.pbn";
     int dealt = 0;  // for the test's own count
-    Program()
-        : WindowApp([](Settings& o) {
+    explicit Program(const std::function<void(Settings&)>& change = {})
+        : WindowApp([&change](Settings& o) {
               o.stepByStep = false;
               o.delaySeconds = 0;
               o.showAuctionWindow = o.showEstimates = o.showPlayedCards = true;
               o.showPlaySummary = o.showScoreSummary = true;
               o.showGameData = o.showPbnComments = true;
+              if (change) change(o);
           }) {
         std::ofstream(pbn, std::ios::binary) << kClubPbn;
         files->chooseFile = [this](const OpenFileRequest&) { return std::optional(pbn.string()); };
@@ -983,6 +984,147 @@ TEST(WindowPlaces, TheAuctionWindowOpensBesideTheGameList) {
         w.button("Bid")->trigger();
     }
     EXPECT_TRUE(seen) << "the auction window never came up";
+}
+
+namespace {
+
+// The table's Go on and Takeback where the player sees them shown, on the screen.
+std::vector<std::pair<std::string, QRect>> StepButtonsShown(frmQuorvant& w) {
+    std::vector<std::pair<std::string, QRect>> shown;
+    for (const auto& [name, which] :
+         {std::pair<const char*, PlayButton>{"Go on", BtnStep}, {"Takeback", BtnTakeback}}) {
+        const QPushButton* b = w.tableWidget()->playButton(which);
+        if (b->isVisible())
+            shown.emplace_back(name, QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+    }
+    return shown;
+}
+
+// The file of one game with a commentary, an auction with a note and the
+// whole play.
+std::string AnnotatedGame() {
+    return test::ReadFile(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "game_with_notes.pbn");
+}
+
+}  // namespace
+
+// At 1600x1200 and at 1280x800 (the screens of the ctest entries that run it):
+// whenever the table shows Go on, and Takeback with it, no side window lies
+// over either, so the player can always step on. In the viewer's replay of a
+// file game with an annotated auction, a play and a commentary (the game
+// list, game data and annotations open beside the auction window and the play
+// summary), stepped through from the menu: the windows at their places, and
+// the auction window dragged by the player where Go on comes up before the
+// play starts. In a deal's Step waits, South human, with the auction,
+// estimates and play summary remembered where Go on comes up (each opens
+// while the button is away): step by step, and with takeback.
+TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    auto replay = [](bool drag) {
+        return [drag](Program& p) {
+            std::ofstream(p.pbn, std::ios::binary | std::ios::trunc) << AnnotatedGame();
+            p.viewer(true);
+            p.w->menuItem("mnuLoadPBN")->trigger();
+            frmGames* list = p.files->gameList();
+            ASSERT_NE(list, nullptr);
+            ClickRow(*list, 0);
+            for (QWidget* window :
+                 {static_cast<QWidget*>(list), static_cast<QWidget*>(list->gameData()),
+                  static_cast<QWidget*>(list->comment())})
+                ASSERT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+            p.w->menuItem("mnuStartBid")->trigger();
+            ASSERT_EQ(p.s.game.declarerSeat, South);
+            if (drag) {
+                const QRect goOn = OnScreen(*p.w, p.s.table.playButtons[BtnStep].rect);
+                ASSERT_TRUE(DragOnto(p.w->sideWindows().auction(), goOn));
+            }
+            p.w->menuItem("mnuStartPlay")->trigger();
+        };
+    };
+    auto deal = [](Program& p) {
+        Session& s = p.s;
+        s.game.humanSeatPlusOne = South + 1;
+        // The windows remembered where Go on comes up.
+        const QPoint goOn = OnScreen(*p.w, s.table.playButtons[BtnStep].rect).topLeft();
+        for (WindowPos* place :
+             {&s.settings.historyWindow, &s.settings.estimatesWindow, &s.settings.handsWindow})
+            *place = {PixelsToTwips(goOn.y() - 20), PixelsToTwips(goOn.x() - 20)};
+        p.w->menuItem("mnuDealRandom")->trigger();
+        // Step by step the player starts the auction and the play.
+        if (s.settings.stepByStep) {
+            p.w->menuItem("mnuStartBid")->trigger();
+            p.w->menuItem("mnuStartPlay")->trigger();
+        }
+        ASSERT_GT(s.game.trickNumber, 13) << "the play did not end";
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Settings&)> change;
+        std::function<void(Program&)> run;  // the Step waits answered meanwhile
+        std::set<std::string> buttons;      // the buttons that must come up, and when
+    };
+    const std::set<std::string> stepping = {"Go on in the auction", "Go on in the play"};
+    const Case cases[] = {
+        {"the viewer's replay", [](Settings& o) { o.stepByStep = true; }, replay(false), stepping},
+        {"the viewer's replay, the auction window dragged onto Go on",
+         [](Settings& o) { o.stepByStep = true; }, replay(true), stepping},
+        {"a deal step by step", [](Settings& o) { o.stepByStep = true; }, deal, stepping},
+        {"a deal with takeback",
+         [](Settings& o) { o.allowTakeback = true; },
+         deal,
+         {"Go on in the auction", "Takeback in the auction", "Go on in the play",
+          "Takeback in the play"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p(c.change);
+        frmQuorvant& w = *p.w;
+        std::set<std::string> seen, failed;
+        std::map<std::string, QRect> looked;  // each window where it stood at the last look
+        int waits = 0;
+        test::Pump pump(p.view, p.s, w);
+        pump.passing = pump.hinting = true;
+        // At each Step wait, before the player answers it.
+        pump.when = [&] {
+            if (!p.s.run.waitingForUser) return false;
+            const auto buttons = StepButtonsShown(w);
+            if (buttons.empty()) return false;
+            ++waits;
+            for (const auto& [button, at] : buttons)
+                seen.insert(button + (p.s.run.playStopped ? " in the auction" : " in the play"));
+            // Where the window manager has put them, for those shown or moved
+            // since the last look (a window may close meanwhile).
+            std::vector<std::pair<std::string, QPointer<QWidget>>> windows;
+            for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+                windows.emplace_back(name, window);
+            for (const auto& [name, window] : windows) {
+                if (!window || !window->isVisible()) {
+                    looked.erase(name);
+                } else if (!looked.count(name) || looked[name] != window->geometry()) {
+                    WaitForFrame(window);
+                    if (window) looked[name] = window->geometry();
+                }
+            }
+            for (const auto& [name, window] : windows) {
+                if (!window || !window->isVisible()) continue;
+                const QRect frame = OuterFrame(window);
+                for (const auto& [button, at] : buttons)
+                    if (frame.intersects(at) && failed.insert(name + button).second)
+                        ADD_FAILURE()
+                            << "Step wait " << waits << ": " << name << " at " << frame.x() << ","
+                            << frame.y() << " " << frame.width() << "x" << frame.height()
+                            << " covers " << button << " at " << at.x() << "," << at.y() << " "
+                            << at.width() << "x" << at.height();
+            }
+            return false;
+        };
+        c.run(p);
+        EXPECT_FALSE(pump.hung);
+        for (const std::string& button : c.buttons)
+            EXPECT_TRUE(seen.count(button)) << button << " never came up";
+    }
 }
 
 namespace {

@@ -128,16 +128,28 @@ QRect MainWindowBars(const QWidget* owner) {
 KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, bool biddingBox) {
     KeepInView view;
     const QRect bars = MainWindowBars(owner);
-    if (!bars.isEmpty()) {
-        view.keep.emplace_back(bars);
-        view.key.push_back(bars);
-    }
     const TableWidget* table = owner ? owner->findChild<TableWidget*>() : nullptr;
-    if (!table || !table->isVisible()) return view;
+    const bool tableShown = table && table->isVisible();
     auto onScreen = [table](const Rect& r) {
         const QRect px = table->toPixels(r);
         return QRect(table->mapToGlobal(px.topLeft()), px.size());
     };
+    // With the bars, Go on and Takeback while shown: they alone step the play
+    // on, and not every language gives them an access key. Read from the
+    // model, which the widget may not follow yet. A button counts in the key
+    // while shown, so a window over it moves as it comes up.
+    QRegion first(bars);
+    if (!bars.isEmpty()) view.key.push_back(bars);
+    if (tableShown)
+        for (PlayButton b : {BtnStep, BtnTakeback}) {
+            const ButtonModel& button = s.table.playButtons[b];
+            if (!button.visible || button.rect.width <= 0) continue;
+            const QRect at = onScreen(button.rect);
+            first += at;
+            view.key.push_back(at);
+        }
+    if (!first.isEmpty()) view.keep.push_back(first);
+    if (!tableShown) return view;
     const Game& g = s.game;
     const bool topDown = s.settings.cardsTopDown;
     auto reach = [&](Seat seat) { return onScreen(HandReach(s.table, s.geometry, seat, topDown)); };

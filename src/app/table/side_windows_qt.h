@@ -26,19 +26,21 @@ struct Session;
 QRect MainWindowBars(const QWidget* owner);
 
 // What the main window asks the windows over it to leave in view, on the
-// screen, most needed first: its title bar, menu bar and toolbar; in the
-// viewer's replay dummy; the player's own hand (South's in Modify or when the
-// player plays all four); the bidding box; then together the other hands the
-// player plays (the partner's once the contract makes the player's side
-// declarer; the other three in Modify or when the player plays them all),
-// dummy, and the trick while it is played (with `wholeTable` the centre
-// always, where the tricks and the hand editor's piles lie); then the other
-// hands that lie face up. A hand face up counts by its cards, one face down by
-// the part of the table its cards can take. Where a window must move anyway
-// it had rather leave in view that part for the hands it keeps clear of, then
-// the empty table, and covers the hands face down first. Without
-// `biddingBox` the box is left out (for the box itself). Only the bars while
-// the table is not shown.
+// screen, most needed first: its title bar, menu bar and toolbar, with the
+// table's Go on and Takeback while the model shows them (the key has each
+// then, so a window over one moves as it comes up); in the viewer's replay
+// dummy; the player's own hand (South's in Modify or when the player plays
+// all four); the bidding box; then together the other hands the player plays
+// (the partner's once the contract makes the player's side declarer; the
+// other three in Modify or when the player plays them all), dummy, and the
+// trick while it is played (with `wholeTable` the centre always, where the
+// tricks and the hand editor's piles lie); then the other hands that lie face
+// up. A hand face up counts by its cards, one face down by the part of the
+// table its cards can take. Where a window must move anyway it had rather
+// leave in view that part for the hands it keeps clear of, then the empty
+// table, and covers the hands face down first. Without `biddingBox` the box
+// is left out (for the box itself). Only the bars while the table is not
+// shown.
 KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable,
                             bool biddingBox = true);
 
