@@ -1017,7 +1017,9 @@ std::string AnnotatedGame() {
 // the auction window dragged by the player where Go on comes up before the
 // play starts. In a deal's Step waits, South human, with the auction,
 // estimates and play summary remembered where Go on comes up (each opens
-// while the button is away): step by step, and with takeback.
+// while the button is away): step by step, and with takeback. Once dummy is
+// down the windows stay where they are while the buttons come and go, also
+// where the screen has no room for them all.
 TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
     const QRect free = Free();
     if (free.width() < 1280 || free.height() < 760)
@@ -1083,6 +1085,9 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
         frmQuorvant& w = *p.w;
         std::set<std::string> seen, failed;
         std::map<std::string, QRect> looked;  // each window where it stood at the last look
+        // Each window at the first Step wait of the play's second trick (dummy
+        // down): nothing it keeps clear of changes from there on but the buttons.
+        std::map<std::string, QRect> settled;
         int waits = 0;
         test::Pump pump(p.view, p.s, w);
         pump.passing = pump.hinting = true;
@@ -1110,6 +1115,15 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
             for (const auto& [name, window] : windows) {
                 if (!window || !window->isVisible()) continue;
                 const QRect frame = OuterFrame(window);
+                if (!p.s.run.playStopped && p.s.game.trickNumber >= 2 &&
+                    p.s.game.trickNumber <= 13) {
+                    if (!settled.count(name)) settled[name] = frame;
+                    if (settled[name] != frame && failed.insert(name + " moved").second)
+                        ADD_FAILURE()
+                            << "Step wait " << waits << ": " << name << " moved in the play, from "
+                            << settled[name].x() << "," << settled[name].y() << " to " << frame.x()
+                            << "," << frame.y();
+                }
                 for (const auto& [button, at] : buttons)
                     if (frame.intersects(at) && failed.insert(name + button).second)
                         ADD_FAILURE()
