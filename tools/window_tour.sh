@@ -65,7 +65,7 @@ case "${TOUR_LANG:-en}" in
     *)
         bidbox='^Your bid'; sidewindows='Auction|Estimate|Play summary'
         scorebox='^Score summary'; goon=alt+g; takeback=alt+t; walks=2
-        allowtakeback="alt+o a"; dealkeys="alt+d d"; exitkeys="alt+f e"; openkeys="alt+f o" ;;
+        allowtakeback="alt+o t"; dealkeys="alt+d d"; exitkeys="alt+f e"; openkeys="alt+f o" ;;
 esac
 
 # From here on a failed look-up only means "not there".
@@ -189,7 +189,7 @@ while [ $deal -lt "$deals" ]; do
         else
             step
         fi
-        [ $i = 10 ] && shot "$deal-3-play"
+        case $i in 10 | 40 | 70) shot "$deal-3-play-$i" ;; esac
     done
     sleep 1
     shot "$deal-5-ended"
