@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string_view>
@@ -308,10 +307,7 @@ Status NotedAppend(const std::filesystem::path& path, NoteFile note, int fd, uin
         }
     }
     if (note.fd < 0) {
-        if (NoRoom(note.why.errorNumber))
-            return Status::Fail(
-                "cannot write " + path.string() + ": " + std::strerror(note.why.errorNumber),
-                note.why.errorNumber);
+        if (NoRoom(note.why.errorNumber)) return FileFailure("write", path, note.why.errorNumber);
         Status written = AppendWholeTo(fd, path, text, io.write);
         if (news && written.ok()) news->noteLeftOut = note.why;
         return written;
@@ -397,18 +393,13 @@ Status AppendLogGame(const std::filesystem::path& path, const std::string& gameT
     if (setAside && news) news->tailSetAside = true;
     if (!mended.ok()) return mended;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int why = errno;
-        return Status::Fail("cannot read " + path.string() + ": " + std::strerror(why), why);
-    }
+    if (::fstat(fd, &st) != 0) return FileFailure("read", path, errno);
     const auto size = static_cast<uintmax_t>(st.st_size);
     const std::string lead = Lead(fd, path, size, known);
     const std::string text = lead + game;
     if (known) known->forget();
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND) != 0) {
-        const int why = errno;
-        return Status::Fail("cannot write " + path.string() + ": " + std::strerror(why), why);
-    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_APPEND) != 0)
+        return FileFailure("write", path, errno);
     // The note file is opened again: a set-aside may have put a new one in
     // its place.
     OpenedFile note = OpenLogNote(path);

@@ -70,17 +70,6 @@ bool WriteAllAt(const LogWrites& io, int fd, std::string_view bytes, uint64_t at
     return true;
 }
 
-Status CannotWrite(const std::filesystem::path& log, int error) {
-    return Status::Fail("cannot write " + log.string() + ": " + std::strerror(error), error);
-}
-
-// "cannot read X: why" (or "cannot open"), errno kept.
-Status Cannot(const char* what, const std::filesystem::path& log) {
-    const int error = errno;
-    return Status::Fail(std::string(what) + " " + log.string() + ": " + std::strerror(error),
-                        error);
-}
-
 // True when the log from the torn part's start holds a first part of the
 // set-aside text and, after it, the rest of the torn part: what a write of
 // the one over the other leaves when it stops.
@@ -101,7 +90,8 @@ Status FinishSetAside(int fd, const std::filesystem::path& log, const LogNote& n
     const bool fits = size >= note.start && size - note.start <= mended.size() &&
                       ReadStringAt(fd, note.start, static_cast<size_t>(size - note.start), now) &&
                       PartWayMended(now, note.bytes, mended);
-    if (!WriteAllAt(io, fd, mended, fits ? note.start : size)) return CannotWrite(log, errno);
+    if (!WriteAllAt(io, fd, mended, fits ? note.start : size))
+        return FileFailure("write", log, errno);
     ClearLogNote(noteFd);
     setAside = true;
     return Status::Ok();
@@ -121,14 +111,14 @@ Status SetAside(int fd, const std::filesystem::path& log, uint64_t at, std::stri
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at),
                     static_cast<off_t>(mended.size())) != 0 &&
         (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-        return CannotWrite(log, errno);
+        return FileFailure("write", log, errno);
     if (!WriteAllAt(io, fd, mended, at)) {
         const int why = errno;
         // The torn part back where it was, over what was written; the note
         // stays for the next look.
         [[maybe_unused]] const bool back =
             WriteAllAt(LogWrites(), fd, torn, at) && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
-        return CannotWrite(log, why);
+        return FileFailure("write", log, why);
     }
     // The note in its place now is the one made above.
     ClearLogNote(log);
@@ -242,7 +232,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         return Status::Ok();
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return Cannot("cannot read", log);
+    if (::fstat(fd, &st) != 0) return FileFailure("read", log, errno);
     const auto size = static_cast<uint64_t>(st.st_size);
     if (note.kind == LogNote::Kind::SetAside)
         return FinishSetAside(fd, log, note, size, io, noteFd, setAside);
@@ -253,7 +243,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         !ReadStringAt(fd, note.start,
                       static_cast<size_t>(std::min<uint64_t>(size - note.start, bytes.size())),
                       got))
-        return Cannot("cannot read", log);
+        return FileFailure("read", log, errno);
     // Nothing of the append is in the log, the append is whole, or the log is
     // no longer the one it went to: nothing to mend.
     if (got.empty() || got.size() == bytes.size() || bytes.compare(0, got.size(), got) != 0) {
@@ -266,7 +256,7 @@ Status MendLog(int fd, const std::filesystem::path& log, bool& setAside, const L
         // Stopped in the header or in what closes the last game, or in the
         // empty line that ends the game: the rest of it.
         const std::string_view missing = t <= note.kept ? rest.substr(0, note.kept - t) : rest;
-        if (!WriteAllAt(io, fd, missing, size)) return CannotWrite(log, errno);
+        if (!WriteAllAt(io, fd, missing, size)) return FileFailure("write", log, errno);
         ClearLogNote(noteFd);
         return Status::Ok();
     }
@@ -278,7 +268,7 @@ Status MendLog(const std::filesystem::path& log, bool& setAside, const LogWrites
     UniqueFd fd(::open(log.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd) {
         if (errno == ENOENT) return Status::Ok();
-        return Cannot("cannot open", log);
+        return FileFailure("open", log, errno);
     }
     while (::flock(fd.get(), LOCK_EX) != 0 && errno == EINTR) {
     }

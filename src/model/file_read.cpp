@@ -20,6 +20,14 @@ constexpr size_t kHuge = size_t{2} << 20;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+Status FileFailure(std::string_view what, const std::filesystem::path& file, int error,
+                   std::string_view after) {
+    std::string text = "cannot ";
+    text.append(what).append(" ").append(file.string()).append(": ").append(std::strerror(error));
+    text.append(after);
+    return Status::Fail(std::move(text), error);
+}
+
 namespace {
 
 // "64 KB", "2047 MB": the most bytes a reader takes, as a person reads it.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "model/result.h"
 #include "model/unique_fd.h"
@@ -57,6 +58,11 @@ inline FileRefusal RefusalOf(const Status& st) {
     if (st.errorNumber == EISDIR) return {ReadOutcome::Folder, EISDIR};
     return {ReadOutcome::Unreadable, st.errorNumber};
 }
+
+// A failed call on `file` as a status: "cannot <what> X: " and the system's
+// words for `error`, then `after`; the errno kept for the player's words.
+Status FileFailure(std::string_view what, const std::filesystem::path& file, int error,
+                   std::string_view after = {});
 
 // Whether a link at a file's name is followed to the file it names, or
 // refused (and never followed): a name of the program's own, where a link

@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -34,12 +33,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         done += static_cast<size_t>(w);
     }
     return true;
-}
-
-// "cannot write X: why", with the errno kept for the player's words.
-Status CannotWrite(const std::filesystem::path& file, int error, const char* after = "") {
-    return Status::Fail("cannot write " + file.string() + ": " + std::strerror(error) + after,
-                        error);
 }
 
 int SwapNames(const char* a, const char* b) {
@@ -219,15 +212,13 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
         case Written::Named:
             break;
         case Written::Failed:
-            return CannotWrite(file, why);
+            return FileFailure("write", file, why);
         case Written::NoUnnamedFile: {
             int createFailure = 0;
             if (!WriteNamed(file, bytes, temp, why, createFailure)) {
                 if (createFailure != 0)
-                    return Status::Fail("cannot create a file beside " + file.string() + ": " +
-                                            std::strerror(createFailure),
-                                        createFailure);
-                return CannotWrite(file, why);
+                    return FileFailure("create a file beside", file, createFailure);
+                return FileFailure("write", file, why);
             }
             break;
         }
@@ -235,7 +226,7 @@ Status ReplaceFileWholeWith(NameSwap swap, const std::filesystem::path& file,
     if (!TakePlace(temp, file, swap)) {
         why = errno;
         ::unlink(temp.c_str());
-        return CannotWrite(file, why);
+        return FileFailure("write", file, why);
     }
     return Status::Ok();
 }
@@ -284,7 +275,7 @@ Status AppendWhole(const std::filesystem::path& file,
     const int fd = opened.fd.release();
     Status st = AppendWholeTo(fd, file, bytesFor(readable ? fd : -1, opened.size));
     const bool closed = ::close(fd) == 0;
-    if (st.ok() && !closed) return CannotWrite(file, errno);
+    if (st.ok() && !closed) return FileFailure("write", file, errno);
     return st;
 }
 
@@ -306,7 +297,7 @@ Status AppendWholeTo(int fd, const std::filesystem::path& file, std::string_view
             if (::ftruncate(fd, end - w) != 0) after = "; the torn part stays";
         }
     }
-    if (!whole) return CannotWrite(file, why, after);
+    if (!whole) return FileFailure("write", file, why, after);
     return Status::Ok();
 }
 
