@@ -1,11 +1,13 @@
 #!/bin/sh
 # Runs the window-place tests of the application tests in a real X server with
-# a window manager, at 1600x1200 and at 1280x800: there the frame comes from
-# the window manager after a window is mapped, which the offscreen platform of
-# the other tests never does.
+# a window manager, at 1600x1200, 1920x1080, 1280x1024 and 1280x800: there the
+# frame comes from the window manager after a window is mapped, which the
+# offscreen platform of the other tests never does, and a move reaches the
+# screen a moment after the program asks for it. The tests take every side
+# window's place at each of its moves, as the X server reports them.
 #
 # Usage: tools/window_places_x.sh [app_tests] [gtest filter]
-# PLACES_SCREENS names other screens, e.g. "1920x1080 1280x1024".
+# PLACES_SCREENS names other screens, e.g. "1920x1200 1366x768".
 # Needs: xvfb-run, openbox, xprop and xwininfo (x11-utils). Exits 77 (skipped)
 # when one is missing.
 set -u
@@ -19,7 +21,7 @@ done
 
 if [ -z "${PLACES_INSIDE:-}" ]; then
     status=0
-    for screen in ${PLACES_SCREENS:-1600x1200 1280x800}; do
+    for screen in ${PLACES_SCREENS:-1600x1200 1920x1080 1280x1024 1280x800}; do
         echo "== screen $screen"
         PLACES_INSIDE=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$tests" "$filter" || status=1
     done

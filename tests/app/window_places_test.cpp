@@ -505,31 +505,39 @@ TEST(WindowPlaces, EverySideWindowReopensWhereItWasLeft) {
 
 namespace {
 
-// The face-up cards still in a seat's hand, on the screen.
-std::vector<QRect> CardsOnScreen(frmQuorvant& w, Seat seat) {
+QRect OnScreen(frmQuorvant& w, const Rect& r) {
+    const QRect px = w.tableWidget()->toPixels(r);
+    return {w.tableWidget()->mapToGlobal(px.topLeft()), px.size()};
+}
+
+// The face-up cards still in a seat's hand, on the screen; with `corners`
+// only where each is read, its corner.
+std::vector<QRect> CardsOnScreen(frmQuorvant& w, Seat seat, bool corners = false) {
     const Session& s = w.session();
     std::vector<QRect> cards;
     bool inPlay = false;
     for (SuitIndex suit = 0; suit < 4; ++suit) inPlay = inPlay || s.game.handsInPlay[seat][suit][0];
     // A deal laid out and not played yet shows the hands as dealt.
     const HandTable& hands = inPlay ? s.game.handsInPlay : s.game.hands;
+    const QRect centre = OnScreen(w, s.table.tableArea);
     for (SuitIndex suit = 0; suit < 4; ++suit)
         for (MaybeRank rank : hands[seat][suit]) {
             if (!rank.has()) continue;
             const CardPicture& c = s.table.cards[ImageOf(suit, rank.value())];
             // A card on its way to the trick lies in the centre already.
-            if (!c.visible || w.tableWidget()->toPixels(c.rect).intersects(
-                                  w.tableWidget()->toPixels(s.table.tableArea)))
-                continue;
-            const QRect px = w.tableWidget()->toPixels(c.rect);
-            cards.emplace_back(w.tableWidget()->mapToGlobal(px.topLeft()), px.size());
+            if (!c.visible || OnScreen(w, c.rect).intersects(centre)) continue;
+            cards.push_back(OnScreen(w, corners ? CardCorner(c.rect) : c.rect));
         }
     return cards;
 }
 
-QRect OnScreen(frmQuorvant& w, const Rect& r) {
-    const QRect px = w.tableWidget()->toPixels(r);
-    return {w.tableWidget()->mapToGlobal(px.topLeft()), px.size()};
+// Where the corners a seat's cards are read by can lie, on the screen.
+QRegion CornersOnScreen(frmQuorvant& w, Seat seat) {
+    const Session& s = w.session();
+    QRegion corners;
+    for (const Rect& r : HandCorners(s.table, s.geometry, seat, s.settings.cardsTopDown))
+        corners += OnScreen(w, r);
+    return corners;
 }
 
 // Each window that covers one of what it must leave in view, said once.
@@ -614,7 +622,7 @@ struct Clearance {
 
 }  // namespace
 
-// At 1600x1200 and at 1280x800 (the screens of the ctest entries that run it):
+// On the screens of the ctest entries that run it (1600x1200 to 1280x800):
 // through two deals with the human South (the score summary of the first left
 // open), then a file's game list and game data, no window covers the player's
 // cards, dummy's or the bidding box, and the game windows leave the centre of
@@ -750,7 +758,7 @@ const char* const kSeatNames[4] = {"North's", "East's", "South's", "West's"};
 
 }  // namespace
 
-// At 1600x1200 and at 1280x800 (the screens of the ctest entries that run it):
+// On the screens of the ctest entries that run it (1600x1200 to 1280x800):
 // every side window, opened by its command and then dragged by the player
 // over a hand, leaves the main window's title bar, menu bar and toolbar in
 // view, and moves off the hands the player plays as soon as they are the
@@ -789,7 +797,17 @@ TEST(WindowPlaces, SideWindowsLeaveTheBarsAndTheHandsThePlayerPlaysInView) {
                 }
             keep.push_back(others);
         } else if (s.run.pbnViewerOn) {
-            // The viewer replays the file's play: dummy's cards first.
+            // The viewer replays the file's play: dummy's cards first, the
+            // player's next, and before both the corners they are read by
+            // (where the screen has room to leave in view all the places
+            // where those corners can lie).
+            InView corners{"where dummy's and the player's cards are read", {}, {}};
+            for (const Seat seat : {s.run.playStopped ? NoSeat : g.dummySeat, human})
+                if (seat != NoSeat) {
+                    for (const QRect& r : CardsOnScreen(w, seat, true)) corners.rects.push_back(r);
+                    for (const QRect& r : CornersOnScreen(w, seat)) corners.reach.push_back(r);
+                }
+            keep.push_back(corners);
             if (!s.run.playStopped) cards("dummy's cards", g.dummySeat);
             if (human != NoSeat) cards(std::string(kSeatNames[human]) + " cards", human);
         } else {
@@ -1006,9 +1024,105 @@ std::string AnnotatedGame() {
     return test::ReadFile(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "game_with_notes.pbn");
 }
 
+// Every place each side window takes while the program runs, sampled at
+// every change of the table and at every move of a window: a window that
+// moves and comes back between two looks is seen too.
+class PlaceLog : public QObject {
+  public:
+    struct Place {
+        QRect frame;
+        bool inPlay = false;  // taken while a play (or its replay) ran
+        int sample = 0;
+    };
+    // Each window's places in turn; a window closed and opened again goes on.
+    std::map<std::string, std::vector<Place>> places;
+    // Called at each sample, after the windows were looked at.
+    std::function<void()> onSample;
+    int samples = 0;
+
+    PlaceLog(frmQuorvant& w, FileCommands& files) : w_(w), files_(files) {
+        qApp->installEventFilter(this);
+        hook_ = w.hooks.afterSync.size();
+        w.hooks.afterSync.push_back([this] { sample(); });
+    }
+    ~PlaceLog() override {
+        qApp->removeEventFilter(this);
+        w_.hooks.afterSync[hook_] = nullptr;
+    }
+    // The player moves windows: where the program took them before does not
+    // count against where they go from there.
+    void byThePlayer(const std::function<void()>& move) {
+        move();
+        sample();
+        for (auto& [name, seen] : places)
+            if (seen.size() > 1) seen.erase(seen.begin(), seen.end() - 1);
+    }
+    void sample() {
+        if (sampling_) return;
+        sampling_ = true;
+        ++samples;
+        const bool inPlay = !w_.session().run.playStopped;
+        // Under a window manager a window is seen once it is framed.
+        const bool framed = QGuiApplication::platformName() == "xcb";
+        for (const auto& [name, window] : SideWindowsOf(w_, files_)) {
+            if (!window || !window->isVisible()) continue;
+            if (framed && window->windowHandle() && window->windowHandle()->frameMargins().isNull())
+                continue;
+            const QRect frame = OuterFrame(window);
+            std::vector<Place>& seen = places[name];
+            if (seen.empty() || seen.back().frame != frame)
+                seen.push_back({frame, inPlay, samples});
+        }
+        if (onSample) onSample();
+        sampling_ = false;
+    }
+    // Fails where a window came back to a place it had left, or moved more
+    // than once once the play had started.
+    void expectSteady(const std::string& when) const {
+        for (const auto& [name, seen] : places) {
+            int movesInPlay = 0;
+            for (size_t k = 1; k < seen.size(); ++k) {
+                if (seen[k].inPlay && seen[k - 1].inPlay) ++movesInPlay;
+                for (size_t j = 0; j + 1 < k; ++j)
+                    if (seen[j].frame == seen[k].frame) {
+                        ADD_FAILURE()
+                            << when << ": " << name << " came back to " << seen[k].frame.x() << ","
+                            << seen[k].frame.y() << " at sample " << seen[k].sample
+                            << ", left at sample " << seen[j + 1].sample << Trail(seen);
+                        j = k;
+                    }
+            }
+            if (movesInPlay > 1)
+                ADD_FAILURE() << when << ": " << name << " moved " << movesInPlay
+                              << " times in the play" << Trail(seen);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Move && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            sample();
+        return false;
+    }
+
+  private:
+    static std::string Trail(const std::vector<Place>& seen) {
+        std::string t = " (places:";
+        for (const Place& p : seen)
+            t += " " + std::to_string(p.frame.x()) + "," + std::to_string(p.frame.y()) + "@" +
+                 std::to_string(p.sample) + (p.inPlay ? "p" : "");
+        return t + ")";
+    }
+    frmQuorvant& w_;
+    FileCommands& files_;
+    size_t hook_ = 0;
+    bool sampling_ = false;
+};
+
 }  // namespace
 
-// At 1600x1200 and at 1280x800 (the screens of the ctest entries that run it):
+// On the screens of the ctest entries that run it (1600x1200 to 1280x800):
 // whenever the table shows Go on, and Takeback with it, no side window lies
 // over either, so the player can always step on. In the viewer's replay of a
 // file game with an annotated auction, a play and a commentary (the game
@@ -1017,15 +1131,19 @@ std::string AnnotatedGame() {
 // the auction window dragged by the player where Go on comes up before the
 // play starts. In a deal's Step waits, South human, with the auction,
 // estimates and play summary remembered where Go on comes up (each opens
-// while the button is away): step by step, and with takeback. Once dummy is
-// down the windows stay where they are while the buttons come and go, also
-// where the screen has no room for them all.
+// while the button is away): step by step, with takeback, and both. Every
+// window's place is taken at every change of the table and at every move of a
+// window, not only at the waits: no window comes back to a place it left
+// (but where the player put it), none moves more than once in the play, and
+// in the replay, once Go on has come up, no window lies where it comes up
+// until the replay ends, so no click meant for it reaches another window.
 TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
     const QRect free = Free();
     if (free.width() < 1280 || free.height() < 760)
         GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
-    auto replay = [](bool drag) {
-        return [drag](Program& p) {
+    auto replay = [](bool drag, Seat human = NoSeat) {
+        return [drag, human](Program& p, PlaceLog& log) {
+            p.s.game.humanSeatPlusOne = human + 1;
             std::ofstream(p.pbn, std::ios::binary | std::ios::trunc) << AnnotatedGame();
             p.viewer(true);
             p.w->menuItem("mnuLoadPBN")->trigger();
@@ -1040,12 +1158,12 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
             ASSERT_EQ(p.s.game.declarerSeat, South);
             if (drag) {
                 const QRect goOn = OnScreen(*p.w, p.s.table.playButtons[BtnStep].rect);
-                ASSERT_TRUE(DragOnto(p.w->sideWindows().auction(), goOn));
+                log.byThePlayer([&] { ASSERT_TRUE(DragOnto(p.w->sideWindows().auction(), goOn)); });
             }
             p.w->menuItem("mnuStartPlay")->trigger();
         };
     };
-    auto deal = [](Program& p) {
+    auto deal = [](Program& p, PlaceLog&) {
         Session& s = p.s;
         s.game.humanSeatPlusOne = South + 1;
         // The windows remembered where Go on comes up.
@@ -1064,20 +1182,24 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
     struct Case {
         const char* name;
         std::function<void(Settings&)> change;
-        std::function<void(Program&)> run;  // the Step waits answered meanwhile
-        std::set<std::string> buttons;      // the buttons that must come up, and when
+        std::function<void(Program&, PlaceLog&)> run;  // the Step waits answered meanwhile
+        std::set<std::string> buttons;                 // the buttons that must come up, and when
     };
     const std::set<std::string> stepping = {"Go on in the auction", "Go on in the play"};
+    const std::set<std::string> both = {"Go on in the auction", "Takeback in the auction",
+                                        "Go on in the play", "Takeback in the play"};
     const Case cases[] = {
         {"the viewer's replay", [](Settings& o) { o.stepByStep = true; }, replay(false), stepping},
+        {"the viewer's replay, South human",
+         [](Settings&) {},
+         replay(false, South),
+         {"Go on in the play"}},
         {"the viewer's replay, the auction window dragged onto Go on",
          [](Settings& o) { o.stepByStep = true; }, replay(true), stepping},
         {"a deal step by step", [](Settings& o) { o.stepByStep = true; }, deal, stepping},
-        {"a deal with takeback",
-         [](Settings& o) { o.allowTakeback = true; },
-         deal,
-         {"Go on in the auction", "Takeback in the auction", "Go on in the play",
-          "Takeback in the play"}},
+        {"a deal with takeback", [](Settings& o) { o.allowTakeback = true; }, deal, both},
+        {"a deal step by step with takeback",
+         [](Settings& o) { o.stepByStep = o.allowTakeback = true; }, deal, both},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1089,11 +1211,59 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
         // down): nothing it keeps clear of changes from there on but the buttons.
         std::map<std::string, QRect> settled;
         int waits = 0;
+        PlaceLog log(w, *p.files);
+        // In the viewer's replay, once Go on has come up its place stays free
+        // to the end: a click a moment early reaches no window either.
+        std::optional<QRect> goOnPlace;
+        bool goOnShown = false, clickEarly = false;
+        log.onSample = [&] {
+            const Session& s = p.s;
+            const bool replaying = s.run.pbnViewerOn && !s.run.playStopped;
+            if (!replaying) {
+                goOnPlace.reset();
+                return;
+            }
+            const QPushButton* goOn = w.tableWidget()->playButton(BtnStep);
+            if (goOn->isVisible()) goOnPlace = QRect(goOn->mapToGlobal(QPoint(0, 0)), goOn->size());
+            // Gone after the player's click: the next click comes a moment early.
+            clickEarly = clickEarly || (goOnShown && !goOn->isVisible());
+            goOnShown = goOn->isVisible();
+            if (!goOnPlace) return;
+            for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+                if (window && window->isVisible() && OuterFrame(window).intersects(*goOnPlace) &&
+                    failed.insert(name + " over Go on's place").second)
+                    ADD_FAILURE() << "sample " << log.samples << ": " << name << " at "
+                                  << OuterFrame(window).x() << "," << OuterFrame(window).y()
+                                  << " lies where Go on comes up, at " << goOnPlace->x() << ","
+                                  << goOnPlace->y();
+        };
         test::Pump pump(p.view, p.s, w);
         pump.passing = pump.hinting = true;
+        // The player clicks where Go on is, not the button itself: the click
+        // reaches whatever window lies there.
+        pump.stepping = false;
+        auto clickAt = [&](QPoint at, const std::string& when) {
+            QWidget* target = QApplication::widgetAt(at);
+            if (!target) return;
+            if (target->window() != &w && failed.insert("click " + when).second)
+                ADD_FAILURE() << "a click " << when << " reaches "
+                              << target->window()->windowTitle().toStdString();
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(at));
+        };
         // At each Step wait, before the player answers it.
+        bool mainFramed = false;
         pump.when = [&] {
+            if (clickEarly && goOnPlace) {
+                clickEarly = false;
+                clickAt(goOnPlace->center(), "a moment before Go on comes up");
+            }
             if (!p.s.run.waitingForUser) return false;
+            // The main window where the window manager has put it, before
+            // anything on it is looked for on the screen.
+            if (!mainFramed) {
+                WaitForFrame(p.w.get());
+                mainFramed = true;
+            }
             const auto buttons = StepButtonsShown(w);
             if (buttons.empty()) return false;
             ++waits;
@@ -1132,12 +1302,24 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
                             << " covers " << button << " at " << at.x() << "," << at.y() << " "
                             << at.width() << "x" << at.height();
             }
+            const QPushButton* goOn = w.tableWidget()->playButton(BtnStep);
+            if (goOn->isVisible()) {
+                const QPoint centre = goOn->mapToGlobal(goOn->rect().center());
+                const QWidget* there = QApplication::widgetAt(centre);
+                if (there != goOn && failed.insert("Go on hidden").second)
+                    ADD_FAILURE() << "Step wait " << waits << ": a click on Go on reaches "
+                                  << (there ? there->metaObject()->className() : "nothing") << " "
+                                  << (there ? there->window()->windowTitle().toStdString() : "");
+                clickAt(centre, "on Go on");
+            }
             return false;
         };
-        c.run(p);
+        c.run(p, log);
         EXPECT_FALSE(pump.hung);
         for (const std::string& button : c.buttons)
             EXPECT_TRUE(seen.count(button)) << button << " never came up";
+        log.expectSteady(c.name);
+        EXPECT_GT(log.samples, 100);
     }
 }
 
@@ -1157,15 +1339,6 @@ std::vector<QRect> HandOnScreen(frmQuorvant& w, Seat seat) {
             if (!r.intersects(centre)) cards.push_back(r);
         }
     return cards;
-}
-
-// Where the corners a seat's cards are read by can lie, on the screen.
-QRegion CornersOnScreen(frmQuorvant& w, Seat seat) {
-    const Session& s = w.session();
-    QRegion corners;
-    for (const Rect& r : HandCorners(s.table, s.geometry, seat, s.settings.cardsTopDown))
-        corners += OnScreen(w, r);
-    return corners;
 }
 
 // The corners of the cards on the four places of the trick.
@@ -1245,6 +1418,57 @@ constexpr const char* kDealOnlyPbn =
     "\r\n";
 
 }  // namespace
+
+// The viewer's replay of a file game, South human, with the game list, the
+// game data, the annotations and the auction window open, and the play
+// summary joining them: where the screen has a place for each window that
+// hides no card's corner, every card of South's hand and of dummy's reads
+// through the play, Go on whole whenever it shows.
+TEST(WindowPlaces, EveryCardOfTheHandsFollowedReadsInTheCrowdedReplay) {
+    const QRect free = Free();
+    if (free.width() < 1600)
+        GTEST_SKIP() << "run on a screen of 1600x1200 or more (ctest window_places_*)";
+    Program p;
+    frmQuorvant& w = *p.w;
+    Session& s = p.s;
+    s.game.humanSeatPlusOne = South + 1;
+    std::ofstream(p.pbn, std::ios::binary | std::ios::trunc) << AnnotatedGame();
+    p.viewer(true);
+    w.menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(p.files->gameList(), nullptr);
+    ClickRow(*p.files->gameList(), 0);
+    ASSERT_TRUE(p.files->gameList()->comment()->isVisible());
+    test::Pump pump(p.view, s, w);
+    w.menuItem("mnuStartBid")->trigger();
+    ASSERT_EQ(s.game.declarerSeat, South);
+
+    PlaceLog log(w, *p.files);
+    std::set<std::string> failed;
+    int looks = 0;
+    log.onSample = [&] {
+        if (s.run.playStopped || !s.game.dummyVisible) return;
+        ++looks;
+        const QPushButton* goOn = w.tableWidget()->playButton(BtnStep);
+        const QRect goOnAt(goOn->mapToGlobal(QPoint(0, 0)), goOn->size());
+        for (const auto& [name, window] : SideWindowsOf(w, *p.files)) {
+            if (!window || !window->isVisible()) continue;
+            const QRect frame = OuterFrame(window);
+            if (goOn->isVisible() && frame.intersects(goOnAt) && failed.insert(name).second)
+                ADD_FAILURE() << name << " covers Go on";
+            for (const Seat seat : {South, s.game.dummySeat})
+                for (const QRect& corner : CardsOnScreen(w, seat, true))
+                    if (frame.intersects(corner) && failed.insert(name + kSeatNames[seat]).second)
+                        ADD_FAILURE()
+                            << "trick " << s.game.trickNumber << ": " << name << " at " << frame.x()
+                            << "," << frame.y() << " " << frame.width() << "x" << frame.height()
+                            << " hides the corner of one of " << kSeatNames[seat] << " cards at "
+                            << corner.x() << "," << corner.y();
+        }
+    };
+    w.menuItem("mnuStartPlay")->trigger();
+    EXPECT_FALSE(pump.hung);
+    EXPECT_GT(looks, 13);
+}
 
 // A deal played to its end with South human and every hand shown, then
 // Modify: the score summary, left over a hand, moves off the four hands Modify
@@ -1373,10 +1597,11 @@ TEST(WindowPlaces, TheHumanAsDummyKeepsDeclarersHandInView) {
     EXPECT_GT(looks, 10);
 }
 
-// The game list and its data over a file game at 1280x800 and at 1600x1200:
-// played with South human as dummy (Set contract's default makes North
-// declarer), and replayed by the viewer. At each a window covers as little as
-// the screen allows of what the player plays or follows: the own hand, then
+// The game list and its data over a file game on the screens of the ctest
+// entries: played with South human as dummy (Set contract's default makes
+// North declarer), and replayed by the viewer. At each a window covers as
+// little as the screen allows of what the player plays or follows (in the
+// replay Go on's place with the bars): the own hand, then
 // together the other hands played and the trick, then the other hands face
 // up (the corners the cards are read by before the rest of them).
 TEST(WindowPlaces, TheGameWindowsCoverAsLittleOfThePlayAsTheScreenAllows) {
@@ -1405,7 +1630,12 @@ TEST(WindowPlaces, TheGameWindowsCoverAsLittleOfThePlayAsTheScreenAllows) {
         auto look = [&] {
             looked = true;
             const Game& g = s.game;
-            std::vector<Need> needs = {{"the bars", BarsTogether(w)}};
+            // In the replay, Go on and Takeback where they come up.
+            QRegion bars = BarsTogether(w);
+            if (replay)
+                for (PlayButton b : {BtnStep, BtnTakeback})
+                    bars += OnScreen(w, s.table.playButtons[b].rect);
+            std::vector<Need> needs = {{"the bars and the buttons", bars}};
             // Dummy's cards are the ones to follow in the replay, then the
             // trick, then the other hands, all of them face up; in the game
             // played, South's own hand, then declarer's with the trick.

@@ -215,7 +215,10 @@ QPoint ClearOf(const QWidget* window, QPoint wanted, const KeepInView& view) {
     auto covered = [&](QPoint at) {
         std::vector<long long> areas;
         const QRect r(at, size);
-        for (const QRegion& part : view.keep) areas.push_back(area(part, r));
+        for (size_t i = 0; i < view.keep.size(); ++i) {
+            const long long a = area(view.keep[i], r);
+            areas.push_back(static_cast<int>(i) == view.anyOf ? a > 0 : a);
+        }
         areas.push_back(area(view.others, r));
         for (const QRegion& part : view.rather) areas.push_back(area(part, r));
         return areas;
@@ -298,31 +301,80 @@ KeepInView PlaceKeeper::toKeepInView() const {
     return view;
 }
 
-QPoint PlaceKeeper::placeToOpen() const {
+QPoint PlaceKeeper::placeToOpen(const KeepInView& view) const {
     const QPoint wanted = placed_ ? FrameTopLeft(window_)
                                   : QPoint(TwipsToPixels(place_.left), TwipsToPixels(place_.top));
-    return ClearOf(window_, FitOnScreen(window_, wanted), toKeepInView());
+    return ClearOf(window_, FitOnScreen(window_, wanted), view);
+}
+
+namespace {
+
+// What is kept in view down to each part: the first part, then it and the
+// second, and so on.
+std::vector<QRegion> KeptDownTo(const KeepInView& view) {
+    std::vector<QRegion> kept;
+    QRegion all;
+    for (const QRegion& part : view.keep) kept.push_back(all += part);
+    return kept;
+}
+
+}  // namespace
+
+void PlaceKeeper::remember(QPoint at, const KeepInView& view) {
+    leftAt_ = at;
+    kept_ = KeptDownTo(view);
+}
+
+bool PlaceKeeper::clearOf(const KeepInView& view) {
+    const QPoint now = FrameTopLeft(window_);
+    const QPoint at = ClearOf(window_, FitOnScreen(window_, now), view);
+    remember(at, view);
+    if (at == now) return false;
+    PlaceFrameAt(window_, at);
+    return true;
 }
 
 bool PlaceKeeper::clearAgain() {
     if (!window_->isVisible()) return false;
+    return clearOf(toKeepInView());
+}
+
+bool PlaceKeeper::clearOfWhatCameUp() {
+    if (!window_->isVisible()) return false;
+    const KeepInView view = toKeepInView();
     const QPoint now = FrameTopLeft(window_);
-    const QPoint at = ClearOf(window_, FitOnScreen(window_, now), toKeepInView());
-    if (at == now) return false;
-    PlaceFrameAt(window_, at);
-    return true;
+    // Something came up under it where a part it covers is now more needed
+    // than when it was placed: kept down to a part where it was kept only
+    // after it, or not at all.
+    std::vector<QRegion> kept = KeptDownTo(view);
+    bool cameUp = now != leftAt_ || kept.size() != kept_.size();
+    const QRect frame(now, OuterSize(window_));
+    for (size_t i = 0; !cameUp && i < kept.size(); ++i)
+        cameUp = !((kept[i] & frame) - kept_[i]).isEmpty();
+    if (cameUp) return clearOf(view);
+    // What went away leaves it where it is: going back where a button stood a
+    // moment ago would put it under the player's pointer.
+    kept_ = std::move(kept);
+    return false;
 }
 
 void PlaceKeeper::clearAgainAll(const QWidget* owner) {
     if (!owner) return;
     // Again while one moved: a window moved early sees where the later ones
     // went (a few rounds; the screen may have no room for them all).
+    std::vector<const PlaceKeeper*> moving;
     bool moved = true;
     for (int round = 0; moved && round < 4; ++round) {
         moved = false;
-        for (const QWidget* w : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isWindow() && w->isVisible())
-                if (PlaceKeeper* keeper = of(w)) moved = keeper->clearAgain() || moved;
+        for (const QWidget* w : owner->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            PlaceKeeper* keeper = w->isWindow() && w->isVisible() ? of(w) : nullptr;
+            if (!keeper) continue;
+            const bool again = std::find(moving.begin(), moving.end(), keeper) != moving.end();
+            if (again ? keeper->clearAgain() : keeper->clearOfWhatCameUp()) {
+                if (!again) moving.push_back(keeper);
+                moved = true;
+            }
+        }
     }
 }
 
@@ -338,9 +390,11 @@ bool PlaceKeeper::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::Show: {
             // Sent before the window is mapped: placed now, it opens there.
-            const QPoint at = placeToOpen();
+            const KeepInView view = toKeepInView();
+            const QPoint at = placeToOpen(view);
             if (!placed_ || at != FrameTopLeft(window_)) PlaceFrameAt(window_, at);
             placed_ = true;
+            remember(at, view);
             break;
         }
         case QEvent::Resize: {

@@ -55,10 +55,13 @@ QPoint FitOnScreen(const QWidget* window, QPoint wanted);
 // What a window leaves in view on the screen (screen pixels): each part of
 // `keep`, most needed first, then as much of `others` (the other windows) as
 // it can; and, where it has to move anyway, as little of each part of
-// `rather` as it can, the first first. `key` is what the parts of `keep` may
-// take as the deal goes on, for telling when they change.
+// `rather` as it can, the first first. The part `anyOf` of `keep`, if any,
+// counts only by whether the window covers some of it: any place that leaves
+// all of it in view beats every place that does not. `key` is what the parts
+// of `keep` may take as the deal goes on, for telling when they change.
 struct KeepInView {
     std::vector<QRegion> keep;
+    int anyOf = -1;
     QRegion others;
     std::vector<QRegion> rather;
     std::vector<QRect> key;
@@ -89,11 +92,15 @@ class PlaceKeeper : public QObject {
     // The shown window moves inside the screen and clear of what it keeps
     // clear of, where it must; true when it moved.
     bool clearAgain();
-    // The place it would open at now.
-    QPoint placeToOpen() const;
+    // What it keeps clear of has changed: the shown window moves as
+    // clearAgain does, but only where something to keep in view has come up
+    // under it since it was last placed, or where the player has moved it
+    // since. A window never goes back merely because something went away.
+    bool clearOfWhatCameUp();
     // The keeper of the window, if it has one.
     static PlaceKeeper* of(const QWidget* window);
-    // Every shown window of `owner` that a keeper places moves clear again.
+    // Every shown window of `owner` that a keeper places moves clear of what
+    // came up under it (clearOfWhatCameUp).
     static void clearAgainAll(const QWidget* owner);
 
   protected:
@@ -102,10 +109,17 @@ class PlaceKeeper : public QObject {
   private:
     void store();
     KeepInView toKeepInView() const;
+    // The place it would open at now.
+    QPoint placeToOpen(const KeepInView& view) const;
+    bool clearOf(const KeepInView& view);
+    void remember(QPoint at, const KeepInView& view);
     QWidget* window_;
     WindowPos& place_;
     KeepClear keepClear_;
     bool placed_ = false;
+    // Where the keeper last left the window, and all it kept in view then.
+    QPoint leftAt_;
+    std::vector<QRegion> kept_;
 };
 
 }  // namespace quorv

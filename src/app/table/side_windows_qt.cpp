@@ -137,18 +137,23 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
     // With the bars, Go on and Takeback while shown: they alone step the play
     // on, and not every language gives them an access key. Read from the
     // model, which the widget may not follow yet. A button counts in the key
-    // while shown, so a window over it moves as it comes up.
+    // while shown, so a window over it moves as it comes up. The viewer's
+    // replay brings Go on back at every trick: there their places stay free
+    // from the first card to the last, so the windows take their places once.
+    const bool replaying = s.run.pbnViewerOn && !s.run.playStopped;
     QRegion first(bars);
     if (!bars.isEmpty()) view.key.push_back(bars);
     if (tableShown)
         for (PlayButton b : {BtnStep, BtnTakeback}) {
             const ButtonModel& button = s.table.playButtons[b];
-            if (!button.visible || button.rect.width <= 0) continue;
+            if (!(button.visible || replaying) || button.rect.width <= 0) continue;
             const QRect at = onScreen(button.rect);
             first += at;
             view.key.push_back(at);
         }
-    if (!first.isEmpty()) view.keep.push_back(first);
+    // Each part has its place in the list, shown or not, so that a part's
+    // rank is the same from one change to the next.
+    view.keep.push_back(first);
     if (!tableShown) return view;
     const Game& g = s.game;
     const bool topDown = s.settings.cardsTopDown;
@@ -163,9 +168,12 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
     const bool contract = !s.run.playStopped || (s.run.auctionStopped && g.contract.strain >= 0);
     const bool replay = s.run.pbnViewerOn;
     const bool playing = !s.run.playStopped;
-    const Seat dummy = contract && g.dummySeat >= 0 && g.dummySeat <= 3 && faceUp(g.dummySeat)
-                           ? g.dummySeat
-                           : NoSeat;
+    // In the replay dummy is followed from the first card, before it lies
+    // face up: the windows leave it in view from the start.
+    const Seat dummy =
+        contract && g.dummySeat >= 0 && g.dummySeat <= 3 && (faceUp(g.dummySeat) || replaying)
+            ? g.dummySeat
+            : NoSeat;
 
     // The parts kept in view, most needed first. A hand counts by the part of
     // the table its cards can take, so a window kept clear of it stays clear
@@ -185,30 +193,31 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
         listed[seat] = true;
     };
     auto keep = [&view](const Part& part) {
-        if (part.whole.isEmpty()) return;
-        if (part.corners != part.whole) view.keep.push_back(part.corners);
+        view.keep.push_back(part.corners);
         view.keep.push_back(part.whole);
-        view.key.push_back(part.key);
+        if (!part.whole.isEmpty()) view.key.push_back(part.key);
     };
     // The viewer replays the file's play: dummy's cards are the ones to follow.
     Part followed;
-    if (replay) add(followed, dummy);
+    const Seat followedSeat = replay ? dummy : NoSeat;
+    add(followed, followedSeat);
     keep(followed);
     // The player's own hand (South's in Modify or where the player plays all four).
     Part own;
-    add(own, human != NoSeat ? human : modify || g.allHuman ? South : NoSeat);
+    const Seat ownSeat = human != NoSeat ? human : modify || g.allHuman ? South : NoSeat;
+    add(own, ownSeat);
     keep(own);
     // The bidding box where it stands, or, until the contract is known, where
     // it will come up for the player.
+    QRect boxAt;
     if (const auto* box = biddingBox ? owner->findChild<frmHumanBid*>() : nullptr) {
-        QRect at;
         if (box->isVisible())
-            at = FrameRect(box);
+            boxAt = FrameRect(box);
         else if (human != NoSeat && !contract && !replay && !modify)
-            at = QRect(ClearOf(box, FrameTopLeft(box), TableToKeepClear(s, owner, false, false)),
-                       OuterSize(box));
-        if (!at.isEmpty()) keep(Part{at, at, at});
+            boxAt = QRect(ClearOf(box, FrameTopLeft(box), TableToKeepClear(s, owner, false, false)),
+                          OuterSize(box));
     }
+    keep(Part{boxAt, boxAt, boxAt});
     // Then, together, as little of them as the screen allows: the other hands
     // the player plays (the partner's once the contract makes the player's
     // side declarer: declarer plays dummy's cards, and the human who is dummy
@@ -239,6 +248,26 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
     for (Seat seat = 0; seat < 4; ++seat)
         if (!listed[seat] && faceUp(seat)) add(shown, seat);
     keep(shown);
+    // Before all those parts but the bars: where a window must lie over part
+    // of the hands followed or the player's own, it had rather cover their
+    // faces than the corners their cards are read by (the cards as they lie
+    // now, a hand face down where it will show), when a place leaves them all
+    // in view. Where none does, the parts decide as before.
+    QRegion readBy;
+    const HandTable& held = s.run.playStopped ? g.hands : g.handsInPlay;
+    for (const Seat seat : {followedSeat, ownSeat}) {
+        if (seat == NoSeat) continue;
+        for (SuitIndex suit = 0; suit < 4; ++suit)
+            for (MaybeRank rank : held[seat][suit]) {
+                if (!rank.has()) continue;
+                // Laid out in the hand, not gathered in a trick.
+                const Rect& card = s.table.cards[ImageOf(suit, rank.value())].rect;
+                if (card.width > 0 && reach(seat).contains(onScreen(card)))
+                    readBy += onScreen(CardCorner(card));
+            }
+    }
+    view.keep.insert(view.keep.begin() + 1, readBy);
+    view.anyOf = 1;
     // Where it must move anyway it had rather leave the empty table in view;
     // the hands face down, which the player cannot see anyway, it covers first.
     QRegion hands;
