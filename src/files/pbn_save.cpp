@@ -295,7 +295,7 @@ void TakeLoadedPlay(FileGameIdentity& id, const Game& g) {
 
 bool StillTheFileGame(const Game& g) {
     const auto& file = g.tags.fileGame;
-    if (!file) return false;
+    if (!file || file->bidAgain) return false;
     for (size_t i = 0; i < g.auction.size() && !g.auction[i].vacant(); ++i) {
         const AuctionEntry& e = g.auction[i];
         if (i >= file->calls.size() || file->calls[i] != std::pair<int, int>(e.strain, e.levelCode))

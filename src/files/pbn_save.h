@@ -72,7 +72,8 @@ void TakeKeptFileTags(FileGameIdentity& id, std::string_view gameText);
 // The calls and cards of the game in hand, kept as the ones it was loaded with.
 void TakeLoadedPlay(FileGameIdentity& id, const Game& g);
 // A game loaded from a file that holds no call and no card other than those
-// it was loaded with: its auction and play so far are the file's.
+// it was loaded with, and was not bid again: its auction and play so far are
+// the file's.
 bool StillTheFileGame(const Game& g);
 
 // The texts of the save's own messages, by language.

@@ -25,6 +25,9 @@ struct FileGameIdentity {
     // hand holds no other call or card, it is still the file's game.
     std::vector<std::pair<int, int>> calls{};
     std::vector<std::pair<int, int>> cards{};
+    // A new auction was started on the deal: whatever it bids, the game in
+    // hand is no longer the file's, and neither are its result and score.
+    bool bidAgain = false;
 };
 
 struct GameTags {

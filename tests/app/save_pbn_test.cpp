@@ -23,11 +23,13 @@
 #include "app/mainwindow/file_commands.h"
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
+#include "dialog_app.h"
 #include "files/pbn_fixture.h"
 #include "files/pbn_log.h"
 #include "files/pbn_text.h"
 #include "flow/play_flow.h"
 #include "model/version.h"
+#include "scoring/contract_score.h"
 #include "support/deals.h"
 #include "support/fake_view.h"
 #include "support/file_size_limit.h"
@@ -351,6 +353,134 @@ TEST_F(SavePbnTest, AViewedGameReplayedPartWayKeepsTheFilesResultAndTags) {
     own->okButton()->click();
     ASSERT_TRUE(Closed());
     EXPECT_EQ(Read(t.dir.path() / "own.pbn").find("Scoring"), std::string::npos);
+}
+
+// A board of a championship file: five hearts doubled by South, two down,
+// with its score, its IMPs and a percentage the dialog has no field for.
+constexpr const char* kDoubledGame =
+    "[Event \"European Championship\"]\r\n[Site \"Madeira\"]\r\n[Date \"2025.06.20\"]\r\n"
+    "[Round \"9\"]\r\n[Board \"12\"]\r\n"
+    "[West \"Wendy\"]\r\n[North \"Nora\"]\r\n[East \"Ed\"]\r\n[South \"Sam\"]\r\n"
+    "[Dealer \"N\"]\r\n[Vulnerable \"All\"]\r\n"
+    "[Deal \"N:862.Q765.KQ4.J54 JT97.T4.JT98.AQ6 AKQ.AKJ98.A2.K32 543.32.7653.T987\"]\r\n"
+    "[Scoring \"IMP\"]\r\n[Declarer \"S\"]\r\n[Contract \"5HX\"]\r\n[Result \"9\"]\r\n"
+    "[Auction \"N\"]\r\nPass 1S 2H 4S\r\n5H X Pass Pass\r\nPass\r\n"
+    "[Score \"NS -500\"]\r\n[ScoreIMP \"NS -10\"]\r\n[ScorePercentage \"20\"]\r\n\r\n";
+
+// A game loaded from a file and bid again (teams, step by step, the computer
+// at every seat): the dialog offers the file's result and score only while
+// the game is the file's; from the new auction on, a result only once its
+// contract has been played out, and a score only from this deal's own
+// scoring. Each stage is reached through the window, the dialog opened from
+// the menu while the loops wait.
+TEST_F(SavePbnTest, AGameBidAgainOffersNoResultOfTheFile) {
+    const auto file = t.dir.path() / "championship.pbn";
+    std::ofstream(file, std::ios::binary) << kDoubledGame;
+    s.settings.stepByStep = true;
+    s.settings.hideMessages = true;
+    s.settings.rubberMode = s.settings.mitchellMode = false;
+    s.settings.duplicateMode = true;
+    g.humanSeatPlusOne = 0;
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_EQ(g.contractText, "5HX");
+
+    struct Offered {
+        std::string contract, declarer, result, score, scoreImp, written;
+    };
+    std::map<std::string, Offered> offered;
+    const std::vector<std::string> stages = {"as loaded", "mid-auction of a new auction",
+                                             "the new auction over", "the new contract part played",
+                                             "played out and scored"};
+    // Opens the dialog from the menu, reads it and saves what it offers.
+    auto look = [&](const std::string& stage) {
+        const auto saved = t.dir.path() / ("stage" + std::to_string(offered.size()) + ".pbn");
+        frmSavepbn* d = OpenSave(saved);
+        ASSERT_NE(d, nullptr) << stage;
+        Offered o{d->fieldText("Contract"), d->fieldText("Declarer"), d->fieldText("Result"),
+                  d->fieldText("Score"),    d->fieldText("ScoreIMP"), ""};
+        d->okButton()->click();
+        ASSERT_TRUE(Closed()) << stage;
+        o.written = Read(saved);
+        offered[stage] = o;
+    };
+    auto hasBid = [&] {
+        for (const AuctionEntry& e : g.auction)
+            if (!e.vacant() && e.call().isBid()) return true;
+        return false;
+    };
+
+    look(stages[0]);
+    {
+        test::Pump pump(t.view, s, *w);
+        pump.when = [&] { return !s.run.auctionStopped && s.run.waitingForUser && hasBid(); };
+        pump.act = [&] { look(stages[1]); };
+        w->button("Bid")->trigger();
+        ASSERT_TRUE(pump.done) << "no bid in the new auction";
+        EXPECT_FALSE(pump.hung);
+    }
+    ASSERT_TRUE(s.run.playStopped) << "step by step, the play waits for Play";
+    ASSERT_NE(g.contractText, "Pass");
+    look(stages[2]);
+    {
+        test::Pump pump(t.view, s, *w);
+        pump.when = [&] {
+            return !s.run.playStopped && s.run.waitingForUser && g.trickNumber == 4;
+        };
+        pump.act = [&] { look(stages[3]); };
+        w->button("Play")->trigger();
+        ASSERT_TRUE(pump.done) << "the play never reached its fourth trick";
+        EXPECT_FALSE(pump.hung);
+    }
+    ASSERT_GT(g.trickNumber, 13);
+    ASSERT_EQ(t.log.contracts.size(), 1u) << "the deal played and scored, logged";
+    look(stages[4]);
+
+    const std::string contract = t.log.contracts.front();
+    const Seat declarer = g.declarerSeat;
+    const std::string side = IsNorthSouth(declarer) ? "NS " : "EW ";
+    int won = 0;
+    for (const TrickRecord& trick : g.trickRecords)
+        won += IsNorthSouth(trick.winningSeat) == IsNorthSouth(declarer);
+    const std::string score =
+        side + std::to_string(ScoreFromContract(contract, std::to_string(won), declarer,
+                                                SideVulnerability{true, true}));
+    const std::map<std::string, Offered> expected = {
+        {stages[0], {"5HX", "S", "9", "NS -500", "NS -10"}},
+        {stages[2], {contract, SeatLetter(declarer), "", "", ""}},
+        {stages[3], {contract, SeatLetter(declarer), "", "", ""}},
+        {stages[4], {contract, SeatLetter(declarer), side + std::to_string(won), score, ""}},
+    };
+    for (const std::string& stage : stages) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(offered.count(stage));
+        const Offered& got = offered[stage];
+        if (stage == stages[1]) {
+            // The contract so far, never the file's; nothing of a result.
+            EXPECT_NE(got.contract, "5HX");
+            EXPECT_NE(got.contract, "");
+            for (const std::string* field : {&got.result, &got.score, &got.scoreImp})
+                EXPECT_EQ(*field, "");
+        } else {
+            const Offered& want = expected.at(stage);
+            EXPECT_EQ(got.contract, want.contract);
+            EXPECT_EQ(got.declarer, want.declarer);
+            EXPECT_EQ(got.result, want.result);
+            EXPECT_EQ(got.score, want.score);
+            EXPECT_EQ(got.scoreImp, want.scoreImp);
+        }
+        // What is written is what was offered; the file's percentage goes
+        // with the file's game only.
+        EXPECT_NE(got.written.find("[Result \"" + got.result + "\"]\r\n"), std::string::npos)
+            << got.written;
+        EXPECT_EQ(got.written.find("[Score \"NS -500\"]") != std::string::npos, stage == stages[0])
+            << got.written;
+        EXPECT_EQ(got.written.find("[ScorePercentage \"20\"]") != std::string::npos,
+                  stage == stages[0])
+            << got.written;
+    }
 }
 
 TEST_F(SavePbnTest, ChecksKeepTheDialogOpenAndWriteNothing) {
