@@ -252,7 +252,10 @@ TEST(PbnAppend, AFifoSwappedOntoTheNameWhileAppendingIsNeverOpened) {
                 int written = 0;
                 {
                     test::NameSwapper swapper(file, fifo);
-                    for (int i = 0; i < 2000; ++i) written += a.append(file, GameText(2)).ok();
+                    // On a loaded machine a run of refusals can be long: on
+                    // until one append has gone through.
+                    for (int i = 0; i < 2000 || (written == 0 && i < 100000); ++i)
+                        written += a.append(file, GameText(2)).ok();
                 }
                 return written > 0 ? 0 : 1;
             },
