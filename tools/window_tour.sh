@@ -11,7 +11,11 @@
 # it chooses French or Italian in Options > Set language, as a player does,
 # and plays in it; takeback is not allowed there (its Go on key is the View
 # menu's), so the deals play without a Step wait. TOUR_SCREEN is the screen's
-# size (1280x1024 when unset).
+# size (1280x1024 when unset). TOUR_REPLAY=file.pbn starts the program on that
+# file instead (the viewer), loads its first game, replays its auction and its
+# play with Go on pressed every 1 to 2.8 s, and samples every side window's
+# place every 0.1 s meanwhile: each window's moves from Start play on are
+# listed, and a window that comes back to a place it left is named.
 # Needs: xvfb-run, openbox, xdotool, import (imagemagick).
 set -eu
 
@@ -76,7 +80,7 @@ sleep 1
 
 # Start-up: from the launch until the main window is mapped.
 start=$(now)
-"$program" >"$work/program.log" 2>&1 &
+"$program" ${TOUR_REPLAY:+"$TOUR_REPLAY"} >"$work/program.log" 2>&1 &
 pid=$!
 while [ -z "$(visible '^Quorvantile')" ]; do sleep 0.01; done
 echo "start-up to the mapped window: $(elapsed "$start" "$(now)") s"
@@ -155,6 +159,61 @@ messages=0
 deal_ended() { [ -n "$(visible "$scorebox")" ]; }
 
 deals=${TOUR_DEALS:-2}
+if [ -n "${TOUR_REPLAY:-}" ]; then
+    deals=0
+    gamewindows='^Game List|^Game data|^Annotations|^Auction|^Play summary'
+    # Every side window's place every 0.1 s: seconds, window, x, y.
+    samples="$shots/replay-places.txt"
+    : >"$samples"
+    (
+        while :; do
+            t=$(now)
+            for id in $(xdotool search --onlyvisible --name "$gamewindows" 2>/dev/null); do
+                name=$(xdotool getwindowname "$id" 2>/dev/null | cut -d: -f1 | tr ' ' _)
+                xdotool getwindowgeometry "$id" 2>/dev/null |
+                    sed -n "s/^ *Position: \([0-9-]*\),\([0-9-]*\).*/$t $name \1 \2/p"
+            done >>"$samples"
+            sleep 0.1
+        done
+    ) &
+    sampler=$!
+    # The game list of the file named on the command line: its first row.
+    i=0
+    while [ -z "$(visible '^Game List')" ] && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
+    list=$(visible '^Game List')
+    xdotool mousemove --window "$list" 60 32 click 1
+    sleep 1.5
+    shot r1-loaded
+    xdotool windowactivate --sync "$main"
+    key alt+b s
+    j=0
+    while [ $j -lt 12 ]; do key alt+g; sleep 1; j=$((j + 1)); done
+    shot r2-auction
+    xdotool windowactivate --sync "$main"
+    echo "play $(now)" >>"$samples"
+    key alt+p s
+    j=0
+    while [ $j -lt 10 ]; do
+        sleep "$(awk -v j=$j 'BEGIN { printf "%.1f", 1 + (j * 7 % 19) / 10 }')"
+        xdotool windowactivate "$main" 2>/dev/null || true
+        key alt+g
+        j=$((j + 1))
+        [ $j = 5 ] && shot r3-replay
+    done
+    sleep 2
+    shot r4-replayed
+    kill "$sampler" 2>/dev/null
+    # From Start play on: each window's places in turn, and the ones it came back to.
+    awk '$1 == "play" { play = 1; next }
+         play && NF == 4 {
+             key = $2; at = $3 "," $4
+             if (last[key] != at) {
+                 if (last[key] != "") { moves[key]++; if (seen[key, at]) back[key]++ }
+                 trail[key] = trail[key] " " at; seen[key, at] = 1; last[key] = at
+             }
+         }
+         END { for (k in trail) printf "replay: %s moved %d times, came back %d times:%s\n", k, moves[k], back[k], trail[k] }' "$samples"
+fi
 deal=0
 while [ $deal -lt "$deals" ]; do
     deal=$((deal + 1))

@@ -540,6 +540,16 @@ QRegion CornersOnScreen(frmQuorvant& w, Seat seat) {
     return corners;
 }
 
+// The corners of the cards on the four places of the trick.
+QRegion TrickCorners(frmQuorvant& w) {
+    const Session& s = w.session();
+    QRegion corners;
+    for (const TablePoint& spot : s.geometry.trickSpot)
+        corners += OnScreen(w, CardCorner({spot.left, spot.top, s.table.cards[0].rect.width,
+                                           s.table.cards[0].rect.height}));
+    return corners;
+}
+
 // Each window that covers one of what it must leave in view, said once.
 struct Overlaps {
     std::set<std::string> seen;
@@ -801,11 +811,16 @@ TEST(WindowPlaces, SideWindowsLeaveTheBarsAndTheHandsThePlayerPlaysInView) {
             // player's next, and before both the corners they are read by
             // (where the screen has room to leave in view all the places
             // where those corners can lie).
-            InView corners{"where dummy's and the player's cards are read", {}, {}};
+            InView corners{"where dummy's, the player's and the trick's cards are read", {}, {}};
             for (const Seat seat : {s.run.playStopped ? NoSeat : g.dummySeat, human})
                 if (seat != NoSeat) {
                     for (const QRect& r : CardsOnScreen(w, seat, true)) corners.rects.push_back(r);
                     for (const QRect& r : CornersOnScreen(w, seat)) corners.reach.push_back(r);
+                }
+            if (!s.run.playStopped)
+                for (const QRect& r : TrickCorners(w)) {
+                    corners.rects.push_back(r);
+                    corners.reach.push_back(r);
                 }
             keep.push_back(corners);
             if (!s.run.playStopped) cards("dummy's cards", g.dummySeat);
@@ -1341,16 +1356,6 @@ std::vector<QRect> HandOnScreen(frmQuorvant& w, Seat seat) {
     return cards;
 }
 
-// The corners of the cards on the four places of the trick.
-QRegion TrickCorners(frmQuorvant& w) {
-    const Session& s = w.session();
-    QRegion corners;
-    for (const TablePoint& spot : s.geometry.trickSpot)
-        corners += OnScreen(w, CardCorner({spot.left, spot.top, s.table.cards[0].rect.width,
-                                           s.table.cards[0].rect.height}));
-    return corners;
-}
-
 // What the player needs in view, most needed first.
 struct Need {
     std::string what;
@@ -1421,13 +1426,15 @@ constexpr const char* kDealOnlyPbn =
 
 // The viewer's replay of a file game, South human, with the game list, the
 // game data, the annotations and the auction window open, and the play
-// summary joining them: where the screen has a place for each window that
-// hides no card's corner, every card of South's hand and of dummy's reads
-// through the play, Go on whole whenever it shows.
+// summary joining them: on a screen that has a place for each window that
+// hides no card's corner (1920x1080; at 1600x1200 the frames of a window
+// manager leave none for the game list), every card of South's hand, of
+// dummy's and of the trick reads through the play, Go on whole whenever it
+// shows.
 TEST(WindowPlaces, EveryCardOfTheHandsFollowedReadsInTheCrowdedReplay) {
     const QRect free = Free();
-    if (free.width() < 1600)
-        GTEST_SKIP() << "run on a screen of 1600x1200 or more (ctest window_places_*)";
+    if (free.width() < 1920)
+        GTEST_SKIP() << "run on a screen of 1920x1080 or more (ctest window_places_*)";
     Program p;
     frmQuorvant& w = *p.w;
     Session& s = p.s;
@@ -1455,6 +1462,11 @@ TEST(WindowPlaces, EveryCardOfTheHandsFollowedReadsInTheCrowdedReplay) {
             const QRect frame = OuterFrame(window);
             if (goOn->isVisible() && frame.intersects(goOnAt) && failed.insert(name).second)
                 ADD_FAILURE() << name << " covers Go on";
+            for (const QRect& corner : TrickCorners(w))
+                if (frame.intersects(corner) && failed.insert(name + " trick").second)
+                    ADD_FAILURE() << "trick " << s.game.trickNumber << ": " << name << " at "
+                                  << frame.x() << "," << frame.y()
+                                  << " hides a corner of the trick";
             for (const Seat seat : {South, s.game.dummySeat})
                 for (const QRect& corner : CardsOnScreen(w, seat, true))
                     if (frame.intersects(corner) && failed.insert(name + kSeatNames[seat]).second)

@@ -310,11 +310,12 @@ QPoint PlaceKeeper::placeToOpen(const KeepInView& view) const {
 namespace {
 
 // What is kept in view down to each part: the first part, then it and the
-// second, and so on.
+// second, and so on; last of all with the other windows.
 std::vector<QRegion> KeptDownTo(const KeepInView& view) {
     std::vector<QRegion> kept;
     QRegion all;
     for (const QRegion& part : view.keep) kept.push_back(all += part);
+    kept.push_back(all + view.others);
     return kept;
 }
 
@@ -345,7 +346,7 @@ bool PlaceKeeper::clearOfWhatCameUp() {
     const QPoint now = FrameTopLeft(window_);
     // Something came up under it where a part it covers is now more needed
     // than when it was placed: kept down to a part where it was kept only
-    // after it, or not at all.
+    // after it, or not at all; another window moved onto it counts too.
     std::vector<QRegion> kept = KeptDownTo(view);
     bool cameUp = now != leftAt_ || kept.size() != kept_.size();
     const QRect frame(now, OuterSize(window_));

@@ -233,10 +233,12 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
             add(play, PartnerOf(human));
     }
     add(play, dummy);
+    QRegion trick;
     if (playing && !modify)
         for (const TablePoint& spot : s.geometry.trickSpot)
-            play.corners += onScreen(CardCorner(
+            trick += onScreen(CardCorner(
                 {spot.left, spot.top, s.table.cards[0].rect.width, s.table.cards[0].rect.height}));
+    play.corners += trick;
     if (wholeTable || (playing && !modify)) {
         play.whole += centre;
         play.key |= centre;
@@ -251,9 +253,10 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
     // Before all those parts but the bars: where a window must lie over part
     // of the hands followed or the player's own, it had rather cover their
     // faces than the corners their cards are read by (the cards as they lie
-    // now, a hand face down where it will show), when a place leaves them all
-    // in view. Where none does, the parts decide as before.
-    QRegion readBy;
+    // now, a hand face down where it will show), and in the replay the
+    // trick's, when a place leaves them all in view. Where none does, the
+    // parts decide as before.
+    QRegion readBy = replaying ? trick : QRegion();
     const HandTable& held = s.run.playStopped ? g.hands : g.handsInPlay;
     for (const Seat seat : {followedSeat, ownSeat}) {
         if (seat == NoSeat) continue;
