@@ -94,8 +94,9 @@ class PlaceKeeper : public QObject {
     bool clearAgain();
     // What it keeps clear of has changed: the shown window moves as
     // clearAgain does, but only where something to keep in view has come up
-    // under it since it was last placed, or where the player has moved it
-    // since. A window never goes back merely because something went away.
+    // under it since it was last placed (a part it covers ranks higher, or
+    // another window lies on it), or where the player has moved it since. A
+    // window never goes back merely because something went away.
     bool clearOfWhatCameUp();
     // The keeper of the window, if it has one.
     static PlaceKeeper* of(const QWidget* window);
