@@ -448,10 +448,10 @@ TEST_F(SavePbnTest, AGameBidAgainOffersNoResultOfTheFile) {
         side + std::to_string(ScoreFromContract(contract, std::to_string(won), declarer,
                                                 SideVulnerability{true, true}));
     const std::map<std::string, Offered> expected = {
-        {stages[0], {"5HX", "S", "9", "NS -500", "NS -10"}},
-        {stages[2], {contract, SeatLetter(declarer), "", "", ""}},
-        {stages[3], {contract, SeatLetter(declarer), "", "", ""}},
-        {stages[4], {contract, SeatLetter(declarer), side + std::to_string(won), score, ""}},
+        {stages[0], {"5HX", "S", "9", "NS -500", "NS -10", ""}},
+        {stages[2], {contract, SeatLetter(declarer), "", "", "", ""}},
+        {stages[3], {contract, SeatLetter(declarer), "", "", "", ""}},
+        {stages[4], {contract, SeatLetter(declarer), side + std::to_string(won), score, "", ""}},
     };
     for (const std::string& stage : stages) {
         SCOPED_TRACE(stage);
