@@ -12,10 +12,10 @@
 # and plays in it; takeback is not allowed there (its Go on key is the View
 # menu's), so the deals play without a Step wait. TOUR_SCREEN is the screen's
 # size (1280x1024 when unset). TOUR_REPLAY=file.pbn starts the program on that
-# file instead (the viewer), loads its first game, replays its auction and its
-# play with Go on pressed every 1 to 2.8 s, and samples every side window's
-# place every 0.1 s meanwhile: each window's moves from Start play on are
-# listed, and a window that comes back to a place it left is named.
+# file instead (the viewer), loads its first game, and replays its auction and
+# its play with Go on pressed every 1 to 2.8 s. Every side window's place is
+# sampled every 0.1 s throughout: each window's moves in each deal, and from
+# Start play on in the replay, are listed with the places it came back to.
 # Needs: xvfb-run, openbox, xdotool, import (imagemagick).
 set -eu
 
@@ -159,24 +159,37 @@ messages=0
 deal_ended() { [ -n "$(visible "$scorebox")" ]; }
 
 deals=${TOUR_DEALS:-2}
+# Every side window's place every 0.1 s: seconds, window, x, y; a line of two
+# words ("deal 1", "play ...") starts a part of the tour.
+samples="$shots/places.txt"
+: >"$samples"
+sidetitles="^Game List|^Game data|^Annotations|^($sidewindows)|$scorebox"
+(
+    while :; do
+        t=$(now)
+        for id in $(xdotool search --onlyvisible --name "$sidetitles" 2>/dev/null); do
+            name=$(xdotool getwindowname "$id" 2>/dev/null | cut -d: -f1 | tr ' ' _)
+            xdotool getwindowgeometry "$id" 2>/dev/null |
+                sed -n "s/^ *Position: \([0-9-]*\),\([0-9-]*\).*/$t $name \1 \2/p"
+        done >>"$samples"
+        sleep 0.1
+    done
+) &
+sampler=$!
+# Each window's places in turn in each part, and the ones it came back to.
+places() {
+    awk 'NF == 2 { part = $1 " " $2; delete last; delete seen; next }
+         part != "" && NF == 4 {
+             key = part ": " $2; at = $3 "," $4
+             if (last[$2] != at) {
+                 if (last[$2] != "") { moves[key]++; if (seen[$2, at]) back[key]++ }
+                 trail[key] = trail[key] " " at; seen[$2, at] = 1; last[$2] = at
+             }
+         }
+         END { for (k in trail) printf "%s moved %d times, came back %d times:%s\n", k, moves[k], back[k], trail[k] }' "$samples" | sort
+}
 if [ -n "${TOUR_REPLAY:-}" ]; then
     deals=0
-    gamewindows='^Game List|^Game data|^Annotations|^Auction|^Play summary'
-    # Every side window's place every 0.1 s: seconds, window, x, y.
-    samples="$shots/replay-places.txt"
-    : >"$samples"
-    (
-        while :; do
-            t=$(now)
-            for id in $(xdotool search --onlyvisible --name "$gamewindows" 2>/dev/null); do
-                name=$(xdotool getwindowname "$id" 2>/dev/null | cut -d: -f1 | tr ' ' _)
-                xdotool getwindowgeometry "$id" 2>/dev/null |
-                    sed -n "s/^ *Position: \([0-9-]*\),\([0-9-]*\).*/$t $name \1 \2/p"
-            done >>"$samples"
-            sleep 0.1
-        done
-    ) &
-    sampler=$!
     # The game list of the file named on the command line: its first row.
     i=0
     while [ -z "$(visible '^Game List')" ] && [ $i -lt 50 ]; do sleep 0.2; i=$((i + 1)); done
@@ -190,7 +203,7 @@ if [ -n "${TOUR_REPLAY:-}" ]; then
     while [ $j -lt 12 ]; do key alt+g; sleep 1; j=$((j + 1)); done
     shot r2-auction
     xdotool windowactivate --sync "$main"
-    echo "play $(now)" >>"$samples"
+    echo "replay $(now)" >>"$samples"
     key alt+p s
     j=0
     while [ $j -lt 10 ]; do
@@ -202,21 +215,11 @@ if [ -n "${TOUR_REPLAY:-}" ]; then
     done
     sleep 2
     shot r4-replayed
-    kill "$sampler" 2>/dev/null
-    # From Start play on: each window's places in turn, and the ones it came back to.
-    awk '$1 == "play" { play = 1; next }
-         play && NF == 4 {
-             key = $2; at = $3 "," $4
-             if (last[key] != at) {
-                 if (last[key] != "") { moves[key]++; if (seen[key, at]) back[key]++ }
-                 trail[key] = trail[key] " " at; seen[key, at] = 1; last[key] = at
-             }
-         }
-         END { for (k in trail) printf "replay: %s moved %d times, came back %d times:%s\n", k, moves[k], back[k], trail[k] }' "$samples"
 fi
 deal=0
 while [ $deal -lt "$deals" ]; do
     deal=$((deal + 1))
+    echo "deal $deal" >>"$samples"
     xdotool windowactivate --sync "$main"
     key $dealkeys
     sleep 0.5
@@ -262,6 +265,9 @@ while [ $deal -lt "$deals" ]; do
         [ -n "$(visible "$scorebox")" ] && echo "window_tour: the score sheet did not close" >&2
     fi
 done
+
+kill "$sampler" 2>/dev/null
+places
 
 # Exit: the question, Yes, and the time until the process has ended.
 xdotool windowactivate --sync "$main"
