@@ -1098,14 +1098,13 @@ class PlaceLog : public QObject {
             int movesInPlay = 0;
             for (size_t k = 1; k < seen.size(); ++k) {
                 if (seen[k].inPlay && seen[k - 1].inPlay) ++movesInPlay;
-                for (size_t j = 0; j + 1 < k; ++j)
-                    if (seen[j].frame == seen[k].frame) {
-                        ADD_FAILURE()
-                            << when << ": " << name << " came back to " << seen[k].frame.x() << ","
-                            << seen[k].frame.y() << " at sample " << seen[k].sample
-                            << ", left at sample " << seen[j + 1].sample << Trail(seen);
-                        j = k;
-                    }
+                const auto left = seen.begin() + static_cast<std::ptrdiff_t>(k) - 1;
+                const auto back = std::find_if(
+                    seen.begin(), left, [&](const Place& p) { return p.frame == seen[k].frame; });
+                if (back != left)
+                    ADD_FAILURE() << when << ": " << name << " came back to " << seen[k].frame.x()
+                                  << "," << seen[k].frame.y() << " at sample " << seen[k].sample
+                                  << ", left at sample " << (back + 1)->sample << Trail(seen);
             }
             if (movesInPlay > 1)
                 ADD_FAILURE() << when << ": " << name << " moved " << movesInPlay

@@ -260,12 +260,13 @@ KeepInView TableToKeepClear(Session& s, const QWidget* owner, bool wholeTable, b
     const HandTable& held = s.run.playStopped ? g.hands : g.handsInPlay;
     for (const Seat seat : {followedSeat, ownSeat}) {
         if (seat == NoSeat) continue;
+        const QRect inHand = reach(seat);
         for (SuitIndex suit = 0; suit < 4; ++suit)
             for (MaybeRank rank : held[seat][suit]) {
                 if (!rank.has()) continue;
                 // Laid out in the hand, not gathered in a trick.
                 const Rect& card = s.table.cards[ImageOf(suit, rank.value())].rect;
-                if (card.width > 0 && reach(seat).contains(onScreen(card)))
+                if (card.width > 0 && inHand.contains(onScreen(card)))
                     readBy += onScreen(CardCorner(card));
             }
     }
