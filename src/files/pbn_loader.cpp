@@ -660,6 +660,7 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
     // The contract itself, so the game can be written back as it was read.
     g.contract = Call::None();
     g.doubled = g.redoubled = false;
+    g.tricksNS = g.tricksEW = 0;
     if (auto c = ContractOf(g.contractText)) {
         std::tie(g.contract, g.doubled, g.redoubled) = *c;
         g.contractStrain = g.contract.strain;

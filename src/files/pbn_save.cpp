@@ -68,26 +68,36 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
         own(v.saveTagHomeTeam, file->homeTeam);
         own(v.saveTagVisitTeam, file->visitTeam);
     }
+    // Every new deal, auction, contract or play clears them: they are this
+    // deal's own scoring, or the file's while the game is the file's.
     v.saveTagScore = g.tags.pbnScore;
     v.saveTagScoreImp = g.tags.pbnScoreImp;
     // The seat the auction starts from: a loaded game's Dealer tag.
     v.saveTagDealer = SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer);
     v.saveTagVulnerable = VulnerableValue(g);
     g.contractText = AuctionContractString(g);
-    v.saveTagContract = g.contractText;
+    // The contract of the deal in hand, never one left from the deal before:
+    // its auction's, else the one Set contract gave it, else the file's.
+    const bool fileGame = StillTheFileGame(g);
+    std::string contract = RecordedContract(g);
+    Seat declarer = fileGame ? g.declarerSeat : RecordedDeclarer(g);
+    if (contract.empty() && (g.contractSetByHand || fileGame)) {
+        contract = g.contractSetByHand ? PbnContractText(g) : g.contractText;
+        declarer = g.declarerSeat;
+    }
+    v.saveTagContract = contract;
     v.saveTagDeclarer.clear();
     v.saveTagResult.clear();
-    if (NamesContract(g.contractText)) {
-        v.saveTagDeclarer = SeatLetter(g.declarerSeat);
-        if (g.tricksNS + g.tricksEW == 13 && g.declarerSeat >= 0) {
-            v.saveTagResult = IsNorthSouth(g.declarerSeat) ? "NS " + std::to_string(g.tricksNS)
-                                                           : "EW " + std::to_string(g.tricksEW);
+    if (NamesContract(contract) && declarer >= 0) {
+        v.saveTagDeclarer = SeatLetter(declarer);
+        if (g.tricksNS + g.tricksEW == 13) {
+            v.saveTagResult = IsNorthSouth(declarer) ? "NS " + std::to_string(g.tricksNS)
+                                                     : "EW " + std::to_string(g.tricksEW);
         }
     }
     // A replay stopped part way, or none yet, leaves the file's result standing:
     // it goes with the file's score.
-    if (g.tags.fileGame && g.tags.fileGame->result && StillTheFileGame(g))
-        v.saveTagResult = *g.tags.fileGame->result;
+    if (fileGame && g.tags.fileGame->result) v.saveTagResult = *g.tags.fileGame->result;
     return v;
 }
 
@@ -295,7 +305,7 @@ void TakeLoadedPlay(FileGameIdentity& id, const Game& g) {
 
 bool StillTheFileGame(const Game& g) {
     const auto& file = g.tags.fileGame;
-    if (!file || file->bidAgain) return false;
+    if (!file || file->anew) return false;
     for (size_t i = 0; i < g.auction.size() && !g.auction[i].vacant(); ++i) {
         const AuctionEntry& e = g.auction[i];
         if (i >= file->calls.size() || file->calls[i] != std::pair<int, int>(e.strain, e.levelCode))

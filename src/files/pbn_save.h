@@ -55,7 +55,10 @@ void CopySavePlayers(const PbnSaveTags& tags, Game& g);
 // nine from the game; a game loaded from a file brings its own Event, Site,
 // Date, Round, Board and players, and its own Competition, Section, Stage,
 // Table, Room, HomeTeam and VisitTeam (empty where it has none). While it is
-// still the file's game (StillTheFileGame) its Result is the file's. Gives
+// still the file's game (StillTheFileGame) its Result is the file's.
+// Contract, Declarer, Result, Score and ScoreIMP are the deal in hand's only:
+// its auction's contract (so far), the one Set contract gave it or the file's;
+// a result from its own 13 tricks; a score from its own scoring. Gives
 // dealShortName " R0" when it is too short and sets contractText from the
 // auction.
 PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);

@@ -206,13 +206,10 @@ void Bid(Session& s) {
     s.run.playStopped = true;
     ++s.run.playRun;
     ResetAuctionOnTable(s);
-    // A new auction on the deal: no result, score or trick of an earlier play
-    // (a file's loaded game's, or the last time this deal was played) goes
-    // with the contract it will reach, until that is played and scored.
-    g.tricksNS = g.tricksEW = 0;
-    g.tags.pbnScore.clear();
-    g.tags.pbnScoreImp.clear();
-    if (g.tags.fileGame) g.tags.fileGame->bidAgain = true;
+    // No result, score or trick of an earlier play (a file's loaded game's, or
+    // the last time this deal was played) goes with the contract this auction
+    // will reach, until that is played and scored.
+    g.forgetEarlierPlay();
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);

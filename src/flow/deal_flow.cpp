@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "files/pbn_save.h"
 #include "flow/auction_loop.h"
 #include "flow/bidding_box.h"
 #include "flow/commands.h"
@@ -140,6 +141,7 @@ void Deal(Session& s) {
     EndModifyMode(s);
     ResetTable(s);
     g.resetForDeal();
+    g.forgetEarlierPlay();
     // A rubber's deal is dealt at the rubber's vulnerability, whatever the deal
     // before was played at (a game from a file, an edited deal).
     if (ScoringModeOf(s).rubber())
@@ -233,6 +235,9 @@ void ReDeal(Session& s) {
     s.ui().closeSideWindow(SideWindow::Estimates);
     s.ui().closeSideWindow(SideWindow::PlayedCards);
     if (!s.run.pbnViewerOn) g.resetForDeal();
+    // The deal laid out again waits for its auction; a game from a file keeps
+    // the file's result while it is still the file's.
+    if (!StillTheFileGame(g)) g.forgetEarlierPlay();
     DrawRandomSystems(s);
     SpeakDealer(s);
     if (s.run.auctionRun != token) return;

@@ -106,6 +106,7 @@ void Edit(Session& s) {
     // The lengths are kept by suit while editing: every slot holds its own suit.
     for (auto& slots : g.slotOfSuit) slots = {0, 1, 2, 3};
     g.resetForDeal();
+    g.forgetEarlierPlay();
     // A new deal of a rubber starts at the rubber's vulnerability; the seat
     // buttons show it and may change it for this deal.
     if (ScoringModeOf(s).rubber()) {
@@ -199,6 +200,9 @@ void Modify(Session& s) {
     g.tags.fileGame.reset();
     if (!ed.modifyMode) {
         if (DealHasGoneOn(g)) ClearDealsCourse(s);
+        // Nor is a contract, result or score of the cards before theirs.
+        g.forgetEarlierPlay();
+        g.contractSetByHand = false;
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
         g.helpKey = "MODIFY";

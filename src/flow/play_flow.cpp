@@ -83,6 +83,9 @@ void PlayCard(Session& s) {
         g.relativeRank = loaded.relativeRank;
         g.cardsLeftInSuit = loaded.cardsLeftInSuit;
     } else {
+        // A play of its own: the score and tricks of the last one (or the
+        // file's) are not this one's.
+        g.forgetEarlierPlay();
         g.resetForPlayCard();
     }
     // In the viewer the contract comes from the loaded text too, unless there

@@ -29,7 +29,9 @@ void RecordCall(Game& g, Language lang, int n) {
     }
 }
 
-std::string AuctionContractString(const Game& g) {
+namespace {
+
+std::string ContractOfBids(const Game& g) {
     static constexpr const char* kLetters[5] = {"NT", "S", "H", "D", "C"};
     std::string result;
     for (const AuctionEntry& e : g.auction) {
@@ -41,7 +43,35 @@ std::string AuctionContractString(const Game& g) {
             result += 'X';
         }
     }
+    return result;
+}
+
+}  // namespace
+
+std::string AuctionContractString(const Game& g) {
+    std::string result = ContractOfBids(g);
     return result.empty() ? g.contractText : result;
+}
+
+std::string RecordedContract(const Game& g) {
+    std::string result = ContractOfBids(g);
+    // Four calls and none of them a bid: passed out.
+    if (result.empty() && !g.auction[3].vacant()) return "Pass";
+    return result;
+}
+
+Seat RecordedDeclarer(const Game& g) {
+    const AuctionEntry* last = nullptr;
+    for (const AuctionEntry& e : g.auction) {
+        if (e.vacant()) break;
+        if (e.call().isBid()) last = &e;
+    }
+    if (!last) return NoSeat;
+    for (const AuctionEntry& e : g.auction)
+        if (e.call().isBid() && e.strain == last->strain &&
+            (e.seat == last->seat || e.seat == PartnerOf(last->seat)))
+            return e.seat;
+    return last->seat;
 }
 
 }  // namespace quorv

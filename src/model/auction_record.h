@@ -19,6 +19,13 @@ void RecordCall(Game& g, Language lang, int n);
 // not matter; contractText when the record holds no bid.
 std::string AuctionContractString(const Game& g);
 
+// What the recorded auction has reached: its contract in PBN form, "Pass"
+// for four passes and no bid, "" while it holds no bid.
+std::string RecordedContract(const Game& g);
+// The declarer of the recorded auction so far: the first of the last bidder's
+// side to name the strain of the last bid; NoSeat while it holds no bid.
+Seat RecordedDeclarer(const Game& g);
+
 // The seat's pass: (5,5) after its own pass (5,0), else (5,0).
 Call PassFor(const Game& g, Seat seat);
 

@@ -33,6 +33,7 @@ void TrickRecord::clearCards() {
 }
 
 void Game::clearAuctionRecord() {
+    contractSetByHand = false;
     // Field by field: no entry is made and moved for each of the 320.
     static_assert(sizeof(AuctionEntry) == 4 * sizeof(int) + sizeof(std::string),
                   "a new field of AuctionEntry is cleared here too");
@@ -72,6 +73,13 @@ void Game::setSeatRing(Seat s) {
     lhoSeat = NextSeat(s);
     partnerSeat = PartnerOf(s);
     rhoSeat = RhoOf(s);
+}
+
+void Game::forgetEarlierPlay() {
+    tricksNS = tricksEW = 0;
+    tags.pbnScore.clear();
+    tags.pbnScoreImp.clear();
+    if (tags.fileGame) tags.fileGame->anew = true;
 }
 
 void Game::resetForStartup() {

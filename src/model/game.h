@@ -105,6 +105,9 @@ struct Game {
     bool redoubled = false;
     StrainCode contractStrain = 0;
     std::string contractText;
+    // Set contract gave the deal in hand its contract: its auction holds no
+    // call. A record cleared (a new deal, auction or game) ends it.
+    bool contractSetByHand = false;
     std::array<AuctionEntry, kAuctionEntries> auction{};
     int callCount = 0;
     bool callWasBid = false;
@@ -195,6 +198,9 @@ struct Game {
     void resetForPlayCard();
     // The set-up of PlayOutHand.
     void resetForPlayOutHand();
+    // A new deal, auction, contract or play: no trick count or score of an
+    // earlier play goes with it, and a game from a file is the file's no longer.
+    void forgetEarlierPlay();
 
     // Helpers over the tables.
     void setSeatRing(Seat s);  // currentSeat and its ring

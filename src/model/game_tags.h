@@ -25,9 +25,10 @@ struct FileGameIdentity {
     // hand holds no other call or card, it is still the file's game.
     std::vector<std::pair<int, int>> calls{};
     std::vector<std::pair<int, int>> cards{};
-    // A new auction was started on the deal: whatever it bids, the game in
-    // hand is no longer the file's, and neither are its result and score.
-    bool bidAgain = false;
+    // A new auction, contract or play was started on the deal: whatever it
+    // bids or plays, the game in hand is no longer the file's, and neither
+    // are its result and score.
+    bool anew = false;
 };
 
 struct GameTags {

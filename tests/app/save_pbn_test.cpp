@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QToolBar>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <optional>
 
 #include "app/dialogs/hand_editor_dialog.h"
+#include "app/dialogs/set_contract_dialog.h"
 #include "app/files/frm_games.h"
 #include "app/files/frm_savepbn.h"
 #include "app/files/recent_files.h"
@@ -845,5 +847,176 @@ TEST_F(SavePbnTest, TheRefusalOfAnIncompleteDealSpeaksTheLanguage) {
         t.view.messages.clear();
         EXPECT_FALSE(std::filesystem::exists(file)) << c.title;
         EXPECT_TRUE(Closed());
+    }
+}
+
+// Teams, step by step, the computer at every seat: at each stage of a deal,
+// of the deal after it, of its play again, of a contract set by hand and of a
+// game loaded from a file and played anew, the dialog opened from the menu
+// offers only what belongs to the deal in hand, and the file gets the same.
+TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
+    s.settings.hideMessages = true;
+    s.settings.rubberMode = s.settings.mitchellMode = false;
+    s.settings.duplicateMode = true;
+
+    struct Offered {
+        std::string contract, declarer, result, score, scoreImp;
+        bool operator==(const Offered&) const = default;
+    };
+    auto print = [](const Offered& o) {
+        return "{" + o.contract + " | " + o.declarer + " | " + o.result + " | " + o.score + " | " +
+               o.scoreImp + "}";
+    };
+    std::vector<std::pair<std::string, Offered>> got;
+    std::map<std::string, Offered> want;
+    // Opens the dialog from the menu, reads it, saves it and checks the file.
+    auto look = [&](const std::string& stage) {
+        SCOPED_TRACE(stage);
+        const auto saved = t.dir.path() / ("stage" + std::to_string(got.size()) + ".pbn");
+        frmSavepbn* d = OpenSave(saved);
+        ASSERT_NE(d, nullptr);
+        const Offered o{d->fieldText("Contract"), d->fieldText("Declarer"), d->fieldText("Result"),
+                        d->fieldText("Score"), d->fieldText("ScoreIMP")};
+        d->okButton()->click();
+        ASSERT_TRUE(Closed());
+        got.emplace_back(stage, o);
+        const std::string text = Read(saved);
+        EXPECT_NE(text.find("[Contract \"" + o.contract + "\"]\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("[Declarer \"" + o.declarer + "\"]\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("[Result \"" + o.result + "\"]\r\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("[Score "),
+                  o.score.empty() ? std::string::npos : text.find("[Score \""))
+            << text;
+        if (!o.score.empty()) {
+            EXPECT_NE(text.find("[Score \"" + o.score + "\"]\r\n"), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("[Play ") != std::string::npos, PlayOnTable(s)) << text;
+    };
+    // What the table itself says once the play is over: the contract, its
+    // declarer, the tricks of his side counted from the trick records, and
+    // that side's duplicate score.
+    auto playedOut = [&](const std::string& contract, Seat declarer) {
+        int won = 0;
+        for (const TrickRecord& trick : g.trickRecords)
+            won += IsNorthSouth(trick.winningSeat) == IsNorthSouth(declarer);
+        const std::string side = IsNorthSouth(declarer) ? "NS " : "EW ";
+        const SideVulnerability vul{!g.seatNotVulnerable[North], !g.seatNotVulnerable[East]};
+        return Offered{
+            contract, SeatLetter(declarer), side + std::to_string(won),
+            side + std::to_string(ScoreFromContract(contract, std::to_string(won), declarer, vul)),
+            ""};
+    };
+    auto bids = [&] {
+        std::vector<const AuctionEntry*> found;
+        for (const AuctionEntry& e : g.auction) {
+            if (e.vacant()) break;
+            if (e.call().isBid()) found.push_back(&e);
+        }
+        return found;
+    };
+    // Plays the contract from the Play button, looking in at the fourth trick.
+    auto play = [&](const std::string& midStage) {
+        test::Pump pump(t.view, s, *w);
+        pump.when = [&] {
+            return !s.run.playStopped && s.run.waitingForUser && g.trickNumber == 4;
+        };
+        pump.act = [&] { look(midStage); };
+        w->button("Play")->trigger();
+        EXPECT_TRUE(pump.done) << midStage;
+        EXPECT_FALSE(pump.hung);
+        ASSERT_GT(g.trickNumber, 13) << "played out";
+    };
+
+    // Deal 48 played out, then the next deal, dealt step by step.
+    PlayADeal(48);
+    ASSERT_NE(g.contractText, "Pass");
+    ASSERT_GT(g.trickNumber, 13);
+    s.settings.stepByStep = true;
+    w->button("Deal")->trigger();
+    ASSERT_TRUE(s.run.auctionStopped) << "the new deal waits for Bid";
+    look("a new deal waiting for Bid");
+    want["a new deal waiting for Bid"] = {};
+
+    std::string firstBid;
+    Seat firstBidder = NoSeat;
+    {
+        test::Pump pump(t.view, s, *w);
+        pump.when = [&] { return !s.run.auctionStopped && s.run.waitingForUser; };
+        pump.act = [&] {
+            look("a new auction before its first bid");
+            pump.done = false;
+            pump.when = [&] { return s.run.waitingForUser && bids().size() == 1; };
+            pump.act = [&] {
+                firstBid = PbnCallToken(bids()[0]->call());
+                firstBidder = bids()[0]->seat;
+                look("in the middle of the auction");
+            };
+        };
+        w->button("Bid")->trigger();
+        EXPECT_TRUE(pump.done);
+        EXPECT_FALSE(pump.hung);
+    }
+    want["a new auction before its first bid"] = {};
+    ASSERT_NE(firstBidder, NoSeat) << "the deal was passed out";
+    want["in the middle of the auction"] = {firstBid, SeatLetter(firstBidder), "", "", ""};
+    ASSERT_TRUE(s.run.playStopped) << "step by step, the play waits for Play";
+    const std::string contract = g.contractText;
+    const Seat declarer = g.declarerSeat;
+    look("the auction over");
+    want["the auction over"] = {contract, SeatLetter(declarer), "", "", ""};
+    play("in the middle of the play");
+    want["in the middle of the play"] = {contract, SeatLetter(declarer), "", "", ""};
+    look("played out");
+    want["played out"] = playedOut(contract, declarer);
+    play("the Play command again, in the middle");
+    want["the Play command again, in the middle"] = {contract, SeatLetter(declarer), "", "", ""};
+    look("the Play command again, played out");
+    want["the Play command again, played out"] = playedOut(contract, declarer);
+
+    // Three notrump doubled by West, set by hand, then played.
+    test::WhenShown<frmSetContract>([](frmSetContract& d) {
+        d.optLevel(4)->click();
+        d.optSuit(0)->click();
+        d.optRisk(1)->click();
+        d.optDeclarer(West)->click();
+        d.okButton()->click();
+    });
+    w->menuItem("mnuSetContract")->trigger();
+    ASSERT_EQ(g.contractText, "3NT");
+    look("a contract from Set contract");
+    want["a contract from Set contract"] = {"3NTX", "W", "", "", ""};
+    play("a contract from Set contract, in the middle of its play");
+    want["a contract from Set contract, in the middle of its play"] = {"3NTX", "W", "", "", ""};
+    look("a contract from Set contract, played out");
+    want["a contract from Set contract, played out"] = playedOut("3NTX", West);
+
+    // A game from a file: its auction replayed in the viewer, then played anew.
+    const auto file = t.dir.path() / "championship.pbn";
+    std::ofstream(file, std::ios::binary) << kDoubledGame;
+    w->menuItem("mnuViewerON")->trigger();
+    ASSERT_TRUE(s.run.pbnViewerOn);
+    choices.push_back(file.string());
+    w->menuItem("mnuLoadPBN")->trigger();
+    ASSERT_NE(files->gameList(), nullptr);
+    files->gameList()->ListView1_ItemClick(0);
+    look("a loaded game as loaded");
+    want["a loaded game as loaded"] = {"5HX", "S", "9", "NS -500", "NS -10"};
+    {
+        test::Pump pump(t.view, s, *w);
+        w->button("Bid")->trigger();
+        EXPECT_FALSE(pump.hung);
+    }
+    w->menuItem("mnuViewerON")->trigger();
+    ASSERT_FALSE(s.run.pbnViewerOn);
+    play("a loaded game played anew, in the middle");
+    want["a loaded game played anew, in the middle"] = {"5HX", "S", "", "", ""};
+    look("a loaded game played anew, played out");
+    want["a loaded game played anew, played out"] = playedOut("5HX", South);
+
+    ASSERT_EQ(got.size(), want.size());
+    for (const auto& [stage, offered] : got) {
+        ASSERT_TRUE(want.count(stage)) << stage;
+        EXPECT_TRUE(offered == want.at(stage))
+            << stage << ": " << print(offered) << " offered, " << print(want.at(stage)) << " due";
     }
 }

@@ -87,6 +87,42 @@ INSTANTIATE_TEST_SUITE_P(Auctions, ContractString,
                                            ContractCase{{D4, P, P, P}, "4D"},
                                            ContractCase{{P, P, P, P}, "Pass"}));
 
+// What the record has reached, finished or not, whatever contractText holds:
+// North calls first.
+TEST(RecordedContract, TheContractAndDeclarerSoFarAndNeverContractText) {
+    const Call H1 = Call::Bid(1, StrainOfSuit(Hearts)), H4 = Call::Bid(4, StrainOfSuit(Hearts)),
+               S2 = Call::Bid(2, StrainOfSuit(Spades));
+    struct Case {
+        std::vector<Call> calls;
+        const char* contract;
+        Seat declarer;
+    };
+    const Case cases[] = {
+        {{}, "", NoSeat},
+        {{P, P}, "", NoSeat},
+        {{P, P, P}, "", NoSeat},
+        {{P, P, P, P}, "Pass", NoSeat},
+        {{P, H1}, "1H", East},
+        {{P, H1, X}, "1HX", East},
+        // South raises: North named hearts first for his side.
+        {{H1, P, H4}, "4H", North},
+        // North's hearts are the other side's: East's cue bid names them for his.
+        {{H1, H2, P, H4}, "4H", East},
+        {{P, S1, P, S2, P, H4}, "4H", East},
+        {{S1, X, XX, P, P, P}, "1SXX", North},
+        {{NT3, P, P, X}, "3NTX", North},
+        {{P, P, C7, P, P, P}, "7C", South},
+    };
+    for (const Case& c : cases) {
+        TestSession t;
+        t.s.game.contractText = "5CX";
+        Record(t.s, c.calls);
+        SCOPED_TRACE(c.contract);
+        EXPECT_EQ(RecordedContract(t.s.game), c.contract);
+        EXPECT_EQ(RecordedDeclarer(t.s.game), c.declarer);
+    }
+}
+
 TEST(ContractString, ALanguageSwitchInTheAuctionKeepsTheWholeContract) {
     TestSession t;
     t.s.settings.language = Language::Italian;

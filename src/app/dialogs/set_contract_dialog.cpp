@@ -132,11 +132,14 @@ void frmSetContract::cmdOK_Click() {
     g.contractStrain = static_cast<StrainCode>(strain);
     g.dummySeat = (g.declarerSeat + 2) % 4;
     g.contractText = std::to_string(7 - levelCode) + kStrainLetters[strain];
+    g.contractSetByHand = true;
     const int risk = CheckedIndex(risk_, 0);
     if (risk >= 1) g.doubled = true;
     if (risk == 2) g.redoubled = true;
-    // The cards of an abandoned play go back to their hands for the new contract.
+    // The cards of an abandoned play go back to their hands for the new
+    // contract, and its result and score are not the new contract's.
     if (playOnTable) LayOutBeforePlay(s);
+    g.forgetEarlierPlay();
     accept();
     Delay(s, 0.5);
     AnnounceContract(s);
