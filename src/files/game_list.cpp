@@ -683,27 +683,31 @@ enum class Pass { Listed, NotUtf8, Cancelled, Failed };
 
 }  // namespace
 
-std::optional<std::string> GameFileRefusal(const std::filesystem::path& path) {
+std::optional<FileRefusal> GameFileRefusal(const std::filesystem::path& path) {
     OpenedFile f = OpenRegularFile(path, PbnLineStore::kMaxFileBytes);
     if (f.ok() || f.outcome == ReadOutcome::Missing) return std::nullopt;
-    return std::move(f.error);
+    return RefusalOf(f);
 }
 
 Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
-                    GameList& list, ReadProgress* progress, size_t pieceBytes) {
+                    GameList& list, ReadProgress* progress, size_t pieceBytes,
+                    FileRefusal* refused) {
     store.clear();
     list = GameList{};
     const std::string name = path.string();
-    UniqueFd fd;
-    uint64_t size = 0;
-    if (Status st = OpenForReading(path, PbnLineStore::kMaxFileBytes, fd, size); !st.ok())
-        return st;
+    OpenedFile opened = OpenRegularFile(path, PbnLineStore::kMaxFileBytes);
+    if (!opened.ok()) {
+        if (refused && opened.outcome != ReadOutcome::Missing) *refused = RefusalOf(opened);
+        return Status::Fail(std::move(opened.error), opened.errorNumber);
+    }
+    UniqueFd fd = std::move(opened.fd);
+    const uint64_t size = opened.size;
     // A UTF-16 or UTF-32 text is decoded whole, as readFile decodes it.
     char head[4];
     const ssize_t headBytes = ReadAllAt(fd.get(), head, sizeof head, 0);
     if (headBytes > 0 && DecodeWideText(std::string_view(head, static_cast<size_t>(headBytes)))) {
         fd.reset();
-        Status st = store.readFile(path, keepComments, progress);
+        Status st = store.readFile(path, keepComments, progress, refused);
         if (st.ok()) list = ScanGames(store, progress);
         if (progress && progress->cancel) {
             store.clear();
@@ -718,6 +722,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     // it grow. A file found not to be UTF-8 is read again as Windows-1252.
     std::string buf(std::max<size_t>(pieceBytes, 1), '\0');
     std::string decoded, why;
+    int whyNumber = 0;
     Scan scan;
     double progressFrom = 0;
     const auto pass = [&](bool latin) {
@@ -750,6 +755,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
                     ReadSomeAt(fd.get(), buf.data() + have,
                                std::min<uint64_t>(buf.size() - have, size - read), read);
                 if (r < 0) {
+                    whyNumber = errno;
                     why = ErrnoText();
                     return Pass::Failed;
                 }
@@ -812,9 +818,11 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
         latin = true;
         result = pass(true);
     }
-    if (result != Pass::Listed)
-        return Status::Fail(result == Pass::Cancelled ? "cancelled"
-                                                      : "cannot read " + name + ": " + why);
+    if (result == Pass::Cancelled) return Status::Fail("cancelled");
+    if (result != Pass::Listed) {
+        if (refused) *refused = {ReadOutcome::Unreadable, whyNumber};
+        return Status::Fail("cannot read " + name + ": " + why, whyNumber);
+    }
     list = std::move(scan.out);
     // Kept whole, so the name is checked again wherever the program stands.
     std::error_code ec;

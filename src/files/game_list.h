@@ -102,20 +102,24 @@ struct GameList {
 // holds a tag.
 GameList ScanGames(const PbnLineStore& store, ReadProgress* progress = nullptr);
 
+// How much of a file ReadGameList reads at a time.
+inline constexpr size_t kGameListPieceBytes = size_t{256} << 10;
+
 // Lists the games of a file as ScanGames lists them from a store filled by
 // readFile, reading the file a piece at a time and keeping none of its text:
 // `store` is left holding the file, each game read again when it is loaded
-// (ReadListedGame). Fails, with both left empty, as readFile does; progress
-// is the part of the file read, and Cancel is heard inside a piece too.
+// (ReadListedGame). Fails, with both left empty, as readFile does, and tells
+// `refused` why a file there was not read; progress is the part of the file
+// read, and Cancel is heard inside a piece too.
 Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLineStore& store,
                     GameList& list, ReadProgress* progress = nullptr,
-                    size_t pieceBytes = size_t{256} << 10);
+                    size_t pieceBytes = kGameListPieceBytes, FileRefusal* refused = nullptr);
 
 // Why ReadGameList will not open `path` when something holds its name: the
-// opener's refusal, naming the file (a FIFO, a device or a folder, more than
-// a store holds, an open refused). Nothing when it opens, or when nothing is
-// there.
-std::optional<std::string> GameFileRefusal(const std::filesystem::path& path);
+// opener's refusal (a FIFO, a device or a folder, more than a store holds, an
+// open refused), for ReadRefusalText. Nothing when it opens, or when nothing
+// is there.
+std::optional<FileRefusal> GameFileRefusal(const std::filesystem::path& path);
 
 // A listed game read again: read; the file changed since it was listed (its
 // name no longer names the file listed, which was replaced or removed, or

@@ -187,16 +187,16 @@ bool PbnLineStore::split(bool keepComments, ReadProgress* progress, bool skipBom
 }
 
 Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepComments,
-                              ReadProgress* progress) {
+                              ReadProgress* progress, FileRefusal* refused) {
     clear();
     const std::string name = path.string();
-    UniqueFd fd;
-    uint64_t fileSize = 0;
-    if (Status st =
-            OpenForReading(path, std::min<uint64_t>(kMaxFileBytes, kAside - 1), fd, fileSize);
-        !st.ok())
-        return st;
-    auto size = static_cast<size_t>(fileSize);
+    OpenedFile opened = OpenRegularFile(path, std::min<uint64_t>(kMaxFileBytes, kAside - 1));
+    if (!opened.ok()) {
+        if (refused && opened.outcome != ReadOutcome::Missing) *refused = RefusalOf(opened);
+        return Status::Fail(std::move(opened.error), opened.errorNumber);
+    }
+    UniqueFd fd = std::move(opened.fd);
+    auto size = static_cast<size_t>(opened.size);
     // The file is read into memory of our own, on huge pages where the system
     // allows: fewer page faults than mapping the file, and a file that changes
     // while it is read cannot pull pages away under us.
@@ -208,7 +208,11 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
         if (progress && progress->cancel) return Status::Fail("cancelled");
         const ssize_t r =
             ReadSome(fd.get(), data + got, std::min<size_t>(size - got, size_t{8} << 20));
-        if (r < 0) return Status::Fail("cannot read " + name + ": " + ErrnoText());
+        if (r < 0) {
+            const int why = errno;
+            if (refused) *refused = {ReadOutcome::Unreadable, why};
+            return Status::Fail("cannot read " + name + ": " + ErrnoText(), why);
+        }
         if (r == 0) break;
         got += static_cast<size_t>(r);
         if (progress) progress->reach(0, static_cast<double>(got) / static_cast<double>(size));

@@ -132,9 +132,10 @@ class PbnLineStore {
     // UTF-16 or UTF-32 with a byte-order mark, else Windows-1252.
     void read(std::string bytes, bool keepComments);
     // A file that is not a regular file, too large, unreadable or cancelled
-    // fails with a message naming it, and leaves the store empty.
+    // fails with a message naming it, and leaves the store empty; `refused`,
+    // when given, is told why a file there was not read.
     Status readFile(const std::filesystem::path& path, bool keepComments,
-                    ReadProgress* progress = nullptr);
+                    ReadProgress* progress = nullptr, FileRefusal* refused = nullptr);
     // The lines of bytes read from a file listed a piece at a time, starting
     // at a line (a byte-order mark there is text): UTF-8, or Windows-1252
     // when `latin`.

@@ -5,6 +5,7 @@
 #include "files/game_list.h"
 #include "flow/session.h"
 #include "model/file_probe.h"
+#include "model/words.h"
 #include "table/table_controls.h"
 #include "table/table_texts.h"
 
@@ -36,9 +37,11 @@ bool CommandLineOpensViewer(const std::string& file, const FileProbe& probe) {
     return NamesPbnFile(file) && FileExists(file, probe);
 }
 
-std::optional<std::string> CommandLineRefusal(const std::string& file) {
+std::optional<std::string> CommandLineRefusal(const std::string& file, Language lang) {
     if (!NamesPbnFile(file)) return std::nullopt;
-    return GameFileRefusal(file);
+    const std::optional<FileRefusal> why = GameFileRefusal(file);
+    if (!why) return std::nullopt;
+    return ReadRefusalText(lang, *why, file);
 }
 
 void SetRunStartValues(Session& s) {

@@ -23,11 +23,11 @@ std::string ProgramTitle();
 std::optional<std::string> CommandLineFile(const std::string& commandLine);
 // True when the command-line file exists and its name ends in "PBN" in any case.
 bool CommandLineOpensViewer(const std::string& file, const FileProbe& probe = ProbeFile);
-// Why a PBN name that CommandLineOpensViewer passes over is not opened, when
-// something holds it that the game list will not read (a FIFO, a device, a
-// folder): the words Load PBN says. Nothing for a name that leads nowhere or
-// ends otherwise, which start-up passes over without a word.
-std::optional<std::string> CommandLineRefusal(const std::string& file);
+// Why a PBN name is not opened, when something holds it that the game list
+// will not read (a FIFO, a device, a folder, a file too large or that cannot
+// be read): the words Load PBN says in `lang`. Nothing for a name that leads
+// nowhere or ends otherwise, which start-up passes over without a word.
+std::optional<std::string> CommandLineRefusal(const std::string& file, Language lang);
 
 // The folders of the program's pictures, sounds, tunes and help pages that are
 // missing or hold no file (calls.bmp is looked for in the program folder).

@@ -76,7 +76,10 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t ma
                 return name + " is too large: more than " + SizeText(maxBytes);
         }
     };
-    auto refuseAs = [&](ReadOutcome o) { return refuse(o, refusalText(o)); };
+    auto refuseAs = [&](ReadOutcome o) {
+        if (o == ReadOutcome::TooLarge) out.maxBytes = maxBytes;
+        return refuse(o, refusalText(o));
+    };
     auto cannot = [&](const char* what) {
         const int why = errno;
         const ReadOutcome o =

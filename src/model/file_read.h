@@ -31,10 +31,11 @@ enum class ReadOutcome {
 
 struct OpenedFile {
     ReadOutcome outcome = ReadOutcome::Missing;
-    UniqueFd fd;          // open for reading, blocking, when Read
-    uint64_t size = 0;    // when Read
-    std::string error;    // else a message naming the file and why
-    int errorNumber = 0;  // the errno of a failed look, open or read of the file
+    UniqueFd fd;            // open for reading, blocking, when Read
+    uint64_t size = 0;      // when Read
+    std::string error;      // else a message naming the file and why
+    int errorNumber = 0;    // the errno of a failed look, open or read of the file
+    uint64_t maxBytes = 0;  // when TooLarge, the most bytes taken
     bool ok() const { return outcome == ReadOutcome::Read; }
     // Something other than a regular file of its own stands at the name.
     bool notAFile() const {
@@ -48,9 +49,10 @@ struct OpenedFile {
 struct FileRefusal {
     ReadOutcome outcome = ReadOutcome::Read;  // Read: nothing refused
     int errorNumber = 0;
+    uint64_t maxBytes = 0;  // when TooLarge, the most bytes taken
     bool any() const { return outcome != ReadOutcome::Read; }
 };
-inline FileRefusal RefusalOf(const OpenedFile& f) { return {f.outcome, f.errorNumber}; }
+inline FileRefusal RefusalOf(const OpenedFile& f) { return {f.outcome, f.errorNumber, f.maxBytes}; }
 // Why a write failed, from its errno: nothing when it had none, and a folder
 // at the name (a rename over it) as the opener names one.
 inline FileRefusal RefusalOf(const Status& st) {

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdint>
 
 #include "model/words.h"
 
@@ -79,6 +80,9 @@ struct RefusalWords {
     // Why, in brackets after cannotBeWritten; `error` is followed by errno.
     std::string denied, readOnly, inputOutput, noFolder, noRoom, error;
     std::string colon;  // between "cannot write the file X" and why
+    // A file not read: cannotBeRead before why in brackets; tooLarge before
+    // the most bytes taken, in megabytes, kilobytes or bytes.
+    std::string cannotBeRead, tooLarge, megabytes, kilobytes, bytes;
 };
 
 const RefusalWords kEnglishRefusal{" is a folder, not a file",
@@ -94,7 +98,12 @@ const RefusalWords kEnglishRefusal{" is a folder, not a file",
                                    "its folder is missing",
                                    "no room left on the disk",
                                    "error ",
-                                   ": "};
+                                   ": ",
+                                   " cannot be read",
+                                   " is too large: more than ",
+                                   " MB",
+                                   " KB",
+                                   " bytes"};
 const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
                                   " n'est pas un fichier ordinaire",
                                   " est un lien, pas un fichier",
@@ -108,7 +117,12 @@ const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
                                   "son dossier n'existe pas",
                                   "plus de place sur le disque",
                                   "erreur ",
-                                  " : "};
+                                  " : ",
+                                  " ne peut pas être lu",
+                                  " est trop grand : plus de ",
+                                  " Mo",
+                                  " Ko",
+                                  " octets"};
 const RefusalWords kItalianRefusal{" è una cartella, non un file",
                                    " non è un file regolare",
                                    " è un collegamento, non un file",
@@ -122,7 +136,12 @@ const RefusalWords kItalianRefusal{" è una cartella, non un file",
                                    "la sua cartella non esiste",
                                    "spazio esaurito sul disco",
                                    "errore ",
-                                   ": "};
+                                   ": ",
+                                   " non può essere letto",
+                                   " è troppo grande: più di ",
+                                   " MB",
+                                   " KB",
+                                   " byte"};
 
 std::string ErrorWords(const RefusalWords& w, int error) {
     switch (error) {
@@ -142,6 +161,13 @@ std::string ErrorWords(const RefusalWords& w, int error) {
         default:
             return w.error + std::to_string(error);
     }
+}
+
+// "2047 MB", "64 KB": the most bytes a reader takes, as the opener says it.
+std::string SizeWords(const RefusalWords& w, uint64_t bytes) {
+    if (bytes >= (uint64_t{1} << 20)) return std::to_string(bytes >> 20) + w.megabytes;
+    if (bytes >= (uint64_t{1} << 10)) return std::to_string(bytes >> 10) + w.kilobytes;
+    return std::to_string(bytes) + w.bytes;
 }
 
 }  // namespace
@@ -164,6 +190,20 @@ std::string FileRefusalText(Language lang, const FileRefusal& why, const std::st
             // After a message that named the file, the failure alone.
             if (it) return ErrorWords(w, why.errorNumber);
             return name + w.cannotBeWritten + " (" + ErrorWords(w, why.errorNumber) + ")";
+    }
+}
+
+std::string ReadRefusalText(Language lang, const FileRefusal& why, const std::string& name) {
+    const RefusalWords& w = InLanguage(lang, kItalianRefusal, kFrenchRefusal, kEnglishRefusal);
+    switch (why.outcome) {
+        case ReadOutcome::Folder:
+        case ReadOutcome::NotRegular:
+        case ReadOutcome::Link:
+            return FileRefusalText(lang, why, name);
+        case ReadOutcome::TooLarge:
+            return name + w.tooLarge + SizeWords(w, why.maxBytes);
+        default:
+            return name + w.cannotBeRead + " (" + ErrorWords(w, why.errorNumber) + ")";
     }
 }
 

@@ -94,6 +94,11 @@ const ModelWords& ModelWordsFor(Language lang);
 // message that named the file ("it is a folder, not a file").
 std::string FileRefusalText(Language lang, const FileRefusal& why, const std::string& name = {});
 
+// Why the file `name` is not read, in the words of the language: what
+// stands at its name as FileRefusalText says it, "X is too large: more than
+// 2047 MB", or "X cannot be read (permission denied)".
+std::string ReadRefusalText(Language lang, const FileRefusal& why, const std::string& name);
+
 // "cannot write the file X", and why when something stands at its name or
 // the write failed with an errno: "cannot write the file X: no room left on
 // the disk".

@@ -24,6 +24,7 @@
 #include "model/version.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "support/refused_files.h"
 #include "table/table_model.h"
 
 using namespace quorv;
@@ -474,6 +475,78 @@ TEST_F(LoadPbnTest, ARecentItemOnSomethingElseThanAFileSaysWhatItIs) {
     }
 }
 
+// A name the game list will not read is named in the player's language, with
+// its reason, by its recent item and by Load PBN alike, and changes nothing:
+// no list, no command, no recent file.
+TEST_F(LoadPbnTest, ARefusedGameFileIsNamedInThePlayersLanguage) {
+    std::vector<std::pair<test::Refused, std::filesystem::path>> made;
+    std::vector<std::string> entries;
+    for (test::Refused what : test::kRefused) {
+        const auto file = t.dir.path() / ("c" + std::to_string(static_cast<int>(what)) + ".pbn");
+        if (!test::MakeRefused(what, file)) continue;
+        made.push_back({what, file});
+        entries.push_back(file.string());
+    }
+    setStore(entries);
+    w->Form_Load("");
+    const bool deal = w->button("Deal")->isEnabled();
+    for (Language lang : test::kRefusalLanguages) {
+        s.settings.language = lang;
+        for (size_t n = 0; n < made.size(); ++n) {
+            const auto& [what, file] = made[n];
+            const std::string words = file.string() + test::RefusedWords(what, lang);
+            for (bool recent : {true, false}) {
+                SCOPED_TRACE((recent ? "recent item: " : "Load PBN: ") + words);
+                t.view.messages.clear();
+                if (recent) {
+                    item(static_cast<int>(n) + 1)->trigger();
+                } else {
+                    choices.push_back(file.string());
+                    w->menuItem("mnuLoadPBN")->trigger();
+                }
+                ASSERT_EQ(t.view.messages.size(), 1u);
+                EXPECT_EQ(t.view.messages[0].first, words);
+                EXPECT_EQ(t.view.messages[0].second, ProductTitle());
+                EXPECT_EQ(files->gameList(), nullptr);
+                EXPECT_EQ(w->button("Deal")->isEnabled(), deal);
+                for (size_t k = 0; k < entries.size(); ++k)
+                    EXPECT_EQ(storeKey(static_cast<int>(k) + 1), entries[k]);
+            }
+        }
+    }
+}
+
+// The list read again for the file in hand (the comments shown) meets what
+// took the file's place since, and names it as Load PBN does; the list in
+// hand stays.
+TEST_F(LoadPbnTest, AFileInHandReplacedByWhatTheListRefusesIsNamedInThePlayersLanguage) {
+    w->Form_Load("");
+    int k = 0;
+    for (Language lang : test::kRefusalLanguages) {
+        for (test::Refused what : test::kRefused) {
+            const auto file = writePbn("hand" + std::to_string(++k) + ".pbn", 2);
+            choices.push_back(file.string());
+            w->menuItem("mnuLoadPBN")->trigger();
+            frmGames* listed = files->gameList();
+            ASSERT_NE(listed, nullptr);
+            std::filesystem::remove(file);
+            if (!test::MakeRefused(what, file)) continue;
+            const std::string words = file.string() + test::RefusedWords(what, lang);
+            SCOPED_TRACE(words);
+            s.settings.language = lang;
+            s.settings.showPbnComments = false;
+            t.view.messages.clear();
+            w->menuItem("mnuPBNcomments")->trigger();
+            ASSERT_TRUE(s.settings.showPbnComments);
+            ASSERT_EQ(t.view.messages.size(), 1u);
+            EXPECT_EQ(t.view.messages[0].first, words);
+            EXPECT_EQ(t.view.messages[0].second, ProductTitle());
+            EXPECT_EQ(files->gameList(), listed);
+            EXPECT_EQ(listed->rowCount(), 2);
+        }
+    }
+}
+
 TEST_F(LoadPbnTest, ASideWindowSavedFarAwayOpensOnTheScreen) {
     Settings saved = DefaultSettings(s.paths.programDir.string());
     saved.gamesWindow = {2147483647, 2147483647};
@@ -613,7 +686,7 @@ TEST_F(LoadPbnTest, AFileTooLargeToListIsNamedAndTheListStays) {
     // The memory runs out once the list is half made.
     int reads = 0;
     files->readList = [&](const std::filesystem::path& file, bool keepComments, PbnLineStore& store,
-                          GameList& list, ReadProgress* progress) -> Status {
+                          GameList& list, ReadProgress* progress, FileRefusal*) -> Status {
         ++reads;
         EXPECT_TRUE(ReadGameList(file, keepComments, store, list, progress).ok());
         throw std::bad_alloc();

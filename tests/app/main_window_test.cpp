@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QToolBar>
 #include <fstream>
+#include <vector>
 
 #include "app/mainwindow/frm_quorvant.h"
 #include "app/mainwindow/menu_table.h"
@@ -16,6 +17,7 @@
 #include "settings/captions.h"
 #include "settings/settings_file.h"
 #include "support/fake_view.h"
+#include "support/refused_files.h"
 #include "table/table_model.h"
 
 using namespace quorv;
@@ -211,34 +213,34 @@ TEST(MainWindow, CommandLineOpensTheViewerForAPbnFile) {
     }
 }
 
-// Started with a PBN name that holds no file to read: the window says why, as
-// Load PBN does, and starts as without it. Other names are passed over.
+// Started with a PBN name that holds no file to read: the window says why in
+// the player's language, as Load PBN does, and starts as without it. Other
+// names are passed over.
 TEST(MainWindow, CommandLineNamesAPbnNameThatHoldsNoFile) {
-    const struct {
-        const char* name;
-        bool fifo;        // a FIFO of that name, else a folder; nothing when empty
-        const char* why;  // after the path, "" for no message
-    } cases[] = {
-        {"fifo.pbn", true, " is not a regular file"},
-        {"FIFO.PBN", true, " is not a regular file"},
-        {"folder.pbn", false, " is a folder, not a file"},
-        {"fifo.txt", true, ""},
+    struct Case {
+        std::string name;
+        test::Refused what;
+        Language lang;
+        bool named;  // else passed over without a word
     };
+    std::vector<Case> cases;
+    for (Language lang : test::kRefusalLanguages)
+        for (test::Refused what : test::kRefused) cases.push_back({"c.pbn", what, lang, true});
+    cases.push_back({"FIFO.PBN", test::Refused::Fifo, Language::English, true});
+    cases.push_back({"fifo.txt", test::Refused::Fifo, Language::English, false});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
         Window x;
-        x.writeSettings([](Settings&) {});
+        x.writeSettings([&c](Settings& o) { o.language = c.lang; });
         int openings = 0;
         x.w.hooks.openGameList = [&](const std::string&) { ++openings; };
         const auto file = x.t.dir.path() / c.name;
-        if (c.fifo)
-            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-        else
-            std::filesystem::create_directory(file);
+        if (!test::MakeRefused(c.what, file)) continue;
+        const std::string words = file.string() + test::RefusedWords(c.what, c.lang);
+        SCOPED_TRACE(words);
         x.w.Form_Load("\"" + file.string() + "\"");
-        if (*c.why) {
+        if (c.named) {
             ASSERT_EQ(x.t.view.messages.size(), 1u);
-            EXPECT_EQ(x.t.view.messages[0].first, file.string() + c.why);
+            EXPECT_EQ(x.t.view.messages[0].first, words);
             EXPECT_EQ(x.t.view.messages[0].second, ProgramTitle());
         } else {
             EXPECT_TRUE(x.t.view.messages.empty());

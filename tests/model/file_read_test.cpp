@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "model/file_probe.h"
+#include "model/words.h"
 #include "support/bounded_child.h"
 #include "support/name_swapper.h"
 #include "support/temp_dir.h"
@@ -65,6 +66,11 @@ std::string Mismatch(const ReadCase& c, const std::filesystem::path& file) {
         const OpenedFile f = OpenRegularFile(file, kMost);
         check("OpenRegularFile", f.outcome, f.error);
         if (f.ok() != static_cast<bool>(f.fd)) out += "OpenRegularFile: descriptor; ";
+        // What the opener says in words of its own, the player's English says alike.
+        if (!c.why.empty() &&
+            ReadRefusalText(Language::English, RefusalOf(f), file.string()) != f.error)
+            out += "ReadRefusalText: \"" +
+                   ReadRefusalText(Language::English, RefusalOf(f), file.string()) + "\"; ";
     }
     {
         UniqueFd fd;

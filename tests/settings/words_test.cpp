@@ -205,4 +205,50 @@ TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
                 << error;
 }
 
+// Why a file is not read, in every language, after its name: what stands at
+// the name as for a write, a file too large with the most bytes taken, and a
+// failed open with the system's reason.
+TEST(Words, EveryReasonAFileIsNotReadReadsInItsLanguage) {
+    const FileRefusal folder{ReadOutcome::Folder, 0}, fifo{ReadOutcome::NotRegular, 0},
+        link{ReadOutcome::Link, 0};
+    auto large = [](uint64_t most) { return FileRefusal{ReadOutcome::TooLarge, 0, most}; };
+    auto failed = [](int error) { return FileRefusal{ReadOutcome::Unreadable, error}; };
+    const uint64_t list = 0x7FFFFFFF, deal = 64 * 1024;
+    const struct {
+        Language lang;
+        FileRefusal why;
+        const char* named;  // after the file's name
+    } rows[] = {
+        {Language::English, folder, " is a folder, not a file"},
+        {Language::English, fifo, " is not a regular file"},
+        {Language::English, link, " is a link, not a file"},
+        {Language::English, large(list), " is too large: more than 2047 MB"},
+        {Language::English, large(deal), " is too large: more than 64 KB"},
+        {Language::English, large(1000), " is too large: more than 1000 bytes"},
+        {Language::English, failed(EACCES), " cannot be read (permission denied)"},
+        {Language::English, failed(EIO), " cannot be read (input/output error)"},
+        {Language::English, failed(ELOOP), " cannot be read (error 40)"},
+        {Language::French, folder, " est un dossier, pas un fichier"},
+        {Language::French, fifo, " n'est pas un fichier ordinaire"},
+        {Language::French, link, " est un lien, pas un fichier"},
+        {Language::French, large(list), " est trop grand : plus de 2047 Mo"},
+        {Language::French, large(deal), " est trop grand : plus de 64 Ko"},
+        {Language::French, large(1000), " est trop grand : plus de 1000 octets"},
+        {Language::French, failed(EACCES), " ne peut pas être lu (permission refusée)"},
+        {Language::French, failed(EIO), " ne peut pas être lu (erreur d'entrée/sortie)"},
+        {Language::French, failed(ELOOP), " ne peut pas être lu (erreur 40)"},
+        {Language::Italian, folder, " è una cartella, non un file"},
+        {Language::Italian, fifo, " non è un file regolare"},
+        {Language::Italian, link, " è un collegamento, non un file"},
+        {Language::Italian, large(list), " è troppo grande: più di 2047 MB"},
+        {Language::Italian, large(deal), " è troppo grande: più di 64 KB"},
+        {Language::Italian, large(1000), " è troppo grande: più di 1000 byte"},
+        {Language::Italian, failed(EACCES), " non può essere letto (permesso negato)"},
+        {Language::Italian, failed(EIO), " non può essere letto (errore di input/output)"},
+        {Language::Italian, failed(ELOOP), " non può essere letto (errore 40)"},
+    };
+    const std::string name = "/home/ann/pbn/c.pbn";
+    for (const auto& r : rows) EXPECT_EQ(ReadRefusalText(r.lang, r.why, name), name + r.named);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "model/file_probe.h"
 #include "model/helpers.h"
 #include "model/version.h"
+#include "model/words.h"
 #include "table/table_geometry.h"
 #include "table/window_bar.h"
 
@@ -167,15 +168,20 @@ void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& fi
     std::thread worker([&] {
         // An exception must not leave the thread: it would end the program.
         try {
+            FileRefusal refused;
             // A file with no tag line near its start is no PBN file: not read on.
             if (!StartsWithTagLine(file)) {
                 out.status =
                     Status::Fail(GameListMessage(GameListFailure::NoGame, lang, file.string()));
             } else if (reader) {
-                out.status = reader(file, keepComments, out.store, out.list, &progress);
+                out.status = reader(file, keepComments, out.store, out.list, &progress, &refused);
             } else {
-                out.status = ReadGameList(file, keepComments, out.store, out.list, &progress);
+                out.status = ReadGameList(file, keepComments, out.store, out.list, &progress,
+                                          kGameListPieceBytes, &refused);
             }
+            if (!out.status.ok() && refused.any())
+                out.status = Status::Fail(ReadRefusalText(lang, refused, file.string()),
+                                          refused.errorNumber);
         } catch (const std::bad_alloc&) {
             out.status =
                 Status::Fail(GameListMessage(GameListFailure::TooLarge, lang, file.string()));

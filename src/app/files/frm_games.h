@@ -57,15 +57,17 @@ enum class GameListFailure { NoGame, TooLarge };
 // The message naming such a file, in the language given.
 std::string GameListMessage(GameListFailure what, Language lang, const std::string& file);
 
-// What reads and lists a game file (ReadGameList unless replaced).
-using GameListReader = std::function<Status(const std::filesystem::path&, bool keepComments,
-                                            PbnLineStore&, GameList&, ReadProgress*)>;
+// What reads and lists a game file (ReadGameList unless replaced), telling
+// why a file there was not read.
+using GameListReader =
+    std::function<Status(const std::filesystem::path&, bool keepComments, PbnLineStore&, GameList&,
+                         ReadProgress*, FileRefusal* refused)>;
 
 // Reads and lists the file on a thread of its own while the window stays
 // alive; a read that lasts longer than `progressAfterMs` shows its progress
 // with Cancel. `onTick` runs at every look at the read (tests press Cancel).
-// A read that runs out of memory fails with the file too large to list, in
-// the language given.
+// A file not read, or a read that runs out of memory, fails with the file
+// named and why, in the language given.
 void ReadGameFileWithProgress(ReadGameFile& out, const std::filesystem::path& file,
                               bool keepComments, QWidget* parent, int progressAfterMs = 500,
                               const std::function<void()>& onTick = {},

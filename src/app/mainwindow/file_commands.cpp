@@ -243,8 +243,8 @@ void FileCommands::openRecentFile(int n) {
 void FileCommands::openPbn(const std::string& path) {
     // A file the list will not open changes nothing, and does not enter the
     // recent files: their item would find nothing to open.
-    if (std::optional<std::string> why = GameFileRefusal(path)) {
-        s_.ui().message(*why, ProductTitle());
+    if (std::optional<FileRefusal> why = GameFileRefusal(path)) {
+        s_.ui().message(ReadRefusalText(s_.language(), *why, path), ProductTitle());
         return;
     }
     CommandStates& c = s_.commands;

@@ -122,11 +122,12 @@ void frmQuorvant::startupCommandLine(const std::string& commandLine, bool& viewe
     Session& s = session_;
     auto file = CommandLineFile(commandLine);
     if (!file) return;
-    if (!CommandLineOpensViewer(*file)) {
-        if (std::optional<std::string> why = CommandLineRefusal(*file))
-            s.view->message(*why, ProgramTitle());
+    // A name the game list will not read changes nothing, as with Load PBN.
+    if (std::optional<std::string> why = CommandLineRefusal(*file, s.language())) {
+        s.view->message(*why, ProgramTitle());
         return;
     }
+    if (!CommandLineOpensViewer(*file)) return;
     menuItem("mnuViewerON")->setText(QString::fromStdString(ViewerCaption(true, s.language())));
     s.run.pbnViewerOn = true;
     SetStatus(s.table, PanelViewer, "Viewer");
