@@ -832,10 +832,10 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
 }
 
 ListedGameRead ReadListedGame(const PbnLineStore& store, const GameListEntry& game,
-                              PbnLineStore& out, std::string* why) {
+                              PbnLineStore& out, int* error) {
     out.clear();
     const auto failed = [&] {
-        if (why) *why = ErrnoText();
+        if (error) *error = errno;
         return ListedGameRead::Failed;
     };
     if (!store.listed() || store.listedFile() < 0 || game.textEnd <= game.textStart)

@@ -127,9 +127,9 @@ std::optional<FileRefusal> GameFileRefusal(const std::filesystem::path& path);
 enum class ListedGameRead { Read, Changed, Failed };
 // The lines of a game of a listed store, from its first line to the empty
 // line that ends it, decoded as the whole file was. `out` is left empty when
-// the game is not read, and `why` then holds the system's reason of a failure.
+// the game is not read, and `error` then holds the errno of a failure.
 ListedGameRead ReadListedGame(const PbnLineStore& store, const GameListEntry& game,
-                              PbnLineStore& out, std::string* why = nullptr);
+                              PbnLineStore& out, int* error = nullptr);
 
 // False when the first megabyte of the file's text after the lines it opens
 // with (empty lines, remarks, comments, however long) holds no tag on the

@@ -58,7 +58,8 @@ const LoaderTexts& LoaderTextsFor(Language lang) {
     }
 }
 
-std::string CannotReadMessage(Language lang, const std::string& file, const std::string& why) {
+std::string CannotReadMessage(Language lang, const std::string& file, int error) {
+    const std::string why = FileRefusalText(lang, RefusalOf(Status::Fail("", error)));
     switch (lang) {
         case Language::Italian:
             return "impossibile leggere " + file + ": " + why;
@@ -415,7 +416,7 @@ ParsedGame ParseListedGame(const PbnLineStore& store, const GameListEntry& row, 
     // A file changed since it was listed may hold another game at these bytes
     // now, or be another file: it is refused, neither its deal nor the row's
     // laid out.
-    std::string why;
+    int why = 0;
     const ListedGameRead read = ReadListedGame(store, row, game, &why);
     if (read != ListedGameRead::Read) {
         ParsedGame refused;

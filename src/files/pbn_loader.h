@@ -29,8 +29,9 @@ struct LoaderTexts {
     const char* fileChanged;
 };
 const LoaderTexts& LoaderTextsFor(Language lang);
-// A game clicked whose file cannot be read: the file and the system's reason.
-std::string CannotReadMessage(Language lang, const std::string& file, const std::string& why);
+// A game clicked whose file cannot be read: the file and why (the errno of
+// the failure), in the words of the language.
+std::string CannotReadMessage(Language lang, const std::string& file, int error);
 
 // A game read from the file, kept apart from the game state until accepted.
 struct ParsedGame {

@@ -673,7 +673,7 @@ TEST(PbnGameListLoad, AFileReplacedOrRemovedIsNoLongerTheFileListed) {
     PbnLineStore folder;
     folder.holdListedFile(UniqueFd(::open(dir.path().c_str(), O_RDONLY | O_CLOEXEC)), dir.path(),
                           false, true);
-    std::string why;
+    int why = 0;
     EXPECT_EQ(ReadListedGame(folder, list.entries[1], game, &why), ListedGameRead::Failed);
-    EXPECT_EQ(why, std::strerror(EISDIR));
+    EXPECT_EQ(why, EISDIR);
 }

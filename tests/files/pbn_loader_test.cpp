@@ -49,12 +49,12 @@ TEST(ViewerText, LineEndsNormalised) {
 
 // A listed game whose file fails when it is read again (here a folder in its
 // place, which refuses every read) is refused with the file's name and the
-// system's reason, in the user's language, not as a file changed since.
+// reason, in the user's language, not as a file changed since.
 TEST(PbnLoader, AListedGameThatCannotBeReadNamesTheFileAndTheReason) {
     const std::pair<Language, std::string> says[] = {
-        {Language::English, "cannot read %s: %r"},
-        {Language::French, "impossible de lire %s : %r"},
-        {Language::Italian, "impossibile leggere %s: %r"}};
+        {Language::English, "cannot read %s: it is a folder, not a file"},
+        {Language::French, "impossible de lire %s : c'est un dossier, pas un fichier"},
+        {Language::Italian, "impossibile leggere %s: è una cartella, non un file"}};
     for (const auto& [lang, form] : says) {
         TestSession t;
         Session& s = t.s;
@@ -71,7 +71,6 @@ TEST(PbnLoader, AListedGameThatCannotBeReadNamesTheFileAndTheReason) {
         EXPECT_FALSE(LoadGame(s));
         std::string want = form;
         want.replace(want.find("%s"), 2, folder.string());
-        want.replace(want.find("%r"), 2, std::strerror(EISDIR));
         ASSERT_EQ(t.view.messages.size(), 1u);
         EXPECT_EQ(t.view.messages[0].first, want);
     }
