@@ -1337,6 +1337,121 @@ TEST(WindowPlaces, NoSideWindowCoversGoOnOrTakeback) {
     }
 }
 
+// The viewer's replay of a club's file of several games (the tags another
+// program writes), South human, with the game list, the game data, the
+// auction window and the play summary open. At South's waits from the second
+// on the player un-maximises the main window, makes it smaller, drags it until
+// Go on lies under the middle of the game list, and maximises it again. Every
+// window's place is taken at every change of the table and every move: once
+// the program has answered a change no side window lies where Go on comes up,
+// and at each wait a click where Go on shows on the screen reaches it and
+// steps the replay on, to the last trick of the game.
+TEST(WindowPlaces, GoOnStaysFreeAsTheMainWindowIsResizedAndMovedInTheReplay) {
+    const QRect free = Free();
+    if (free.width() < 1280 || free.height() < 760)
+        GTEST_SKIP() << "run on a screen of 1280x800 or more (ctest window_places_*)";
+    Program p([](Settings& o) { o.showEstimates = o.showPlayedCards = false; });
+    frmQuorvant& w = *p.w;
+    Session& s = p.s;
+    s.game.humanSeatPlusOne = South + 1;
+    std::filesystem::copy_file(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "club_pairs.pbn",
+                               p.pbn, std::filesystem::copy_options::overwrite_existing);
+    p.viewer(true);
+    w.menuItem("mnuLoadPBN")->trigger();
+    frmGames* list = p.files->gameList();
+    ASSERT_NE(list, nullptr);
+    ClickRow(*list, 0);
+    ASSERT_TRUE(list->gameData()->isVisible());
+    test::Pump pump(p.view, s, w);
+    w.menuItem("mnuStartBid")->trigger();
+    ASSERT_EQ(s.game.declarerSeat, South);
+
+    const QPushButton* goOn = w.tableWidget()->playButton(BtnStep);
+    auto goOnAt = [&] { return QRect(goOn->mapToGlobal(QPoint(0, 0)), goOn->size()); };
+    // The player's changes to the main window, one at each of South's waits
+    // from the second on.
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"un-maximised",
+         [&] {
+             for (QWidget* window :
+                  {static_cast<QWidget*>(list), static_cast<QWidget*>(list->gameData()),
+                   static_cast<QWidget*>(w.sideWindows().auction()),
+                   static_cast<QWidget*>(w.sideWindows().playedCards())})
+                 EXPECT_TRUE(window && window->isVisible()) << "a side window is not open";
+             w.showNormal();
+         }},
+        {"made smaller",
+         [&] { w.setGeometry(QRect(free.topLeft() + QPoint(40, 60), free.size() * 7 / 8)); }},
+        {"dragged until Go on lies under the game list",
+         [&] {
+             ASSERT_TRUE(list->isVisible());
+             w.move(w.pos() + OuterFrame(list).center() - goOnAt().center());
+         }},
+        {"maximised again", [&] { w.showMaximized(); }},
+    };
+    std::string when = "before any change";
+    std::set<std::string> failed;
+    // Each sample looked at once the program has answered what it saw: a
+    // sample is taken as a window moves and as the table changes, before the
+    // side windows follow.
+    auto look = [&](int sample) {
+        if (!s.run.pbnViewerOn || s.run.playStopped) return;
+        // Nor while the window system has a new place for the main window that
+        // it has not told the window yet: the table has not followed it.
+        if (w.windowHandle() && w.windowHandle()->geometry() != w.geometry()) return;
+        // Where Go on comes up, shown or not: a click a moment early lands there.
+        const QRect at = OnScreen(w, s.table.playButtons[BtnStep].rect);
+        for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+            if (window && window->isVisible() && OuterFrame(window).intersects(at) &&
+                failed.insert(when + name).second)
+                ADD_FAILURE() << when << ", sample " << sample << ": " << name << " at "
+                              << OuterFrame(window).x() << "," << OuterFrame(window).y()
+                              << " lies where Go on comes up, at " << at.x() << "," << at.y();
+    };
+    PlaceLog log(w, *p.files);
+    log.onSample = [&] {
+        QTimer::singleShot(0, &log, [&look, sample = log.samples] { look(sample); });
+    };
+    // The player clicks where Go on shows: the click reaches whatever lies there.
+    pump.stepping = false;
+    int waits = 0, clicks = 0;
+    pump.when = [&] {
+        if (!s.run.waitingForUser || s.run.playStopped || !goOn->isVisible()) return false;
+        ++waits;
+        if (waits >= 2 && waits - 2 < static_cast<int>(changes.size())) {
+            const auto& [what, change] = changes[static_cast<size_t>(waits - 2)];
+            when = what;
+            change();
+        }
+        // The player sees the windows where the window manager has put them.
+        WaitForFrame(&w);
+        for (const auto& [name, window] : SideWindowsOf(w, *p.files))
+            if (window && window->isVisible()) WaitForFrame(window);
+        log.sample();
+        QApplication::processEvents();
+        const QPoint centre = goOnAt().center();
+        QWidget* there = QApplication::widgetAt(centre);
+        if (there != goOn) {
+            if (failed.insert(when + " click").second)
+                ADD_FAILURE() << when << ", wait " << waits << ": a click on Go on at "
+                              << centre.x() << "," << centre.y() << " reaches "
+                              << (there ? there->window()->windowTitle().toStdString() : "nothing");
+            // Stepped on from the button itself, so the replay goes on.
+            w.tableWidget()->playButton(BtnStep)->click();
+            return false;
+        }
+        QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFromGlobal(centre));
+        ++clicks;
+        return false;
+    };
+    w.menuItem("mnuStartPlay")->trigger();
+    EXPECT_FALSE(pump.hung);
+    EXPECT_GT(waits, static_cast<int>(changes.size()) + 1) << "South's waits";
+    EXPECT_EQ(clicks, waits) << "clicks that reached Go on";
+    EXPECT_GT(s.game.trickNumber, 13) << "the replay did not reach its end";
+    EXPECT_EQ(s.game.declarerSeat, South) << "another game of the file loaded";
+}
+
 namespace {
 
 // The cards a seat holds where they lie on the screen, but for a card on its

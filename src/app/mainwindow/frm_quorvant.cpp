@@ -252,6 +252,14 @@ void frmQuorvant::resizeEvent(QResizeEvent* e) {
     formResize();
 }
 
+void frmQuorvant::moveEvent(QMoveEvent* e) {
+    QMainWindow::moveEvent(e);
+    // The table moves with the window: the side windows follow where it
+    // comes up under them. A window manager that un-maximises the window
+    // resizes it first and moves it a moment later.
+    if (sideWindows_) sideWindows_->keepTableInView();
+}
+
 void frmQuorvant::attachView(QtView& view) {
     view.onTableChanged = [this] { syncFromModel(); };
     view.onSideWindow = [this](SideWindow which, int count) { sideWindows_->show(which, count); };

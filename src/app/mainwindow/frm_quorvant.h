@@ -134,6 +134,7 @@ class frmQuorvant : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
   private:
     void buildMenus();

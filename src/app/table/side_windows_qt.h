@@ -75,8 +75,8 @@ class SideWindows {
     void showDivision(const std::string& caption, const std::string& text);
 
     // What the windows over the table leave in view has changed (a deal, the
-    // contract, the play, Modify, the window's size): each shown window that
-    // a keeper places moves clear again where it must.
+    // contract, the play, Modify, the window's size or place): each shown
+    // window that a keeper places moves clear again where it must.
     void keepTableInView();
 
     PlacedWindow* auction() const { return history_; }
