@@ -695,13 +695,10 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     store.clear();
     list = GameList{};
     const std::string name = path.string();
-    OpenedFile opened = OpenRegularFile(path, PbnLineStore::kMaxFileBytes);
-    if (!opened.ok()) {
-        if (refused && opened.outcome != ReadOutcome::Missing) *refused = RefusalOf(opened);
-        return Status::Fail(std::move(opened.error), opened.errorNumber);
-    }
-    UniqueFd fd = std::move(opened.fd);
-    const uint64_t size = opened.size;
+    UniqueFd fd;
+    uint64_t size = 0;
+    if (Status st = OpenForReading(path, PbnLineStore::kMaxFileBytes, fd, size, refused); !st.ok())
+        return st;
     // A UTF-16 or UTF-32 text is decoded whole, as readFile decodes it.
     char head[4];
     const ssize_t headBytes = ReadAllAt(fd.get(), head, sizeof head, 0);
@@ -721,8 +718,8 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     // rest goes to the front of the next. A line longer than the piece makes
     // it grow. A file found not to be UTF-8 is read again as Windows-1252.
     std::string buf(std::max<size_t>(pieceBytes, 1), '\0');
-    std::string decoded, why;
-    int whyNumber = 0;
+    std::string decoded;
+    int readError = 0;
     Scan scan;
     double progressFrom = 0;
     const auto pass = [&](bool latin) {
@@ -755,8 +752,7 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
                     ReadSomeAt(fd.get(), buf.data() + have,
                                std::min<uint64_t>(buf.size() - have, size - read), read);
                 if (r < 0) {
-                    whyNumber = errno;
-                    why = ErrnoText();
+                    readError = errno;
                     return Pass::Failed;
                 }
                 have += static_cast<size_t>(r);
@@ -820,8 +816,8 @@ Status ReadGameList(const std::filesystem::path& path, bool keepComments, PbnLin
     }
     if (result == Pass::Cancelled) return Status::Fail("cancelled");
     if (result != Pass::Listed) {
-        if (refused) *refused = {ReadOutcome::Unreadable, whyNumber};
-        return Status::Fail("cannot read " + name + ": " + why, whyNumber);
+        if (refused) *refused = {ReadOutcome::Unreadable, readError};
+        return Status::Fail("cannot read " + name + ": " + std::strerror(readError), readError);
     }
     list = std::move(scan.out);
     // Kept whole, so the name is checked again wherever the program stands.

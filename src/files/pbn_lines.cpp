@@ -190,13 +190,13 @@ Status PbnLineStore::readFile(const std::filesystem::path& path, bool keepCommen
                               ReadProgress* progress, FileRefusal* refused) {
     clear();
     const std::string name = path.string();
-    OpenedFile opened = OpenRegularFile(path, std::min<uint64_t>(kMaxFileBytes, kAside - 1));
-    if (!opened.ok()) {
-        if (refused && opened.outcome != ReadOutcome::Missing) *refused = RefusalOf(opened);
-        return Status::Fail(std::move(opened.error), opened.errorNumber);
-    }
-    UniqueFd fd = std::move(opened.fd);
-    auto size = static_cast<size_t>(opened.size);
+    UniqueFd fd;
+    uint64_t fileSize = 0;
+    if (Status st = OpenForReading(path, std::min<uint64_t>(kMaxFileBytes, kAside - 1), fd,
+                                   fileSize, refused);
+        !st.ok())
+        return st;
+    auto size = static_cast<size_t>(fileSize);
     // The file is read into memory of our own, on huge pages where the system
     // allows: fewer page faults than mapping the file, and a file that changes
     // while it is read cannot pull pages away under us.

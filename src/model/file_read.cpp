@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/words.h"
+
 namespace quorv {
 
 namespace {
@@ -27,17 +29,6 @@ Status FileFailure(std::string_view what, const std::filesystem::path& file, int
     text.append(after);
     return Status::Fail(std::move(text), error);
 }
-
-namespace {
-
-// "64 KB", "2047 MB": the most bytes a reader takes, as a person reads it.
-std::string SizeText(uint64_t bytes) {
-    if (bytes >= (uint64_t{1} << 20)) return std::to_string(bytes >> 20) + " MB";
-    if (bytes >= (uint64_t{1} << 10)) return std::to_string(bytes >> 10) + " KB";
-    return std::to_string(bytes) + " bytes";
-}
-
-}  // namespace
 
 namespace {
 
@@ -64,17 +55,9 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t ma
         if (static_cast<uint64_t>(st.st_size) > maxBytes) return ReadOutcome::TooLarge;
         return std::nullopt;
     };
+    // The English words of the player's message, for the program's own.
     auto refusalText = [&](ReadOutcome o) {
-        switch (o) {
-            case ReadOutcome::Folder:
-                return name + " is a folder, not a file";
-            case ReadOutcome::NotRegular:
-                return name + " is not a regular file";
-            case ReadOutcome::Link:
-                return name + " is a link, not a file";
-            default:
-                return name + " is too large: more than " + SizeText(maxBytes);
-        }
+        return ReadRefusalText(Language::English, {o, 0, maxBytes}, name);
     };
     auto refuseAs = [&](ReadOutcome o) {
         if (o == ReadOutcome::TooLarge) out.maxBytes = maxBytes;
@@ -124,9 +107,12 @@ OpenedFile OpenRegularFileToWrite(const std::filesystem::path& path, int flags, 
 }
 
 Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, UniqueFd& fd,
-                      uint64_t& size) {
+                      uint64_t& size, FileRefusal* refused) {
     OpenedFile f = OpenRegularFile(path, maxBytes);
-    if (!f.ok()) return Status::Fail(f.error);
+    if (!f.ok()) {
+        if (refused && f.outcome != ReadOutcome::Missing) *refused = RefusalOf(f);
+        return Status::Fail(std::move(f.error), f.errorNumber);
+    }
     fd = std::move(f.fd);
     size = f.size;
     return Status::Ok();
@@ -158,7 +144,8 @@ FileRead ReadFileInto(const std::filesystem::path& path, uint64_t maxBytes, std:
     if (got > maxBytes) {
         bytes.clear();
         return {ReadOutcome::TooLarge,
-                path.string() + " is too large: more than " + SizeText(maxBytes)};
+                ReadRefusalText(Language::English, {ReadOutcome::TooLarge, 0, maxBytes},
+                                path.string())};
     }
     bytes.resize(got);
     return {ReadOutcome::Read, {}};

@@ -86,9 +86,10 @@ OpenedFile OpenRegularFile(const std::filesystem::path& path, uint64_t maxBytes,
 OpenedFile OpenRegularFileToWrite(const std::filesystem::path& path, int flags,
                                   LinkAtName links = LinkAtName::Follow);
 
-// OpenRegularFile as a Status that carries its message.
+// OpenRegularFile as a Status that carries its message and errno; `refused`,
+// when given, is told why something at the name was not opened.
 Status OpenForReading(const std::filesystem::path& path, uint64_t maxBytes, UniqueFd& fd,
-                      uint64_t& size);
+                      uint64_t& size, FileRefusal* refused = nullptr);
 
 struct FileRead {
     ReadOutcome outcome = ReadOutcome::Missing;

@@ -85,6 +85,14 @@ struct SavePbnTest : ::testing::Test {
         t.view.messages.clear();
         t.view.questions.clear();
     }
+    // Load PBN of `file`, then a click on its first game in the list.
+    bool LoadFirstGame(const std::filesystem::path& file) {
+        choices.push_back(file.string());
+        w->menuItem("mnuLoadPBN")->trigger();
+        if (!files->gameList()) return false;
+        files->gameList()->ListView1_ItemClick(0);
+        return true;
+    }
     frmSavepbn* OpenSave(const std::filesystem::path& file) {
         choices.push_back(file.string());
         w->menuItem("mnuSavePBN")->trigger();
@@ -170,10 +178,7 @@ TEST_F(SavePbnTest, PlayedDealSavedWithItsEventLoadsBack) {
     EXPECT_NE(text.find("[Event \"Club night\"]\r\n"), std::string::npos);
 
     // The game list of that file loads the deal back.
-    choices.push_back(file.string());
-    w->menuItem("mnuLoadPBN")->trigger();
-    ASSERT_NE(files->gameList(), nullptr);
-    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_TRUE(LoadFirstGame(file));
     EXPECT_TRUE(g.dealFromPbn);
     EXPECT_NE(s.pbn.gameText.find("[Event \"Club night\"]"), std::string::npos);
     for (Seat seat = 0; seat < 4; ++seat)
@@ -202,10 +207,7 @@ constexpr const char* kChampionship =
 TEST_F(SavePbnTest, AfterALoadedGameTheDealerCallsFirst) {
     const auto file = t.dir.path() / "championship.pbn";
     std::ofstream(file, std::ios::binary) << kChampionship;
-    choices.push_back(file.string());
-    w->menuItem("mnuLoadPBN")->trigger();
-    ASSERT_NE(files->gameList(), nullptr);
-    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_TRUE(LoadFirstGame(file));
     // The deal's first hand is West's; the dealer is the Dealer tag's.
     EXPECT_EQ(test::HandText(g, West), "T43.Q65.AK87.932");
     EXPECT_EQ(g.dealer, North);
@@ -245,10 +247,7 @@ TEST_F(SavePbnTest, AViewedGameIsSavedUnderItsOwnNameAndPlayers) {
     g.humanSeatPlusOne = 0;
     w->menuItem("mnuViewerON")->trigger();
     ASSERT_TRUE(s.run.pbnViewerOn);
-    choices.push_back(file.string());
-    w->menuItem("mnuLoadPBN")->trigger();
-    ASSERT_NE(files->gameList(), nullptr);
-    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_TRUE(LoadFirstGame(file));
     w->button("Bid")->trigger();
     w->button("Play")->trigger();
     ASSERT_EQ(g.tricksNS + g.tricksEW, 13);
@@ -312,10 +311,7 @@ TEST_F(SavePbnTest, AViewedGameReplayedPartWayKeepsTheFilesResultAndTags) {
     s.settings.hideMessages = true;
     g.humanSeatPlusOne = 0;
     w->menuItem("mnuViewerON")->trigger();
-    choices.push_back(file.string());
-    w->menuItem("mnuLoadPBN")->trigger();
-    ASSERT_NE(files->gameList(), nullptr);
-    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_TRUE(LoadFirstGame(file));
     // Right after the load, then after the replay of the three tricks the file holds.
     for (const bool replayed : {false, true}) {
         if (replayed) {
@@ -383,10 +379,7 @@ TEST_F(SavePbnTest, AGameBidAgainOffersNoResultOfTheFile) {
     s.settings.rubberMode = s.settings.mitchellMode = false;
     s.settings.duplicateMode = true;
     g.humanSeatPlusOne = 0;
-    choices.push_back(file.string());
-    w->menuItem("mnuLoadPBN")->trigger();
-    ASSERT_NE(files->gameList(), nullptr);
-    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_TRUE(LoadFirstGame(file));
     ASSERT_EQ(g.contractText, "5HX");
 
     struct Offered {
@@ -995,10 +988,7 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     std::ofstream(file, std::ios::binary) << kDoubledGame;
     w->menuItem("mnuViewerON")->trigger();
     ASSERT_TRUE(s.run.pbnViewerOn);
-    choices.push_back(file.string());
-    w->menuItem("mnuLoadPBN")->trigger();
-    ASSERT_NE(files->gameList(), nullptr);
-    files->gameList()->ListView1_ItemClick(0);
+    ASSERT_TRUE(LoadFirstGame(file));
     look("a loaded game as loaded");
     want["a loaded game as loaded"] = {"5HX", "S", "9", "NS -500", "NS -10"};
     {
