@@ -76,7 +76,14 @@ OpenedFile OpenRegular(const std::filesystem::path& path, int flags, uint64_t ma
         return cannot("cannot open");
     }
     const int looked = follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st);
-    if (looked != 0 && !(errno == ENOENT && (flags & O_CREAT))) return cannot("cannot open");
+    if (looked != 0 && !(errno == ENOENT && (flags & O_CREAT))) {
+        // Something the player put at the name, named for what it is.
+        if (errno == ENOENT && follow && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            out.errorNumber = ENOENT;
+            return refuseAs(ReadOutcome::LinkToNothing);
+        }
+        return cannot("cannot open");
+    }
     if (looked == 0)
         if (auto o = refusal(st)) return refuseAs(*o);
     // Not blocking, and never taking a terminal: what holds the name may have

@@ -20,13 +20,14 @@ namespace quorv {
 // What came of opening or reading a file: the one set of refusals of every
 // reader of the program.
 enum class ReadOutcome {
-    Read,        // opened (by OpenRegularFile) or read whole (by ReadFileInto)
-    Missing,     // no such file, or a link to nothing
-    Folder,      // a folder of that name
-    NotRegular,  // a FIFO, a device or a socket
-    Link,        // a link, or a file of more than one name, where links are refused
-    TooLarge,    // more than the most bytes asked for
-    Unreadable,  // refused or failed
+    Read,           // opened (by OpenRegularFile) or read whole (by ReadFileInto)
+    Missing,        // no such file
+    LinkToNothing,  // a link whose file is not there (looked at where links are followed)
+    Folder,         // a folder of that name
+    NotRegular,     // a FIFO, a device or a socket
+    Link,           // a link, or a file of more than one name, where links are refused
+    TooLarge,       // more than the most bytes asked for
+    Unreadable,     // refused or failed
 };
 
 struct OpenedFile {

@@ -83,6 +83,8 @@ struct RefusalWords {
     // A file not read: cannotBeRead before why in brackets; tooLarge before
     // the most bytes taken, in megabytes, kilobytes or bytes.
     std::string cannotBeRead, tooLarge, megabytes, kilobytes, bytes;
+    // A link whose file is not there: after its name, and alone.
+    std::string linkToNothing, itLinkToNothing;
 };
 
 const RefusalWords kEnglishRefusal{" is a folder, not a file",
@@ -103,7 +105,9 @@ const RefusalWords kEnglishRefusal{" is a folder, not a file",
                                    " is too large: more than ",
                                    " MB",
                                    " KB",
-                                   " bytes"};
+                                   " bytes",
+                                   " is a link that leads nowhere",
+                                   "it is a link that leads nowhere"};
 const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
                                   " n'est pas un fichier ordinaire",
                                   " est un lien, pas un fichier",
@@ -122,7 +126,9 @@ const RefusalWords kFrenchRefusal{" est un dossier, pas un fichier",
                                   " est trop grand : plus de ",
                                   " Mo",
                                   " Ko",
-                                  " octets"};
+                                  " octets",
+                                  " est un lien qui ne mène nulle part",
+                                  "c'est un lien qui ne mène nulle part"};
 const RefusalWords kItalianRefusal{" è una cartella, non un file",
                                    " non è un file regolare",
                                    " è un collegamento, non un file",
@@ -141,7 +147,9 @@ const RefusalWords kItalianRefusal{" è una cartella, non un file",
                                    " è troppo grande: più di ",
                                    " MB",
                                    " KB",
-                                   " byte"};
+                                   " byte",
+                                   " è un collegamento che non porta a nessun file",
+                                   "è un collegamento che non porta a nessun file"};
 
 std::string ErrorWords(const RefusalWords& w, int error) {
     switch (error) {
@@ -186,6 +194,8 @@ std::string FileRefusalText(Language lang, const FileRefusal& why, const std::st
             return it ? w.itNotRegular : name + w.notRegular;
         case ReadOutcome::Link:
             return it ? w.itLink : name + w.link;
+        case ReadOutcome::LinkToNothing:
+            return it ? w.itLinkToNothing : name + w.linkToNothing;
         default:
             // After a message that named the file, the failure alone.
             if (it) return ErrorWords(w, why.errorNumber);
@@ -199,6 +209,7 @@ std::string ReadRefusalText(Language lang, const FileRefusal& why, const std::st
         case ReadOutcome::Folder:
         case ReadOutcome::NotRegular:
         case ReadOutcome::Link:
+        case ReadOutcome::LinkToNothing:
             return FileRefusalText(lang, why, name);
         case ReadOutcome::TooLarge:
             return name + w.tooLarge + SizeWords(w, why.maxBytes);

@@ -205,6 +205,7 @@ SettingsLoad LoadSettings(const std::filesystem::path& file, const std::string& 
             load = ParseSettings(bytes, programFolder);
             break;
         case ReadOutcome::Missing:
+        case ReadOutcome::LinkToNothing:
             load.settings = DefaultSettings(programFolder);
             return load;
         case ReadOutcome::Folder:

@@ -101,7 +101,7 @@ TEST(FileRead, EveryReaderRefusesTheSameFilesWithTheSameWords) {
          [](const std::filesystem::path& f) {
              std::filesystem::create_symlink(f.parent_path() / "gone", f);
          },
-         ReadOutcome::Missing, "", ENOENT, OpenOutcome::Missing},
+         ReadOutcome::LinkToNothing, " is a link that leads nowhere", 0, OpenOutcome::Missing},
         {"folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
          ReadOutcome::Folder, " is a folder, not a file", 0, OpenOutcome::Missing},
         {"FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },

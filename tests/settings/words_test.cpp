@@ -118,7 +118,7 @@ TEST(Words, TranslateContractReadsNothingOutsideTheText) {
 // named the file, after its name, and after "cannot write the file X".
 TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
     const FileRefusal folder{ReadOutcome::Folder, 0}, fifo{ReadOutcome::NotRegular, 0},
-        link{ReadOutcome::Link, 0};
+        link{ReadOutcome::Link, 0}, nowhere{ReadOutcome::LinkToNothing, ENOENT};
     auto failed = [](int error) { return FileRefusal{ReadOutcome::Unreadable, error}; };
     const struct {
         Language lang;
@@ -129,6 +129,8 @@ TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
         {Language::English, folder, "it is a folder, not a file", " is a folder, not a file"},
         {Language::English, fifo, "it is not a regular file", " is not a regular file"},
         {Language::English, link, "it is a link, not a file", " is a link, not a file"},
+        {Language::English, nowhere, "it is a link that leads nowhere",
+         " is a link that leads nowhere"},
         {Language::English, failed(EACCES), "permission denied",
          " cannot be written (permission denied)"},
         {Language::English, failed(EROFS), "read-only file system",
@@ -145,6 +147,8 @@ TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
         {Language::French, fifo, "ce n'est pas un fichier ordinaire",
          " n'est pas un fichier ordinaire"},
         {Language::French, link, "c'est un lien, pas un fichier", " est un lien, pas un fichier"},
+        {Language::French, nowhere, "c'est un lien qui ne mène nulle part",
+         " est un lien qui ne mène nulle part"},
         {Language::French, failed(EACCES), "permission refusée",
          " ne peut pas être écrit (permission refusée)"},
         {Language::French, failed(EROFS), "système de fichiers en lecture seule",
@@ -160,6 +164,8 @@ TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
         {Language::Italian, fifo, "non è un file regolare", " non è un file regolare"},
         {Language::Italian, link, "è un collegamento, non un file",
          " è un collegamento, non un file"},
+        {Language::Italian, nowhere, "è un collegamento che non porta a nessun file",
+         " è un collegamento che non porta a nessun file"},
         {Language::Italian, failed(EACCES), "permesso negato",
          " non può essere scritto (permesso negato)"},
         {Language::Italian, failed(EROFS), "file system di sola lettura",
@@ -210,7 +216,7 @@ TEST(Words, EveryReasonAFileIsNotWrittenReadsInItsLanguage) {
 // failed open with the system's reason.
 TEST(Words, EveryReasonAFileIsNotReadReadsInItsLanguage) {
     const FileRefusal folder{ReadOutcome::Folder, 0}, fifo{ReadOutcome::NotRegular, 0},
-        link{ReadOutcome::Link, 0};
+        link{ReadOutcome::Link, 0}, nowhere{ReadOutcome::LinkToNothing, ENOENT};
     auto large = [](uint64_t most) { return FileRefusal{ReadOutcome::TooLarge, 0, most}; };
     auto failed = [](int error) { return FileRefusal{ReadOutcome::Unreadable, error}; };
     const uint64_t list = 0x7FFFFFFF, deal = 64 * 1024;
@@ -222,6 +228,7 @@ TEST(Words, EveryReasonAFileIsNotReadReadsInItsLanguage) {
         {Language::English, folder, " is a folder, not a file"},
         {Language::English, fifo, " is not a regular file"},
         {Language::English, link, " is a link, not a file"},
+        {Language::English, nowhere, " is a link that leads nowhere"},
         {Language::English, large(list), " is too large: more than 2047 MB"},
         {Language::English, large(deal), " is too large: more than 64 KB"},
         {Language::English, large(1000), " is too large: more than 1000 bytes"},
@@ -231,6 +238,7 @@ TEST(Words, EveryReasonAFileIsNotReadReadsInItsLanguage) {
         {Language::French, folder, " est un dossier, pas un fichier"},
         {Language::French, fifo, " n'est pas un fichier ordinaire"},
         {Language::French, link, " est un lien, pas un fichier"},
+        {Language::French, nowhere, " est un lien qui ne mène nulle part"},
         {Language::French, large(list), " est trop grand : plus de 2047 Mo"},
         {Language::French, large(deal), " est trop grand : plus de 64 Ko"},
         {Language::French, large(1000), " est trop grand : plus de 1000 octets"},
@@ -240,6 +248,7 @@ TEST(Words, EveryReasonAFileIsNotReadReadsInItsLanguage) {
         {Language::Italian, folder, " è una cartella, non un file"},
         {Language::Italian, fifo, " non è un file regolare"},
         {Language::Italian, link, " è un collegamento, non un file"},
+        {Language::Italian, nowhere, " è un collegamento che non porta a nessun file"},
         {Language::Italian, large(list), " è troppo grande: più di 2047 MB"},
         {Language::Italian, large(deal), " è troppo grande: più di 64 KB"},
         {Language::Italian, large(1000), " è troppo grande: più di 1000 byte"},

@@ -13,10 +13,11 @@
 
 namespace quorv::test {
 
-enum class Refused { Folder, Fifo, Unreadable, LinkLoop, TooLarge };
+enum class Refused { Folder, Fifo, Unreadable, LinkLoop, TooLarge, LinkToNothing };
 
-inline constexpr Refused kRefused[] = {Refused::Folder, Refused::Fifo, Refused::Unreadable,
-                                       Refused::LinkLoop, Refused::TooLarge};
+inline constexpr Refused kRefused[] = {Refused::Folder,     Refused::Fifo,
+                                       Refused::Unreadable, Refused::LinkLoop,
+                                       Refused::TooLarge,   Refused::LinkToNothing};
 inline constexpr Language kRefusalLanguages[] = {Language::English, Language::French,
                                                  Language::Italian};
 
@@ -39,6 +40,11 @@ inline bool MakeRefused(Refused what, const std::filesystem::path& file) {
             // a sparse file, no disk spent.
             std::ofstream(file, std::ios::binary) << "[Event \"club night\"]\r\n\r\n";
             std::filesystem::resize_file(file, PbnLineStore::kMaxFileBytes + 1);
+            return true;
+        case Refused::LinkToNothing:
+            // The file's folder moved away under the link.
+            std::filesystem::create_symlink(file.parent_path() / "moved away" / file.filename(),
+                                            file);
             return true;
     }
     return false;
@@ -68,6 +74,10 @@ inline const char* RefusedWords(Refused what, Language lang) {
             return it   ? " è troppo grande: più di 2047 MB"
                    : fr ? " est trop grand : plus de 2047 Mo"
                         : " is too large: more than 2047 MB";
+        case Refused::LinkToNothing:
+            return it   ? " è un collegamento che non porta a nessun file"
+                   : fr ? " est un lien qui ne mène nulle part"
+                        : " is a link that leads nowhere";
     }
     return "";
 }
