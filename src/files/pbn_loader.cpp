@@ -643,7 +643,6 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
     for (Seat seat = 0; seat < 4; ++seat)
         if (p.playerNames[seat]) g.tags.playerNames[seat] = *p.playerNames[seat];
     g.tags.fileGame = FileGameIdentity{p.event, p.site, p.date, p.round, p.board, p.playerNames};
-    if (p.contract) g.contractText = *p.contract;
     // A game without a Result must not show the result of the game before.
     g.tags.pbnResult = p.result.value_or("");
     g.tags.pbnScore = p.score.value_or("");
@@ -654,7 +653,28 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
         auto [ns, ew] = *p.vulnerable;
         g.seatNotVulnerable = {!ns, !ew, !ns, !ew};
     }
-    if (p.declarer >= 0) g.declarerSeat = p.declarer;
+
+    if (!p.calls.empty() || p.auctionSeat >= 0) {
+        if (p.auctionSeat >= 0) g.firstCaller = p.auctionSeat;
+        g.lastCallBySeat.fill(Call::None());
+        g.currentSeat = RhoOf(g.firstCaller);
+        for (size_t n = 0; n < p.calls.size(); ++n) {
+            g.currentSeat = p.calls[n].first;
+            g.lastCallBySeat[g.currentSeat] = p.calls[n].second;
+            RecordCall(g, lang, static_cast<int>(n) + 1);
+        }
+    }
+
+    // The game's own contract and declarer: its tags, else its auction's,
+    // else none; never those of the game before. A "#" (the game before's
+    // value) is not one a save can repeat.
+    const std::string auctionContract = RecordedContract(g);
+    g.contractText = p.contract.value_or(auctionContract);
+    const Seat declarer = p.declarer >= 0 ? p.declarer : RecordedDeclarer(g);
+    g.tags.fileGame->contract =
+        p.contract && !p.contract->starts_with('#') ? *p.contract : auctionContract;
+    g.tags.fileGame->declarer = declarer;
+    if (declarer >= 0) g.declarerSeat = declarer;
     g.dummySeat = PartnerOf(g.declarerSeat);
     g.declarerName = WordsFor(lang).seatNames[g.declarerSeat];
 
@@ -669,17 +689,6 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
             const int declared = static_cast<int>(DeclarerTricks(*p.result, g.declarerSeat));
             g.tricksNS = IsNorthSouth(g.declarerSeat) ? declared : 13 - declared;
             g.tricksEW = 13 - g.tricksNS;
-        }
-    }
-
-    if (!p.calls.empty() || p.auctionSeat >= 0) {
-        if (p.auctionSeat >= 0) g.firstCaller = p.auctionSeat;
-        g.lastCallBySeat.fill(Call::None());
-        g.currentSeat = RhoOf(g.firstCaller);
-        for (size_t n = 0; n < p.calls.size(); ++n) {
-            g.currentSeat = p.calls[n].first;
-            g.lastCallBySeat[g.currentSeat] = p.calls[n].second;
-            RecordCall(g, lang, static_cast<int>(n) + 1);
         }
     }
 

@@ -76,15 +76,7 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
     v.saveTagDealer = SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer);
     v.saveTagVulnerable = VulnerableValue(g);
     g.contractText = AuctionContractString(g);
-    // The contract of the deal in hand, never one left from the deal before:
-    // its auction's, else the one Set contract gave it, else the file's.
-    const bool fileGame = StillTheFileGame(g);
-    std::string contract = RecordedContract(g);
-    Seat declarer = fileGame ? g.declarerSeat : RecordedDeclarer(g);
-    if (contract.empty() && (g.contractSetByHand || fileGame)) {
-        contract = g.contractSetByHand ? PbnContractText(g) : g.contractText;
-        declarer = g.declarerSeat;
-    }
+    const auto [contract, declarer] = ContractOfGameInHand(g);
     v.saveTagContract = contract;
     v.saveTagDeclarer.clear();
     v.saveTagResult.clear();
@@ -97,8 +89,16 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
     }
     // A replay stopped part way, or none yet, leaves the file's result standing:
     // it goes with the file's score.
-    if (fileGame && g.tags.fileGame->result) v.saveTagResult = *g.tags.fileGame->result;
+    if (StillTheFileGame(g) && g.tags.fileGame->result) v.saveTagResult = *g.tags.fileGame->result;
     return v;
+}
+
+ContractInHand ContractOfGameInHand(const Game& g) {
+    if (StillTheFileGame(g)) return {g.tags.fileGame->contract, g.tags.fileGame->declarer};
+    if (std::string recorded = RecordedContract(g); !recorded.empty())
+        return {std::move(recorded), RecordedDeclarer(g)};
+    if (g.contractWithoutAuction) return {PbnContractText(g), g.declarerSeat};
+    return {};
 }
 
 std::vector<std::string> StoreSaveTags(const PbnSaveTags& in, PbnSaveTags& kept) {

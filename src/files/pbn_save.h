@@ -51,16 +51,27 @@ struct PbnSaveTags {
 // The four players copied to the names shown at the table.
 void CopySavePlayers(const PbnSaveTags& tags, Game& g);
 
+// The contract of the game in hand and its declarer (NoSeat for none), as a
+// save gives them: a game still the file's has the file's; else its auction's
+// so far ("Pass" for four passes); else the one it has without an auction
+// (Set contract's with its doubles, or the one its play was started in); else
+// none.
+struct ContractInHand {
+    std::string contract;
+    Seat declarer = NoSeat;
+    friend bool operator==(const ContractInHand&, const ContractInHand&) = default;
+};
+ContractInHand ContractOfGameInHand(const Game& g);
+
 // What the dialog opens with: the fourteen kept values from `kept`, the other
 // nine from the game; a game loaded from a file brings its own Event, Site,
 // Date, Round, Board and players, and its own Competition, Section, Stage,
 // Table, Room, HomeTeam and VisitTeam (empty where it has none). While it is
 // still the file's game (StillTheFileGame) its Result is the file's.
 // Contract, Declarer, Result, Score and ScoreIMP are the deal in hand's only:
-// its auction's contract (so far), the one Set contract gave it or the file's;
-// a result from its own 13 tricks; a score from its own scoring. Gives
-// dealShortName " R0" when it is too short and sets contractText from the
-// auction.
+// ContractOfGameInHand; a result from its own 13 tricks; a score from its own
+// scoring. Gives dealShortName " R0" when it is too short and sets
+// contractText from the auction.
 PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);
 
 // After the save of a game loaded from a file: the kept values it brought go

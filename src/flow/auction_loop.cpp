@@ -208,8 +208,9 @@ void Bid(Session& s) {
     ResetAuctionOnTable(s);
     // No result, score or trick of an earlier play (a file's loaded game's, or
     // the last time this deal was played) goes with the contract this auction
-    // will reach, until that is played and scored.
+    // will reach, until that is played and scored; nor do its cards.
     g.forgetEarlierPlay();
+    g.clearTrickCards();
     EvaluateHands(s, false);
     DrawRandomSystems(s);
     Pause(s, 0.5);

@@ -202,7 +202,7 @@ void Modify(Session& s) {
         if (DealHasGoneOn(g)) ClearDealsCourse(s);
         // Nor is a contract, result or score of the cards before theirs.
         g.forgetEarlierPlay();
-        g.contractSetByHand = false;
+        g.contractWithoutAuction = false;
         ed.modifyMode = true;
         s.cardInput.modifyMode = true;
         g.helpKey = "MODIFY";

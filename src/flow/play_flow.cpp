@@ -6,6 +6,7 @@
 #include "flow/pbn_viewer.h"
 #include "flow/play_loop.h"
 #include "flow/session.h"
+#include "model/auction_record.h"
 #include "model/dealing.h"
 #include "model/last_deal.h"
 #include "model/version.h"
@@ -87,6 +88,9 @@ void PlayCard(Session& s) {
         // file's) are not this one's.
         g.forgetEarlierPlay();
         g.resetForPlayCard();
+        // With no bid in its auction record, the game is played in the
+        // contract of its text (a file's game without an auction).
+        if (RecordedContract(g).empty()) g.contractWithoutAuction = true;
     }
     // In the viewer the contract comes from the loaded text too, unless there
     // is none ("", "Pass", "?"): the replay judges tricks under its trumps.

@@ -33,7 +33,7 @@ void TrickRecord::clearCards() {
 }
 
 void Game::clearAuctionRecord() {
-    contractSetByHand = false;
+    contractWithoutAuction = false;
     // Field by field: no entry is made and moved for each of the 320.
     static_assert(sizeof(AuctionEntry) == 4 * sizeof(int) + sizeof(std::string),
                   "a new field of AuctionEntry is cleared here too");

@@ -105,9 +105,11 @@ struct Game {
     bool redoubled = false;
     StrainCode contractStrain = 0;
     std::string contractText;
-    // Set contract gave the deal in hand its contract: its auction holds no
-    // call. A record cleared (a new deal, auction or game) ends it.
-    bool contractSetByHand = false;
+    // The deal in hand has a contract its auction record does not hold: one
+    // Set contract gave it, or the one a play was started in (a file's game
+    // without an auction). A record cleared (a new deal, auction or game)
+    // ends it.
+    bool contractWithoutAuction = false;
     std::array<AuctionEntry, kAuctionEntries> auction{};
     int callCount = 0;
     bool callWasBid = false;

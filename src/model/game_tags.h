@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/types.h"
+
 namespace quorv {
 
 // How a game loaded from a file names itself. A save of that game keeps these
@@ -18,6 +20,10 @@ struct FileGameIdentity {
     // The other tags of the save dialog that the game gives, and its result.
     std::optional<std::string> competition{}, section{}, stage{}, table{}, room{}, homeTeam{},
         visitTeam{}, result{};
+    // The contract and declarer the file gives the game: its Contract and
+    // Declarer tags, else its auction's; empty and NoSeat where it gives none.
+    std::string contract{};
+    Seat declarer = NoSeat;
     // Its tags that the save dialog does not show, in file order: name, value.
     std::vector<std::pair<std::string, std::string>> otherTags{};
     // The calls (strain, level code) and the cards of the play (per trick

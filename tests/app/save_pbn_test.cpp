@@ -843,22 +843,43 @@ TEST_F(SavePbnTest, TheRefusalOfAnIncompleteDealSpeaksTheLanguage) {
     }
 }
 
+// Games of a file of bidding practice: one that holds only its deal, one an
+// auction dealt by North and no Contract or Declarer tag.
+constexpr const char* kPractice =
+    "[Event \"Practice\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:AKJ72.K84.A3.Q65 T9.QJ72.KJ94.A83 Q853.A6.Q72.KJ72 64.T953.T865.T94\"]\r\n\r\n"
+    "[Event \"Practice\"]\r\n[Board \"2\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"NS\"]\r\n"
+    "[Deal \"N:AKJ72.K84.A3.Q65 T9.QJ72.KJ94.A83 Q853.A6.Q72.KJ72 64.T953.T865.T94\"]\r\n"
+    "[Auction \"N\"]\r\n1S Pass 4S Pass\r\nPass Pass\r\n\r\n";
+
+// A board of a pairs tournament with its contract and result and no auction.
+constexpr const char* kNoAuctionBoard =
+    "[Event \"Club Pairs\"]\r\n[Site \"Club\"]\r\n[Date \"2026.11.20\"]\r\n[Board \"43\"]\r\n"
+    "[West \"W\"]\r\n[North \"N\"]\r\n[East \"E\"]\r\n[South \"S\"]\r\n"
+    "[Dealer \"S\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Scoring \"MP\"]\r\n[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n[Result \"10\"]\r\n"
+    "[Score \"NS -150\"]\r\n\r\n";
+
 // Teams, step by step, the computer at every seat: at each stage of a deal,
-// of the deal after it, of its play again, of a contract set by hand and of a
-// game loaded from a file and played anew, the dialog opened from the menu
-// offers only what belongs to the deal in hand, and the file gets the same.
+// of the deal after it, of its play again, of a contract set by hand, of games
+// loaded from files (as loaded, one after the other, bid again or played
+// anew) and of the deals after them, the dialog opened from the menu offers
+// only what belongs to the deal in hand, and the file gets the same: a Play
+// section only with the cards of its own contract.
 TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     s.settings.hideMessages = true;
     s.settings.rubberMode = s.settings.mitchellMode = false;
     s.settings.duplicateMode = true;
 
     struct Offered {
-        std::string contract, declarer, result, score, scoreImp;
+        std::string contract{}, declarer{}, result{}, score{}, scoreImp{};
+        bool play = false;  // a Play section written
         bool operator==(const Offered&) const = default;
     };
     auto print = [](const Offered& o) {
         return "{" + o.contract + " | " + o.declarer + " | " + o.result + " | " + o.score + " | " +
-               o.scoreImp + "}";
+               o.scoreImp + (o.play ? " | Play}" : "}");
     };
     std::vector<std::pair<std::string, Offered>> got;
     std::map<std::string, Offered> want;
@@ -868,12 +889,13 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         const auto saved = t.dir.path() / ("stage" + std::to_string(got.size()) + ".pbn");
         frmSavepbn* d = OpenSave(saved);
         ASSERT_NE(d, nullptr);
-        const Offered o{d->fieldText("Contract"), d->fieldText("Declarer"), d->fieldText("Result"),
-                        d->fieldText("Score"), d->fieldText("ScoreIMP")};
+        Offered o{d->fieldText("Contract"), d->fieldText("Declarer"), d->fieldText("Result"),
+                  d->fieldText("Score"), d->fieldText("ScoreIMP")};
         d->okButton()->click();
         ASSERT_TRUE(Closed());
-        got.emplace_back(stage, o);
         const std::string text = Read(saved);
+        o.play = text.find("[Play ") != std::string::npos;
+        got.emplace_back(stage, o);
         EXPECT_NE(text.find("[Contract \"" + o.contract + "\"]\r\n"), std::string::npos) << text;
         EXPECT_NE(text.find("[Declarer \"" + o.declarer + "\"]\r\n"), std::string::npos) << text;
         EXPECT_NE(text.find("[Result \"" + o.result + "\"]\r\n"), std::string::npos) << text;
@@ -883,7 +905,13 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         if (!o.score.empty()) {
             EXPECT_NE(text.find("[Score \"" + o.score + "\"]\r\n"), std::string::npos) << text;
         }
-        EXPECT_EQ(text.find("[Play ") != std::string::npos, PlayOnTable(s)) << text;
+        // The play written leads from the seat after the contract's declarer.
+        if (o.play && !o.declarer.empty()) {
+            const Seat declarer = SeatOfLetter(o.declarer[0]);
+            EXPECT_NE(text.find("[Play \"" + SeatLetter(NextSeat(declarer)) + "\"]"),
+                      std::string::npos)
+                << text;
+        }
     };
     // What the table itself says once the play is over: the contract, its
     // declarer, the tricks of his side counted from the trick records, and
@@ -895,9 +923,15 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         const std::string side = IsNorthSouth(declarer) ? "NS " : "EW ";
         const SideVulnerability vul{!g.seatNotVulnerable[North], !g.seatNotVulnerable[East]};
         return Offered{
-            contract, SeatLetter(declarer), side + std::to_string(won),
+            contract,
+            SeatLetter(declarer),
+            side + std::to_string(won),
             side + std::to_string(ScoreFromContract(contract, std::to_string(won), declarer, vul)),
-            ""};
+            "",
+            true};
+    };
+    auto playing = [](const std::string& contract, Seat declarer) {
+        return Offered{contract, SeatLetter(declarer), "", "", "", true};
     };
     auto bids = [&] {
         std::vector<const AuctionEntry*> found;
@@ -909,6 +943,7 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     };
     // Plays the contract from the Play button, looking in at the fourth trick.
     auto play = [&](const std::string& midStage) {
+        ASSERT_TRUE(w->button("Play")->isEnabled()) << midStage;
         test::Pump pump(t.view, s, *w);
         pump.when = [&] {
             return !s.run.playStopped && s.run.waitingForUser && g.trickNumber == 4;
@@ -919,6 +954,51 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         EXPECT_FALSE(pump.hung);
         ASSERT_GT(g.trickNumber, 13) << "played out";
     };
+    // Bids from the Bid button, looking in once the first bid is made; the
+    // contract reached and its declarer.
+    auto bid = [&](const std::string& midStage) {
+        EXPECT_TRUE(w->button("Bid")->isEnabled()) << midStage;
+        {
+            test::Pump pump(t.view, s, *w);
+            pump.when = [&] { return s.run.waitingForUser && bids().size() == 1; };
+            pump.act = [&] {
+                want[midStage] = {PbnCallToken(bids()[0]->call()), SeatLetter(bids()[0]->seat)};
+                look(midStage);
+            };
+            w->button("Bid")->trigger();
+            EXPECT_TRUE(pump.done) << midStage << ": passed out";
+            EXPECT_FALSE(pump.hung);
+        }
+        EXPECT_TRUE(s.run.playStopped) << "step by step, the play waits for Play";
+        return std::make_pair(g.contractText, g.declarerSeat);
+    };
+    // Set contract from its menu item: the options' indexes are the codes.
+    auto setContract = [&](int levelCode, StrainCode strain, int risk, Seat declarer) {
+        test::WhenShown<frmSetContract>([=](frmSetContract& d) {
+            d.optLevel(levelCode)->click();
+            d.optSuit(strain)->click();
+            d.optRisk(risk)->click();
+            d.optDeclarer(declarer)->click();
+            d.okButton()->click();
+        });
+        w->menuItem("mnuSetContract")->trigger();
+    };
+    auto viewer = [&](bool on) {
+        if (s.run.pbnViewerOn != on) w->menuItem("mnuViewerON")->trigger();
+        ASSERT_EQ(s.run.pbnViewerOn, on);
+    };
+    // Load PBN of `file`, then a click on its game `row` in the list.
+    auto load = [&](const std::filesystem::path& file, const char* text, int row) {
+        if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::binary) << text;
+        choices.push_back(file.string());
+        w->menuItem("mnuLoadPBN")->trigger();
+        ASSERT_NE(files->gameList(), nullptr);
+        files->gameList()->ListView1_ItemClick(row);
+    };
+    const auto championship = t.dir.path() / "championship.pbn";
+    const auto practice = t.dir.path() / "practice.pbn";
+    const auto tournament = t.dir.path() / "tournament.pbn";
+    const auto teams = t.dir.path() / "teams.pbn";
 
     // Deal 48 played out, then the next deal, dealt step by step.
     PlayADeal(48);
@@ -951,44 +1031,56 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     }
     want["a new auction before its first bid"] = {};
     ASSERT_NE(firstBidder, NoSeat) << "the deal was passed out";
-    want["in the middle of the auction"] = {firstBid, SeatLetter(firstBidder), "", "", ""};
+    want["in the middle of the auction"] = {firstBid, SeatLetter(firstBidder)};
     ASSERT_TRUE(s.run.playStopped) << "step by step, the play waits for Play";
     const std::string contract = g.contractText;
     const Seat declarer = g.declarerSeat;
     look("the auction over");
-    want["the auction over"] = {contract, SeatLetter(declarer), "", "", ""};
+    want["the auction over"] = {contract, SeatLetter(declarer)};
     play("in the middle of the play");
-    want["in the middle of the play"] = {contract, SeatLetter(declarer), "", "", ""};
+    want["in the middle of the play"] = playing(contract, declarer);
     look("played out");
     want["played out"] = playedOut(contract, declarer);
     play("the Play command again, in the middle");
-    want["the Play command again, in the middle"] = {contract, SeatLetter(declarer), "", "", ""};
+    want["the Play command again, in the middle"] = playing(contract, declarer);
     look("the Play command again, played out");
     want["the Play command again, played out"] = playedOut(contract, declarer);
 
     // Three notrump doubled by West, set by hand, then played.
-    test::WhenShown<frmSetContract>([](frmSetContract& d) {
-        d.optLevel(4)->click();
-        d.optSuit(0)->click();
-        d.optRisk(1)->click();
-        d.optDeclarer(West)->click();
-        d.okButton()->click();
-    });
-    w->menuItem("mnuSetContract")->trigger();
+    setContract(4, 0, 1, West);
     ASSERT_EQ(g.contractText, "3NT");
     look("a contract from Set contract");
-    want["a contract from Set contract"] = {"3NTX", "W", "", "", ""};
+    want["a contract from Set contract"] = {"3NTX", "W"};
     play("a contract from Set contract, in the middle of its play");
-    want["a contract from Set contract, in the middle of its play"] = {"3NTX", "W", "", "", ""};
+    want["a contract from Set contract, in the middle of its play"] = playing("3NTX", West);
     look("a contract from Set contract, played out");
     want["a contract from Set contract, played out"] = playedOut("3NTX", West);
 
+    // The deal after it and its auction, then a contract set on it and the
+    // cards moved.
+    w->button("Deal")->trigger();
+    look("a new deal after a Set contract played out");
+    want["a new deal after a Set contract played out"] = {};
+    {
+        test::Pump pump(t.view, s, *w);
+        pump.when = [&] { return !s.run.auctionStopped && s.run.waitingForUser; };
+        pump.act = [&] { look("a new auction after a Set contract played out"); };
+        w->button("Bid")->trigger();
+        EXPECT_TRUE(pump.done);
+        EXPECT_FALSE(pump.hung);
+    }
+    want["a new auction after a Set contract played out"] = {};
+    setContract(3, 1, 0, North);
+    ASSERT_TRUE(w->button("Modify")->isEnabled());
+    w->button("Modify")->trigger();
+    w->button("Modify")->trigger();
+    ASSERT_FALSE(s.editor.modifyMode);
+    look("Modify after Set contract");
+    want["Modify after Set contract"] = {};
+
     // A game from a file: its auction replayed in the viewer, then played anew.
-    const auto file = t.dir.path() / "championship.pbn";
-    std::ofstream(file, std::ios::binary) << kDoubledGame;
-    w->menuItem("mnuViewerON")->trigger();
-    ASSERT_TRUE(s.run.pbnViewerOn);
-    ASSERT_TRUE(LoadFirstGame(file));
+    viewer(true);
+    load(championship, kDoubledGame, 0);
     look("a loaded game as loaded");
     want["a loaded game as loaded"] = {"5HX", "S", "9", "NS -500", "NS -10"};
     {
@@ -996,12 +1088,74 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         w->button("Bid")->trigger();
         EXPECT_FALSE(pump.hung);
     }
-    w->menuItem("mnuViewerON")->trigger();
-    ASSERT_FALSE(s.run.pbnViewerOn);
+    viewer(false);
     play("a loaded game played anew, in the middle");
-    want["a loaded game played anew, in the middle"] = {"5HX", "S", "", "", ""};
+    want["a loaded game played anew, in the middle"] = playing("5HX", South);
     look("a loaded game played anew, played out");
     want["a loaded game played anew, played out"] = playedOut("5HX", South);
+
+    // Games loaded one after the other: only a deal, then an auction with no
+    // Contract or Declarer tag. Neither takes the game before's.
+    viewer(true);
+    load(practice, kPractice, 0);
+    look("a game with only a deal, loaded after a game with a contract");
+    want["a game with only a deal, loaded after a game with a contract"] = {};
+    load(championship, kDoubledGame, 0);
+    load(practice, kPractice, 1);
+    look("a game with an auction and no Contract or Declarer, loaded after another");
+    want["a game with an auction and no Contract or Declarer, loaded after another"] = {"4S", "N"};
+
+    // A board with its contract and no auction, played anew with the viewer off.
+    load(tournament, kNoAuctionBoard, 0);
+    look("a game without an auction, as loaded");
+    want["a game without an auction, as loaded"] = {"7S", "N", "10", "NS -150"};
+    viewer(false);
+    play("a game without an auction played anew, in the middle");
+    want["a game without an auction played anew, in the middle"] = playing("7S", North);
+    look("a game without an auction played anew, played out");
+    want["a game without an auction played anew, played out"] = playedOut("7S", North);
+
+    // A game loaded with its play, bid again: no card of the file's goes with
+    // the new contract, before its play nor once it is over.
+    viewer(true);
+    load(teams, kClosedRoom, 0);
+    viewer(false);
+    const auto [again, againBy] = bid("a loaded game bid again, in the middle of its auction");
+    look("a loaded game bid again, its auction over");
+    want["a loaded game bid again, its auction over"] = {again, SeatLetter(againBy)};
+    play("a loaded game bid again, in the middle of its play");
+    want["a loaded game bid again, in the middle of its play"] = playing(again, againBy);
+
+    // Right after a deal played out: the same deal laid out again, then a deal
+    // from the hand editor, which ReDeal offers.
+    ASSERT_GT(g.trickNumber, 13);
+    w->button("ReDeal")->trigger();
+    look("the same deal laid out again, right after it was played out");
+    want["the same deal laid out again, right after it was played out"] = {};
+    ASSERT_TRUE(w->menuItem("mnuEdit")->isEnabled());
+    w->menuItem("mnuEdit")->trigger();
+    auto* editor = w->findChild<frmEdit*>("frmEdit");
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    for (Seat seat : {North, East, South, West}) {
+        editor->cmdPlayer(seat)->click();
+        editor->cmdRandom()->click();
+    }
+    ASSERT_FALSE(editor->isVisible()) << "the deal is complete";
+    look("a deal from the hand editor, after a deal played out");
+    want["a deal from the hand editor, after a deal played out"] = {};
+    // A game loaded right after a deal played out, and a contract set on it.
+    PlayADeal(6);
+    ASSERT_GT(g.trickNumber, 13);
+    s.settings.stepByStep = true;
+    load(championship, kDoubledGame, 0);
+    look("a game loaded right after a deal played out");
+    want["a game loaded right after a deal played out"] = {"5HX", "S", "9", "NS -500", "NS -10"};
+    setContract(5, 2, 2, East);
+    look("a contract set on a loaded game");
+    want["a contract set on a loaded game"] = {"2HXX", "E"};
+    play("a contract set on a loaded game, in the middle of its play");
+    want["a contract set on a loaded game, in the middle of its play"] = playing("2HXX", East);
 
     ASSERT_EQ(got.size(), want.size());
     for (const auto& [stage, offered] : got) {

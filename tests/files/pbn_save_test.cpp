@@ -178,6 +178,121 @@ TEST_F(PbnSaveTest, OpeningValuesFollowTheGame) {
     EXPECT_EQ(SaveDialogValues(g, s.saveTags).saveTagDealer, "N");
 }
 
+// The contract and declarer a save gives the game in hand, by where they come
+// from: a file's game as the file gives it, else the auction so far, else the
+// contract it has without an auction, else none; never a text left from the
+// deal before.
+TEST_F(PbnSaveTest, TheContractOfTheGameInHandAndItsDeclarer) {
+    // What a file gave the game, as the loader keeps it, with the calls and
+    // cards in hand as those it was loaded with.
+    auto fromFile = [&](const std::string& contract, Seat declarer) {
+        g.tags.fileGame = FileGameIdentity{};
+        g.tags.fileGame->contract = contract;
+        g.tags.fileGame->declarer = declarer;
+        TakeLoadedPlay(*g.tags.fileGame, g);
+    };
+    auto leftBefore = [&] {
+        g.contractText = "5DX";
+        SetContract(g, 5, 3, East, 1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        ContractInHand want;
+    } cases[] = {
+        {"nothing yet", [] {}, {}},
+        {"a contract left from the deal before", leftBefore, {}},
+        {"an auction after its first bid",
+         [&] {
+             MakeAuction(s, North, {Call::Pass(), Call::Bid(1, 1)});
+         },
+         {"1S", East}},
+        {"an auction over", [&] { MakeAuction(s, East, FourSpadesBySouth()); }, {"4S", South}},
+        {"the partner names the strain first",
+         [&] {
+             MakeAuction(s, North, {Call::Bid(1, 0), Call::Pass(), Call::Bid(3, 0), Call::Pass()});
+         },
+         {"3NT", North}},
+        {"redoubled",
+         [&] {
+             MakeAuction(s, West, {Call::Bid(1, 0), Call::Double(), Call::Redouble()});
+         },
+         {"1NTXX", West}},
+        {"passed out", [&] { MakeAuction(s, North, Passes(4)); }, {"Pass", NoSeat}},
+        {"Set contract",
+         [&] {
+             leftBefore();
+             SetContract(g, 3, 0, West, 1);
+             g.contractText = "3NT";
+             g.contractWithoutAuction = true;
+         },
+         {"3NTX", West}},
+        {"a file's game as loaded, without an auction",
+         [&] {
+             leftBefore();
+             fromFile("7S", North);
+         },
+         {"7S", North}},
+        {"a file's game whose tags and auction differ: the tags",
+         [&] {
+             MakeAuction(s, East, FourSpadesBySouth());
+             fromFile("4SX", North);
+         },
+         {"4SX", North}},
+        {"a file's game that gives a contract and no declarer",
+         [&] {
+             leftBefore();
+             fromFile("3NT", NoSeat);
+         },
+         {"3NT", NoSeat}},
+        {"a file's game that gives neither",
+         [&] {
+             leftBefore();
+             fromFile("", NoSeat);
+         },
+         {}},
+        {"a file's game without an auction, played anew",
+         [&] {
+             fromFile("7S", North);
+             g.tags.fileGame->anew = true;
+             g.contractText = "7S";
+             SetContract(g, 7, 1, North);
+             g.contractWithoutAuction = true;
+         },
+         {"7S", North}},
+        {"a file's game bid again",
+         [&] {
+             MakeAuction(s, East, FourSpadesBySouth());
+             fromFile("4S", South);
+             g.tags.fileGame->anew = true;
+             MakeAuction(s, East, {Call::Pass(), Call::Bid(1, 2)});
+         },
+         {"1H", South}},
+        {"a file's game played anew, then laid out again",
+         [&] {
+             leftBefore();
+             fromFile("7S", North);
+             g.tags.fileGame->anew = true;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = Game{};
+        MakeDeal(g, North);
+        c.setUp();
+        const ContractInHand got = ContractOfGameInHand(g);
+        EXPECT_EQ(got.contract, c.want.contract);
+        EXPECT_EQ(got.declarer, c.want.declarer);
+        // The dialog offers them, a declarer only with a contract.
+        const PbnSaveTags v = SaveDialogValues(g, s.saveTags);
+        EXPECT_EQ(v.saveTagContract, c.want.contract);
+        EXPECT_EQ(v.saveTagDeclarer, c.want.declarer >= 0 && c.want.contract != "Pass"
+                                         ? SeatLetter(c.want.declarer)
+                                         : "");
+    }
+}
+
 TEST_F(PbnSaveTest, KeptValuesComeBackTheOthersAreRefilled) {
     MakeAuction(s, North, Passes(4));
     g.tags.pbnScore = "NS 0";

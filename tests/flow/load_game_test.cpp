@@ -300,3 +300,46 @@ TEST_F(LoaderTest, NotesAndTornGamesNeverLoadAnotherGamesDeal) {
     EXPECT_EQ(g.contractText, "3NT");
     EXPECT_EQ(g.hands[North][Spades][0], Ace);
 }
+
+// Each game has the contract and declarer its file gives it: its Contract and
+// Declarer tags, else its auction's, else none; never those of the game
+// loaded before it. In teams a game with none cannot stand as the other room.
+TEST_F(LoaderTest, AGameHasTheContractAndDeclarerItsFileGivesIt) {
+    s.settings.rubberMode = s.settings.mitchellMode = false;
+    s.settings.duplicateMode = true;
+    const std::string deal = std::string("[Deal \"") + kDeal + "\"]\n";
+    Open("[Board \"1\"]\n[Dealer \"N\"]\n" + deal +
+         "[Declarer \"E\"]\n[Contract \"5DX\"]\n[Result \"9\"]\n\n"
+         "[Board \"2\"]\n[Dealer \"N\"]\n" +
+         deal + "\n" + "[Board \"3\"]\n[Dealer \"N\"]\n" + deal +
+         "[Auction \"N\"]\n1S Pass 4S Pass\nPass Pass\n\n" + "[Board \"4\"]\n[Dealer \"W\"]\n" +
+         deal + "[Contract \"3NT\"]\n\n" + "[Board \"5\"]\n[Dealer \"E\"]\n" + deal +
+         "[Auction \"E\"]\nPass Pass Pass Pass\n\n" + "[Board \"6\"]\n[Dealer \"N\"]\n" + deal +
+         "[Declarer \"W\"]\n[Contract \"2H\"]\n" +
+         "[Auction \"N\"]\n1S Pass 4S Pass\nPass Pass\n\n");
+    const struct {
+        int game;
+        std::string contract;
+        Seat declarer;  // NoSeat: the file gives none
+        bool usable;    // the duplicate message is not shown
+    } rows[] = {
+        {0, "5DX", East, true},   {1, "", NoSeat, false},    {2, "4S", North, true},
+        {3, "3NT", NoSeat, true}, {4, "Pass", NoSeat, true}, {5, "2H", West, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.game);
+        // Each after the first game, with its contract.
+        ASSERT_TRUE(Load(0));
+        Messages();
+        ASSERT_TRUE(Load(r.game));
+        EXPECT_EQ(g.contractText, r.contract);
+        ASSERT_TRUE(g.tags.fileGame);
+        EXPECT_EQ(g.tags.fileGame->contract, r.contract);
+        EXPECT_EQ(g.tags.fileGame->declarer, r.declarer);
+        if (r.declarer != NoSeat) {
+            EXPECT_EQ(g.declarerSeat, r.declarer);
+            EXPECT_EQ(g.dummySeat, PartnerOf(r.declarer));
+        }
+        EXPECT_EQ(Messages().empty(), r.usable);
+    }
+}

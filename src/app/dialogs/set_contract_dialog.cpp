@@ -132,7 +132,7 @@ void frmSetContract::cmdOK_Click() {
     g.contractStrain = static_cast<StrainCode>(strain);
     g.dummySeat = (g.declarerSeat + 2) % 4;
     g.contractText = std::to_string(7 - levelCode) + kStrainLetters[strain];
-    g.contractSetByHand = true;
+    g.contractWithoutAuction = true;
     const int risk = CheckedIndex(risk_, 0);
     if (risk >= 1) g.doubled = true;
     if (risk == 2) g.redoubled = true;
