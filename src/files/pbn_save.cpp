@@ -76,6 +76,7 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
     v.saveTagDealer = SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer);
     v.saveTagVulnerable = VulnerableValue(g);
     g.contractText = AuctionContractString(g);
+    const bool fileGame = StillTheFileGame(g);
     const auto [contract, declarer] = ContractOfGameInHand(g);
     v.saveTagContract = contract;
     v.saveTagDeclarer.clear();
@@ -89,7 +90,7 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
     }
     // A replay stopped part way, or none yet, leaves the file's result standing:
     // it goes with the file's score.
-    if (StillTheFileGame(g) && g.tags.fileGame->result) v.saveTagResult = *g.tags.fileGame->result;
+    if (fileGame && g.tags.fileGame->result) v.saveTagResult = *g.tags.fileGame->result;
     return v;
 }
 

@@ -59,7 +59,6 @@ void CopySavePlayers(const PbnSaveTags& tags, Game& g);
 struct ContractInHand {
     std::string contract;
     Seat declarer = NoSeat;
-    friend bool operator==(const ContractInHand&, const ContractInHand&) = default;
 };
 ContractInHand ContractOfGameInHand(const Game& g);
 

@@ -954,6 +954,15 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         EXPECT_FALSE(pump.hung);
         ASSERT_GT(g.trickNumber, 13) << "played out";
     };
+    // Plays the contract out from the Play button, looking in at the fourth
+    // trick and once it is over.
+    auto playOut = [&](const std::string& midStage, const std::string& endStage,
+                       const std::string& contract, Seat declarer) {
+        play(midStage);
+        want[midStage] = playing(contract, declarer);
+        look(endStage);
+        want[endStage] = playedOut(contract, declarer);
+    };
     // Bids from the Bid button, looking in once the first bid is made; the
     // contract reached and its declarer.
     auto bid = [&](const std::string& midStage) {
@@ -1037,24 +1046,17 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     const Seat declarer = g.declarerSeat;
     look("the auction over");
     want["the auction over"] = {contract, SeatLetter(declarer)};
-    play("in the middle of the play");
-    want["in the middle of the play"] = playing(contract, declarer);
-    look("played out");
-    want["played out"] = playedOut(contract, declarer);
-    play("the Play command again, in the middle");
-    want["the Play command again, in the middle"] = playing(contract, declarer);
-    look("the Play command again, played out");
-    want["the Play command again, played out"] = playedOut(contract, declarer);
+    playOut("in the middle of the play", "played out", contract, declarer);
+    playOut("the Play command again, in the middle", "the Play command again, played out", contract,
+            declarer);
 
     // Three notrump doubled by West, set by hand, then played.
     setContract(4, 0, 1, West);
     ASSERT_EQ(g.contractText, "3NT");
     look("a contract from Set contract");
     want["a contract from Set contract"] = {"3NTX", "W"};
-    play("a contract from Set contract, in the middle of its play");
-    want["a contract from Set contract, in the middle of its play"] = playing("3NTX", West);
-    look("a contract from Set contract, played out");
-    want["a contract from Set contract, played out"] = playedOut("3NTX", West);
+    playOut("a contract from Set contract, in the middle of its play",
+            "a contract from Set contract, played out", "3NTX", West);
 
     // The deal after it and its auction, then a contract set on it and the
     // cards moved.
@@ -1089,10 +1091,8 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         EXPECT_FALSE(pump.hung);
     }
     viewer(false);
-    play("a loaded game played anew, in the middle");
-    want["a loaded game played anew, in the middle"] = playing("5HX", South);
-    look("a loaded game played anew, played out");
-    want["a loaded game played anew, played out"] = playedOut("5HX", South);
+    playOut("a loaded game played anew, in the middle", "a loaded game played anew, played out",
+            "5HX", South);
 
     // Games loaded one after the other: only a deal, then an auction with no
     // Contract or Declarer tag. Neither takes the game before's.
@@ -1110,10 +1110,8 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     look("a game without an auction, as loaded");
     want["a game without an auction, as loaded"] = {"7S", "N", "10", "NS -150"};
     viewer(false);
-    play("a game without an auction played anew, in the middle");
-    want["a game without an auction played anew, in the middle"] = playing("7S", North);
-    look("a game without an auction played anew, played out");
-    want["a game without an auction played anew, played out"] = playedOut("7S", North);
+    playOut("a game without an auction played anew, in the middle",
+            "a game without an auction played anew, played out", "7S", North);
 
     // A game loaded with its play, bid again: no card of the file's goes with
     // the new contract, before its play nor once it is over.
