@@ -665,14 +665,17 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
         }
     }
 
-    // The game's own contract and declarer: its tags, else its auction's,
-    // else none; never those of the game before. A "#" (the game before's
-    // value) is not one a save can repeat.
-    const std::string auctionContract = RecordedContract(g);
-    g.contractText = p.contract.value_or(auctionContract);
-    const Seat declarer = p.declarer >= 0 ? p.declarer : RecordedDeclarer(g);
-    g.tags.fileGame->contract =
-        p.contract && !p.contract->starts_with('#') ? *p.contract : auctionContract;
+    // The game's own contract: its tag, unless empty or "#" (the game
+    // before's value, which is never taken), else its auction's, else none.
+    // Its declarer: its tag, else its auction's, else the seat at the right
+    // of its play's opening leader, else none; never the game before's.
+    // Without one the seats stay as they were: the game is not played, and
+    // no declarer is shown or saved, until it is bid or a contract is set.
+    const bool tagged = p.contract && !p.contract->empty() && !p.contract->starts_with('#');
+    g.contractText = tagged ? *p.contract : RecordedContract(g);
+    g.tags.fileGame->contract = g.contractText;
+    Seat declarer = p.declarer >= 0 ? p.declarer : RecordedDeclarer(g);
+    if (declarer < 0 && p.openingLeader >= 0) declarer = RhoOf(p.openingLeader);
     g.tags.fileGame->declarer = declarer;
     if (declarer >= 0) g.declarerSeat = declarer;
     g.dummySeat = PartnerOf(g.declarerSeat);
@@ -685,7 +688,7 @@ void TakeParsedGame(Game& g, const ParsedGame& p, Language lang) {
     if (auto c = ContractOf(g.contractText)) {
         std::tie(g.contract, g.doubled, g.redoubled) = *c;
         g.contractStrain = g.contract.strain;
-        if (p.result) {
+        if (p.result && declarer >= 0) {
             const int declared = static_cast<int>(DeclarerTricks(*p.result, g.declarerSeat));
             g.tricksNS = IsNorthSouth(g.declarerSeat) ? declared : 13 - declared;
             g.tricksEW = 13 - g.tricksNS;

@@ -26,6 +26,20 @@ bool OneOf(const std::string& v, std::initializer_list<const char*> allowed) {
     return false;
 }
 
+// Every card of the trick records is the file's at its place.
+bool HoldsOnlyTheFilesCards(const Game& g, const FileGameIdentity& file) {
+    for (size_t t = 0; t < g.trickRecords.size(); ++t)
+        for (Seat seat = 0; seat < 4; ++seat) {
+            const SuitIndex suit = g.trickRecords[t].suitBySeat[seat];
+            const RankIndex rank = g.trickRecords[t].rankBySeat[seat];
+            if (suit < 0 || rank < 0) continue;
+            const size_t k = t * 4 + static_cast<size_t>(seat);
+            if (k >= file.cards.size() || file.cards[k] != std::pair<int, int>(suit, rank))
+                return false;
+        }
+    return true;
+}
+
 }  // namespace
 
 std::string DefaultPlayerName() { return std::string("Qvnt") + kVersionText; }
@@ -37,11 +51,11 @@ void CopySavePlayers(const PbnSaveTags& t, Game& g) {
     g.tags.playerNames[West] = t.saveTagWest;
 }
 
-PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
-    if (g.dealShortName.size() < 3) g.dealShortName = " R0";
+PbnSaveTags SaveDialogValues(const Game& g, const PbnSaveTags& kept) {
+    const std::string shortName = g.dealShortName.size() < 3 ? " R0" : g.dealShortName;
     PbnSaveTags v = kept;
-    v.saveTagRound = g.dealShortName.substr(1, 1);
-    v.saveTagBoard = g.dealShortName.substr(2);
+    v.saveTagRound = shortName.substr(1, 1);
+    v.saveTagBoard = shortName.substr(2);
     // A game loaded from a file is saved under its own name and players.
     if (const auto& file = g.tags.fileGame) {
         auto take = [](std::string& to, const std::optional<std::string>& from) {
@@ -75,7 +89,6 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
     // The seat the auction starts from: a loaded game's Dealer tag.
     v.saveTagDealer = SeatLetter(g.dealFromPbn ? g.firstCaller : g.dealer);
     v.saveTagVulnerable = VulnerableValue(g);
-    g.contractText = AuctionContractString(g);
     const bool fileGame = StillTheFileGame(g);
     const auto [contract, declarer] = ContractOfGameInHand(g);
     v.saveTagContract = contract;
@@ -96,10 +109,16 @@ PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept) {
 
 ContractInHand ContractOfGameInHand(const Game& g) {
     if (StillTheFileGame(g)) return {g.tags.fileGame->contract, g.tags.fileGame->declarer};
+    if (g.contractWithoutAuction) return {PbnContractText(g), g.declarerSeat};
     if (std::string recorded = RecordedContract(g); !recorded.empty())
         return {std::move(recorded), RecordedDeclarer(g)};
-    if (g.contractWithoutAuction) return {PbnContractText(g), g.declarerSeat};
     return {};
+}
+
+bool FileGameWithoutDeclarer(const Game& g) {
+    const auto& file = g.tags.fileGame;
+    return file && file->declarer == NoSeat && g.contractText == file->contract &&
+           !g.contractWithoutAuction && RecordedContract(g).empty();
 }
 
 std::vector<std::string> StoreSaveTags(const PbnSaveTags& in, PbnSaveTags& kept) {
@@ -203,25 +222,33 @@ SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t) {
     out.incompleteDeal = !out.noDeal && !IsWholeDeal(g);
     if (!out.noDeal) AppendPbnTag(s, "Deal", deal);
     AppendPbnTag(s, "Declarer", t.saveTagDeclarer);
-    const std::vector<std::string> auction = PbnAuctionLines(g);
+    // A game still the file's is written with the file's auction and play,
+    // whatever the table holds of them now.
+    const auto& file = g.tags.fileGame;
+    const bool fileGame = StillTheFileGame(g);
+    const std::vector<std::string> auction =
+        fileGame ? PbnAuctionLines(file->calls) : PbnAuctionLines(g);
     if (!auction.empty()) {
-        AppendPbnTag(s, "Auction", SeatLetter(g.firstCaller));
+        AppendPbnTag(s, "Auction", SeatLetter(fileGame ? file->auctionSeat : g.firstCaller));
         for (const std::string& l : auction) AppendPbnLine(s, l);
     }
     AppendPbnTag(s, "Contract", t.saveTagContract);
     AppendPbnTag(s, "Result", t.saveTagResult);
-    if (NamesContract(t.saveTagContract)) {
-        const std::vector<std::string> play = PbnPlayLines(g);
+    // The file's cards left for the viewer's replay after a new contract was
+    // set are no play of that contract.
+    const bool filesCardsUnderAnother = file && !fileGame && HoldsOnlyTheFilesCards(g, *file);
+    if (NamesContract(t.saveTagContract) && !filesCardsUnderAnother) {
+        const std::vector<std::string> play =
+            fileGame ? PbnPlayLines(file->openingLeader, file->cards) : PbnPlayLines(g);
         if (!play.empty()) {
-            AppendPbnTag(s, "Play", SeatLetter(g.openingLeader));
+            AppendPbnTag(s, "Play", SeatLetter(fileGame ? file->openingLeader : g.openingLeader));
             for (const std::string& l : play) AppendPbnLine(s, l);
         }
     }
     TagIfAny(s, "Room", t.saveTagRoom);
     TagIfAny(s, "Score", t.saveTagScore);
     TagIfAny(s, "ScoreIMP", t.saveTagScoreImp);
-    if (const auto& file = g.tags.fileGame) {
-        const bool fileGame = StillTheFileGame(g);
+    if (file) {
         for (const auto& [name, value] : file->otherTags)
             if (fileGame || name.compare(0, 5, "Score") != 0) AppendPbnTag(s, name, value);
     }
@@ -298,10 +325,12 @@ void TakeLoadedPlay(FileGameIdentity& id, const Game& g) {
         if (e.vacant()) break;
         id.calls.emplace_back(e.strain, e.levelCode);
     }
+    id.auctionSeat = g.auction[0].vacant() ? NoSeat : g.auction[0].seat;
     id.cards.clear();
     for (const TrickRecord& t : g.trickRecords)
         for (Seat seat = 0; seat < 4; ++seat)
             id.cards.emplace_back(t.suitBySeat[seat], t.rankBySeat[seat]);
+    id.openingLeader = g.openingLeader;
 }
 
 bool StillTheFileGame(const Game& g) {
@@ -312,16 +341,7 @@ bool StillTheFileGame(const Game& g) {
         if (i >= file->calls.size() || file->calls[i] != std::pair<int, int>(e.strain, e.levelCode))
             return false;
     }
-    for (size_t t = 0; t < g.trickRecords.size(); ++t)
-        for (Seat seat = 0; seat < 4; ++seat) {
-            const SuitIndex suit = g.trickRecords[t].suitBySeat[seat];
-            const RankIndex rank = g.trickRecords[t].rankBySeat[seat];
-            if (suit < 0 || rank < 0) continue;
-            const size_t k = t * 4 + static_cast<size_t>(seat);
-            if (k >= file->cards.size() || file->cards[k] != std::pair<int, int>(suit, rank))
-                return false;
-        }
-    return true;
+    return HoldsOnlyTheFilesCards(g, *file);
 }
 
 const SaveTexts& SaveTextsFor(Language lang) {

@@ -52,15 +52,19 @@ struct PbnSaveTags {
 void CopySavePlayers(const PbnSaveTags& tags, Game& g);
 
 // The contract of the game in hand and its declarer (NoSeat for none), as a
-// save gives them: a game still the file's has the file's; else its auction's
-// so far ("Pass" for four passes); else the one it has without an auction
-// (Set contract's with its doubles, or the one its play was started in); else
-// none.
+// save gives them: a game still the file's has the file's; else the one it
+// has apart from its auction (Set contract's with its doubles, or the one its
+// play was started in); else its auction's so far ("Pass" for four passes);
+// else none.
 struct ContractInHand {
     std::string contract;
     Seat declarer = NoSeat;
 };
 ContractInHand ContractOfGameInHand(const Game& g);
+// A file's game in hand still in the contract its file gives it (or none),
+// which names no declarer (no Declarer tag, no bid in its auction, no opening
+// leader in its play): nobody declares it until it is bid or a contract is set.
+bool FileGameWithoutDeclarer(const Game& g);
 
 // What the dialog opens with: the fourteen kept values from `kept`, the other
 // nine from the game; a game loaded from a file brings its own Event, Site,
@@ -69,9 +73,9 @@ ContractInHand ContractOfGameInHand(const Game& g);
 // still the file's game (StillTheFileGame) its Result is the file's.
 // Contract, Declarer, Result, Score and ScoreIMP are the deal in hand's only:
 // ContractOfGameInHand; a result from its own 13 tricks; a score from its own
-// scoring. Gives dealShortName " R0" when it is too short and sets
-// contractText from the auction.
-PbnSaveTags SaveDialogValues(Game& g, const PbnSaveTags& kept);
+// scoring. Round and Board come from dealShortName (" R0" when it is too
+// short). Changes nothing of the game.
+PbnSaveTags SaveDialogValues(const Game& g, const PbnSaveTags& kept);
 
 // After the save of a game loaded from a file: the kept values it brought go
 // back to `before`, so the program's own deals keep their names.
@@ -108,9 +112,10 @@ struct SavedGameText {
     bool incompleteDeal = false;
 };
 // The game as the save writes it: the tags of `t`, the deal, auction and play
-// of `g`, and after them the tags a game loaded from a file brought that the
-// dialog does not show (those of its score only while it is still the file's
-// game).
+// of `g` (the file's while it is still the file's game; no play of the file's
+// under a contract set since), and after them the tags a game loaded from a
+// file brought that the dialog does not show (those of its score only while
+// it is still the file's game).
 SavedGameText PbnSavedGameText(const Game& g, const PbnSaveTags& t);
 
 }  // namespace quorv

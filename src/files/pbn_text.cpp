@@ -116,13 +116,16 @@ std::string PbnCallToken(Call c) {
     return "";
 }
 
-std::vector<std::string> PbnAuctionLines(const Game& g) {
+namespace {
+
+// Four calls a line, each token followed by a blank.
+template <typename Calls>
+std::vector<std::string> AuctionLinesOf(const Calls& calls) {
     std::vector<std::string> lines;
     std::string line;
     int inLine = 0;
-    for (const AuctionEntry& e : g.auction) {
-        if (e.vacant()) break;
-        std::string token = PbnCallToken(e.call());
+    for (Call c : calls) {
+        std::string token = PbnCallToken(c);
         if (token.empty()) continue;
         line += token + ' ';
         if (++inLine == 4) {
@@ -135,16 +138,17 @@ std::vector<std::string> PbnAuctionLines(const Game& g) {
     return lines;
 }
 
-std::vector<std::string> PbnPlayLines(const Game& g) {
+// A trick a line from the leader on, up to the first card missing; `card`
+// gives the suit and rank a seat played to a trick.
+template <typename CardOf>
+std::vector<std::string> PlayLinesOf(Seat leader, const CardOf& card) {
     static const char kSuits[] = "SHDC";
     std::vector<std::string> lines;
     bool stopped = false;
     for (int t = 0; t < 13 && !stopped; ++t) {
         std::string line;
         for (int k = 0; k < 4; ++k) {
-            Seat seat = (g.openingLeader + k) % 4;
-            SuitIndex suit = g.trickRecords[t].suitBySeat[seat];
-            RankIndex rank = g.trickRecords[t].rankBySeat[seat];
+            const auto [suit, rank] = card(t, (leader + k) % 4);
             if (suit < 0 || suit > 3 || rank < 0 || rank > 12) {
                 stopped = true;
                 break;
@@ -157,6 +161,38 @@ std::vector<std::string> PbnPlayLines(const Game& g) {
     }
     if (stopped && !lines.empty()) lines.push_back("*");
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> PbnAuctionLines(const Game& g) {
+    std::vector<Call> calls;
+    for (const AuctionEntry& e : g.auction) {
+        if (e.vacant()) break;
+        calls.push_back(e.call());
+    }
+    return AuctionLinesOf(calls);
+}
+
+std::vector<std::string> PbnAuctionLines(const std::vector<std::pair<int, int>>& calls) {
+    std::vector<Call> codes;
+    for (const auto& [strain, level] : calls) codes.push_back({strain, level});
+    return AuctionLinesOf(codes);
+}
+
+std::vector<std::string> PbnPlayLines(const Game& g) {
+    return PlayLinesOf(g.openingLeader, [&g](int t, Seat seat) {
+        return std::pair<int, int>(g.trickRecords[t].suitBySeat[seat],
+                                   g.trickRecords[t].rankBySeat[seat]);
+    });
+}
+
+std::vector<std::string> PbnPlayLines(Seat leader, const std::vector<std::pair<int, int>>& cards) {
+    if (leader < 0 || leader > 3) return {};
+    return PlayLinesOf(leader, [&cards](int t, Seat seat) {
+        const size_t k = static_cast<size_t>(t) * 4 + static_cast<size_t>(seat);
+        return k < cards.size() ? cards[k] : std::pair<int, int>(-1, -1);
+    });
 }
 
 std::string Utf8ToLatin1(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/types.h"
@@ -40,8 +41,12 @@ std::string PbnContractText(const Game& g);
 std::string PbnCallToken(Call c);
 // The lines of the Auction section (each token followed by a blank), the whole record.
 std::vector<std::string> PbnAuctionLines(const Game& g);
+// The same of calls given by their codes (strain, level code).
+std::vector<std::string> PbnAuctionLines(const std::vector<std::pair<int, int>>& calls);
 // The lines of the Play section, a "*" line when the play stopped within it.
 std::vector<std::string> PbnPlayLines(const Game& g);
+// The same of cards given per trick and seat (suit, rank; -1 none), led by `leader`.
+std::vector<std::string> PbnPlayLines(Seat leader, const std::vector<std::pair<int, int>>& cards);
 
 // The declaring side's tricks of a Result value: "10" is 10; "NS 10" and
 // "NS10" are North-South's 10, the declaring side's when North or South

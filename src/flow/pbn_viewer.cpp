@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/pbn_save.h"
 #include "files/stored_game.h"
 #include "flow/bidding_box.h"
 #include "flow/call_step.h"
@@ -163,8 +164,9 @@ void ViewAuction(Session& s) {
     const Language lang = s.language();
     if (!g.contractText.empty()) SetCaption(s.table, StoredContractCaption(lang) + g.contractText);
     if (g.contractText != "Pass") {
-        SetCaption(s.table, CaptionOf(s.table) + StoredDeclarerCaption(lang) +
-                                s.words().seatNames[g.declarerSeat]);
+        if (!FileGameWithoutDeclarer(g))
+            SetCaption(s.table, CaptionOf(s.table) + StoredDeclarerCaption(lang) +
+                                    s.words().seatNames[g.declarerSeat]);
         EnablePlayCommand(c);
     } else {
         DisablePlayCommand(c);
@@ -191,8 +193,11 @@ bool ViewPlay(Session& s, int fromTrick) {
     fromTrick = std::clamp(fromTrick, 1, 13);
 
     if (!g.contractText.empty())
-        SetCaption(s.table, StoredContractCaption(lang) + g.contractText +
-                                StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat]);
+        SetCaption(s.table,
+                   StoredContractCaption(lang) + g.contractText +
+                       (FileGameWithoutDeclarer(g)
+                            ? std::string()
+                            : StoredDeclarerCaption(lang) + s.words().seatNames[g.declarerSeat]));
     SetStatus(s.table, PanelAnnouncement, "Playing " + g.contractText);
     g.helpKey = "VIEWER";
     HideHandAreas(s.table);

@@ -1,5 +1,7 @@
 #include "flow/play_flow.h"
 
+#include "files/pbn_save.h"
+#include "files/pbn_text.h"
 #include "flow/commands.h"
 #include "flow/dealing_table.h"
 #include "flow/last_deal_file.h"
@@ -58,6 +60,11 @@ void PlayCard(Session& s) {
         s.ui().message(NoContractText(s.language()), ProductTitle());
         return;
     }
+    // A file's contract that nobody declares is not played; it can be bid.
+    if (!s.run.pbnViewerOn && FileGameWithoutDeclarer(g)) {
+        s.ui().message("no declarer", ProductTitle());
+        return;
+    }
     // The deal comes back from the last-deal file; a file that cannot be read
     // leaves the table and the commands as they were.
     const Game before = g;
@@ -85,12 +92,10 @@ void PlayCard(Session& s) {
         g.cardsLeftInSuit = loaded.cardsLeftInSuit;
     } else {
         // A play of its own: the score and tricks of the last one (or the
-        // file's) are not this one's.
+        // file's) are not this one's, nor are the file's cards.
         g.forgetEarlierPlay();
         g.resetForPlayCard();
-        // With no bid in its auction record, the game is played in the
-        // contract of its text (a file's game without an auction).
-        if (RecordedContract(g).empty()) g.contractWithoutAuction = true;
+        if (g.tags.fileGame) g.tags.fileGame->cards.clear();
     }
     // In the viewer the contract comes from the loaded text too, unless there
     // is none ("", "Pass", "?"): the replay judges tricks under its trumps.
@@ -103,6 +108,12 @@ void PlayCard(Session& s) {
         // The replay shows the file's players; the program's own play, its own.
         if (!s.run.pbnViewerOn) CopySavePlayers(s.saveTags, g);
     }
+    // The game is played in the contract of its text: where its auction
+    // record holds none, or another (a file's game whose tags and auction
+    // differ), that is the deal's contract apart from its auction.
+    if (!s.run.pbnViewerOn &&
+        (RecordedContract(g) != PbnContractText(g) || RecordedDeclarer(g) != g.declarerSeat))
+        g.contractWithoutAuction = true;
     DealToHands(s, false);
     if (s.redrawTable) s.redrawTable(s);
     if (s.run.pbnViewerOn) {

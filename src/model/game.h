@@ -107,8 +107,8 @@ struct Game {
     std::string contractText;
     // The deal in hand has a contract its auction record does not hold: one
     // Set contract gave it, or the one a play was started in (a file's game
-    // without an auction). A record cleared (a new deal, auction or game)
-    // ends it.
+    // without an auction, or whose auction reached another). A record
+    // cleared (a new deal, auction or game) ends it.
     bool contractWithoutAuction = false;
     std::array<AuctionEntry, kAuctionEntries> auction{};
     int callCount = 0;

@@ -27,10 +27,14 @@ struct FileGameIdentity {
     // Its tags that the save dialog does not show, in file order: name, value.
     std::vector<std::pair<std::string, std::string>> otherTags{};
     // The calls (strain, level code) and the cards of the play (per trick
-    // and seat: suit, rank; -1 none) it was loaded with. While the game in
-    // hand holds no other call or card, it is still the file's game.
+    // and seat: suit, rank; -1 none) it was loaded with, the seat of its
+    // first call and its opening leader. While the game in hand holds no
+    // other call or card, it is still the file's game, and a save writes
+    // these. A play of the program's own forgets the cards: the trick
+    // records then hold no card of the file's.
     std::vector<std::pair<int, int>> calls{};
     std::vector<std::pair<int, int>> cards{};
+    Seat auctionSeat = NoSeat, openingLeader = NoSeat;
     // A new auction, contract or play was started on the deal: whatever it
     // bids or plays, the game in hand is no longer the file's, and neither
     // are its result and score.

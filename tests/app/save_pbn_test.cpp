@@ -861,6 +861,21 @@ constexpr const char* kNoAuctionBoard =
     "[Scoring \"MP\"]\r\n[Declarer \"N\"]\r\n[Contract \"7S\"]\r\n[Result \"10\"]\r\n"
     "[Score \"NS -150\"]\r\n\r\n";
 
+// Games of a club's file whose contract is not all in its tags: a contract
+// above the auction it gives, a "#" Contract over an auction, a contract
+// without a declarer.
+constexpr const char* kClubGames =
+    "[Event \"Club\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Declarer \"N\"]\r\n[Contract \"4S\"]\r\n[Result \"10\"]\r\n"
+    "[Auction \"N\"]\r\n1S Pass 2S Pass\r\nPass Pass\r\n\r\n"
+    "[Event \"Club\"]\r\n[Board \"2\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Contract \"#\"]\r\n[Auction \"N\"]\r\n1S Pass 4S Pass\r\nPass Pass\r\n\r\n"
+    "[Event \"Club\"]\r\n[Board \"3\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Contract \"3NT\"]\r\n[Result \"9\"]\r\n\r\n";
+
 // Teams, step by step, the computer at every seat: at each stage of a deal,
 // of the deal after it, of its play again, of a contract set by hand, of games
 // loaded from files (as loaded, one after the other, bid again or played
@@ -883,6 +898,7 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     };
     std::vector<std::pair<std::string, Offered>> got;
     std::map<std::string, Offered> want;
+    std::string text;  // the file saved last
     // Opens the dialog from the menu, reads it, saves it and checks the file.
     auto look = [&](const std::string& stage) {
         SCOPED_TRACE(stage);
@@ -893,7 +909,7 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
                   d->fieldText("Score"), d->fieldText("ScoreIMP")};
         d->okButton()->click();
         ASSERT_TRUE(Closed());
-        const std::string text = Read(saved);
+        text = Read(saved);
         o.play = text.find("[Play ") != std::string::npos;
         got.emplace_back(stage, o);
         EXPECT_NE(text.find("[Contract \"" + o.contract + "\"]\r\n"), std::string::npos) << text;
@@ -1154,6 +1170,65 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     want["a contract set on a loaded game"] = {"2HXX", "E"};
     play("a contract set on a loaded game, in the middle of its play");
     want["a contract set on a loaded game, in the middle of its play"] = playing("2HXX", East);
+
+    // A game with its auction and play, loaded with the viewer off and saved
+    // at once: as its file gives it.
+    viewer(false);
+    load(teams, kClosedRoom, 0);
+    look("a game with its play, loaded with the viewer off");
+    want["a game with its play, loaded with the viewer off"] = {"4S",     "S", "10",
+                                                                "NS 420", "",  true};
+    EXPECT_NE(text.find("[Auction \"N\"]\r\nPass Pass 1S Pass \r\n2S Pass 4S Pass \r\nPass Pass "
+                        "\r\n[Contract \"4S\"]"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[Play \"W\"]\r\nDA D5 D4 D2 \r\nST S2 S6 S5 \r\nHQ H3 H2 H7 \r\n*\r\n"),
+              std::string::npos)
+        << text;
+
+    // A contract set over a file's play with the viewer on: the cards stay
+    // for the viewer's replay, and no save writes them under the new contract.
+    viewer(true);
+    load(teams, kClosedRoom, 0);
+    setContract(6, 4, 1, East);
+    look("a contract set over a file's play, the viewer on");
+    want["a contract set over a file's play, the viewer on"] = {"1CX", "E"};
+    viewer(false);
+    look("a contract set over a file's play, the viewer turned off");
+    want["a contract set over a file's play, the viewer turned off"] = {"1CX", "E"};
+
+    // A game whose tags give a contract above its auction's, played anew
+    // with the viewer off: saved in the contract it was played in.
+    const auto club = t.dir.path() / "club.pbn";
+    viewer(true);
+    load(club, kClubGames, 0);
+    viewer(false);
+    playOut("a contract above its auction's, played anew, in the middle",
+            "a contract above its auction's, played anew, played out", "4S", North);
+    // A "#" Contract: the auction's contract, for the save and the play alike.
+    viewer(true);
+    load(club, kClubGames, 1);
+    look("a \"#\" Contract over an auction, as loaded");
+    want["a \"#\" Contract over an auction, as loaded"] = {"4S", "N", "", "", "", false};
+    viewer(false);
+    playOut("a \"#\" Contract over an auction, played, in the middle",
+            "a \"#\" Contract over an auction, played out", "4S", North);
+    // A contract with no declarer: Play does not play it, and the save names none.
+    viewer(true);
+    load(club, kClubGames, 2);
+    viewer(false);
+    t.view.messages.clear();
+    ASSERT_TRUE(w->button("Play")->isEnabled());
+    {
+        test::Pump pump(t.view, s, *w);  // a play begun would run out
+        w->button("Play")->trigger();
+        EXPECT_FALSE(pump.hung);
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{"no declarer"});
+    EXPECT_TRUE(s.run.playStopped);
+    EXPECT_FALSE(PlayOnTable(s));
+    look("a contract without a declarer, Play pressed");
+    want["a contract without a declarer, Play pressed"] = {"3NT", "", "9"};
 
     ASSERT_EQ(got.size(), want.size());
     for (const auto& [stage, offered] : got) {

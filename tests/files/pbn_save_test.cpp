@@ -167,11 +167,14 @@ TEST_F(PbnSaveTest, OpeningValuesFollowTheGame) {
         g.dealShortName = " R17";
         MakeDeal(g, North);
         c.setUp();
+        const Game before = g;
         PbnSaveTags v = SaveDialogValues(g, s.saveTags);
         EXPECT_EQ(v.saveTagRound, c.round) << c.name;
         EXPECT_EQ(v.saveTagBoard, c.board) << c.name;
         EXPECT_EQ(v.saveTagContract, c.contract) << c.name;
-        EXPECT_EQ(g.contractText, c.contract) << c.name;
+        // Working the values out changes nothing of the game: Play plays what it played.
+        EXPECT_EQ(g.contractText, before.contractText) << c.name;
+        EXPECT_EQ(g.dealShortName, before.dealShortName) << c.name;
         EXPECT_EQ(v.saveTagDeclarer, c.declarer) << c.name;
         EXPECT_EQ(v.saveTagResult, c.result) << c.name;
     }
@@ -260,6 +263,18 @@ TEST_F(PbnSaveTest, TheContractOfTheGameInHandAndItsDeclarer) {
              g.contractWithoutAuction = true;
          },
          {"7S", North}},
+        {"a file's game played anew in its tags' contract, above its auction's",
+         [&] {
+             MakeAuction(s, North,
+                         {Call::Bid(1, 1), Call::Pass(), Call::Bid(2, 1), Call::Pass(),
+                          Call::Pass(), Call::Pass()});
+             fromFile("4S", North);
+             g.tags.fileGame->anew = true;
+             g.contractText = "4S";
+             SetContract(g, 4, 1, North);
+             g.contractWithoutAuction = true;
+         },
+         {"4S", North}},
         {"a file's game bid again",
          [&] {
              MakeAuction(s, East, FourSpadesBySouth());

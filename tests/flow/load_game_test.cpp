@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/pbn_fixture.h"
+#include "files/pbn_save.h"
 #include "flow/pbn_log_writer.h"
 #include "support/fake_view.h"
 
@@ -301,45 +302,65 @@ TEST_F(LoaderTest, NotesAndTornGamesNeverLoadAnotherGamesDeal) {
     EXPECT_EQ(g.hands[North][Spades][0], Ace);
 }
 
-// Each game has the contract and declarer its file gives it: its Contract and
-// Declarer tags, else its auction's, else none; never those of the game
-// loaded before it. In teams a game with none cannot stand as the other room.
+// Each game has the contract and declarer its file gives it: its Contract
+// tag (unless empty or "#"), else its auction's; its Declarer tag, else its
+// auction's, else the seat at the right of its play's opening leader; else
+// none. Never those of the game loaded before it, whichever seat declared
+// that one: no tricks are read from a Result by a borrowed seat. In teams a
+// game with no contract cannot stand as the other room.
 TEST_F(LoaderTest, AGameHasTheContractAndDeclarerItsFileGivesIt) {
     s.settings.rubberMode = s.settings.mitchellMode = false;
     s.settings.duplicateMode = true;
     const std::string deal = std::string("[Deal \"") + kDeal + "\"]\n";
+    const std::string toFourSpades = "[Auction \"N\"]\n1S Pass 4S Pass\nPass Pass\n\n";
     Open("[Board \"1\"]\n[Dealer \"N\"]\n" + deal +
          "[Declarer \"E\"]\n[Contract \"5DX\"]\n[Result \"9\"]\n\n"
          "[Board \"2\"]\n[Dealer \"N\"]\n" +
-         deal + "\n" + "[Board \"3\"]\n[Dealer \"N\"]\n" + deal +
-         "[Auction \"N\"]\n1S Pass 4S Pass\nPass Pass\n\n" + "[Board \"4\"]\n[Dealer \"W\"]\n" +
-         deal + "[Contract \"3NT\"]\n\n" + "[Board \"5\"]\n[Dealer \"E\"]\n" + deal +
-         "[Auction \"E\"]\nPass Pass Pass Pass\n\n" + "[Board \"6\"]\n[Dealer \"N\"]\n" + deal +
-         "[Declarer \"W\"]\n[Contract \"2H\"]\n" +
-         "[Auction \"N\"]\n1S Pass 4S Pass\nPass Pass\n\n");
+         deal + "\n" + "[Board \"3\"]\n[Dealer \"N\"]\n" + deal + toFourSpades +
+         "[Board \"4\"]\n[Dealer \"W\"]\n" + deal + "[Contract \"3NT\"]\n[Result \"9\"]\n\n" +
+         "[Board \"5\"]\n[Dealer \"E\"]\n" + deal + "[Auction \"E\"]\nPass Pass Pass Pass\n\n" +
+         "[Board \"6\"]\n[Dealer \"N\"]\n" + deal + "[Declarer \"W\"]\n[Contract \"2H\"]\n" +
+         toFourSpades + "[Board \"7\"]\n[Dealer \"N\"]\n" + deal +
+         "[Declarer \"N\"]\n[Contract \"4S\"]\n[Result \"10\"]\n\n" +
+         "[Board \"8\"]\n[Dealer \"N\"]\n" + deal +
+         "[Contract \"4S\"]\n[Result \"8\"]\n[Play \"E\"]\nSA S5 S3 S2\n\n" +
+         "[Board \"9\"]\n[Dealer \"N\"]\n" + deal + "[Contract \"\"]\n" + toFourSpades +
+         "[Board \"10\"]\n[Dealer \"N\"]\n" + deal + "[Contract \"#\"]\n" + toFourSpades +
+         "[Board \"11\"]\n[Dealer \"N\"]\n" + deal +
+         "[Declarer \"N\"]\n[Contract \"4S\"]\n[Result \"10\"]\n"
+         "[Auction \"N\"]\n1S Pass 2S Pass\nPass Pass\n\n");
     const struct {
         int game;
         std::string contract;
-        Seat declarer;  // NoSeat: the file gives none
-        bool usable;    // the duplicate message is not shown
+        Seat declarer;           // NoSeat: the file gives none
+        int tricksNS, tricksEW;  // read from its Result by its own declarer
+        bool usable;             // the duplicate message is not shown
     } rows[] = {
-        {0, "5DX", East, true},   {1, "", NoSeat, false},    {2, "4S", North, true},
-        {3, "3NT", NoSeat, true}, {4, "Pass", NoSeat, true}, {5, "2H", West, true},
+        {0, "5DX", East, 4, 9, true},    {1, "", NoSeat, 0, 0, false},
+        {2, "4S", North, 0, 0, true},    {3, "3NT", NoSeat, 0, 0, true},
+        {4, "Pass", NoSeat, 0, 0, true}, {5, "2H", West, 0, 0, true},
+        {6, "4S", North, 10, 3, true},   {7, "4S", North, 8, 5, true},
+        {8, "4S", North, 0, 0, true},    {9, "4S", North, 0, 0, true},
+        {10, "4S", North, 10, 3, true},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.game);
-        // Each after the first game, with its contract.
-        ASSERT_TRUE(Load(0));
-        Messages();
-        ASSERT_TRUE(Load(r.game));
-        EXPECT_EQ(g.contractText, r.contract);
-        ASSERT_TRUE(g.tags.fileGame);
-        EXPECT_EQ(g.tags.fileGame->contract, r.contract);
-        EXPECT_EQ(g.tags.fileGame->declarer, r.declarer);
-        if (r.declarer != NoSeat) {
-            EXPECT_EQ(g.declarerSeat, r.declarer);
-            EXPECT_EQ(g.dummySeat, PartnerOf(r.declarer));
+    for (const auto& r : rows)
+        for (int before : {0, 6}) {  // declared by East, by North
+            SCOPED_TRACE(testing::Message() << "game " << r.game << " after " << before);
+            ASSERT_TRUE(Load(before));
+            Messages();
+            ASSERT_TRUE(Load(r.game));
+            EXPECT_EQ(g.contractText, r.contract);
+            ASSERT_TRUE(g.tags.fileGame);
+            EXPECT_EQ(g.tags.fileGame->contract, r.contract);
+            EXPECT_EQ(g.tags.fileGame->declarer, r.declarer);
+            if (r.declarer != NoSeat) {
+                EXPECT_EQ(g.declarerSeat, r.declarer);
+                EXPECT_EQ(g.dummySeat, PartnerOf(r.declarer));
+            }
+            // Nobody declares a game whose file names no declarer.
+            EXPECT_EQ(FileGameWithoutDeclarer(g), r.declarer == NoSeat && r.contract != "Pass");
+            EXPECT_EQ(g.tricksNS, r.tricksNS);
+            EXPECT_EQ(g.tricksEW, r.tricksEW);
+            EXPECT_EQ(Messages().empty(), r.usable);
         }
-        EXPECT_EQ(Messages().empty(), r.usable);
-    }
 }

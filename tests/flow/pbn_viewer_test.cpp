@@ -686,6 +686,29 @@ TEST_F(Viewer, AGameWithoutPlayGivesTheNoGameMessage) {
     EXPECT_EQ(view.messages[0].first, NoGameMessage(Language::English, true));
 }
 
+// A game whose file names no declarer, loaded after one declared by East:
+// the captions of both replays name its contract and no declarer.
+TEST_F(Viewer, AGameWithoutADeclarerNamesNone) {
+    GameText east;
+    east.declarer = "E";
+    east.contract = "5DX";
+    east.auction.clear();
+    GameText none;
+    none.declarer.clear();
+    none.contract = "3NT";
+    none.result = "9";
+    none.auction.clear();
+    const std::string file = east.text() + none.text();
+    load(file, 0);
+    load(file, 1);
+    Bid(s);
+    EXPECT_EQ(s.table.caption, "Contract: 3NT");
+    play();
+    EXPECT_EQ(s.table.caption, "Contract: 3NT");
+    ASSERT_FALSE(view.messages.empty());
+    EXPECT_EQ(view.messages.back().first, NoGameMessage(Language::English, true));
+}
+
 TEST_F(Viewer, ARedealInTheClosingWaitEndsTheReplay) {
     load(fullPlay());
     s.settings.allowTakeback = true;

@@ -194,6 +194,7 @@ TEST(SettingsFile, AFolderOrARefusedFileIsReportedAndLeftInPlace) {
     const SettingsLoad none = LoadSettings(dangling, kProgram);
     EXPECT_FALSE(none.fileFound);
     EXPECT_FALSE(none.damaged);
+    EXPECT_EQ(none.settings, DefaultSettings(kProgram));
     EXPECT_TRUE(std::filesystem::is_symlink(dangling));
 }
 
