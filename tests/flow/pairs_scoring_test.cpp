@@ -31,6 +31,11 @@ struct PairsTest : ComparisonTest {
             lines.push_back(sheet.substr(at, end - at));
         return lines;
     }
+    bool ShowedTheFilesResult() const {
+        for (const auto& [text, title] : t.view.messages)
+            if (text.find("pbn result:") != std::string::npos) return true;
+        return false;
+    }
 };
 
 TEST_F(PairsTest, NineSimulatedTablesFillTheSheet) {
@@ -125,7 +130,8 @@ TEST_F(PairsTest, TwoGamesOfTheFileAreTheOtherTables) {
     const std::string other =
         "N:...AKQJT98765432 .AKQJT98765432.. ..AKQJT98765432. "
         "AKQJT98765432...";
-    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n"), StoredGame("N", "4S", "[Result \"9\"]\n"),
+    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n"), StoredGame("N", "6S", ""),
+             StoredGame("N", "4S", "[Result \"9\"]\n"), StoredGame("N", "6S", ""),
              StoredGame("N", "4S", "[Result \"9\"]\n", other)},
             0);
     g.contract = B(4, S);
@@ -217,6 +223,23 @@ TEST_F(PairsTest, TheFileAloneShowsItsResultAndSimulates) {
     EXPECT_EQ(t.view.messages[0].second, "Pair summary");
     EXPECT_EQ(captions.size(), 9u);
     EXPECT_EQ(SheetLines().size(), 10u);
+}
+
+// A game without a result of its own is no table, and the deal it holds is
+// compared as a deal the file gives no result for.
+TEST_F(PairsTest, AChosenGameWithoutAResultPlaysTheNineTables) {
+    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n"), StoredGame("N", "6S", ""),
+             StoredGame("N", "4S", "[Result \"9\"]\n")},
+            1);
+    g.contract = B(4, S);
+    g.declarerSeat = North;
+    g.tricksNS = 10;
+    g.tricksEW = 3;
+    ScoreDeal(s);
+    EXPECT_FALSE(ShowedTheFilesResult());
+    EXPECT_EQ(captions.size(), 9u);
+    EXPECT_EQ(SheetLines().size(), 10u);
+    EXPECT_EQ(log.tables.size(), 10u);
 }
 
 TEST_F(PairsTest, LongListMatchedBehindAPassedOutNorthGame) {

@@ -145,6 +145,7 @@ TEST_F(TeamsTest, ComparisonWithEveryGameOfTheDeal) {
                               "...AKQJT98765432 ..AKQJT98765432.";
     const std::vector<std::string> file = {
         StoredGame("N", "4S", "[Result \"10\"]\n"),          // 420: equal
+        StoredGame("N", "6S", ""),                           // no result: no line
         StoredGame("N", "Pass", "[Result \"0\"]\n", other),  // passed out, another deal
         StoredGame("N", "4S", "[Result \"9\"]\n"),           // -50
         StoredGame("N", "2S", "[Result \"8\"]\n"),           // 110
@@ -172,6 +173,24 @@ TEST_F(TeamsTest, ComparisonWithEveryGameOfTheDeal) {
     EXPECT_NE(box->find("  2   North      4S-1     -50     2 MPs\r\n"), std::string::npos);
     EXPECT_NE(box->find("\n                                total: 5 MPs"), std::string::npos)
         << *box;
+}
+
+// The closed room of a game that holds no result is played at the other table,
+// whatever the games of the deal around it hold.
+TEST_F(TeamsTest, AChosenGameWithoutAResultGivesASimulatedClosedRoom) {
+    UseFile({StoredGame("N", "4S", "[Result \"9\"]\n"), StoredGame("N", "6S", ""),
+             StoredGame("N", "2S", "[Result \"8\"]\n")},
+            1);
+    calls.calls = {B(4, S), P, P, P};
+    Open(4, S, North, 10);
+    EXPECT_EQ(MessageTitled("Duplicate summary (.PBN file)"), nullptr);
+    EXPECT_EQ(MessageTitled("Pair summary"), nullptr);
+    ASSERT_FALSE(t.view.messages.empty());
+    EXPECT_EQ(t.view.messages.back().second, "Duplicate summary");
+    EXPECT_EQ(t.view.messages.back().first.rfind("the closed room played", 0), 0u);
+    ASSERT_EQ(log.tables.size(), 2u);
+    EXPECT_EQ(log.tables[1].tags.pbnRoom, "Closed");
+    EXPECT_EQ(log.tables[1].tags.pbnScore, "NS 510");
 }
 
 TEST_F(TeamsTest, FileComparisonCommitsNothing) {
