@@ -242,6 +242,38 @@ TEST_F(PairsTest, AChosenGameWithoutAResultPlaysTheNineTables) {
     EXPECT_EQ(log.tables.size(), 10u);
 }
 
+// A game the loader cannot use for duplicate, loaded after a game of another
+// deal that could be, has no table from the file.
+TEST_F(PairsTest, AGameNotForDuplicateLoadedAfterAFileGameHasNoFileTable) {
+    const struct {
+        const char* what;
+        std::string game;
+    } rows[] = {
+        {"the deal alone", DealAlone()},
+        {"a result, its play \"#\"", StoredGame("N", "4S", "[Result \"9\"]\n[Play \"#\"]\n")},
+    };
+    for (const auto& r : rows) {
+        t.view.messages.clear();
+        captions.clear();
+        SetHands(g, kSuitPerSeat);
+        UseFile({StoredGame("N", "4S", "[Result \"10\"]\n", kAnotherDeal), r.game}, 0);
+        ASSERT_TRUE(Load(0)) << r.what;
+        ASSERT_TRUE(g.dealFromPbn) << r.what;
+        ASSERT_TRUE(Load(1)) << r.what;
+        EXPECT_FALSE(g.dealFromPbn) << r.what;
+        t.view.messages.clear();
+        s.score.sheet.clear();
+        g.contract = B(4, S);
+        g.declarerSeat = North;
+        g.tricksNS = 10;
+        g.tricksEW = 3;
+        ScoreDeal(s);
+        EXPECT_FALSE(ShowedTheFilesResult()) << r.what;
+        EXPECT_EQ(captions.size(), 9u) << r.what;
+        EXPECT_EQ(SheetLines().size(), 10u) << r.what;
+    }
+}
+
 TEST_F(PairsTest, LongListMatchedBehindAPassedOutNorthGame) {
     const std::string other =
         "N:...AKQJT98765432 .AKQJT98765432.. ..AKQJT98765432. "

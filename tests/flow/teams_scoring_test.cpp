@@ -193,6 +193,38 @@ TEST_F(TeamsTest, AChosenGameWithoutAResultGivesASimulatedClosedRoom) {
     EXPECT_EQ(log.tables[1].tags.pbnScore, "NS 510");
 }
 
+// A game the loader cannot use for duplicate, loaded after a game of another
+// deal that could be, is played at the other table like a program deal.
+TEST_F(TeamsTest, AGameNotForDuplicateLoadedAfterAFileGameIsSimulated) {
+    const struct {
+        const char* what;
+        std::string game;
+    } rows[] = {
+        {"the deal alone", DealAlone()},
+        {"a result, its play \"#\"", StoredGame("N", "4S", "[Result \"9\"]\n[Play \"#\"]\n")},
+    };
+    for (const auto& r : rows) {
+        log.tables.clear();
+        t.view.messages.clear();
+        SetHands(g, kSuitPerSeat);
+        UseFile({StoredGame("N", "4S", "[Result \"10\"]\n", kAnotherDeal), r.game}, 0);
+        ASSERT_TRUE(Load(0)) << r.what;
+        ASSERT_TRUE(g.dealFromPbn) << r.what;
+        ASSERT_TRUE(Load(1)) << r.what;
+        EXPECT_FALSE(g.dealFromPbn) << r.what;
+        ASSERT_FALSE(t.view.messages.empty()) << r.what;
+        EXPECT_NE(t.view.messages.back().first.find("not possible to use the game"),
+                  std::string::npos)
+            << r.what;
+        calls.calls = {B(4, S), P, P, P};
+        Open(4, S, North, 10);
+        EXPECT_EQ(MessageTitled("Duplicate summary (.PBN file)"), nullptr) << r.what;
+        ASSERT_EQ(log.tables.size(), 2u) << r.what;
+        EXPECT_EQ(log.tables[1].tags.pbnRoom, "Closed") << r.what;
+        EXPECT_EQ(log.tables[1].tags.pbnScore, "NS 510") << r.what;
+    }
+}
+
 TEST_F(TeamsTest, FileComparisonCommitsNothing) {
     UseFile({StoredGame("E", "4S", "[Result \"9\"]\n")}, 0);
     std::ofstream(s.paths.lastDealFile()) << "kept";
