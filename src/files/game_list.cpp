@@ -646,6 +646,7 @@ struct Scan {
                                              (!result.empty() || !score.empty()));
         if (contract == "Pass") {
             e.result = "Pass";
+            e.score = 0;  // not the score the game before left
         } else {
             double over = TricksFromScore(contract, seat, vul, scoreValue);
             e.result = contract;

@@ -225,6 +225,22 @@ TEST_F(TeamsTest, AGameNotForDuplicateLoadedAfterAFileGameIsSimulated) {
     }
 }
 
+// A passed-out game scores nothing, whatever the game before it scored.
+TEST_F(TeamsTest, AFilesPassedOutClosedRoomScoresNothing) {
+    UseFile({StoredGame("N", "6S", "[Result \"8\"]\n[Score \"NS -200\"]\n"),
+             StoredGame("N", "Pass", "")},
+            1);
+    s.settings.pairsScoring = 0;
+    Open(4, S, North, 10);
+    const std::string* box = MessageTitled("Duplicate summary (.PBN file)");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find("\n420 difference points\n9 IMPs"), std::string::npos) << *box;
+    EXPECT_EQ(s.score.runningScore, 9);
+    box = MessageTitled("Pair summary");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find("  2   North      Pass       0     9 IMPs\r\n"), std::string::npos) << *box;
+}
+
 TEST_F(TeamsTest, FileComparisonCommitsNothing) {
     UseFile({StoredGame("E", "4S", "[Result \"9\"]\n")}, 0);
     std::ofstream(s.paths.lastDealFile()) << "kept";
