@@ -604,9 +604,11 @@ struct Scan {
         r[ColN] = std::to_string(out.rows.size() + 1);
         if (r[ColN].size() < 3) r[ColN].insert(0, 3 - r[ColN].size(), '0');
 
+        // The declarer, contract, result and score cells start blank for
+        // each game: what they hold is the game's own.
         std::string_view declarer = TrimSpaces(r[ColDeclarer]);
-        if (declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat)
-            seat = SeatOfLetter(declarer[0]);
+        const bool ownDeclarer = declarer.size() == 1 && SeatOfLetter(declarer[0]) != NoSeat;
+        if (ownDeclarer) seat = SeatOfLetter(declarer[0]);
         std::string_view contract = TrimSpaces(r[ColContract]);
         std::string_view result = TrimSpaces(r[ColResult]);
         std::string_view score = TrimSpaces(r[ColScore]);
@@ -640,8 +642,11 @@ struct Scan {
         e.vulnerableKnown = vulKnown && (ownVulnerable || dealFromBefore);
         e.vulnerableNS = vul.ns;
         e.vulnerableEW = vul.ew;
+        e.hasResult = contract == "Pass" || (!contract.empty() && contract != "#" && ownDeclarer &&
+                                             (!result.empty() || !score.empty()));
         if (contract == "Pass") {
             e.result = "Pass";
+            e.score = 0;  // not the score the game before left
         } else {
             double over = TricksFromScore(contract, seat, vul, scoreValue);
             e.result = contract;

@@ -87,6 +87,10 @@ struct GameListEntry {
     Seat dealer = NoSeat;   // the Dealer value in force for the game
     bool vulnerableKnown = false, vulnerableNS = false, vulnerableEW = false;
     std::string result;  // contract and over/undertricks in PBN letters (4S+1, 3NT-2, Pass)
+    // The game holds a result of its own: passed out, or a contract with its
+    // own declarer and its own Result or Score. Without one, declarer, score
+    // and result above are the game before's and no comparison may use them.
+    bool hasResult = false;
     std::string scoreTableHead;
     std::vector<std::string> scoreTableRows;
 };

@@ -117,7 +117,7 @@ int CollectFileTables(const PbnFiles& pbn, Language lang, PairsTableList& tables
     const GameListEntry& chosen = entries[chosenIndex];
     const size_t before = tables.size();
     for (const GameListEntry& e : entries) {
-        if (e.deal.empty() || e.deal != chosen.deal) continue;
+        if (!e.hasResult || e.deal.empty() || e.deal != chosen.deal) continue;
         const int k = static_cast<int>(tables.size());
         if (e.result == "Pass") {
             tables.push_back(PassedOutTable(lang, k));
@@ -150,7 +150,7 @@ std::string TeamsFileComparison(const GameList& list, const std::string& deal, L
     int count = 0;
     double total = 0;
     for (const GameListEntry& other : list.entries) {
-        if (other.deal.empty() || other.deal != deal) continue;
+        if (!other.hasResult || other.deal.empty() || other.deal != deal) continue;
         ++count;
         const double value = GameComparisonValue(
             p, sign,

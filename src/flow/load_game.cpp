@@ -57,11 +57,11 @@ bool LoadGame(Session& s) {
     f.annotationText = p.annotation;
     Commit(s, p);
     if (!CommitEditedDeal(s)) return false;
-    bool usable = !g.contractText.empty() && p.playFlag;
-    if (usable)
-        g.dealFromPbn = true;
-    else if (ScoringKindOf(s.settings) == ScoringKind::Teams)
-        say(t.notForDuplicate);
+    // A game that cannot be used for duplicate is scored as a program deal,
+    // whatever the game loaded before it was.
+    const bool usable = !g.contractText.empty() && p.playFlag;
+    g.dealFromPbn = usable;
+    if (!usable && ScoringKindOf(s.settings) == ScoringKind::Teams) say(t.notForDuplicate);
     HideEvaluationLabels(s.table);
     CommandStates& c = s.commands;
     DisableEditCommand(c);

@@ -90,12 +90,13 @@ bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark
     return true;
 }
 
-// The other tables of the board: the file's results when it holds more than
-// one, else the simulated tables. False when a new deal owns the table.
+// The other tables of the board: the file's results when the game on the
+// table holds one and the file more than one, else the simulated tables.
+// False when a new deal owns the table.
 bool CollectOtherTables(Session& s, const DealScore& d, PairsTableList& tables,
                         const RunMark& mark) {
     int k = 0;
-    if (s.game.dealFromPbn && SelectedGameOnTable(s))
+    if (s.game.dealFromPbn && SelectedGameHasResult(s) && SelectedGameOnTable(s))
         k = CollectFileTables(s.pbn, s.language(), tables);
     if (k > 1) return true;
     if (k == 1) ShowTheFilesResult(s, d);

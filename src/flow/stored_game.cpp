@@ -23,6 +23,12 @@ std::optional<ParsedGame> SelectedGameOnTable(const Session& s) {
     return StoredGameOfDeal(s.pbn, s.pbn.selectedGameIndex, s.language(), s.game);
 }
 
+bool SelectedGameHasResult(const Session& s) {
+    const auto& entries = s.pbn.list.entries;
+    const int index = s.pbn.selectedGameIndex;
+    return index >= 0 && index < static_cast<int>(entries.size()) && entries[index].hasResult;
+}
+
 bool RestoreGame(Session& s) {
     std::optional<ParsedGame> parsed = SelectedGameOnTable(s);
     if (!parsed) return false;

@@ -99,6 +99,7 @@ void ExpectListedAsWhole(const std::string& name, const std::string& bytes, bool
         EXPECT_EQ(a.declarer, b.declarer) << at;
         EXPECT_EQ(a.score, b.score) << at;
         EXPECT_EQ(a.result, b.result) << at;
+        EXPECT_EQ(a.hasResult, b.hasResult) << at;
         EXPECT_EQ(a.scoreTableHead, b.scoreTableHead) << at;
         EXPECT_EQ(a.scoreTableRows, b.scoreTableRows) << at;
         const ParsedGame p = ParseListedGame(store, a, Language::English, South);
@@ -351,6 +352,37 @@ TEST(PbnScan, ScoreSignsAndComputedScores) {
         EXPECT_EQ(l.entries[0].result, r.result) << r.tags;
         EXPECT_EQ(l.rows[0][ColScore], r.scoreCell) << r.tags;
     }
+}
+
+// Only a game's own tags give it a result: a comparison must never take the
+// declarer or score the game before left in the scan.
+TEST(PbnScan, AGameHoldsAResultOnlyFromItsOwnTags) {
+    struct Row {
+        std::string tags;
+        bool hasResult;
+    };
+    // One file, each game after the rows above it.
+    const Row rows[] = {
+        {"[Declarer \"N\"][Contract \"6S\"][Result \"8\"]", true},
+        {"[Declarer \"N\"][Contract \"6S\"]", false},  // after a result
+        {"[Declarer \"E\"][Contract \"4H\"][Score \"EW 420\"]", true},
+        {"[Contract \"4H\"][Result \"10\"]", false},  // after East declared
+        {"[Declarer \"S\"][Contract \"2D\"][Score \"\"]", false},
+        {"[Contract \"Pass\"]", true},
+        {"[Declarer \"N\"][Contract \"#\"][Result \"8\"]", false},
+        {"[Declarer \"N\"][Contract \"\"][Score \"NS 100\"]", false},
+        {"[Declarer \"#\"][Contract \"3NT\"][Result \"9\"]", false},
+        {"[Declarer \"W\"][Contract \"3NT\"][Result \"9\"][ScoreRubber \"EW 100\"]", true},
+        // A rubber score hides the score, in the list and here.
+        {"[Declarer \"W\"][Contract \"3NT\"][Score \"EW 400\"][ScoreRubber \"EW 100\"]", false},
+        {"[Deal \""s + kDeal + "\"]", false},
+    };
+    std::string text;
+    for (const Row& r : rows) text += "[Vulnerable \"None\"]" + r.tags + "\n\n";
+    const GameList l = Scan(text);
+    ASSERT_EQ(l.entries.size(), std::size(rows));
+    for (size_t k = 0; k < std::size(rows); ++k)
+        EXPECT_EQ(l.entries[k].hasResult, rows[k].hasResult) << rows[k].tags;
 }
 
 TEST(PbnScan, CellsInheritedAndFitted) {

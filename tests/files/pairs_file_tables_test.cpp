@@ -7,22 +7,32 @@
 namespace quorv {
 namespace {
 
-GameListEntry Entry(const std::string& deal, Seat declarer, const std::string& result, int score) {
+GameListEntry Entry(const std::string& deal, Seat declarer, const std::string& result, int score,
+                    bool hasResult = true) {
     GameListEntry e;
     e.deal = deal;
     e.declarer = declarer;
     e.result = result;
     e.score = score;
+    e.hasResult = hasResult;
     return e;
+}
+
+// A game of the deal with a contract and no result: the scan leaves it the
+// declarer and score of the game before, which no table may show.
+GameListEntry WithoutResult(const std::string& deal) {
+    return Entry(deal, North, "6S-4", -200, false);
 }
 
 TEST(CollectFileTables, GamesOfTheSameDealThenTheScoreTableRows) {
     PbnFiles pbn;
     auto& entries = pbn.list.entries;
     entries.push_back(Entry("N:AKQ", North, "4S", 420));
+    entries.push_back(WithoutResult("N:AKQ"));
     entries.push_back(Entry("N:other", North, "3NT", 400));  // another board
     entries.push_back(Entry("N:AKQ", East, "3NT-1", -50));
     entries.push_back(Entry("N:AKQ", North, "Pass", 0));
+    entries.push_back(WithoutResult("N:AKQ"));
     entries[0].scoreTableHead = "Contract\\4L;Declarer\\1R;Result\\2R;Score_NS\\5R;Multiplicity";
     entries[0].scoreTableRows = {"2H   S  8   110 2 "};
 
@@ -45,8 +55,11 @@ TEST(CollectFileTables, GamesOfTheSameDealThenTheScoreTableRows) {
 TEST(TeamsFileComparison, EveryGameOfTheDealAgainstTheOpenRoom) {
     GameList list;
     list.entries.push_back(Entry("N:AKQ", North, "4S", 420));
+    list.entries.push_back(WithoutResult("N:AKQ"));
     list.entries.push_back(Entry("N:other", North, "6S", 980));  // another board
+    list.entries.push_back(WithoutResult("N:other"));
     list.entries.push_back(Entry("N:AKQ", East, "3NT-1", -50));
+    list.entries.push_back(WithoutResult("N:AKQ"));
     ASSERT_EQ(ImpFromPoints(370), 9);
 
     // Open room: North made 4S, 420. The second game's 370 are 9 IMPs.
@@ -57,6 +70,7 @@ TEST(TeamsFileComparison, EveryGameOfTheDealAgainstTheOpenRoom) {
     EXPECT_NE(imps.find("  1   North        4S     420     0 IMPs\r\n"), std::string::npos) << imps;
     EXPECT_NE(imps.find("  2    East     3NT-1     -50     9 IMPs\r\n"), std::string::npos) << imps;
     EXPECT_NE(imps.find("average: 4.5 IMPs"), std::string::npos) << imps;
+    EXPECT_EQ(imps.find("6S-4"), std::string::npos) << imps;
 
     // Match points, the human defending: a tie is half, the 370 a loss.
     std::string mps = TeamsFileComparison(list, "N:AKQ", Language::English, North, 420, 1, false);
@@ -64,7 +78,7 @@ TEST(TeamsFileComparison, EveryGameOfTheDealAgainstTheOpenRoom) {
     EXPECT_NE(mps.find("    -1 MPs"), std::string::npos) << mps;
     EXPECT_NE(mps.find("total: -0.5 MPs"), std::string::npos) << mps;
 
-    // One game of the deal: nothing to compare.
+    // One game of the deal with a result: nothing to compare.
     EXPECT_EQ(TeamsFileComparison(list, "N:other", Language::English, North, 420, 0, true), "");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/pbn_reader.h"
+#include "flow/load_game.h"
 #include "flow/score_flow.h"
 #include "flow/session.h"
 #include "model/dealing.h"
@@ -104,7 +105,16 @@ struct ComparisonTest : ::testing::Test {
         s.pbn.selectedGameIndex = chosen;
         g.dealFromPbn = true;
     }
+    // Game `index` of the file loaded onto the table, as a click in the list loads it.
+    bool Load(int index) {
+        s.pbn.selectedGameIndex = index;
+        return LoadGame(s);
+    }
 };
+
+// The deal on the table with each suit moved on a seat: another board.
+inline const std::string kAnotherDeal =
+    "N:...AKQJT98765432 AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432.";
 
 // A stored game of the deal on the table.
 inline std::string StoredGame(const std::string& declarer, const std::string& contract,
@@ -112,6 +122,11 @@ inline std::string StoredGame(const std::string& declarer, const std::string& co
     return "[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal +
            "\"]\n[Declarer \"" + declarer + "\"]\n[Contract \"" + contract + "\"]\n" + extraTags +
            "[Auction \"N\"]\nPass Pass Pass Pass\n";
+}
+
+// A game that holds only the deal on the table.
+inline std::string DealAlone() {
+    return "[Board \"2\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"{DEAL}\"]\n";
 }
 
 }  // namespace quorv::test

@@ -31,6 +31,11 @@ struct PairsTest : ComparisonTest {
             lines.push_back(sheet.substr(at, end - at));
         return lines;
     }
+    bool ShowedTheFilesResult() const {
+        for (const auto& [text, title] : t.view.messages)
+            if (text.find("pbn result:") != std::string::npos) return true;
+        return false;
+    }
 };
 
 TEST_F(PairsTest, NineSimulatedTablesFillTheSheet) {
@@ -125,7 +130,8 @@ TEST_F(PairsTest, TwoGamesOfTheFileAreTheOtherTables) {
     const std::string other =
         "N:...AKQJT98765432 .AKQJT98765432.. ..AKQJT98765432. "
         "AKQJT98765432...";
-    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n"), StoredGame("N", "4S", "[Result \"9\"]\n"),
+    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n"), StoredGame("N", "6S", ""),
+             StoredGame("N", "4S", "[Result \"9\"]\n"), StoredGame("N", "6S", ""),
              StoredGame("N", "4S", "[Result \"9\"]\n", other)},
             0);
     g.contract = B(4, S);
@@ -217,6 +223,55 @@ TEST_F(PairsTest, TheFileAloneShowsItsResultAndSimulates) {
     EXPECT_EQ(t.view.messages[0].second, "Pair summary");
     EXPECT_EQ(captions.size(), 9u);
     EXPECT_EQ(SheetLines().size(), 10u);
+}
+
+// A game without a result of its own is no table, and the deal it holds is
+// compared as a deal the file gives no result for.
+TEST_F(PairsTest, AChosenGameWithoutAResultPlaysTheNineTables) {
+    UseFile({StoredGame("N", "4S", "[Result \"10\"]\n"), StoredGame("N", "6S", ""),
+             StoredGame("N", "4S", "[Result \"9\"]\n")},
+            1);
+    g.contract = B(4, S);
+    g.declarerSeat = North;
+    g.tricksNS = 10;
+    g.tricksEW = 3;
+    ScoreDeal(s);
+    EXPECT_FALSE(ShowedTheFilesResult());
+    EXPECT_EQ(captions.size(), 9u);
+    EXPECT_EQ(SheetLines().size(), 10u);
+    EXPECT_EQ(log.tables.size(), 10u);
+}
+
+// A game the loader cannot use for duplicate, loaded after a game of another
+// deal that could be, has no table from the file.
+TEST_F(PairsTest, AGameNotForDuplicateLoadedAfterAFileGameHasNoFileTable) {
+    const struct {
+        const char* what;
+        std::string game;
+    } rows[] = {
+        {"the deal alone", DealAlone()},
+        {"a result, its play \"#\"", StoredGame("N", "4S", "[Result \"9\"]\n[Play \"#\"]\n")},
+    };
+    for (const auto& r : rows) {
+        t.view.messages.clear();
+        captions.clear();
+        SetHands(g, kSuitPerSeat);
+        UseFile({StoredGame("N", "4S", "[Result \"10\"]\n", kAnotherDeal), r.game}, 0);
+        ASSERT_TRUE(Load(0)) << r.what;
+        ASSERT_TRUE(g.dealFromPbn) << r.what;
+        ASSERT_TRUE(Load(1)) << r.what;
+        EXPECT_FALSE(g.dealFromPbn) << r.what;
+        t.view.messages.clear();
+        s.score.sheet.clear();
+        g.contract = B(4, S);
+        g.declarerSeat = North;
+        g.tricksNS = 10;
+        g.tricksEW = 3;
+        ScoreDeal(s);
+        EXPECT_FALSE(ShowedTheFilesResult()) << r.what;
+        EXPECT_EQ(captions.size(), 9u) << r.what;
+        EXPECT_EQ(SheetLines().size(), 10u) << r.what;
+    }
 }
 
 TEST_F(PairsTest, LongListMatchedBehindAPassedOutNorthGame) {

@@ -145,6 +145,7 @@ TEST_F(TeamsTest, ComparisonWithEveryGameOfTheDeal) {
                               "...AKQJT98765432 ..AKQJT98765432.";
     const std::vector<std::string> file = {
         StoredGame("N", "4S", "[Result \"10\"]\n"),          // 420: equal
+        StoredGame("N", "6S", ""),                           // no result: no line
         StoredGame("N", "Pass", "[Result \"0\"]\n", other),  // passed out, another deal
         StoredGame("N", "4S", "[Result \"9\"]\n"),           // -50
         StoredGame("N", "2S", "[Result \"8\"]\n"),           // 110
@@ -172,6 +173,72 @@ TEST_F(TeamsTest, ComparisonWithEveryGameOfTheDeal) {
     EXPECT_NE(box->find("  2   North      4S-1     -50     2 MPs\r\n"), std::string::npos);
     EXPECT_NE(box->find("\n                                total: 5 MPs"), std::string::npos)
         << *box;
+}
+
+// The closed room of a game that holds no result is played at the other table,
+// whatever the games of the deal around it hold.
+TEST_F(TeamsTest, AChosenGameWithoutAResultGivesASimulatedClosedRoom) {
+    UseFile({StoredGame("N", "4S", "[Result \"9\"]\n"), StoredGame("N", "6S", ""),
+             StoredGame("N", "2S", "[Result \"8\"]\n")},
+            1);
+    calls.calls = {B(4, S), P, P, P};
+    Open(4, S, North, 10);
+    EXPECT_EQ(MessageTitled("Duplicate summary (.PBN file)"), nullptr);
+    EXPECT_EQ(MessageTitled("Pair summary"), nullptr);
+    ASSERT_FALSE(t.view.messages.empty());
+    EXPECT_EQ(t.view.messages.back().second, "Duplicate summary");
+    EXPECT_EQ(t.view.messages.back().first.rfind("the closed room played", 0), 0u);
+    ASSERT_EQ(log.tables.size(), 2u);
+    EXPECT_EQ(log.tables[1].tags.pbnRoom, "Closed");
+    EXPECT_EQ(log.tables[1].tags.pbnScore, "NS 510");
+}
+
+// A game the loader cannot use for duplicate, loaded after a game of another
+// deal that could be, is played at the other table like a program deal.
+TEST_F(TeamsTest, AGameNotForDuplicateLoadedAfterAFileGameIsSimulated) {
+    const struct {
+        const char* what;
+        std::string game;
+    } rows[] = {
+        {"the deal alone", DealAlone()},
+        {"a result, its play \"#\"", StoredGame("N", "4S", "[Result \"9\"]\n[Play \"#\"]\n")},
+    };
+    for (const auto& r : rows) {
+        log.tables.clear();
+        t.view.messages.clear();
+        SetHands(g, kSuitPerSeat);
+        UseFile({StoredGame("N", "4S", "[Result \"10\"]\n", kAnotherDeal), r.game}, 0);
+        ASSERT_TRUE(Load(0)) << r.what;
+        ASSERT_TRUE(g.dealFromPbn) << r.what;
+        ASSERT_TRUE(Load(1)) << r.what;
+        EXPECT_FALSE(g.dealFromPbn) << r.what;
+        ASSERT_FALSE(t.view.messages.empty()) << r.what;
+        EXPECT_NE(t.view.messages.back().first.find("not possible to use the game"),
+                  std::string::npos)
+            << r.what;
+        calls.calls = {B(4, S), P, P, P};
+        Open(4, S, North, 10);
+        EXPECT_EQ(MessageTitled("Duplicate summary (.PBN file)"), nullptr) << r.what;
+        ASSERT_EQ(log.tables.size(), 2u) << r.what;
+        EXPECT_EQ(log.tables[1].tags.pbnRoom, "Closed") << r.what;
+        EXPECT_EQ(log.tables[1].tags.pbnScore, "NS 510") << r.what;
+    }
+}
+
+// A passed-out game scores nothing, whatever the game before it scored.
+TEST_F(TeamsTest, AFilesPassedOutClosedRoomScoresNothing) {
+    UseFile({StoredGame("N", "6S", "[Result \"8\"]\n[Score \"NS -200\"]\n"),
+             StoredGame("N", "Pass", "")},
+            1);
+    s.settings.pairsScoring = 0;
+    Open(4, S, North, 10);
+    const std::string* box = MessageTitled("Duplicate summary (.PBN file)");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find("\n420 difference points\n9 IMPs"), std::string::npos) << *box;
+    EXPECT_EQ(s.score.runningScore, 9);
+    box = MessageTitled("Pair summary");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->find("  2   North      Pass       0     9 IMPs\r\n"), std::string::npos) << *box;
 }
 
 TEST_F(TeamsTest, FileComparisonCommitsNothing) {
