@@ -96,7 +96,7 @@ bool PlaySimulatedTables(Session& s, PairsTableList& tables, const RunMark& mark
 bool CollectOtherTables(Session& s, const DealScore& d, PairsTableList& tables,
                         const RunMark& mark) {
     int k = 0;
-    if (s.game.dealFromPbn && SelectedGameHasResult(s) && SelectedGameOnTable(s))
+    if (FileResultStands(s) && SelectedGameOnTable(s))
         k = CollectFileTables(s.pbn, s.language(), tables);
     if (k > 1) return true;
     if (k == 1) ShowTheFilesResult(s, d);

@@ -23,10 +23,11 @@ std::optional<ParsedGame> SelectedGameOnTable(const Session& s) {
     return StoredGameOfDeal(s.pbn, s.pbn.selectedGameIndex, s.language(), s.game);
 }
 
-bool SelectedGameHasResult(const Session& s) {
+bool FileResultStands(const Session& s) {
     const auto& entries = s.pbn.list.entries;
     const int index = s.pbn.selectedGameIndex;
-    return index >= 0 && index < static_cast<int>(entries.size()) && entries[index].hasResult;
+    return s.game.dealFromPbn && index >= 0 && index < static_cast<int>(entries.size()) &&
+           entries[index].hasResult;
 }
 
 bool RestoreGame(Session& s) {

@@ -17,9 +17,10 @@ struct Session;
 // list opened during the play).
 std::optional<ParsedGame> SelectedGameOnTable(const Session& s);
 
-// The game chosen in the list holds a result of its own, which a teams or
-// pairs comparison may take as another table's.
-bool SelectedGameHasResult(const Session& s);
+// The deal on the table is a file's game the loader could use for duplicate,
+// and the game chosen in the list holds a result of its own: a teams or pairs
+// comparison may take the file's results as the other tables'.
+bool FileResultStands(const Session& s);
 
 // The stored game into the tables: its tags, contract, declarer, opening
 // leader and play; the hands from the deck; the stored auction into the

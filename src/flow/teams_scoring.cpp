@@ -129,7 +129,7 @@ bool ScoreTeams(Session& s, DealScore& d) {
     const Seat openDeclarer = g.declarerSeat;
     const int openPoints = d.dealScore;
     const Game humanTable = g;
-    const bool fromFile = g.dealFromPbn && SelectedGameHasResult(s) && RestoreGame(s);
+    const bool fromFile = FileResultStands(s) && RestoreGame(s);
     if (fromFile) {
         ClosedRoomFromFile(s, d, openDeclarer, openPoints);
     } else {

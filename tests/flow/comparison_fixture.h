@@ -54,6 +54,28 @@ inline std::string DealTag(const Game& g) {
     return out;
 }
 
+// The deal on the table with each suit moved on a seat: another board.
+inline const std::string kAnotherDeal =
+    "N:...AKQJT98765432 AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432.";
+
+// A stored game of the deal on the table.
+inline std::string StoredGame(const std::string& declarer, const std::string& contract,
+                              const std::string& extraTags, const std::string& deal = "{DEAL}") {
+    return "[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal +
+           "\"]\n[Declarer \"" + declarer + "\"]\n[Contract \"" + contract + "\"]\n" + extraTags +
+           "[Auction \"N\"]\nPass Pass Pass Pass\n";
+}
+
+// Games of the deal on the table the loader cannot use for duplicate.
+struct NotForDuplicate {
+    const char* what;
+    std::string game;
+};
+inline const NotForDuplicate kNotForDuplicate[] = {
+    {"the deal alone", "[Board \"2\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"{DEAL}\"]\n"},
+    {"a result, its play \"#\"", StoredGame("N", "4S", "[Result \"9\"]\n[Play \"#\"]\n")},
+};
+
 struct ComparisonTest : ::testing::Test {
     TestSession t;
     Session& s = t.s;
@@ -110,24 +132,16 @@ struct ComparisonTest : ::testing::Test {
         s.pbn.selectedGameIndex = index;
         return LoadGame(s);
     }
+    // `game`, of the deal on the table, loaded after a game with a result of
+    // another deal that the loader could use for duplicate.
+    void LoadAfterAFileGameOfAnotherDeal(const std::string& game) {
+        SetHands(g, kSuitPerSeat);
+        UseFile({StoredGame("N", "4S", "[Result \"10\"]\n", kAnotherDeal), game}, 0);
+        ASSERT_TRUE(Load(0));
+        ASSERT_TRUE(g.dealFromPbn);
+        ASSERT_TRUE(Load(1));
+    }
 };
-
-// The deal on the table with each suit moved on a seat: another board.
-inline const std::string kAnotherDeal =
-    "N:...AKQJT98765432 AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432.";
-
-// A stored game of the deal on the table.
-inline std::string StoredGame(const std::string& declarer, const std::string& contract,
-                              const std::string& extraTags, const std::string& deal = "{DEAL}") {
-    return "[Board \"1\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"" + deal +
-           "\"]\n[Declarer \"" + declarer + "\"]\n[Contract \"" + contract + "\"]\n" + extraTags +
-           "[Auction \"N\"]\nPass Pass Pass Pass\n";
-}
-
-// A game that holds only the deal on the table.
-inline std::string DealAlone() {
-    return "[Board \"2\"]\n[Dealer \"N\"]\n[Vulnerable \"None\"]\n[Deal \"{DEAL}\"]\n";
-}
 
 }  // namespace quorv::test
 

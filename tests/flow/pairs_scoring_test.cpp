@@ -245,21 +245,11 @@ TEST_F(PairsTest, AChosenGameWithoutAResultPlaysTheNineTables) {
 // A game the loader cannot use for duplicate, loaded after a game of another
 // deal that could be, has no table from the file.
 TEST_F(PairsTest, AGameNotForDuplicateLoadedAfterAFileGameHasNoFileTable) {
-    const struct {
-        const char* what;
-        std::string game;
-    } rows[] = {
-        {"the deal alone", DealAlone()},
-        {"a result, its play \"#\"", StoredGame("N", "4S", "[Result \"9\"]\n[Play \"#\"]\n")},
-    };
-    for (const auto& r : rows) {
+    for (const auto& r : kNotForDuplicate) {
+        SCOPED_TRACE(r.what);
         t.view.messages.clear();
         captions.clear();
-        SetHands(g, kSuitPerSeat);
-        UseFile({StoredGame("N", "4S", "[Result \"10\"]\n", kAnotherDeal), r.game}, 0);
-        ASSERT_TRUE(Load(0)) << r.what;
-        ASSERT_TRUE(g.dealFromPbn) << r.what;
-        ASSERT_TRUE(Load(1)) << r.what;
+        ASSERT_NO_FATAL_FAILURE(LoadAfterAFileGameOfAnotherDeal(r.game));
         EXPECT_FALSE(g.dealFromPbn) << r.what;
         t.view.messages.clear();
         s.score.sheet.clear();
