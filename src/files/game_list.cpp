@@ -14,6 +14,7 @@
 #include "files/pbn_text.h"
 #include "model/file_read.h"
 #include "model/numbers.h"
+#include "model/words.h"
 #include "scoring/contract_score.h"
 #include "scoring/score_deal.h"
 
@@ -664,6 +665,8 @@ struct Scan {
 };
 
 }  // namespace
+
+std::string GameListEntry::resultIn(Language lang) const { return TranslateContract(result, lang); }
 
 GameList ScanGames(const PbnLineStore& store, ReadProgress* progress) {
     Scan scan;

@@ -87,6 +87,9 @@ struct GameListEntry {
     Seat dealer = NoSeat;   // the Dealer value in force for the game
     bool vulnerableKnown = false, vulnerableNS = false, vulnerableEW = false;
     std::string result;  // contract and over/undertricks in PBN letters (4S+1, 3NT-2, Pass)
+    // The result as it is shown, in the letters of `lang` (6S-4 reads 6P-4 in
+    // French and Italian) like the program's own results beside it.
+    std::string resultIn(Language lang) const;
     // The game holds a result of its own: passed out, or a contract with its
     // own declarer and its own Result or Score. Without one, declarer, score
     // and result above are the game before's and no comparison may use them.

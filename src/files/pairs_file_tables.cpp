@@ -130,7 +130,8 @@ int CollectFileTables(const PbnFiles& pbn, Language lang, PairsTableList& tables
             e.declarer >= 0 && e.declarer < 4 ? seatNames[e.declarer] : std::string();
         tables.push_back(
             {nsDeclares ? e.score : -e.score,
-             PairsTableLine(lang, k, e.result + "(" + std::to_string(e.score) + ")", name, ns, ew),
+             PairsTableLine(lang, k, e.resultIn(lang) + "(" + std::to_string(e.score) + ")", name,
+                            ns, ew),
              0});
     }
     if (!chosen.scoreTableHead.empty()) AddScoreTableRows(lang, chosen, tables);
@@ -160,7 +161,8 @@ std::string TeamsFileComparison(const GameList& list, const std::string& deal, L
                  RightAligned(other.declarer >= 0 && other.declarer < 4 ? seatNames[other.declarer]
                                                                         : std::string(),
                               8) +
-                 RightAligned(other.result, 10) + RightAligned(std::to_string(other.score), 8) +
+                 RightAligned(other.resultIn(lang), 10) +
+                 RightAligned(std::to_string(other.score), 8) +
                  RightAligned(TwoDecimals(value), 6) + unit + kCrLf;
     }
     if (count < 2) return {};

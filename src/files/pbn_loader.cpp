@@ -312,6 +312,8 @@ struct Walk {
                     stop = true;
                     break;
                 }
+                // A game to be continued in a later one: nothing to read here.
+                if (tok == "+") continue;
                 if (k >= 4) {
                     p.messages.push_back(texts.moreThanFourCards + std::string(t));
                     stop = true;

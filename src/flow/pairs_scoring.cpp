@@ -50,7 +50,7 @@ void ShowTheFilesResult(Session& s, const DealScore& d) {
     const GameListEntry& stored = s.pbn.list.entries[s.pbn.selectedGameIndex];
     const std::string name =
         stored.declarer >= 0 && stored.declarer < 4 ? s.words().seatNames[stored.declarer] : "";
-    s.view->message("pbn result:\n" + stored.result + "\ndeclarer: " + name + "\n" +
+    s.view->message("pbn result:\n" + stored.resultIn(s.language()) + "\ndeclarer: " + name + "\n" +
                         std::to_string(stored.score) + "\n",
                     d.texts->pairSummaryTitle);
 }

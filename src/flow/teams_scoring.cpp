@@ -38,17 +38,17 @@ void ClosedRoomFromFile(Session& s, DealScore& d, Seat openDeclarer, int openPoi
     const auto& seatNames = s.words().seatNames;
     ShowGameResult(s);
     const GameListEntry& e = s.pbn.list.entries[s.pbn.selectedGameIndex];
-    const std::string& r = e.result;
+    const std::string r = e.resultIn(lang);
     const int closed = e.score;
     std::string text = ClosedRoomFileText(lang, r);
-    if (r != "Pass")
+    if (e.result != "Pass")
         text += "declarer: " + seatNames[e.declarer] + kCrLf + std::to_string(closed) + kCrLf;
     const int difference = RoomDifference(SameSide(e.declarer, openDeclarer), openPoints, closed);
     d.dealScore = ImpFromPoints(difference);
     text += RoomDifferenceText(lang, difference, d.dealScore);
     Message(s, text, std::string(t.duplicateSummaryTitle) + " (.PBN file)");
     std::string& sheet = s.score.sheet;
-    if (r != "Pass") {
+    if (e.result != "Pass") {
         AppendFitted(sheet, r + "(" + std::to_string(closed) + ")", 15);
         AppendFitted(sheet, seatNames[e.declarer], 7);
     } else {

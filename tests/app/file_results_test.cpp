@@ -17,14 +17,17 @@ constexpr const char* kBoard =
     "N:AKQJ5.AKQ.A2.K32 T98.JT9.KQJT.AQJ 7643.8765.987.T9 2.432.6543.87654";
 
 // Game 1 holds the board's result; games 2 to 6 the same board's contract and
-// nothing more; game 7 another deal alone.
+// nothing more; game 7 another deal alone. The play of game 1 is to be
+// continued ("+") in game 2, whose play is that mark alone.
 std::string FileText() {
     const std::string board = std::string("[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n[Deal \"") +
                               kBoard + "\"]\r\n[Declarer \"N\"]\r\n[Contract \"6S\"]\r\n";
     std::string text = "% PBN 2.1\r\n[Event \"club\"]\r\n[Board \"25\"]\r\n" + board +
-                       "[Result \"8\"]\r\n[Score \"NS -200\"]\r\n\r\n";
+                       "[Result \"8\"]\r\n[Score \"NS -200\"]\r\n"
+                       "[Play \"E\"]\r\nDK D9 D3 DA\r\n+\r\n\r\n";
     for (int n = 26; n <= 30; ++n)
-        text += "[Event \"club\"]\r\n[Board \"" + std::to_string(n) + "\"]\r\n" + board + "\r\n";
+        text += "[Event \"club\"]\r\n[Board \"" + std::to_string(n) + "\"]\r\n" + board +
+                (n == 26 ? "[Play \"E\"]\r\n+\r\n" : "") + "\r\n";
     text +=
         "[Deal \"E:KQJT9.AK.AK.AKQJ 8765.QJT.QJT.T98 432.9876.9876.76 A.5432.5432.5432\"]\r\n\r\n";
     return text;
@@ -108,4 +111,36 @@ TEST(FileResults, PairsTakesNoTableFromAGameWithoutAResult) {
     EXPECT_EQ(sheet.find("6S-4(-200)"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("Table 9 "), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find("Table 10 "), std::string::npos) << sheet;
+}
+
+// In French and Italian the file's result reads in the player's letters, and
+// no game "to be continued" is told it holds a bad card.
+TEST(FileResults, TheFilesResultReadsInThePlayersLetters) {
+    struct Row {
+        Language lang;
+        bool teams;
+        const char* shown;  // the file's result as a box gives it
+    } rows[] = {
+        {Language::Italian, true, "In sala chiusa\n(risultato da file .pbn)\n6P-4\r\n"},
+        {Language::French, false, "pbn result:\n6P-4\ndeclarer: Nord\n-200\n"},
+    };
+    for (const Row& r : rows) {
+        FileResultsApp app([&r](Settings& o) {
+            o.language = r.lang;
+            o.rubberMode = false;
+            o.duplicateMode = r.teams;
+            o.mitchellMode = !r.teams;
+            o.pairsScoring = 1;
+        });
+        app.PlayGame(0);
+        EXPECT_TRUE(app.Shown(r.shown)) << r.shown;
+        EXPECT_FALSE(app.Shown("6S-4"));
+        EXPECT_FALSE(app.Shown(": +")) << "game 1";
+        if (r.teams) {
+            const std::string& sheet = app.s.score.sheet;
+            EXPECT_NE(sheet.find("6P-4(-200)"), std::string::npos) << sheet;
+        }
+        app.PlayGame(1);
+        EXPECT_FALSE(app.Shown(": +")) << "game 2";
+    }
 }

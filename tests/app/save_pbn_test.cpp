@@ -863,7 +863,7 @@ constexpr const char* kNoAuctionBoard =
 
 // Games of a club's file whose contract is not all in its tags: a contract
 // above the auction it gives, a "#" Contract over an auction, a contract
-// without a declarer.
+// without a declarer, a declarer other than its auction's.
 constexpr const char* kClubGames =
     "[Event \"Club\"]\r\n[Board \"1\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
     "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
@@ -874,7 +874,11 @@ constexpr const char* kClubGames =
     "[Contract \"#\"]\r\n[Auction \"N\"]\r\n1S Pass 4S Pass\r\nPass Pass\r\n\r\n"
     "[Event \"Club\"]\r\n[Board \"3\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
     "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
-    "[Contract \"3NT\"]\r\n[Result \"9\"]\r\n\r\n";
+    "[Contract \"3NT\"]\r\n[Result \"9\"]\r\n\r\n"
+    "[Event \"Club\"]\r\n[Board \"4\"]\r\n[Dealer \"N\"]\r\n[Vulnerable \"None\"]\r\n"
+    "[Deal \"N:982.JT43.Q65.A87 AK76.982.JT4.KQ6 QJ5.AK7.932.JT54 T43.Q65.AK87.932\"]\r\n"
+    "[Declarer \"S\"]\r\n[Contract \"4S\"]\r\n"
+    "[Auction \"N\"]\r\n1S Pass 4S Pass\r\nPass Pass\r\n\r\n";
 
 // Teams, step by step, the computer at every seat: at each stage of a deal,
 // of the deal after it, of its play again, of a contract set by hand, of games
@@ -957,12 +961,12 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
         }
         return found;
     };
-    // Plays the contract from the Play button, looking in at the fourth trick.
-    auto play = [&](const std::string& midStage) {
+    // Plays the contract from the Play button, looking in at trick `trick`.
+    auto play = [&](const std::string& midStage, int trick = 4) {
         ASSERT_TRUE(w->button("Play")->isEnabled()) << midStage;
         test::Pump pump(t.view, s, *w);
         pump.when = [&] {
-            return !s.run.playStopped && s.run.waitingForUser && g.trickNumber == 4;
+            return !s.run.playStopped && s.run.waitingForUser && g.trickNumber == trick;
         };
         pump.act = [&] { look(midStage); };
         w->button("Play")->trigger();
@@ -1185,6 +1189,24 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     EXPECT_NE(text.find("[Play \"W\"]\r\nDA D5 D4 D2 \r\nST S2 S6 S5 \r\nHQ H3 H2 H7 \r\n*\r\n"),
               std::string::npos)
         << text;
+    // The same game played anew, its first trick the file's own: the play is
+    // the program's, and written with it.
+    viewer(true);
+    load(teams, kClosedRoom, 0);
+    viewer(false);
+    {
+        const Engines engines = s.engines;
+        // North D5, East D4, South D2, West's lead DA.
+        const std::array<Card, 4> filesFirstTrick = {Card{Diamonds, 14 - 5}, Card{Diamonds, 14 - 4},
+                                                     Card{Diamonds, Two}, Card{Diamonds, Ace}};
+        s.engines.chooseCard = [&filesFirstTrick, own = engines.chooseCard](EngineContext& c) {
+            return c.game.trickNumber == 1 ? filesFirstTrick[c.game.currentSeat] : own(c);
+        };
+        play("a file's game played anew, its first trick the file's", 2);
+        s.engines = engines;
+    }
+    want["a file's game played anew, its first trick the file's"] = playing("4S", South);
+    EXPECT_NE(text.find("[Play \"W\"]\r\nDA D5 D4 D2 \r\n"), std::string::npos) << text;
 
     // A contract set over a file's play with the viewer on: the cards stay
     // for the viewer's replay, and no save writes them under the new contract.
@@ -1229,6 +1251,13 @@ TEST_F(SavePbnTest, OffersOnlyWhatBelongsToTheDealInHand) {
     EXPECT_FALSE(PlayOnTable(s));
     look("a contract without a declarer, Play pressed");
     want["a contract without a declarer, Play pressed"] = {"3NT", "", "9"};
+    // A Declarer tag other than its auction's declarer of the same contract:
+    // the tag's declarer plays, and the save names him.
+    viewer(true);
+    load(club, kClubGames, 3);
+    viewer(false);
+    playOut("a declarer other than its auction's, played, in the middle",
+            "a declarer other than its auction's, played out", "4S", South);
 
     ASSERT_EQ(got.size(), want.size());
     for (const auto& [stage, offered] : got) {

@@ -181,42 +181,53 @@ TEST_F(LoaderTest, BadCallsAndCardsEndTheirSection) {
 }
 
 // Each fault of an [Auction] or [Play] section is reported in the user's
-// language, followed by what was read.
+// language, followed by what was read. A play "to be continued" in a later
+// game (a "+") is no fault.
 TEST_F(LoaderTest, SectionFaultsSpeakTheUsersLanguage) {
     const std::string deal = std::string("[Deal \"") + kDeal + "\"]\n";
     const std::string play = deal + "[Declarer \"N\"]\n[Contract \"3NT\"]\n[Play \"E\"]\n";
     Open(deal + "[Auction \"N\"]\n1S Q\n\n" + deal + "[Auction \"N\"]\n1S X X Pass\n\n" + deal +
          "[Auction \"N\"]\n1S Pass + 2S\n\n" + play + "C6 C4 C2 C7 C9\n\n" + play + "CZ\n\n" +
-         play + "C6 C4 C2 C7\nSA C5 C3 C8\n");
+         play + "C6 C4 C2 C7\nSA C5 C3 C8\n\n" + play + "CK C4 C2 C7\nD4 D2 DA +\n\n" + play +
+         "+\n");
     struct Row {
         Language lang;
-        std::array<const char*, 6> messages;
+        std::array<const char*, 8> messages;  // nullptr: none
     };
     const Row rows[] = {
         {Language::English,
          {"invalid call in the auction: Q", "call not legal in the auction: X",
           "a call after the end of the auction: 2S",
           "more than four cards in a trick: C6 C4 C2 C7 C9", "invalid card in the play: CZ",
-          "card not legal in the play: SA"}},
+          "card not legal in the play: SA", nullptr, nullptr}},
         {Language::French,
          {"enchère non valable dans la séquence : Q", "enchère irrégulière dans la séquence : X",
           "une enchère après la fin de la séquence : 2S",
           "plus de quatre cartes dans une levée : C6 C4 C2 C7 C9",
           "carte non valable dans le jeu de la carte : CZ",
-          "carte irrégulière dans le jeu de la carte : SA"}},
+          "carte irrégulière dans le jeu de la carte : SA", nullptr, nullptr}},
         {Language::Italian,
          {"dichiarazione non valida nella licita: Q", "dichiarazione non regolare nella licita: X",
           "una dichiarazione dopo la fine della licita: 2S",
           "più di quattro carte in una presa: C6 C4 C2 C7 C9", "carta non valida nel gioco: CZ",
-          "carta non regolare nel gioco: SA"}},
+          "carta non regolare nel gioco: SA", nullptr, nullptr}},
     };
     for (const Row& r : rows) {
         s.settings.language = r.lang;
-        for (int game = 0; game < 6; ++game) {
+        for (int game = 0; game < 8; ++game) {
             ASSERT_TRUE(Load(game));
-            EXPECT_EQ(Messages(), std::vector<std::string>{r.messages[game]}) << game;
+            const char* m = r.messages[game];
+            EXPECT_EQ(Messages(), m ? std::vector<std::string>{m} : std::vector<std::string>{})
+                << game;
         }
     }
+    // The cards before and after the "+" are read as any others.
+    ASSERT_TRUE(Load(6));
+    EXPECT_EQ(g.trickRecords[0].suitBySeat, (std::array<int, 4>{Clubs, Clubs, Clubs, Clubs}));
+    EXPECT_EQ(g.trickRecords[1].suitBySeat, (std::array<int, 4>{-1, Diamonds, Diamonds, Diamonds}));
+    EXPECT_EQ(g.trickRecords[1].rankBySeat[West], Ace);
+    ASSERT_TRUE(Load(7));
+    EXPECT_EQ(g.trickRecords[0].suitBySeat[East], -1);
 }
 
 // A [Deal] value without its first seat takes the dealer still pending; with

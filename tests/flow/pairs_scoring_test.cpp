@@ -163,6 +163,8 @@ TEST_F(PairsTest, ScoreTableRowsWithMultiplicity) {
     EXPECT_EQ(calls.asked, 0);
     const auto lines = SheetLines();
     ASSERT_EQ(lines.size(), 7u);
+    // The file's own game, in Italian letters as the rows of its table.
+    EXPECT_EQ(lines[1].substr(0, 48), "       Tavolo 1    4P(420)        Nord   420    ");
     for (int k = 2; k <= 4; ++k)
         EXPECT_EQ(lines[k].substr(0, 48),
                   "       Tavolo " + std::to_string(k) + "    4P(420)        Nord   420    ");
@@ -211,18 +213,35 @@ TEST_F(PairsTest, MoreThanTwoHundredTablesFromOneRow) {
     EXPECT_FLOAT_EQ(s.score.runningScore, 300.5f);
 }
 
+// The file's one result is shown in the player's letters.
 TEST_F(PairsTest, TheFileAloneShowsItsResultAndSimulates) {
-    UseFile({StoredGame("E", "4S", "[Result \"9\"]\n")}, 0);
-    g.contract = B(4, S);
-    g.declarerSeat = North;
-    g.tricksNS = 10;
-    g.tricksEW = 3;
-    ScoreDeal(s);
-    ASSERT_FALSE(t.view.messages.empty());
-    EXPECT_EQ(t.view.messages[0].first, "pbn result:\n4S-1\ndeclarer: East\n-50\n");
-    EXPECT_EQ(t.view.messages[0].second, "Pair summary");
-    EXPECT_EQ(captions.size(), 9u);
-    EXPECT_EQ(SheetLines().size(), 10u);
+    struct Row {
+        Language lang;
+        const char* text;
+        const char* title;
+    };
+    for (const Row& r :
+         {Row{Language::English, "pbn result:\n5D-1\ndeclarer: East\n-50\n", "Pair summary"},
+          Row{Language::French, "pbn result:\n5K-1\ndeclarer: Est\n-50\n",
+              "Résumé tournoi par paires"},
+          Row{Language::Italian, "pbn result:\n5Q-1\ndeclarer: Est\n-50\n",
+              "Riepilogo Mitchell"}}) {
+        s.settings.language = r.lang;
+        t.view.messages.clear();
+        captions.clear();
+        s.score.sheet.clear();
+        UseFile({StoredGame("E", "5D", "[Result \"10\"]\n")}, 0);
+        g.contract = B(4, S);
+        g.declarerSeat = North;
+        g.tricksNS = 10;
+        g.tricksEW = 3;
+        ScoreDeal(s);
+        ASSERT_FALSE(t.view.messages.empty());
+        EXPECT_EQ(t.view.messages[0].first, r.text);
+        EXPECT_EQ(t.view.messages[0].second, r.title);
+        EXPECT_EQ(captions.size(), 9u);
+        EXPECT_EQ(SheetLines().size(), 10u);
+    }
 }
 
 // A game without a result of its own is no table, and the deal it holds is
