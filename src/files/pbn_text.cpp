@@ -119,8 +119,7 @@ std::string PbnCallToken(Call c) {
 namespace {
 
 // Four calls a line, each token followed by a blank.
-template <typename Calls>
-std::vector<std::string> AuctionLinesOf(const Calls& calls) {
+std::vector<std::string> AuctionLinesOf(const std::vector<Call>& calls) {
     std::vector<std::string> lines;
     std::string line;
     int inLine = 0;

@@ -194,6 +194,14 @@ TEST_F(PbnSaveTest, TheContractOfTheGameInHandAndItsDeclarer) {
         g.tags.fileGame->declarer = declarer;
         TakeLoadedPlay(*g.tags.fileGame, g);
     };
+    // The same game played anew in the contract its tags give, without the auction.
+    auto playedAnew = [&](const std::string& contract, int level, Seat declarer) {
+        fromFile(contract, declarer);
+        g.tags.fileGame->anew = true;
+        g.contractText = contract;
+        SetContract(g, level, 1, declarer);
+        g.contractWithoutAuction = true;
+    };
     auto leftBefore = [&] {
         g.contractText = "5DX";
         SetContract(g, 5, 3, East, 1);
@@ -255,24 +263,14 @@ TEST_F(PbnSaveTest, TheContractOfTheGameInHandAndItsDeclarer) {
          },
          {}},
         {"a file's game without an auction, played anew",
-         [&] {
-             fromFile("7S", North);
-             g.tags.fileGame->anew = true;
-             g.contractText = "7S";
-             SetContract(g, 7, 1, North);
-             g.contractWithoutAuction = true;
-         },
+         [&] { playedAnew("7S", 7, North); },
          {"7S", North}},
         {"a file's game played anew in its tags' contract, above its auction's",
          [&] {
              MakeAuction(s, North,
                          {Call::Bid(1, 1), Call::Pass(), Call::Bid(2, 1), Call::Pass(),
                           Call::Pass(), Call::Pass()});
-             fromFile("4S", North);
-             g.tags.fileGame->anew = true;
-             g.contractText = "4S";
-             SetContract(g, 4, 1, North);
-             g.contractWithoutAuction = true;
+             playedAnew("4S", 4, North);
          },
          {"4S", North}},
         {"a file's game bid again",
