@@ -307,13 +307,19 @@ struct Walk {
             std::array<Card, 4> trick;  // each seat without a card: Card::None()
             int k = 0;
             bool any = false;
+            bool listed = false;  // a card or a "-": a line of "+" alone is no trick
             for (const std::string& tok : SectionTokens(line)) {
                 if (tok == "*") {
                     stop = true;
                     break;
                 }
-                // A game to be continued in a later one: nothing to read here.
-                if (tok == "+") continue;
+                // A game to be continued in a later one: the "+" stands in the
+                // column of the seat to play next, so the cards after it keep
+                // their seats. Past the trick's four seats it says no more.
+                if (tok == "+") {
+                    if (k < 4) ++k;
+                    continue;
+                }
                 if (k >= 4) {
                     p.messages.push_back(texts.moreThanFourCards + std::string(t));
                     stop = true;
@@ -322,6 +328,7 @@ struct Walk {
                 // "--" is how the format's own examples write a seat without a card.
                 if (tok == "-" || tok == "--") {
                     ++k;
+                    listed = true;
                     continue;
                 }
                 SuitIndex suit = tok.size() == 2 ? SuitOfLetter(tok[0]) : NoSuit;
@@ -340,7 +347,7 @@ struct Walk {
                     continue;
                 }
                 p.playLines.push_back(trick);
-            } else if (k > 0 && p.playLines.size() < 13) {
+            } else if (listed && p.playLines.size() < 13) {
                 p.playLines.push_back(trick);
             }
         }

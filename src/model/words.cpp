@@ -110,10 +110,9 @@ std::string TranslateContract(std::string_view contract, Language lang) {
             letters = italian ? "F" : "T";
             break;
         case 'N':
-            // "3N" without its T is no contract of ours: leave it alone.
-            if (contract.size() < 3 || contract[2] != 'T') return std::string(contract);
+            // Some files write notrump "3N", without its T.
             letters = "SA";
-            replaced = 3;
+            if (contract.size() > 2 && contract[2] == 'T') replaced = 3;
             break;
         default:
             return std::string(contract);

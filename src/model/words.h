@@ -51,8 +51,8 @@ const std::string& VulnerabilityText(bool notVulnerable, Language lang);
 // for anything else.
 std::optional<bool> ParseVulnerabilityText(std::string_view text);
 
-// A contract written with English strain letters ("4S", "3NTX", "6DXX") in the
-// letters of the language; anything else comes back unchanged.
+// A contract written with English strain letters ("4S", "3NTX", "3NX", "6DXX")
+// in the letters of the language; anything else comes back unchanged.
 std::string TranslateContract(std::string_view contract, Language lang);
 
 // The nineteen score-sheet column headings of a language, blanks included.

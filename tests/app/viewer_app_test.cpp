@@ -201,3 +201,52 @@ TEST(ViewerApp, TheEditorShowsNoResultOfTheViewedGame) {
     EXPECT_EQ(s.table.caption, ProductTitle());
     if (auto* comment = app.w->findChild<frmComment*>()) comment->close();
 }
+
+// The format's own sample of correct games: its games "to be continued" (25 to
+// 30) open without a box in every language, and the cards after a "+" replay
+// on their own seats: North's spade ace leads the fourth trick of games 27 and
+// 28, after East's and South's cards in 27.
+TEST(ViewerApp, AGameToBeContinuedOpensWithoutABoxAndReplaysOnItsSeats) {
+    constexpr int kSpadeAce = 0, kSpadeThree = 11, kClubThree = 3 * 13 + 11;
+    for (Language lang : {Language::English, Language::French, Language::Italian}) {
+        SCOPED_TRACE(static_cast<int>(lang));
+        ViewerProgram app([lang](Settings& o) { o.language = lang; });
+        Session& s = app.s;
+        std::filesystem::copy_file(std::filesystem::path(QUORV_FIXTURES) / "pbn" / "correct_20.pbn",
+                                   app.pbn, std::filesystem::copy_options::overwrite_existing);
+        app.w->Form_Load(app.pbn.string());
+        app.w->show();
+        ASSERT_NE(app.games(), nullptr);
+        for (int game = 25; game <= 30; ++game) {
+            app.view.messages.clear();
+            app.clickGame(game);
+            ASSERT_EQ(s.pbn.selectedGameIndex, game - 1);
+            EXPECT_TRUE(app.view.messages.empty())
+                << "game " << game << ": " << app.view.messages.front().first;
+        }
+        const struct {
+            int game;
+            std::array<int, 4> onSpot;  // the faces on the trick's spots, North to West
+        } fourth[] = {{27, {kSpadeAce, kSpadeThree, kClubThree, -1}},
+                      {28, {kSpadeAce, -1, -1, -1}}};
+        for (const auto& f : fourth) {
+            app.clickGame(f.game);
+            ASSERT_TRUE(app.w->button("Play")->isEnabled()) << f.game;
+            app.w->activateWindow();
+            app.w->button("Play")->trigger();
+            EXPECT_TRUE(app.view.messages.empty()) << f.game;
+            EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 3) << f.game;
+            app.w->syncFromModel();
+            TableWidget* table = app.w->tableWidget();
+            (void)table->grab();
+            std::array<int, 4> onSpot{};
+            for (Seat seat = 0; seat < 4; ++seat) {
+                const Rect spot{s.geometry.trickSpot[seat].left, s.geometry.trickSpot[seat].top,
+                                s.geometry.cardWidth, s.geometry.cardHeight};
+                const int at = table->pictureAt(table->toPixels(spot).center());
+                onSpot[seat] = at >= 0 && at < 52 ? at : -1;
+            }
+            EXPECT_EQ(onSpot, f.onSpot) << f.game;
+        }
+    }
+}

@@ -64,7 +64,8 @@ struct ViewerProgram {
     FileCommands* files = nullptr;
     std::filesystem::path pbn = dir.path() / "club night.pbn";
 
-    ViewerProgram() {
+    // `options` changes the settings the program starts with.
+    explicit ViewerProgram(const std::function<void(Settings&)>& options = {}) {
         s.paths = Paths{QUORV_RUNTIME_DIR, dir.path()};
         s.view = &view;
         s.log = &log;
@@ -74,6 +75,7 @@ struct ViewerProgram {
         o.speechOn = o.musicOn = false;
         o.delaySeconds = 0;
         o.hideMessages = true;
+        if (options) options(o);
         EXPECT_TRUE(SaveSettings(s.paths.settingsFile(), o, o.windowState).ok());
         w = std::make_unique<frmQuorvant>(s);
         w->hooks.endProgram = [](int) {};
@@ -102,16 +104,18 @@ struct ViewerProgram {
     }
     frmGames* games() const { return files->gameList(); }
     void clickGame(int board) {
-        QTreeView* list = games()->list();
         for (int r = 0; r < games()->rowCount(); ++r) {
             if (games()->cellText(r, 0).toInt() != board) continue;
-            const QModelIndex cell = list->model()->index(r, 0);
-            list->scrollTo(cell);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualRect(cell).center());
+            clickRow(r);
             return;
         }
         ADD_FAILURE() << "no row for game " << board;
+    }
+    void clickRow(int row) {
+        QTreeView* list = games()->list();
+        const QModelIndex cell = list->model()->index(row, 0);
+        list->scrollTo(cell);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
     }
     std::string title() const { return w->windowTitle().toStdString(); }
 };

@@ -182,52 +182,91 @@ TEST_F(LoaderTest, BadCallsAndCardsEndTheirSection) {
 
 // Each fault of an [Auction] or [Play] section is reported in the user's
 // language, followed by what was read. A play "to be continued" in a later
-// game (a "+") is no fault.
+// game is no fault: its "+" stands in the column of the seat to play next, as
+// a "-" stands for a seat without a card.
 TEST_F(LoaderTest, SectionFaultsSpeakTheUsersLanguage) {
     const std::string deal = std::string("[Deal \"") + kDeal + "\"]\n";
     const std::string play = deal + "[Declarer \"N\"]\n[Contract \"3NT\"]\n[Play \"E\"]\n";
+    // The format's own sample of a game to be continued: 6S by North, East
+    // leading, North winning the third trick and leading the fourth.
+    const std::string continued =
+        "[Deal \"N:AKJT986.QJ3.4.Q6 32.K7654.T93.AJ5 ..AKQJ87652.K943 Q754.AT982..T872\"]\n"
+        "[Declarer \"N\"]\n[Contract \"6S\"]\n[Play \"E\"]\n"
+        "D3 DA S5 D4\nHK D2 H2 HQ\nH7 D5 H8 HJ\n";
     Open(deal + "[Auction \"N\"]\n1S Q\n\n" + deal + "[Auction \"N\"]\n1S X X Pass\n\n" + deal +
          "[Auction \"N\"]\n1S Pass + 2S\n\n" + play + "C6 C4 C2 C7 C9\n\n" + play + "CZ\n\n" +
          play + "C6 C4 C2 C7\nSA C5 C3 C8\n\n" + play + "CK C4 C2 C7\nD4 D2 DA +\n\n" + play +
-         "+\n");
+         "+\n\n" + continued + "S3 C3 +  SA\n\n" + continued + "+  -  -  SA\n\n" + continued +
+         "S3 C3 S7 SA +\n\n" + continued + "+SA\n\n" + continued + "SA+\n\n" + continued +
+         "S3 C3 +  SQ\n\n" + continued + "+\nS3 C3 S7 SA\n");
+    constexpr int kGames = 15;
     struct Row {
         Language lang;
-        std::array<const char*, 8> messages;  // nullptr: none
+        std::array<const char*, kGames> messages;  // nullptr: none
     };
     const Row rows[] = {
         {Language::English,
          {"invalid call in the auction: Q", "call not legal in the auction: X",
           "a call after the end of the auction: 2S",
           "more than four cards in a trick: C6 C4 C2 C7 C9", "invalid card in the play: CZ",
-          "card not legal in the play: SA", nullptr, nullptr}},
+          "card not legal in the play: SA", nullptr, nullptr, nullptr, nullptr, nullptr,
+          "invalid card in the play: +SA", "invalid card in the play: SA+",
+          "card not legal in the play: SQ", nullptr}},
         {Language::French,
          {"enchère non valable dans la séquence : Q", "enchère irrégulière dans la séquence : X",
           "une enchère après la fin de la séquence : 2S",
           "plus de quatre cartes dans une levée : C6 C4 C2 C7 C9",
           "carte non valable dans le jeu de la carte : CZ",
-          "carte irrégulière dans le jeu de la carte : SA", nullptr, nullptr}},
+          "carte irrégulière dans le jeu de la carte : SA", nullptr, nullptr, nullptr, nullptr,
+          nullptr, "carte non valable dans le jeu de la carte : +SA",
+          "carte non valable dans le jeu de la carte : SA+",
+          "carte irrégulière dans le jeu de la carte : SQ", nullptr}},
         {Language::Italian,
          {"dichiarazione non valida nella licita: Q", "dichiarazione non regolare nella licita: X",
           "una dichiarazione dopo la fine della licita: 2S",
           "più di quattro carte in una presa: C6 C4 C2 C7 C9", "carta non valida nel gioco: CZ",
-          "carta non regolare nel gioco: SA", nullptr, nullptr}},
+          "carta non regolare nel gioco: SA", nullptr, nullptr, nullptr, nullptr, nullptr,
+          "carta non valida nel gioco: +SA", "carta non valida nel gioco: SA+",
+          "carta non regolare nel gioco: SQ", nullptr}},
     };
     for (const Row& r : rows) {
         s.settings.language = r.lang;
-        for (int game = 0; game < 8; ++game) {
+        for (int game = 0; game < kGames; ++game) {
             ASSERT_TRUE(Load(game));
             const char* m = r.messages[game];
             EXPECT_EQ(Messages(), m ? std::vector<std::string>{m} : std::vector<std::string>{})
                 << game;
         }
     }
-    // The cards before and after the "+" are read as any others.
+    // The cards before and after the "+" are read as any others, each on its seat.
     ASSERT_TRUE(Load(6));
     EXPECT_EQ(g.trickRecords[0].suitBySeat, (std::array<int, 4>{Clubs, Clubs, Clubs, Clubs}));
     EXPECT_EQ(g.trickRecords[1].suitBySeat, (std::array<int, 4>{-1, Diamonds, Diamonds, Diamonds}));
     EXPECT_EQ(g.trickRecords[1].rankBySeat[West], Ace);
     ASSERT_TRUE(Load(7));
     EXPECT_EQ(g.trickRecords[0].suitBySeat[East], -1);
+    constexpr RankIndex Three = 11, Seven = 7;
+    const struct {
+        int game;
+        std::array<int, 4> suits, ranks;  // of the fourth trick, North to West
+    } fourth[] = {
+        {8, {Spades, Spades, Clubs, -1}, {Ace, Three, Three, -1}},          // S3 C3 +  SA
+        {9, {Spades, -1, -1, -1}, {Ace, -1, -1, -1}},                       // +  -  -  SA
+        {10, {Spades, Spades, Clubs, Spades}, {Ace, Three, Three, Seven}},  // S3 C3 S7 SA +
+        {13, {-1, Spades, Clubs, -1}, {-1, Three, Three, -1}},              // S3 C3 +  SQ
+        {14,
+         {Spades, Spades, Clubs, Spades},
+         {Ace, Three, Three, Seven}},  // "+" alone, then a trick
+    };
+    for (const auto& f : fourth) {
+        ASSERT_TRUE(Load(f.game));
+        EXPECT_EQ(g.trickRecords[2].suitBySeat,
+                  (std::array<int, 4>{Hearts, Hearts, Diamonds, Hearts}))
+            << f.game;
+        EXPECT_EQ(g.trickRecords[3].suitBySeat, f.suits) << f.game;
+        EXPECT_EQ(g.trickRecords[3].rankBySeat, f.ranks) << f.game;
+        EXPECT_EQ(g.trickRecords[4].suitBySeat, (std::array<int, 4>{-1, -1, -1, -1})) << f.game;
+    }
 }
 
 // A [Deal] value without its first seat takes the dealer still pending; with

@@ -152,6 +152,7 @@ TEST_F(PairsTest, ScoreTableRowsWithMultiplicity) {
         "[ScoreTable \"Contract\\4L;Declarer\\1R;Result\\2R;Score_NS\\5R;Multiplicity\"]\n"
         "4S   N 10   420 3 \n"
         "3NT  E  9  -400 1 \n"
+        "1N   E  5   100 1 \n"
         "Pass N  0     0 x \n";
     UseFile({StoredGame("N", "4S", "[Result \"10\"]\n" + table)}, 0);
     s.settings.language = Language::Italian;
@@ -162,14 +163,16 @@ TEST_F(PairsTest, ScoreTableRowsWithMultiplicity) {
     ScoreDeal(s);
     EXPECT_EQ(calls.asked, 0);
     const auto lines = SheetLines();
-    ASSERT_EQ(lines.size(), 7u);
+    ASSERT_EQ(lines.size(), 8u);
     // The file's own game, in Italian letters as the rows of its table.
     EXPECT_EQ(lines[1].substr(0, 48), "       Tavolo 1    4P(420)        Nord   420    ");
     for (int k = 2; k <= 4; ++k)
         EXPECT_EQ(lines[k].substr(0, 48),
                   "       Tavolo " + std::to_string(k) + "    4P(420)        Nord   420    ");
     EXPECT_EQ(lines[5].substr(0, 55), "       Tavolo 5    3SA(400)       Est           400    ");
-    EXPECT_EQ(lines[6].substr(0, 41), "       Tavolo 6    Pass(0)        Nord   ");
+    // Notrump written without its T reads as notrump does.
+    EXPECT_EQ(lines[6].substr(0, 55), "       Tavolo 6    1SA-2(-100)    Est           -100   ");
+    EXPECT_EQ(lines[7].substr(0, 41), "       Tavolo 7    Pass(0)        Nord   ");
 }
 
 TEST_F(PairsTest, ScoreTableRowsGivingOnlyEastWestsScore) {

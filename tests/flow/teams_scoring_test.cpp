@@ -176,7 +176,8 @@ TEST_F(TeamsTest, ComparisonWithEveryGameOfTheDeal) {
 }
 
 // The file's results read in the player's letters, in the closed room's box
-// and sheet row and in the comparison, as the program's own results do.
+// and sheet row and in the comparison, as the program's own results do; a
+// notrump written "1N" as one written "1NT".
 TEST_F(TeamsTest, TheFilesResultsReadInThePlayersLetters) {
     const std::vector<std::string> file = {
         StoredGame("N", "6S", "[Result \"8\"]\n[Score \"NS -200\"]\n"),
@@ -184,46 +185,50 @@ TEST_F(TeamsTest, TheFilesResultsReadInThePlayersLetters) {
         StoredGame("N", "5D", "[Result \"11\"]\n"),
         StoredGame("S", "4C", "[Result \"11\"]\n"),
         StoredGame("N", "Pass", ""),
+        StoredGame("E", "1N", "[Result \"5\"]\n"),
+        StoredGame("W", "3NX", "[Result \"9\"]\n"),
     };
     struct Row {
         Language lang;
         const char* closedTitle;
         const char* comparedTitle;
-        std::array<const char*, 5> results;  // of the five games
+        std::array<const char*, 7> results;  // of the seven games
     };
     const Row rows[] = {
         {Language::English,
          "Duplicate summary (.PBN file)",
          "Pair summary",
-         {"6S-4", "3NT-2", "5D", "4C+1", "Pass"}},
+         {"6S-4", "3NT-2", "5D", "4C+1", "Pass", "1N-2", "3NX"}},
         {Language::French,
          "Résumé partie bis (.PBN file)",
          "Résumé tournoi par paires",
-         {"6P-4", "3SA-2", "5K", "4T+1", "Pass"}},
+         {"6P-4", "3SA-2", "5K", "4T+1", "Pass", "1SA-2", "3SAX"}},
         {Language::Italian,
          "Riepilogo duplicato (.PBN file)",
          "Riepilogo Mitchell",
-         {"6P-4", "3SA-2", "5Q", "4F+1", "Pass"}},
+         {"6P-4", "3SA-2", "5Q", "4F+1", "Pass", "1SA-2", "3SAX"}},
     };
     s.settings.pairsScoring = 0;
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.closedTitle);
-        s.settings.language = r.lang;
-        t.view.messages.clear();
-        UseFile(file, 0);
-        Open(4, S, North, 10);
-        const std::string* closed = MessageTitled(r.closedTitle);
-        ASSERT_NE(closed, nullptr);
-        EXPECT_NE(closed->find(std::string("\n") + r.results[0] + "\r\ndeclarer: "),
-                  std::string::npos)
-            << *closed;
-        EXPECT_EQ(Sheet(42, 15), Fit(std::string(r.results[0]) + "(-200)", 15));
-        const std::string* compared = MessageTitled(r.comparedTitle);
-        ASSERT_NE(compared, nullptr);
-        for (const char* result : r.results)
-            EXPECT_NE(compared->find(std::string(" ") + result + " "), std::string::npos)
-                << result << " in\n"
-                << *compared;
+        // The closed room's own game: 6S by North, then 1N by East.
+        for (const auto& [chosen, score] : {std::pair{0, "(-200)"}, std::pair{5, "(-100)"}}) {
+            SCOPED_TRACE(std::string(r.closedTitle) + " game " + std::to_string(chosen));
+            s.settings.language = r.lang;
+            t.view.messages.clear();
+            UseFile(file, chosen);
+            Open(4, S, North, 10);
+            const std::string result = r.results[chosen];
+            const std::string* closed = MessageTitled(r.closedTitle);
+            ASSERT_NE(closed, nullptr);
+            EXPECT_NE(closed->find("\n" + result + "\r\ndeclarer: "), std::string::npos) << *closed;
+            EXPECT_EQ(Sheet(42, 15), Fit(result + score, 15));
+            const std::string* compared = MessageTitled(r.comparedTitle);
+            ASSERT_NE(compared, nullptr);
+            for (const char* each : r.results)
+                EXPECT_NE(compared->find(std::string(" ") + each + " "), std::string::npos)
+                    << each << " in\n"
+                    << *compared;
+        }
     }
 }
 

@@ -94,11 +94,24 @@ struct ContractCase {
 
 TEST(Words, TranslateContract) {
     const ContractCase cases[] = {
-        {"4S", "4P", "4P"},    {"3NTX", "3SAX", "3SAX"}, {"6DXX", "6QXX", "6KXX"},
-        {"2C", "2F", "2T"},    {"1H", "1C", "1C"},       {"7NT", "7SA", "7SA"},
-        {"5CX", "5FX", "5TX"}, {"Pass", "Pass", "Pass"}, {"", "", ""},
-        {"4s", "4s", "4s"},    {"3N", "3N", "3N"},       {"3NX", "3NX", "3NX"},
-        {"N", "N", "N"},       {"4", "4", "4"},
+        {"4S", "4P", "4P"},
+        {"3NTX", "3SAX", "3SAX"},
+        {"6DXX", "6QXX", "6KXX"},
+        {"2C", "2F", "2T"},
+        {"1H", "1C", "1C"},
+        {"7NT", "7SA", "7SA"},
+        {"5CX", "5FX", "5TX"},
+        {"Pass", "Pass", "Pass"},
+        {"", "", ""},
+        {"4s", "4s", "4s"},
+        {"N", "N", "N"},
+        {"4", "4", "4"},
+        // Notrump written without its T, as some files write it.
+        {"3N", "3SA", "3SA"},
+        {"3NX", "3SAX", "3SAX"},
+        {"1N-2", "1SA-2", "1SA-2"},
+        {"1N", "1SA", "1SA"},
+        {"2NXX+1", "2SAXX+1", "2SAXX+1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TranslateContract(c.in, Language::Italian), c.italian) << c.in;
@@ -110,7 +123,7 @@ TEST(Words, TranslateContract) {
 TEST(Words, TranslateContractReadsNothingOutsideTheText) {
     // Views into a larger buffer: a read past the end would see the neighbours.
     const std::string buffer = "3NTX";
-    EXPECT_EQ(TranslateContract(std::string_view(buffer).substr(0, 2), Language::Italian), "3N");
+    EXPECT_EQ(TranslateContract(std::string_view(buffer).substr(0, 2), Language::Italian), "3SA");
     EXPECT_EQ(TranslateContract(std::string_view(buffer).substr(0, 1), Language::French), "3");
 }
 
