@@ -307,7 +307,7 @@ struct Walk {
             std::array<Card, 4> trick;  // each seat without a card: Card::None()
             int k = 0;
             bool any = false;
-            bool listed = false;  // a card or a "-": a line of "+" alone is no trick
+            bool listed = false;  // a "-" read: a line of "+" alone is no trick
             for (const std::string& tok : SectionTokens(line)) {
                 if (tok == "*") {
                     stop = true;

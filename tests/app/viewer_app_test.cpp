@@ -207,7 +207,9 @@ TEST(ViewerApp, TheEditorShowsNoResultOfTheViewedGame) {
 // on their own seats: North's spade ace leads the fourth trick of games 27 and
 // 28, after East's and South's cards in 27.
 TEST(ViewerApp, AGameToBeContinuedOpensWithoutABoxAndReplaysOnItsSeats) {
-    constexpr int kSpadeAce = 0, kSpadeThree = 11, kClubThree = 3 * 13 + 11;
+    constexpr RankIndex Three = 11;
+    const int spadeAce = ImageOf(Spades, Ace), spadeThree = ImageOf(Spades, Three),
+              clubThree = ImageOf(Clubs, Three);
     for (Language lang : {Language::English, Language::French, Language::Italian}) {
         SCOPED_TRACE(static_cast<int>(lang));
         ViewerProgram app([lang](Settings& o) { o.language = lang; });
@@ -227,8 +229,7 @@ TEST(ViewerApp, AGameToBeContinuedOpensWithoutABoxAndReplaysOnItsSeats) {
         const struct {
             int game;
             std::array<int, 4> onSpot;  // the faces on the trick's spots, North to West
-        } fourth[] = {{27, {kSpadeAce, kSpadeThree, kClubThree, -1}},
-                      {28, {kSpadeAce, -1, -1, -1}}};
+        } fourth[] = {{27, {spadeAce, spadeThree, clubThree, -1}}, {28, {spadeAce, -1, -1, -1}}};
         for (const auto& f : fourth) {
             app.clickGame(f.game);
             ASSERT_TRUE(app.w->button("Play")->isEnabled()) << f.game;
@@ -238,13 +239,19 @@ TEST(ViewerApp, AGameToBeContinuedOpensWithoutABoxAndReplaysOnItsSeats) {
             EXPECT_EQ(s.game.tricksNS + s.game.tricksEW, 3) << f.game;
             app.w->syncFromModel();
             TableWidget* table = app.w->tableWidget();
-            (void)table->grab();
+            const QImage shot = table->grab().toImage();
+            const int color = s.table.tableColor;
+            const QColor felt((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF);
             std::array<int, 4> onSpot{};
             for (Seat seat = 0; seat < 4; ++seat) {
                 const Rect spot{s.geometry.trickSpot[seat].left, s.geometry.trickSpot[seat].top,
                                 s.geometry.cardWidth, s.geometry.cardHeight};
-                const int at = table->pictureAt(table->toPixels(spot).center());
-                onSpot[seat] = at >= 0 && at < 52 ? at : -1;
+                const QPoint centre = table->toPixels(spot).center();
+                const int at = table->pictureAt(centre);
+                onSpot[seat] = at >= 0 && at < kFirstBack ? at : -1;
+                // A card on the spot is drawn there, not only placed.
+                if (f.onSpot[seat] >= 0)
+                    EXPECT_NE(shot.pixelColor(centre), felt) << f.game << " seat " << seat;
             }
             EXPECT_EQ(onSpot, f.onSpot) << f.game;
         }
